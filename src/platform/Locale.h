@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+struct DateTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+    int dayOfWeek = 0;  // 0 Sunday
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime Now() = 0;  // local time
+};
+
+// The user's locale.
+class Locale {
+public:
+    virtual ~Locale() = default;
+    // LOCALE_SENGLANGUAGE, e.g. "English"; nothing when the call fails.
+    virtual std::optional<std::string> EnglishLanguageName() = 0;
+    virtual std::string DecimalSeparator() = 0;
+    // The system's long date format, e.g. "Monday, December 21, 2026".
+    virtual std::string LongDate(const DateTime& when) = 0;
+    // The AM or PM designator, e.g. "PM".
+    virtual std::string TimeMarker(bool pm) = 0;
+    // UTF-8 and the system's ANSI code page; characters the code page lacks become "?".
+    virtual std::string ToAnsi(std::string_view utf8) = 0;
+    virtual std::string FromAnsi(std::string_view ansi) = 0;
+};
+
+}  // namespace tav

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace tav {
+
+class NativeWindow;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a file, folder or URL with its default verb (or `verb`), shown normally.
+    virtual bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {}) = 0;
+    // The system About box with the program icon.
+    virtual void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) = 0;
+};
+
+}  // namespace tav

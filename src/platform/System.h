@@ -1,0 +1,67 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace tav {
+
+struct OsVersion {
+    unsigned major = 0;
+    unsigned minor = 0;
+};
+
+class NativeWindow;
+
+enum class MessageIcon { Information, Error, Warning };
+
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    virtual std::optional<OsVersion> WindowsVersion() = 0;
+    virtual std::optional<std::string> UserName() = 0;
+    // Whether a network connection is up; nothing when the check itself is not available.
+    virtual std::optional<bool> IsNetworkAlive() = 0;
+    // The user's Pictures folder as the system reports it.
+    virtual std::optional<std::string> PicturesFolder() = 0;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                         MessageIcon icon) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual std::optional<std::string> Text() = 0;
+    virtual bool SetText(const std::string& utf8) = 0;
+};
+
+class Power {
+public:
+    virtual ~Power() = default;
+    virtual bool ShutDown() = 0;
+    virtual bool Restart() = 0;
+};
+
+class ScreenCapture {
+public:
+    virtual ~ScreenCapture() = default;
+    // Writes the whole virtual screen as a PNG file.
+    virtual bool SaveScreenAsPng(const std::string& path) = 0;
+};
+
+class Process {
+public:
+    virtual ~Process() = default;
+    // Ends the process at once; nothing after the call runs on a real system.
+    virtual void Exit(int code) = 0;
+    // Becomes the one running instance for this user session, waiting up to `waitMs` for an
+    // instance that is ending (a restart); false when another instance keeps running.
+    virtual bool ClaimSingleInstance(unsigned waitMs) = 0;
+    // Asks the running instance to open its bar.
+    virtual void SignalRunningInstance() = 0;
+};
+
+}  // namespace tav

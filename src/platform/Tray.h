@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace tav {
+
+class NativeWindow;
+
+// The notification-area icon: it shows the program icon and reports mouse messages to its
+// window (WindowEvents::OnTrayMessage).
+class Tray {
+public:
+    virtual ~Tray() = default;
+    virtual bool Add(NativeWindow& window, unsigned id, const std::string& tip) = 0;
+    virtual bool Delete(NativeWindow& window, unsigned id) = 0;
+};
+
+}  // namespace tav

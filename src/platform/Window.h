@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace tav {
+
+// Mouse button codes as the windows' handlers receive them.
+enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// Mouse messages the notification-area icon reports (WM_LBUTTONUP, WM_RBUTTONUP, ...).
+enum TrayMouseMessage : unsigned { TrayLeftUp = 0x202, TrayRightUp = 0x205 };
+
+// What a native window reports to the portable window that owns it.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void OnPaint(Canvas& canvas) = 0;
+    virtual void OnMouseDown(int button, int shift, PointPx client) = 0;
+    virtual void OnMouseMove(int buttons, int shift, PointPx client) = 0;
+    virtual void OnMouseUp(int button, int shift, PointPx client) = 0;
+    virtual void OnKeyDown(int keyCode, int shift) = 0;
+    // The window no longer gets the mouse although a button was held (another window took it).
+    virtual void OnCaptureLost() {}
+    // The notification-area icon of this window reported a mouse message.
+    virtual void OnTrayMessage(unsigned mouseMessage) { (void)mouseMessage; }
+    // The notification area was created again (Explorer restarted): icons must be added again.
+    virtual void OnTrayRecreated() {}
+    // A second start of the program asks the running one to open its bar.
+    virtual void OnOpenRequest() {}
+};
+
+struct WindowSpec {
+    std::string title;
+    RectPx bounds;          // screen pixels
+    Color backColor = 0;
+    bool topMost = false;
+    // Takes requests from a second start of the program (only the bar's window does).
+    bool receivesOpenRequests = false;
+};
+
+struct ToolTip {
+    RectPx area;            // client pixels
+    std::string text;
+    friend bool operator==(const ToolTip&, const ToolTip&) = default;
+};
+
+// A borderless window that is not shown in the taskbar.
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    virtual void SetBounds(RectPx screen) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetTopMost() = 0;
+    // Makes the window layered (WS_EX_LAYERED) and sets its alpha, 0-255.
+    virtual void SetLayeredAlpha(int alpha) = 0;
+    virtual void Invalidate() = 0;
+    virtual void CaptureMouse() = 0;
+    virtual void ReleaseMouse() = 0;
+    virtual void SetToolTips(const std::vector<ToolTip>& tips) = 0;
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    virtual std::unique_ptr<NativeWindow> Create(const WindowSpec& spec, WindowEvents& events) = 0;
+    // Size of the primary screen in pixels, now.
+    virtual SizePx ScreenSize() = 0;
+    // Runs `task` after the handler that is running now has returned (used to destroy a window
+    // from inside one of its own handlers).
+    virtual void Post(std::function<void()> task) = 0;
+};
+
+}  // namespace tav

@@ -1,0 +1,49 @@
+#include "ui/Control.h"
+
+#include "ui/Form.h"
+#include "ui/Frame.h"
+
+namespace tav {
+
+Control::Control(Container& parent) : parent_(parent) { parent_.children_.push_back(this); }
+
+Form& Control::Owner() const { return parent_.Owner(); }
+
+void Control::Move(int left, int top, int width, int height) {
+    SetLeft(left);
+    SetTop(top);
+    SetWidth(width);
+    SetHeight(height);
+}
+
+void Control::Invalidate() const { Owner().InvalidateWindow(); }
+
+RectPx Control::PixelRect(PointTw origin) const {
+    const int x = TwipsToPixels(origin.x + left_);
+    const int y = TwipsToPixels(origin.y + top_);
+    return {x, y, TwipsToPixels(origin.x + left_ + width_) - x, TwipsToPixels(origin.y + top_ + height_) - y};
+}
+
+void Container::PaintChildren(Canvas& canvas, PointTw origin) const {
+    for (const Control* child : children_) {
+        if (child->Visible()) child->Paint(canvas, origin);
+    }
+}
+
+Control* Container::HitTest(PointTw p) const {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Control* child = *it;
+        if (!child->Visible()) continue;
+        const bool inside = p.x >= child->Left() && p.x < child->Left() + child->Width() && p.y >= child->Top() &&
+                            p.y < child->Top() + child->Height();
+        if (!inside) continue;
+        if (auto* frame = dynamic_cast<Frame*>(child)) {
+            Control* inner = frame->HitTest({p.x - frame->Left(), p.y - frame->Top()});
+            return inner ? inner : frame;
+        }
+        if (child->TakesMouse()) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace tav

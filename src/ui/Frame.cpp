@@ -1,0 +1,13 @@
+#include "ui/Frame.h"
+
+namespace tav {
+
+void Frame::Paint(Canvas& canvas, PointTw origin) const {
+    const RectPx rect = PixelRect(origin);
+    canvas.FillRect(rect, backColor_);
+    canvas.PushClip(rect);
+    PaintChildren(canvas, {origin.x + Left(), origin.y + Top()});
+    canvas.PopClip();
+}
+
+}  // namespace tav

@@ -1,0 +1,21 @@
+#pragma once
+#include "ui/Control.h"
+
+namespace tav {
+
+// A borderless container with a background colour; it clips its children.
+class Frame final : public Control, public Container {
+public:
+    explicit Frame(Container& parent) : Control(parent) {}
+
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color) { Set(backColor_, color); }
+
+    Form& Owner() override { return Control::Owner(); }
+    void Paint(Canvas& canvas, PointTw origin) const override;
+
+private:
+    Color backColor_ = 0x00C0C0C0;
+};
+
+}  // namespace tav

@@ -1,0 +1,17 @@
+#include "ui/Line.h"
+
+namespace tav {
+
+void Line::SetPoints(int x1, int y1, int x2, int y2) {
+    Set(x1_, x1);
+    Set(y1_, y1);
+    Set(x2_, x2);
+    Set(y2_, y2);
+}
+
+void Line::Paint(Canvas& canvas, PointTw origin) const {
+    canvas.DrawLine({TwipsToPixels(origin.x + x1_), TwipsToPixels(origin.y + y1_)},
+                    {TwipsToPixels(origin.x + x2_), TwipsToPixels(origin.y + y2_)}, width_, color_);
+}
+
+}  // namespace tav
