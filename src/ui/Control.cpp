@@ -9,6 +9,16 @@ Control::Control(Container& parent) : parent_(parent) { parent_.children_.push_b
 
 Form& Control::Owner() const { return parent_.Owner(); }
 
+PointTw Control::FormPosition() const {
+    PointTw p{left_, top_};
+    if (const auto* frame = dynamic_cast<const Frame*>(&parent_)) {
+        const PointTw origin = frame->FormPosition();
+        p.x += origin.x;
+        p.y += origin.y;
+    }
+    return p;
+}
+
 void Control::Move(int left, int top, int width, int height) {
     SetLeft(left);
     SetTop(top);

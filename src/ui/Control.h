@@ -47,6 +47,8 @@ public:
 
     Container& Parent() const { return parent_; }
     Form& Owner() const;
+    // The control's top-left corner in its window's client area.
+    PointTw FormPosition() const;
 
     // Whether the control receives mouse events; shapes and lines let them through.
     virtual bool TakesMouse() const { return true; }

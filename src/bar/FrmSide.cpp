@@ -1,0 +1,228 @@
+#include "bar/FrmSide.h"
+
+#include "settings/BarSettings.h"
+#include "settings/Defaults.h"
+#include "settings/SettingsFile.h"
+
+namespace tav {
+
+namespace {
+
+constexpr int CellHeight = 1500;
+constexpr int ButtonWidth = 1590;
+constexpr Color CaptionGrey = Rgb(180, 180, 180);
+constexpr Color TileCaptionGrey = Rgb(160, 160, 160);
+constexpr Color TileShapeColor = Rgb(30, 30, 30);
+constexpr Color CharmShapeColor = Rgb(50, 50, 50);
+constexpr unsigned TrayIconId = 1;
+constexpr const char* TrayTip = "Abrir/Restaurar";
+constexpr const char* LogoFont = "Pictaro it";
+
+const FontSpec CaptionFont{"Segoe UI", 11.25};
+
+FontSpec IconFont(int index) {
+    switch (index) {
+        case 1: return {"Wingdings", 38.25, false, true};
+        case 2: return {"Wingdings 2", 38.25, false, true};
+        case 3: return {"Wingdings 3", 38.25, false, true};
+        case 4: return {BarSettings.IconFontName, 38.25};
+        default: return {"Webdings", 38.25, false, true};
+    }
+}
+
+// Labels take 0x00BBGGRR colours only; anything else is an invalid property value.
+bool IsValidColor(std::int32_t color) { return color >= 0 && color <= 0x00FFFFFF; }
+
+void MakeHighlight(Shape& shape, Color color) {
+    shape.SetFillColor(color);
+    shape.SetBorderColor(color);
+    shape.SetSolidFill(true);
+    shape.SetDrawMode(Rop2::MergePen);
+    shape.SetVisible(false);
+}
+
+void MakeCaption(Label& label, int top, const std::string& text, Color color) {
+    label.Move(0, top, ButtonWidth, 375);
+    label.SetCaption(text);
+    label.SetFont(CaptionFont);
+    label.SetAlignment(TextAlign::Center);
+    label.SetBackStyle(BackStyle::Transparent);
+    label.SetForeColor(color);
+}
+
+}  // namespace
+
+FrmSide::FrmSide(Application& app)
+    : Form(app.Services(), "Tavolin", true, true),
+      tmrEnd(app.Services().timers, 1000, false),
+      tmrWait(app.Services().timers, 0, true),
+      app_(app) {
+    Move(0, -375, 4125, 11520);
+    frmeBack.Move(0, 0, 4125, 11520);
+    frmeBar.Move(0, 240, 1815, 10500);
+    frmeBar.SetVisible(false);
+    frmeCharm.Move(1920, 240, 1815, 7500);
+    BuildTiles();
+    BuildCharms();
+    Usuario.SetVisible(false);
+    tmrEnd.OnTick = [this] { Quit(); };
+}
+
+FrmSide::~FrmSide() { RemoveTrayIcon(); }
+
+void FrmSide::BuildTiles() {
+    for (int i = 0; i < TileCount; ++i) {
+        Frame& tile = frmeIcon.Add(frmeBar);
+        tile.Move(0, CellHeight * i, 1695, CellHeight);
+        Label& glyph = lblButton.Add(tile);
+        glyph.Move(0, 120, ButtonWidth, 1380);
+        glyph.SetFont(IconFont(0));
+        glyph.SetForeColor(0x00FFFFFF);
+        glyph.SetAlignment(TextAlign::Center);
+        Label& strip = lblRe.Add(tile);
+        strip.Move(0, 0, ButtonWidth, 120);
+        MakeCaption(Labels.Add(tile), i == 1 ? 960 : 940, "", TileCaptionGrey);
+        Shape& shape = shpButton.Add(tile);
+        shape.Move(0, i == 0 ? 120 : 0, ButtonWidth, CellHeight);
+        MakeHighlight(shape, TileShapeColor);
+    }
+}
+
+void FrmSide::BuildCharms() {
+    imgSide.Move(0, 0, ButtonWidth, 7500);
+    struct Charm {
+        int top, height, captionTop;
+        const char* caption;
+    };
+    const Charm charms[] = {{0, 1500, 950, "Buscar"},
+                            {1500, 1500, 2440, "Compartir"},
+                            {3180, 1320, 3950, "Inicio"},
+                            {4500, 1500, 5440, "Dispositivos"},
+                            {6000, 1500, 6950, "Configuración"}};
+    for (const Charm& charm : charms) {
+        Label& area = lblButton.Add(frmeCharm);
+        area.Move(0, charm.top, ButtonWidth, charm.height);
+        area.SetBackStyle(BackStyle::Transparent);
+    }
+    Label& startStrip = lblButton.Add(frmeCharm);
+    startStrip.Move(0, 3000, ButtonWidth, 180);
+    startStrip.SetBackStyle(BackStyle::Transparent);
+    for (Label* logo : {&lblButton[StartCharm], &startStrip}) {
+        logo->SetFont({LogoFont, 33.75, false, true});
+        logo->SetAlignment(TextAlign::Center);
+    }
+    lblButton[StartCharm].SetCaption("c");
+    for (const Charm& charm : charms) MakeCaption(Labels.Add(frmeCharm), charm.captionTop, charm.caption, CaptionGrey);
+    for (int c = 0; c < 5; ++c) {
+        Shape& shape = shpButton.Add(frmeCharm);
+        shape.Move(0, CellHeight * c, ButtonWidth, CellHeight);
+        MakeHighlight(shape, CharmShapeColor);
+    }
+}
+
+void FrmSide::Load() {
+    Platform& os = Services();
+    ApplyEarlyDefaults();                                                  // 1
+    eLoad_Names();                                                         // 2
+    AddTrayIcon();                                                         // 3
+    eLoad();                                                               // 4
+    const int screenHeight = os.windows.ScreenSize().height * TwipsPerPixel;
+    SmallScreen = 0;                                                       // 5
+    if (screenHeight < 10500) {
+        SmallScreen = 1;
+        if (BarSettings.ElementCount > 4) BarSettings.ElementCount = 4;
+    }
+    SetHeight(screenHeight);                                               // 6
+    const int count = BarSettings.ElementCount;                            // 7
+    frmeBar.SetHeight(count >= 0 && count <= 5 ? CellHeight * (count + 1) : 10500);
+    frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);         // 8
+    frmeCharm.SetTop(screenHeight / 2 - frmeCharm.Height() / 2 + 190);
+    SetTop(Top() + 360);                                                   // 9
+    SetHeight(Height() + 600);
+    frmeBack.SetTop(0);
+    frmeBack.SetHeight(Height());
+    frmeBar.SetWidth(ButtonWidth);
+    BarBackColor = Rgb(17, 17, 17);                                        // 10
+    ScreenWidth = static_cast<float>(os.windows.ScreenSize().width * TwipsPerPixel);
+    ScreenHeight = static_cast<float>(screenHeight);
+    SetBackColor(BarBackColor);                                            // 11
+    for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(BarBackColor);
+    for (int i = 0; i <= SettingsCharm; ++i) lblButton[i].SetBackColor(BarBackColor);
+    for (Label& strip : lblRe) strip.SetBackColor(BarBackColor);
+    const int speed = BarSettings.OpenSpeed;                               // 12
+    tmrWait.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
+    Usuario.SetCaption(os.system.UserName().value_or(""));                 // 13
+    UserName = Usuario.Caption();
+    ApplyTileAndColorDefaults();                                           // 14
+    eConfig();                                                             // 15
+    eLoad();                                                               // 16
+    if (BarSettings.BarSide == 0) {                                        // 17
+        SetLeft(static_cast<int>(ScreenWidth) - Width());
+    } else if (BarSettings.BarSide >= 1) {
+        SetLeft(0);
+    }
+    SetWidth(1);                                                           // 18
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(BarSettings.TileGlyph[i]);  // 19
+}
+
+void FrmSide::eLoad_Names() {
+    if (!IsEnglish()) return;
+    const char* names[] = {"Search", "Share", "Start", "Devices", "Settings"};
+    for (int c = 0; c < 5; ++c) Labels[FirstCharm + c].SetCaption(names[c]);
+}
+
+void FrmSide::eWinFont() {
+    FontSpec font = lblButton[StartCharm].Font();
+    font.face = LogoFont;
+    lblButton[StartCharm].SetFont(font);
+}
+
+void FrmSide::eLoad() {
+    eWinFont();
+    if (ReadSettingsFile(Services().files, Services().locale) != ReadOutcome::NoFile) eConfig();
+}
+
+void FrmSide::eConfig() {
+    BarSettingsRecord& s = BarSettings;
+    if (ScreenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
+    for (int i = 0; i < TileCount; ++i) Labels[i].SetCaption(s.TileName[i]);
+    for (int i = 0; i < TileCount; ++i) Labels[i].SetForeColor(TileCaptionGrey);
+    // An invalid colour fails its step, which ends the procedure with what was applied so far.
+    for (int i = 0; i < TileCount; ++i) {
+        if (!IsValidColor(s.TileColor[i])) return;
+        lblButton[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
+    }
+    if (!IsValidColor(s.LogoColor)) return;
+    lblButton[StartCharm].SetForeColor(static_cast<Color>(s.LogoColor));
+    if (s.BarSide > 1) s.BarSide = 1;
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(s.TileGlyph[i]);
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(IconFont(s.IconFontIndex));
+    eWinFont();
+}
+
+void FrmSide::Resize() { Native().SetTopMost(); }
+
+void FrmSide::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTip); }
+
+void FrmSide::RemoveTrayIcon() { (void)Services().tray.Delete(Native(), TrayIconId); }
+
+void FrmSide::OnTrayMessage(unsigned mouseMessage) {
+    if (mouseMessage == TrayRightUp) Restart();
+}
+
+// Explorer restarted and lost every notification-area icon.
+void FrmSide::OnTrayRecreated() { AddTrayIcon(); }
+
+void FrmSide::Restart() {
+    RemoveTrayIcon();
+    Files& files = Services().files;
+    (void)Services().shell.Open(&Native(), files.ProgramFolder() + "\\" + files.ExecutableName() + ".exe");
+    Services().process.Exit(0);
+}
+
+void FrmSide::Quit() {
+    RemoveTrayIcon();
+    Services().process.Exit(0);
+}
+
+}  // namespace tav

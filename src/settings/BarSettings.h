@@ -1,0 +1,60 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Geometry.h"
+
+namespace tav {
+
+constexpr int TileCount = 7;
+
+// Every user setting, in the order the settings file holds them.
+struct BarSettingsRecord {
+    std::array<std::string, TileCount> TileName;
+    std::array<std::string, TileCount> TileFolder;
+    std::array<std::int32_t, TileCount> TileColor{};
+    std::int32_t ConfigBackColor = 0;
+    std::int32_t BarSide = 0;  // 0 right edge, 1 left edge
+    // One character drawn in the icon font; an ampersand is held as "&&" for the labels.
+    std::array<std::string, TileCount> TileGlyph;
+    std::int32_t ElementCount = 0;  // tiles shown minus one
+    std::int32_t OpenMode = 0;      // 0 move the cursor, 1 click on the edge
+    std::int32_t IconFontIndex = 0;
+    std::int32_t ClockFormat = 0;   // 0 12-hour, above 0 24-hour
+    double ReservedSetting = 0;
+    std::string IconFontName;
+    std::int32_t OpenSpeed = 0;     // milliseconds
+    std::int16_t StartWithWindows = 0;
+    std::int32_t LogoColor = 0;
+
+    friend bool operator==(const BarSettingsRecord&, const BarSettingsRecord&) = default;
+};
+
+// The one settings record of the process and the shared values beside it that are not saved.
+// They live for the whole process on the user-interface thread, which alone touches them.
+inline BarSettingsRecord BarSettings;
+inline std::string UiLanguage;
+inline double WindowsVersion = 0;
+inline std::string UserName;
+inline Color BarBackColor = 0;
+inline int SmallScreen = 0;
+inline float ScreenWidth = 0;   // twips
+inline float ScreenHeight = 0;  // twips
+
+// English texts are shown exactly when the locale language is English.
+inline bool IsEnglish() { return UiLanguage == "ENGLISH"; }
+
+// Back to the state of a fresh process (for a new run in the same process, as tests do).
+inline void ResetSettingsGlobals() {
+    BarSettings = {};
+    UiLanguage.clear();
+    WindowsVersion = 0;
+    UserName.clear();
+    BarBackColor = 0;
+    SmallScreen = 0;
+    ScreenWidth = 0;
+    ScreenHeight = 0;
+}
+
+}  // namespace tav

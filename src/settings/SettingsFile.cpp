@@ -1,0 +1,169 @@
+#include "settings/SettingsFile.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "settings/Defaults.h"
+#include "settings/Numbers.h"
+
+namespace tav {
+
+namespace {
+
+constexpr const char* LineEnd = "\r\n";
+constexpr std::size_t LineCount = 39;
+
+// A line break inside a text field would shift every later line of the file.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return text;
+}
+
+class LineReader {
+public:
+    LineReader(std::vector<std::string> lines, Locale& locale) : lines_(std::move(lines)), locale_(locale) {}
+
+    // Line n counts from 1; lines beyond the end of a shorter file are empty.
+    const std::string& Raw(std::size_t n) const {
+        static const std::string empty;
+        return n <= lines_.size() ? lines_[n - 1] : empty;
+    }
+    std::string Text(std::size_t n) const { return locale_.FromAnsi(Raw(n)); }
+    std::int32_t Leading(std::size_t n) const { return ToInt32(LeadingNumber(Raw(n))); }
+    std::optional<std::int64_t> Strict(std::size_t n, std::int64_t min, std::int64_t max) const {
+        return StrictInteger(Raw(n), locale_.DecimalSeparator(), min, max);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    Locale& locale_;
+};
+
+}  // namespace
+
+std::string SettingsFilePath(Files& files) { return files.ProgramFolder() + "\\" + SettingsFileName; }
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+void iFound1(Files& files) {
+    if (files.Attributes(SettingsFilePath(files))) return;
+    iFound2(files);
+}
+
+void iFound2(Files& files) {
+    if (!files.Attributes(OldSettingsPath)) return;
+    iFound3(files);
+}
+
+void iFound3(Files& files) {
+    const auto old = files.Read(OldSettingsPath);
+    if (!old) return;
+    std::string copy;
+    for (const std::string& line : SplitLines(*old)) copy += line + LineEnd;
+    // Replaced in one step, so a failed copy leaves no half-written file behind.
+    (void)files.WriteReplacing(SettingsFilePath(files), copy);
+}
+
+ReadOutcome ReadSettingsFile(Files& files, Locale& locale) {
+    iFound1(files);
+    const auto bytes = files.Read(SettingsFilePath(files));
+    if (!bytes) return ReadOutcome::NoFile;
+    return ParseSettings(*bytes, locale, BarSettings);
+}
+
+ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& s) {
+    const LineReader file(SplitLines(bytes), locale);
+    for (int i = 0; i < TileCount; ++i) s.TileName[i] = file.Text(1 + i);
+    for (int i = 0; i < TileCount; ++i) s.TileFolder[i] = file.Text(8 + i);
+    for (int i = 0; i < TileCount; ++i) s.TileColor[i] = file.Leading(15 + i);
+    s.ConfigBackColor = file.Leading(22);
+    s.BarSide = file.Leading(23);
+    for (int i = 0; i < TileCount; ++i) s.TileGlyph[i] = file.Text(24 + i);
+    s.ElementCount = file.Leading(31);
+    s.OpenMode = file.Leading(32);
+    s.IconFontIndex = file.Leading(33);
+    s.ClockFormat = file.Leading(34);
+    s.ReservedSetting = LeadingNumber(file.Raw(35));
+    s.IconFontName = file.Text(36);
+    // An older, shorter file has no opening delay: the one in effect stays.
+    if (const auto speed = file.Strict(37, std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max())) {
+        s.OpenSpeed = static_cast<std::int32_t>(*speed);
+    }
+
+    // From here on an unreadable line ends the reading; the opening mode then takes the default of
+    // this Windows version, since an incomplete file may come from another one.
+    const auto startWithWindows = file.Strict(38, std::numeric_limits<std::int16_t>::min(),
+                                              std::numeric_limits<std::int16_t>::max());
+    if (!startWithWindows) {
+        s.OpenMode = DefaultOpenMode(WindowsVersion);
+        return ReadOutcome::StoppedAtLine38;
+    }
+    s.StartWithWindows = static_cast<std::int16_t>(*startWithWindows);
+    const auto logoColor = file.Strict(39, std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max());
+    if (!logoColor) {
+        s.OpenMode = DefaultOpenMode(WindowsVersion);
+        return ReadOutcome::StoppedAtLine39;
+    }
+    s.LogoColor = static_cast<std::int32_t>(*logoColor);
+
+    // The labels show a single "&" only when it is doubled.
+    for (std::string& glyph : s.TileGlyph) {
+        if (glyph == "&") glyph = "&&";
+    }
+    return ReadOutcome::Complete;
+}
+
+std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
+    std::vector<std::string> lines;
+    lines.reserve(LineCount);
+    auto text = [&](const std::string& value) { lines.push_back(locale.ToAnsi(OneLine(value))); };
+    auto number = [&](double value) { lines.push_back(FormatNumber(value)); };
+    for (const auto& name : s.TileName) text(name);
+    for (const auto& folder : s.TileFolder) text(folder);
+    for (auto color : s.TileColor) number(color);
+    number(s.ConfigBackColor);
+    number(s.BarSide);
+    for (const auto& glyph : s.TileGlyph) text(glyph);
+    number(s.ElementCount);
+    number(s.OpenMode);
+    number(s.IconFontIndex);
+    number(s.ClockFormat);
+    number(s.ReservedSetting);
+    text(s.IconFontName);
+    number(s.OpenSpeed);
+    number(s.StartWithWindows);
+    number(s.LogoColor);
+    std::string all;
+    for (const std::string& line : lines) all += line + LineEnd;
+    return all;
+}
+
+void SaveSettings(Platform& platform) {
+    const std::string path = SettingsFilePath(platform.files);
+    if (platform.files.WriteReplacing(path, SettingsText(BarSettings, platform.locale))) return;
+    const std::string folder = platform.files.ProgramFolder();
+    const std::string text =
+        IsEnglish() ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
+                    : "No se puede guardar la configuración, revise que '" + folder + "' no esté protegido contra escritura.";
+    platform.dialogs.Message(nullptr, text, "Tavolin", MessageIcon::Error);
+}
+
+}  // namespace tav

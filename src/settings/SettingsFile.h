@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "settings/BarSettings.h"
+
+namespace tav {
+
+inline constexpr const char* SettingsFileName = "Tavolin3.txt";
+// Where an older version kept the file; it is copied once into the program folder.
+inline constexpr const char* OldSettingsPath = "C:\\Program Files\\Tavolin3.txt";
+
+std::string SettingsFilePath(Files& files);
+
+// Lines ended by CR LF or by CR alone; a lone LF belongs to the line's text.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The search for the file: the program folder first, then the old location, copied over.
+void iFound1(Files& files);
+void iFound2(Files& files);
+void iFound3(Files& files);
+
+enum class ReadOutcome {
+    NoFile,          // nothing was read; the settings are unchanged
+    Complete,        // every line was taken
+    StoppedAtLine38, // lines 1-37 were taken
+    StoppedAtLine39, // lines 1-38 were taken
+};
+
+// Reads the settings file into BarSettings.
+ReadOutcome ReadSettingsFile(Files& files, Locale& locale);
+// Takes the lines of a settings file (ANSI bytes) into `settings`.
+ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& settings);
+
+// The whole file for `settings`: 39 lines in the ANSI code page, each ended by CR LF.
+std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
+
+// Writes BarSettings to the settings file; a failure is told to the user.
+void SaveSettings(Platform& platform);
+
+}  // namespace tav

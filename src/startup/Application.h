@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "platform/Platform.h"
+
+namespace tav {
+
+class FrmSide;
+
+// The windows of the process. A window is loaded by creating it and unloaded by destroying it;
+// an unload asked for from inside one of the window's own handlers happens once that handler has
+// returned.
+class Application {
+public:
+    explicit Application(Platform& platform);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Platform& Services() const { return platform_; }
+
+    // The first window of the process.
+    void Start();
+
+    // Loads the bar window if it is not loaded and shows it.
+    FrmSide& ShowSide();
+    FrmSide* Side() const { return side_.get(); }
+
+private:
+    Platform& platform_;
+    std::unique_ptr<FrmSide> side_;
+};
+
+}  // namespace tav

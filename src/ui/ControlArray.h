@@ -1,0 +1,28 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+
+#include "ui/Control.h"
+
+namespace tav {
+
+// Controls of one kind that share handlers and are addressed by index. A deque keeps every element
+// at its address while the array grows, because the controls register themselves with their
+// containers.
+template <class T>
+class ControlArray {
+public:
+    T& Add(Container& parent) { return items_.emplace_back(parent); }
+    T& operator[](std::size_t index) { return items_[index]; }
+    const T& operator[](std::size_t index) const { return items_[index]; }
+    std::size_t size() const { return items_.size(); }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::deque<T> items_;
+};
+
+}  // namespace tav

@@ -1,0 +1,129 @@
+#include "ui/Form.h"
+
+#include "ui/Label.h"
+
+namespace tav {
+
+namespace {
+
+RectPx ToPixels(int left, int top, int width, int height) {
+    const int x = TwipsToPixels(left);
+    const int y = TwipsToPixels(top);
+    return {x, y, TwipsToPixels(left + width) - x, TwipsToPixels(top + height) - y};
+}
+
+PointTw ToTwips(PointPx p) { return {p.x * TwipsPerPixel, p.y * TwipsPerPixel}; }
+
+void CollectToolTips(const Container& container, PointTw origin, std::vector<ToolTip>& tips) {
+    for (const Control* child : container.Children()) {
+        if (!child->Visible()) continue;
+        const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
+        if (const auto* label = dynamic_cast<const Label*>(child); label && !label->ToolTipText().empty()) {
+            tips.push_back({ToPixels(at.x, at.y, child->Width(), child->Height()), label->ToolTipText()});
+        }
+        if (const auto* inner = dynamic_cast<const Container*>(child)) CollectToolTips(*inner, at, tips);
+    }
+}
+
+}  // namespace
+
+Form::Form(Platform& platform, const std::string& title, bool topMost, bool receivesOpenRequests)
+    : platform_(platform) {
+    WindowSpec spec;
+    spec.title = title;
+    spec.backColor = backColor_;
+    spec.topMost = topMost;
+    spec.receivesOpenRequests = receivesOpenRequests;
+    native_ = platform_.windows.Create(spec, *this);
+}
+
+Form::~Form() = default;
+
+void Form::Move(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const bool resized = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    native_->SetBounds(ToPixels(left_, top_, width_, height_));
+    if (resized) Resize();
+}
+
+void Form::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    native_->SetVisible(visible);
+}
+
+void Form::SetBackColor(Color color) {
+    if (color == backColor_) return;
+    backColor_ = color;
+    InvalidateWindow();
+}
+
+void Form::InvalidateWindow() {
+    if (invalidated_) return;
+    invalidated_ = true;
+    native_->Invalidate();
+}
+
+void Form::OnPaint(Canvas& canvas) {
+    invalidated_ = false;
+    canvas.FillRect({0, 0, TwipsToPixels(width_), TwipsToPixels(height_)}, backColor_);
+    PaintChildren(canvas, {0, 0});
+    UpdateToolTips();
+}
+
+void Form::UpdateToolTips() {
+    std::vector<ToolTip> tips;
+    CollectToolTips(*this, {0, 0}, tips);
+    if (tips == toolTips_) return;
+    toolTips_ = std::move(tips);
+    native_->SetToolTips(toolTips_);
+}
+
+Control* Form::Target(PointPx client) const { return captured_ ? captured_ : HitTest(ToTwips(client)); }
+
+MouseArgs Form::ArgsFor(const Control& control, int button, int shift, PointPx client) {
+    const PointTw origin = control.FormPosition();
+    const PointTw p = ToTwips(client);
+    return {button, shift, p.x - origin.x, p.y - origin.y};
+}
+
+void Form::OnMouseDown(int button, int shift, PointPx client) {
+    Control* target = Target(client);
+    heldButtons_ |= button;
+    if (!target) return;
+    if (!captured_) {
+        captured_ = target;
+        native_->CaptureMouse();
+    }
+    if (target->MouseDown) target->MouseDown(ArgsFor(*target, button, shift, client));
+}
+
+void Form::OnMouseMove(int buttons, int shift, PointPx client) {
+    Control* target = Target(client);
+    if (target && target->MouseMove) target->MouseMove(ArgsFor(*target, buttons, shift, client));
+}
+
+void Form::OnMouseUp(int button, int shift, PointPx client) {
+    heldButtons_ &= ~button;
+    Control* target = Target(client);
+    if (!target) return;
+    // Windows clicks a control only when the release happens over the control that was pressed.
+    const bool overTarget = HitTest(ToTwips(client)) == target;
+    if (heldButtons_ == 0 && captured_) {
+        captured_ = nullptr;
+        native_->ReleaseMouse();
+    }
+    if (target->MouseUp) target->MouseUp(ArgsFor(*target, button, shift, client));
+    if (overTarget && target->Click) target->Click();
+}
+
+void Form::OnCaptureLost() {
+    captured_ = nullptr;
+    heldButtons_ = 0;
+}
+
+}  // namespace tav

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "ui/Control.h"
+
+namespace tav {
+
+// A window built from windowless controls. Its geometry is in twips; it paints its controls,
+// hit-tests them in z-order and routes the mouse to them, capturing it from press to release.
+// Loading a window is constructing it and unloading is destroying it.
+class Form : public Container, private WindowEvents {
+public:
+    Form(Platform& platform, const std::string& title, bool topMost, bool receivesOpenRequests = false);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Platform& Services() const { return platform_; }
+    Form& Owner() override { return *this; }
+    NativeWindow& Native() const { return *native_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Visible() const { return visible_; }
+    Color BackColor() const { return backColor_; }
+    void SetLeft(int twips) { Move(twips, top_, width_, height_); }
+    void SetTop(int twips) { Move(left_, twips, width_, height_); }
+    void SetWidth(int twips) { Move(left_, top_, twips, height_); }
+    void SetHeight(int twips) { Move(left_, top_, width_, twips); }
+    void Move(int left, int top, int width, int height);
+    void SetVisible(bool visible);
+    void SetBackColor(Color color);
+
+    // Asks for one repaint of the window; any number of changes before it paints cost one paint.
+    void InvalidateWindow();
+
+protected:
+    // The window's size changed.
+    virtual void Resize() {}
+    virtual void KeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; }
+    void OnTrayMessage(unsigned mouseMessage) override { (void)mouseMessage; }
+    void OnTrayRecreated() override {}
+    void OnOpenRequest() override {}
+
+private:
+    void OnPaint(Canvas& canvas) override;
+    void OnMouseDown(int button, int shift, PointPx client) override;
+    void OnMouseMove(int buttons, int shift, PointPx client) override;
+    void OnMouseUp(int button, int shift, PointPx client) override;
+    void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
+    void OnCaptureLost() override;
+
+    Control* Target(PointPx client) const;
+    static MouseArgs ArgsFor(const Control& control, int button, int shift, PointPx client);
+    void UpdateToolTips();
+
+    Platform& platform_;
+    std::unique_ptr<NativeWindow> native_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = false;
+    Color backColor_ = 0x00C0C0C0;
+    bool invalidated_ = false;
+    Control* captured_ = nullptr;
+    int heldButtons_ = 0;
+    std::vector<ToolTip> toolTips_;
+};
+
+}  // namespace tav
