@@ -1,0 +1,84 @@
+# Tavolin.exe: the Win32 layer, the resources drawn at build time and the symbol font shipped beside the exe.
+enable_language(RC)
+
+# The generators need fontTools. On Linux the system interpreter has it (Debian's python3-fonttools) while a
+# pyenv or venv python found first on PATH usually does not, so point FindPython at it unless told otherwise.
+if(CMAKE_HOST_UNIX AND NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
+  set(Python3_EXECUTABLE /usr/bin/python3)
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+execute_process(COMMAND "${Python3_EXECUTABLE}" -c "import fontTools"
+                RESULT_VARIABLE TAVOLIN_FONTTOOLS_MISSING OUTPUT_QUIET ERROR_QUIET)
+if(TAVOLIN_FONTTOOLS_MISSING)
+  message(FATAL_ERROR "${Python3_EXECUTABLE} cannot import fontTools, which builds the \"Pictaro IT\" font; "
+                      "install it (Debian: python3-fonttools, elsewhere: pip install fonttools) or set Python3_EXECUTABLE.")
+endif()
+
+set(TAVOLIN_RESOURCE_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+set(TAVOLIN_RESOURCE_OUTPUT ${CMAKE_BINARY_DIR}/resources)
+set(TAVOLIN_MAKE_OUTPUT_DIR ${CMAKE_COMMAND} -E make_directory ${TAVOLIN_RESOURCE_OUTPUT})
+
+set(TAVOLIN_CHARMS ${TAVOLIN_RESOURCE_OUTPUT}/charms.bmp)
+set(TAVOLIN_ICON ${TAVOLIN_RESOURCE_OUTPUT}/tavolin.ico)
+set(TAVOLIN_FONT "${TAVOLIN_RESOURCE_OUTPUT}/Pictaro IT.ttf")
+set(TAVOLIN_FONT_BESIDE_EXE "${CMAKE_BINARY_DIR}/Pictaro IT.ttf")
+set(TAVOLIN_IMAGE_SCRIPTS ${TAVOLIN_RESOURCE_SOURCE}/raster.py ${TAVOLIN_RESOURCE_SOURCE}/image_files.py)
+
+# Each picture comes with an enlarged PNG preview beside it, for looking at the drawing.
+add_custom_command(
+  OUTPUT ${TAVOLIN_CHARMS} ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png
+  COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
+  COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/make_charms.py ${TAVOLIN_CHARMS}
+          --preview ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png
+  DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/make_charms.py ${TAVOLIN_IMAGE_SCRIPTS}
+  COMMENT "Drawing the charm strip"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${TAVOLIN_ICON} ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
+  COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
+  COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/make_icon.py ${TAVOLIN_ICON}
+          --preview ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
+  DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/make_icon.py ${TAVOLIN_IMAGE_SCRIPTS}
+  COMMENT "Drawing the program icon"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${TAVOLIN_FONT}
+  COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
+  COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/make_font.py ${TAVOLIN_FONT}
+  DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/make_font.py
+  COMMENT "Building the Pictaro IT font"
+  VERBATIM)
+# The start-up screen looks for the font among the installed ones; shipping it beside the exe lets the user
+# install it from there.
+add_custom_command(
+  OUTPUT ${TAVOLIN_FONT_BESIDE_EXE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${TAVOLIN_FONT} ${TAVOLIN_FONT_BESIDE_EXE}
+  DEPENDS ${TAVOLIN_FONT}
+  COMMENT "Putting the font beside Tavolin.exe"
+  VERBATIM)
+
+file(GLOB TAVOLIN_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/win32/*.cpp)
+set(TAVOLIN_RC ${TAVOLIN_RESOURCE_SOURCE}/tavolin.rc)
+add_executable(Tavolin WIN32 ${TAVOLIN_WIN32_SOURCES} ${TAVOLIN_RC}
+               ${TAVOLIN_CHARMS} ${TAVOLIN_ICON} ${TAVOLIN_FONT_BESIDE_EXE})
+# The resource compiler does not report the files that ICON, BITMAP and RT_MANIFEST statements read.
+set_source_files_properties(${TAVOLIN_RC} PROPERTIES OBJECT_DEPENDS
+  "${TAVOLIN_CHARMS};${TAVOLIN_ICON};${TAVOLIN_RESOURCE_SOURCE}/tavolin.manifest;${TAVOLIN_RESOURCE_SOURCE}/resource_ids.h")
+target_include_directories(Tavolin PRIVATE src ${TAVOLIN_RESOURCE_SOURCE} ${TAVOLIN_RESOURCE_OUTPUT})
+target_compile_definitions(Tavolin PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+target_link_libraries(Tavolin PRIVATE tavolin_core
+  user32 gdi32 shell32 comctl32 ole32 oleaut32 uuid windowscodecs sensapi shlwapi msimg32 comdlg32 advapi32)
+# The exe lands directly in the build folder, also with multi-configuration generators (the generator
+# expression keeps them from adding a folder per configuration).
+set_target_properties(Tavolin PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
+
+if(MINGW)
+  # One self-contained exe: no MinGW runtime DLLs to ship; -municode picks the wWinMain entry point.
+  target_link_options(Tavolin PRIVATE -municode -static -static-libgcc -static-libstdc++)
+elseif(MSVC)
+  # The static runtime, for the same reason; tavolin_core was created before this file was read, so it gets
+  # the property directly. The manifest comes from tavolin.rc, so the linker must not make its own.
+  set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+  set_target_properties(Tavolin tavolin_core PROPERTIES MSVC_RUNTIME_LIBRARY "${CMAKE_MSVC_RUNTIME_LIBRARY}")
+  target_link_options(Tavolin PRIVATE /MANIFEST:NO)
+endif()

@@ -1,0 +1,92 @@
+"""Writers for the picture formats the build produces: 24-bit BMP (the charm
+strip), 32-bit RGBA PNG (previews and the large icon image) and ICO.
+
+Images are rows of pixel tuples, top row first: (r, g, b) for BMP, (r, g, b, a)
+with straight (not premultiplied) alpha for PNG and ICO. Every writer is a pure
+function of its input, so the build output is the same on every run.
+"""
+
+import struct
+import zlib
+
+
+def _bmp_rows_bgr(rows, pad):
+    """Bottom-up BGR rows, each padded to a multiple of four bytes."""
+    out = bytearray()
+    for row in reversed(rows):
+        for r, g, b in row:
+            out += bytes((b, g, r))
+        out += b"\0" * pad
+    return bytes(out)
+
+
+def bmp_24(rows):
+    """A Windows BMP file (BITMAPINFOHEADER, 24 bits, uncompressed, 96 DPI)."""
+    height, width = len(rows), len(rows[0])
+    stride = (width * 3 + 3) & ~3
+    pixels = _bmp_rows_bgr(rows, stride - width * 3)
+    header_size = 14 + 40
+    file_header = struct.pack("<2sIHHI", b"BM", header_size + len(pixels), 0, 0, header_size)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
+    return file_header + info + pixels
+
+
+def png_rgba(rows):
+    height, width = len(rows), len(rows[0])
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)  # filter: none
+        for pixel in row:
+            raw += bytes(pixel)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def _ico_dib(rows):
+    """An icon image in the classic form: a BITMAPINFOHEADER of double height,
+    32-bit BGRA rows bottom-up, then the 1-bit AND mask (set where fully clear)
+    that pre-alpha systems draw with."""
+    height, width = len(rows), len(rows[0])
+    info = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = bytearray()
+    mask = bytearray()
+    mask_stride = ((width + 31) // 32) * 4
+    for row in reversed(rows):
+        bits = bytearray(mask_stride)
+        for x, (r, g, b, a) in enumerate(row):
+            colour += bytes((b, g, r, a))
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return info + bytes(colour) + bytes(mask)
+
+
+def ico(images):
+    """An ICO file from square RGBA images; 256-pixel images are stored as PNG,
+    as Windows Vista and later expect, the smaller ones as DIBs."""
+    entries = []
+    for rows in images:
+        size = len(rows)
+        entries.append((size, png_rgba(rows) if size >= 256 else _ico_dib(rows)))
+    offset = 6 + 16 * len(entries)
+    directory = struct.pack("<HHH", 0, 1, len(entries))
+    data = b""
+    for size, blob in entries:
+        side = size % 256  # 0 stands for 256
+        directory += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(blob), offset + len(data))
+        data += blob
+    return directory + data
+
+
+def enlarged(rows, factor):
+    """Each pixel repeated factor x factor times, for previews of small images."""
+    out = []
+    for row in rows:
+        wide = [pixel for pixel in row for _ in range(factor)]
+        out.extend(list(wide) for _ in range(factor))
+    return out
