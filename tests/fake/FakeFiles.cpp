@@ -1,0 +1,214 @@
+#include "fake/FakeFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+#include "fake/TextCoding.h"
+
+namespace tav::fake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ValidName(std::string_view name) {
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos;
+    });
+}
+
+// The names of a path on drive C: from its root, with "." and ".." resolved; nothing when the path
+// is not an absolute path on C:.
+std::optional<std::vector<std::string>> NamesOnDriveC(const std::string& winPath) {
+    if (winPath.size() < 3 || (winPath[0] != 'c' && winPath[0] != 'C') || winPath[1] != ':') return std::nullopt;
+    if (winPath[2] != '\\' && winPath[2] != '/') return std::nullopt;
+    std::vector<std::string> names;
+    std::string name;
+    auto take = [&] {
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        name.clear();
+    };
+    for (std::size_t i = 3; i < winPath.size(); ++i) {
+        const char c = winPath[i];
+        if (c == '\\' || c == '/') {
+            take();
+        } else {
+            name += c;
+        }
+    }
+    take();
+    if (!std::all_of(names.begin(), names.end(), ValidName)) return std::nullopt;
+    return names;
+}
+
+// The same names in lower case, to compare as Windows does.
+std::optional<std::vector<std::string>> FoldedNamesOnDriveC(const std::string& winPath) {
+    auto names = NamesOnDriveC(winPath);
+    if (names) {
+        for (std::string& name : *names) name = LowerAscii(std::move(name));
+    }
+    return names;
+}
+
+fs::path MakeScratchFolder() {
+    std::random_device random;
+    for (;;) {
+        std::ostringstream name;
+        name << "tavolin-drive-c-" << std::hex << random() << random();
+        const fs::path folder = fs::temp_directory_path() / name.str();
+        if (fs::create_directory(folder)) return folder;
+    }
+}
+
+// The entry of `folder` that Windows would take for `name`: the same spelling, or else one that
+// differs in case only.
+std::optional<fs::path> ExistingEntry(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    if (fs::exists(folder / name, ec)) return folder / name;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadHostFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+}  // namespace
+
+FakeFiles::FakeFiles() : root_(MakeScratchFolder()) { MakeFolder(programFolder_); }
+
+FakeFiles::~FakeFiles() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+std::optional<fs::path> FakeFiles::Map(const std::string& winPath) const {
+    const auto names = NamesOnDriveC(winPath);
+    if (!names) return std::nullopt;
+    fs::path host = root_;
+    bool exists = true;  // while the path exists so far, each name takes the spelling found on disk
+    for (const std::string& name : *names) {
+        if (exists) {
+            if (auto entry = ExistingEntry(host, name)) {
+                host = std::move(*entry);
+                continue;
+            }
+            exists = false;
+        }
+        host /= name;
+    }
+    return host;
+}
+
+bool FakeFiles::WriteDenied(const std::string& winPath) const {
+    const auto names = FoldedNamesOnDriveC(winPath);
+    if (!names) return true;
+    return std::any_of(deniedFolders_.begin(), deniedFolders_.end(), [&](const std::vector<std::string>& folder) {
+        return folder.size() < names->size() && std::equal(folder.begin(), folder.end(), names->begin());
+    });
+}
+
+std::optional<std::uint32_t> FakeFiles::Attributes(const std::string& path) {
+    const auto host = Map(path);
+    if (!host) return std::nullopt;
+    std::error_code ec;
+    const fs::file_status status = fs::status(*host, ec);
+    if (fs::is_directory(status)) return DirectoryAttribute;
+    if (fs::is_regular_file(status)) return FileAttribute;
+    return std::nullopt;
+}
+
+std::optional<std::string> FakeFiles::Read(const std::string& path) {
+    reads_.push_back(path);
+    const auto host = Map(path);
+    return host ? ReadHostFile(*host) : std::nullopt;
+}
+
+bool FakeFiles::WriteReplacing(const std::string& path, const std::string& bytes) {
+    const bool ok = WriteAsSystem(path, bytes);
+    writes_.push_back({path, ok});
+    return ok;
+}
+
+bool FakeFiles::WriteAsSystem(const std::string& path, const std::string& bytes) {
+    const auto host = Map(path);
+    std::error_code ec;
+    bool ok = host && !WriteDenied(path) && fs::is_directory(host->parent_path(), ec) &&
+              !fs::is_directory(*host, ec);
+    if (ok) {
+        fs::path temp = *host;
+        temp += ".tmp" + std::to_string(++tempCounter_);
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            out.flush();
+            ok = static_cast<bool>(out);
+        }
+        if (ok) fs::rename(temp, *host, ec);
+        ok = ok && !ec;
+        if (!ok) fs::remove(temp, ec);
+    }
+    return ok;
+}
+
+bool FakeFiles::Remove(const std::string& path) {
+    const auto host = Map(path);
+    std::error_code ec;
+    if (!host || WriteDenied(path) || !fs::is_regular_file(*host, ec)) return false;
+    return fs::remove(*host, ec);
+}
+
+void FakeFiles::DenyWrites(const std::string& winFolder) {
+    auto names = FoldedNamesOnDriveC(winFolder);
+    if (!names) throw std::invalid_argument("not a path on drive C: " + winFolder);
+    deniedFolders_.push_back(std::move(*names));
+}
+
+fs::path FakeFiles::HostPath(const std::string& winPath) const {
+    auto host = Map(winPath);
+    if (!host) throw std::invalid_argument("not a path on drive C: " + winPath);
+    return *host;
+}
+
+void FakeFiles::WriteFile(const std::string& winPath, const std::string& bytes) {
+    const fs::path host = HostPath(winPath);
+    fs::create_directories(host.parent_path());
+    std::ofstream out(host, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + host.string());
+}
+
+std::optional<std::string> FakeFiles::ReadFile(const std::string& winPath) const {
+    return ReadHostFile(HostPath(winPath));
+}
+
+bool FakeFiles::Exists(const std::string& winPath) const {
+    std::error_code ec;
+    return fs::exists(HostPath(winPath), ec);
+}
+
+void FakeFiles::MakeFolder(const std::string& winPath) { fs::create_directories(HostPath(winPath)); }
+
+int FakeFiles::WriteCount() const {
+    return static_cast<int>(
+        std::count_if(writes_.begin(), writes_.end(), [](const WriteRecord& w) { return w.succeeded; }));
+}
+
+}  // namespace tav::fake

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace tav::fake {
+
+// Drive C: as a scratch folder of its own, made with the fake and removed with it.
+//
+// Windows paths map onto it as Windows reads them: the drive letter in either case, "\" or "/"
+// between names, repeated separators taken as one ("C:\\Tavolin3.txt"), "." and ".." resolved, and
+// names matched without regard to ASCII case against what exists. Other drives, relative and
+// network paths, and names with characters Windows forbids, map to nothing: every call on them fails.
+class FakeFiles final : public Files {
+public:
+    static constexpr std::uint32_t DirectoryAttribute = 0x10;  // FILE_ATTRIBUTE_DIRECTORY
+    static constexpr std::uint32_t FileAttribute = 0x20;       // FILE_ATTRIBUTE_ARCHIVE
+
+    struct WriteRecord {
+        std::string path;
+        bool succeeded;
+    };
+
+    // Also makes the default program folder "C:\Tavolin".
+    FakeFiles();
+    ~FakeFiles() override;
+    FakeFiles(const FakeFiles&) = delete;
+    FakeFiles& operator=(const FakeFiles&) = delete;
+
+    // Files
+    std::optional<std::uint32_t> Attributes(const std::string& path) override;
+    std::optional<std::string> Read(const std::string& path) override;
+    // Fails when the folder is missing, when the path is a folder, or when it lies under a folder
+    // given to DenyWrites.
+    bool WriteReplacing(const std::string& path, const std::string& bytes) override;
+    // Removes a file (not a folder); fails under a folder given to DenyWrites.
+    bool Remove(const std::string& path) override;
+    std::string ProgramFolder() override { return programFolder_; }
+    std::string ExecutableName() override { return executableName_; }
+
+    // Sets what ProgramFolder reports; the folder is not made.
+    void SetProgramFolder(std::string winPath) { programFolder_ = std::move(winPath); }
+    void SetExecutableName(std::string name) { executableName_ = std::move(name); }
+    // Writes and removals in the folder and below it fail from now on, as in a folder the user
+    // may not write to. (Tests run as root, so permissions cannot do this.)
+    void DenyWrites(const std::string& winFolder);
+
+    // A write by another part of the system: the same rules as WriteReplacing, but not recorded.
+    bool WriteAsSystem(const std::string& winPath, const std::string& bytes);
+
+    // Test helpers, which write past DenyWrites and throw std::invalid_argument for a path that
+    // maps to nothing.
+    const std::filesystem::path& Root() const { return root_; }
+    std::filesystem::path HostPath(const std::string& winPath) const;
+    // Writes the file, making its folders.
+    void WriteFile(const std::string& winPath, const std::string& bytes);
+    std::optional<std::string> ReadFile(const std::string& winPath) const;
+    bool Exists(const std::string& winPath) const;
+    void MakeFolder(const std::string& winPath);
+
+    // What the program did.
+    const std::vector<WriteRecord>& Writes() const { return writes_; }
+    int WriteCount() const;  // successful WriteReplacing calls
+    const std::vector<std::string>& Reads() const { return reads_; }
+
+private:
+    std::optional<std::filesystem::path> Map(const std::string& winPath) const;
+    bool WriteDenied(const std::string& winPath) const;
+
+    std::filesystem::path root_;
+    std::string programFolder_ = "C:\\Tavolin";
+    std::string executableName_ = "Tavolin";
+    std::vector<std::vector<std::string>> deniedFolders_;  // names in lower case
+    std::vector<WriteRecord> writes_;
+    std::vector<std::string> reads_;
+    unsigned tempCounter_ = 0;
+};
+
+}  // namespace tav::fake

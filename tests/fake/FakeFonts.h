@@ -1,0 +1,37 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Fonts.h"
+
+namespace tav::fake {
+
+class FakeFiles;
+
+// The installed fonts. Faces match without regard to case, as GDI matches them; a face that is not
+// installed is replaced by "Arial". Text is measured by a fixed rule of the point size:
+// width = round(0.55 * px * code points), height = round(1.2 * px), px = points * 96 / 72.
+class FakeFonts final : public Fonts {
+public:
+    explicit FakeFonts(FakeFiles& files);
+
+    std::string ResolvedFace(const FontSpec& font) override;
+    SizePx MeasureText(const FontSpec& font, std::string_view utf8) override;
+    // Succeeds for an existing file whose name ends with "Pictaro IT.ttf", which adds that face.
+    bool AddPrivateFont(const std::string& path) override;
+
+    void Install(const std::string& face);
+    void Uninstall(const std::string& face);
+    bool IsInstalled(const std::string& face) const;
+    const std::vector<std::string>& PrivateFontPaths() const { return privateFontPaths_; }
+
+private:
+    std::set<std::string>::const_iterator Find(std::string_view face) const;
+
+    FakeFiles& files_;
+    std::set<std::string> installed_{"Webdings", "Wingdings", "Arial", "Segoe UI", "MS Sans Serif"};
+    std::vector<std::string> privateFontPaths_;
+};
+
+}  // namespace tav::fake

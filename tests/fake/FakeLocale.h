@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Locale.h"
+
+namespace tav::fake {
+
+// A date and time with its weekday worked out from the date.
+DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// "dddd, MMMM d, yyyy" in English, e.g. "Tuesday, December 22, 2026"; the weekday comes from the date.
+std::string EnglishLongDate(const DateTime& when);
+
+// An English (United States) locale unless the test changes it; the ANSI code page is Windows-1252.
+class FakeLocale final : public Locale {
+public:
+    std::optional<std::string> EnglishLanguageName() override { return englishLanguageName; }
+    std::string DecimalSeparator() override { return decimalSeparator; }
+    std::string LongDate(const DateTime& when) override { return longDate(when); }
+    std::string TimeMarker(bool pm) override { return pm ? pmMarker : amMarker; }
+    std::string ToAnsi(std::string_view utf8) override;
+    std::string FromAnsi(std::string_view ansi) override;
+
+    std::optional<std::string> englishLanguageName = "English";
+    std::string decimalSeparator = ".";
+    std::function<std::string(const DateTime&)> longDate = EnglishLongDate;
+    std::string amMarker = "AM";
+    std::string pmMarker = "PM";
+};
+
+class FakeClock final : public Clock {
+public:
+    DateTime Now() override { return now; }
+    DateTime now = MakeDateTime(2026, 12, 22, 15, 30, 0);
+};
+
+}  // namespace tav::fake

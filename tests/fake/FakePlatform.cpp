@@ -1,0 +1,15 @@
+#include "fake/FakePlatform.h"
+
+namespace tav::fake {
+
+FakePlatform::FakePlatform()
+    : timers(&windows),
+      fonts(files),
+      capture(files),
+      platform_{windows, timers, input,  shell,     tray,  files,   fonts,  locale,
+                clock,   system, dialogs, clipboard, power, capture, process} {
+    // The folders the system reports exist, as they do on a real system.
+    files.MakeFolder(*system.picturesFolder);
+}
+
+}  // namespace tav::fake

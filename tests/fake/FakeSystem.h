@@ -1,0 +1,111 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/System.h"
+
+namespace tav::fake {
+
+class FakeFiles;
+
+class FakeSystemInfo final : public SystemInfo {
+public:
+    std::optional<OsVersion> WindowsVersion() override { return version; }
+    std::optional<std::string> UserName() override { return userName; }
+    std::optional<bool> IsNetworkAlive() override { return networkAlive; }
+    std::optional<std::string> PicturesFolder() override { return picturesFolder; }
+
+    std::optional<OsVersion> version = OsVersion{10, 0};
+    std::optional<std::string> userName = "ana";
+    std::optional<bool> networkAlive = true;
+    std::optional<std::string> picturesFolder = "C:\\Users\\ana\\Pictures";
+};
+
+class FakeDialogs final : public Dialogs {
+public:
+    struct Shown {
+        std::string text;
+        std::string title;
+        MessageIcon icon;
+        bool hadOwner;
+    };
+    void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                 MessageIcon icon) override {
+        messages.push_back({text, title, icon, owner != nullptr});
+    }
+    std::vector<Shown> messages;
+};
+
+class FakeClipboard final : public Clipboard {
+public:
+    std::optional<std::string> Text() override {
+        ++reads;
+        return text;
+    }
+    bool SetText(const std::string& utf8) override {
+        writes.push_back(utf8);
+        if (!setTextResult) return false;
+        text = utf8;
+        return true;
+    }
+
+    std::optional<std::string> text;  // nothing: the clipboard holds no text
+    int reads = 0;
+    std::vector<std::string> writes;
+    bool setTextResult = true;
+};
+
+class FakePower final : public Power {
+public:
+    enum class Request { ShutDown, Restart };
+    bool ShutDown() override {
+        requests.push_back(Request::ShutDown);
+        return result;
+    }
+    bool Restart() override {
+        requests.push_back(Request::Restart);
+        return result;
+    }
+    std::vector<Request> requests;
+    bool result = true;
+};
+
+// Saves a small stand-in file on the fake drive, where a missing or denied folder fails as it would
+// for a real capture; the file is not among the program's own writes (FakeFiles::Writes).
+class FakeScreenCapture final : public ScreenCapture {
+public:
+    static constexpr std::string_view FileBytes = "\x89PNG\r\n\x1a\n";
+    explicit FakeScreenCapture(FakeFiles& files) : files_(files) {}
+    bool SaveScreenAsPng(const std::string& path) override;
+
+    std::vector<std::string> paths;
+    bool fail = false;
+
+private:
+    FakeFiles& files_;
+};
+
+// What Process::Exit throws in the tests: code after a real Exit never runs.
+struct ProcessExited {
+    int code;
+};
+
+class FakeProcess final : public Process {
+public:
+    // Records the code and throws ProcessExited.
+    [[noreturn]] void Exit(int code) override;
+    bool ClaimSingleInstance(unsigned waitMs) override {
+        claimWaits.push_back(waitMs);
+        return claimResult;
+    }
+    void SignalRunningInstance() override { ++signals; }
+
+    std::vector<int> exitCodes;
+    std::vector<unsigned> claimWaits;
+    bool claimResult = true;
+    int signals = 0;
+};
+
+}  // namespace tav::fake

@@ -1,0 +1,107 @@
+#include "fake/FakeWindowSystem.h"
+
+#include <algorithm>
+
+#include "fake/ScopedFlag.h"
+
+namespace tav::fake {
+
+FakeWindow::FakeWindow(FakeWindowSystem& system, unsigned handle, const WindowSpec& spec, WindowEvents& events)
+    : system_(&system), handle_(handle), spec_(spec), events_(events), bounds_(spec.bounds) {}
+
+FakeWindow::~FakeWindow() {
+    *alive_ = false;
+    if (system_ != nullptr) std::erase(system_->windows_, this);
+}
+
+void FakeWindow::SetBounds(RectPx screen) {
+    bounds_ = screen;
+    boundsHistory_.push_back(screen);
+}
+
+void FakeWindow::SetLayeredAlpha(int alpha) {
+    if (alpha < 0 || alpha > 255) return;
+    layered_ = true;
+    alpha_ = alpha;
+    alphaHistory_.push_back(alpha);
+}
+
+void FakeWindow::Deliver(const std::function<void(WindowEvents&)>& message) {
+    FakeWindowSystem* system = system_;  // `this` may be destroyed by the posted tasks
+    message(events_);
+    if (system != nullptr) system->RunPosted();
+}
+
+void FakeWindow::MouseDown(int button, PointPx client, int shift) {
+    Deliver([&](WindowEvents& e) { e.OnMouseDown(button, shift, client); });
+}
+
+void FakeWindow::MouseMove(int buttons, PointPx client, int shift) {
+    Deliver([&](WindowEvents& e) { e.OnMouseMove(buttons, shift, client); });
+}
+
+void FakeWindow::MouseUp(int button, PointPx client, int shift) {
+    Deliver([&](WindowEvents& e) { e.OnMouseUp(button, shift, client); });
+}
+
+void FakeWindow::Click(int button, PointPx client, int shift) {
+    const std::shared_ptr<bool> alive = alive_;
+    MouseDown(button, client, shift);
+    if (*alive) MouseUp(button, client, shift);
+}
+
+void FakeWindow::Key(int keyCode, int shift) {
+    Deliver([&](WindowEvents& e) { e.OnKeyDown(keyCode, shift); });
+}
+
+void FakeWindow::LoseCapture() {
+    captured_ = false;
+    Deliver([](WindowEvents& e) { e.OnCaptureLost(); });
+}
+
+void FakeWindow::TrayMessage(unsigned mouseMessage) {
+    Deliver([&](WindowEvents& e) { e.OnTrayMessage(mouseMessage); });
+}
+
+void FakeWindow::TrayRecreated() {
+    Deliver([](WindowEvents& e) { e.OnTrayRecreated(); });
+}
+
+void FakeWindow::OpenRequest() {
+    Deliver([](WindowEvents& e) { e.OnOpenRequest(); });
+}
+
+RecordingCanvas FakeWindow::Paint() {
+    RecordingCanvas canvas;
+    Deliver([&](WindowEvents& e) { e.OnPaint(canvas); });
+    return canvas;
+}
+
+FakeWindowSystem::~FakeWindowSystem() {
+    for (FakeWindow* window : windows_) window->system_ = nullptr;
+}
+
+std::unique_ptr<NativeWindow> FakeWindowSystem::Create(const WindowSpec& spec, WindowEvents& events) {
+    auto window = std::make_unique<FakeWindow>(*this, ++lastHandle_, spec, events);
+    windows_.push_back(window.get());
+    return window;
+}
+
+void FakeWindowSystem::RunPosted() {
+    // A task that sends a message would come back here: the outer loop goes on with the queue.
+    if (runningPosted_) return;
+    const ScopedFlag running(runningPosted_);
+    while (!posted_.empty()) {
+        std::function<void()> task = std::move(posted_.front());
+        posted_.pop_front();
+        task();
+    }
+}
+
+FakeWindow* FakeWindowSystem::FindByTitle(std::string_view title) const {
+    const auto it = std::find_if(windows_.rbegin(), windows_.rend(),
+                                 [&](const FakeWindow* w) { return w->Title() == title; });
+    return it == windows_.rend() ? nullptr : *it;
+}
+
+}  // namespace tav::fake

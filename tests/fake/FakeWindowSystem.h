@@ -1,0 +1,125 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fake/RecordingCanvas.h"
+#include "platform/Window.h"
+
+namespace tav::fake {
+
+class FakeWindowSystem;
+
+// A native window that records what the program set on it and lets the test send it the
+// messages a user or the system would. Every message method runs the posted tasks after its
+// handler has returned, as the message loop would; the window may be gone afterwards.
+class FakeWindow final : public NativeWindow {
+public:
+    FakeWindow(FakeWindowSystem& system, unsigned handle, const WindowSpec& spec, WindowEvents& events);
+    ~FakeWindow() override;
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
+
+    // NativeWindow
+    void SetBounds(RectPx screen) override;
+    void SetVisible(bool visible) override { visible_ = visible; }
+    void SetTopMost() override { ++topMostCount_; }
+    // Values outside 0..255 are ignored altogether, as the program's own SetWindowOpacity does.
+    void SetLayeredAlpha(int alpha) override;
+    void Invalidate() override { ++invalidateCount_; }
+    void CaptureMouse() override { captured_ = true; }
+    void ReleaseMouse() override { captured_ = false; }
+    void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
+
+    // Stands for the HWND: unique among all windows of the system, also destroyed ones.
+    unsigned Handle() const { return handle_; }
+    // What the program asked for.
+    const WindowSpec& Spec() const { return spec_; }
+    const std::string& Title() const { return spec_.title; }
+    RectPx Bounds() const { return bounds_; }
+    // Every SetBounds, in order (the creation bounds are not among them).
+    const std::vector<RectPx>& BoundsHistory() const { return boundsHistory_; }
+    bool Visible() const { return visible_; }
+    int TopMostCount() const { return topMostCount_; }
+    bool Layered() const { return layered_; }
+    int Alpha() const { return alpha_; }
+    // Every accepted alpha, in order.
+    const std::vector<int>& AlphaHistory() const { return alphaHistory_; }
+    int InvalidateCount() const { return invalidateCount_; }
+    bool Captured() const { return captured_; }
+    const std::vector<ToolTip>& ToolTips() const { return toolTips_; }
+    WindowEvents& Events() const { return events_; }
+
+    // Messages. Points are client pixels; `shift` is the handlers' shift state.
+    void MouseDown(int button, PointPx client, int shift = 0);
+    void MouseMove(int buttons, PointPx client, int shift = 0);
+    void MouseUp(int button, PointPx client, int shift = 0);
+    // Down then up at the same point; the up is not sent when the down's tasks destroyed the window.
+    void Click(int button, PointPx client, int shift = 0);
+    void Key(int keyCode, int shift = 0);
+    // Another window took the mouse: the capture ends and the window is told.
+    void LoseCapture();
+    void TrayMessage(unsigned mouseMessage);
+    void TrayRecreated();
+    void OpenRequest();
+    // Paints the window on a fresh recording canvas and returns the record.
+    RecordingCanvas Paint();
+
+private:
+    friend class FakeWindowSystem;
+    // Sends one message and then runs the posted tasks, which may destroy this window.
+    void Deliver(const std::function<void(WindowEvents&)>& message);
+
+    FakeWindowSystem* system_;  // nullptr once the system is gone
+    unsigned handle_;
+    // False once the window is destroyed; a new window may take the same address.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    WindowSpec spec_;
+    WindowEvents& events_;
+    RectPx bounds_;
+    std::vector<RectPx> boundsHistory_;
+    bool visible_ = false;
+    int topMostCount_ = 0;
+    bool layered_ = false;
+    int alpha_ = 255;
+    std::vector<int> alphaHistory_;
+    int invalidateCount_ = 0;
+    bool captured_ = false;
+    std::vector<ToolTip> toolTips_;
+};
+
+class FakeWindowSystem final : public WindowSystem {
+public:
+    FakeWindowSystem() = default;
+    ~FakeWindowSystem() override;
+    FakeWindowSystem(const FakeWindowSystem&) = delete;
+    FakeWindowSystem& operator=(const FakeWindowSystem&) = delete;
+
+    std::unique_ptr<NativeWindow> Create(const WindowSpec& spec, WindowEvents& events) override;
+    SizePx ScreenSize() override { return screenSize_; }
+    void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
+
+    void SetScreenSize(SizePx size) { screenSize_ = size; }
+    // Runs the posted tasks, and those they post, until none is left.
+    void RunPosted();
+    int PostedCount() const { return static_cast<int>(posted_.size()); }
+
+    // The live windows in the order they were made; a window leaves when it is destroyed.
+    const std::vector<FakeWindow*>& Windows() const { return windows_; }
+    // The most recently made live window with that title, or nullptr.
+    FakeWindow* FindByTitle(std::string_view title) const;
+    int CreatedCount() const { return static_cast<int>(lastHandle_); }
+
+private:
+    friend class FakeWindow;
+
+    SizePx screenSize_{1280, 800};
+    std::deque<std::function<void()>> posted_;
+    bool runningPosted_ = false;
+    std::vector<FakeWindow*> windows_;
+    unsigned lastHandle_ = 0;
+};
+
+}  // namespace tav::fake

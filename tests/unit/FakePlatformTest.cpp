@@ -1,0 +1,404 @@
+// The fakes carry rules that the windows' tests rely on; these tests pin those rules down.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fake/FakePlatform.h"
+#include "fake/TextCoding.h"
+
+namespace tav::fake {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A timer sink that logs "<name>@<time>" and then runs an optional action.
+struct LoggingSink : TimerSink {
+    LoggingSink(FakeTimers& timers, std::vector<std::string>& log, std::string name)
+        : timers(timers), log(log), name(std::move(name)) {}
+    void OnTimer() override {
+        log.push_back(name + "@" + std::to_string(timers.Now()));
+        if (action) action();
+    }
+    FakeTimers& timers;
+    std::vector<std::string>& log;
+    std::string name;
+    std::function<void()> action;
+};
+
+class FakeTimersTest : public ::testing::Test {
+protected:
+    FakeWindowSystem windows;
+    FakeTimers timers{&windows};
+    std::vector<std::string> log;
+    LoggingSink a{timers, log, "a"}, b{timers, log, "b"}, c{timers, log, "c"};
+};
+
+TEST_F(FakeTimersTest, FiresInTimeOrderWithTiesInStartOrder) {
+    timers.Start(30, a);
+    timers.Start(20, b);
+    timers.Start(30, c);
+    timers.Advance(60);
+    EXPECT_THAT(log, ElementsAre("b@20", "a@30", "c@30", "b@40", "a@60", "b@60", "c@60"));
+    EXPECT_EQ(timers.Now(), 60u);
+}
+
+TEST_F(FakeTimersTest, RearmsFromFiringTimeAcrossSeparateAdvances) {
+    timers.Start(25, a);
+    timers.Advance(30);
+    timers.Advance(30);
+    timers.Advance(15);
+    EXPECT_THAT(log, ElementsAre("a@25", "a@50", "a@75"));
+}
+
+TEST_F(FakeTimersTest, HandlerStoppingAnotherTimerDueNowPreventsItsFiring) {
+    timers.Start(10, a);
+    const Timers::Handle hb = timers.Start(10, b);
+    a.action = [&] { timers.Stop(hb); };
+    timers.Advance(30);
+    EXPECT_THAT(log, ElementsAre("a@10", "a@20", "a@30"));
+    EXPECT_FALSE(timers.IsRunning(hb));
+}
+
+TEST_F(FakeTimersTest, HandlerRetimingItselfAndStartingAnother) {
+    Timers::Handle ha = timers.Start(10, a);
+    a.action = [&] {
+        timers.Stop(ha);
+        if (log.size() == 1) {
+            ha = timers.Start(50, a);  // the new countdown starts at the firing time
+            timers.Start(5, b);        // shorter than SetTimer allows: runs every 10 ms
+        }
+    };
+    timers.Advance(80);
+    EXPECT_THAT(log, ElementsAre("a@10", "b@20", "b@30", "b@40", "b@50", "a@60", "b@60", "b@70", "b@80"));
+    EXPECT_EQ(timers.RunningCount(), 1);
+    EXPECT_EQ(timers.RunningWithInterval(5), 1);
+}
+
+TEST_F(FakeTimersTest, PostedTasksRunAfterEachHandlerBeforeTheNextOne) {
+    timers.Start(10, a);
+    timers.Start(10, b);
+    a.action = [&] { windows.Post([&] { log.push_back("task"); }); };
+    timers.Advance(10);
+    EXPECT_THAT(log, ElementsAre("a@10", "task", "b@10"));
+}
+
+TEST_F(FakeTimersTest, HandlesAreDistinctAndNeverZero) {
+    const Timers::Handle first = timers.Start(10, a);
+    timers.Stop(first);
+    const Timers::Handle second = timers.Start(10, a);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(timers.IsRunning(first));
+    EXPECT_EQ(timers.Interval(second), 10u);
+    EXPECT_EQ(timers.Interval(first), 0u);
+}
+
+TEST_F(FakeTimersTest, AdvanceInsideAHandlerIsRefused) {
+    timers.Start(10, a);
+    a.action = [&] { timers.Advance(10); };
+    EXPECT_THROW(timers.Advance(10), std::logic_error);
+    // The refusal leaves the clock usable.
+    a.action = nullptr;
+    timers.Advance(10);
+    EXPECT_THAT(log, ElementsAre("a@10", "a@20"));
+}
+
+TEST(FakeInputTest, AsyncKeyStateReportsDownAndPressSinceLastQuery) {
+    FakeInput input;
+    struct Step {
+        std::function<void()> act;
+        int expected;
+    };
+    const std::vector<Step> steps = {
+        {[] {}, 0x0000},
+        {[&] { input.Press(VkLButton); }, 0x0001},                  // a click between two polls
+        {[] {}, 0x0000},                                             // reported once
+        {[&] { input.SetKeyDown(VkLButton, true); }, 0x8001},       // went down
+        {[] {}, 0x8000},                                             // still down
+        {[&] { input.SetKeyDown(VkLButton, true); }, 0x8000},       // no new transition
+        {[&] { input.SetKeyDown(VkLButton, false); }, 0x0000},
+        {[&] { input.SetKeyDown(VkSpace, true); }, 0x0000},         // another key
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].act();
+        EXPECT_EQ(static_cast<std::uint16_t>(input.AsyncKeyState(VkLButton)), steps[i].expected) << "step " << i;
+    }
+    EXPECT_EQ(static_cast<std::uint16_t>(input.AsyncKeyState(VkSpace)), 0x8001);
+}
+
+struct PathCase {
+    const char* name;
+    const char* windowsPath;
+    const char* hostRelative;
+};
+
+// Names the case in test listings; CTest's names cannot hold the backslashes of the paths.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class FakeFilesPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(FakeFilesPathTest, MapsOntoTheScratchDrive) {
+    FakeFiles files;
+    files.WriteFile("C:\\Program Files\\Tavolin\\Tavolin3.txt", "x");
+    const std::string relative = GetParam().hostRelative;
+    EXPECT_EQ(files.HostPath(GetParam().windowsPath), relative.empty() ? files.Root() : files.Root() / relative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FakeFilesPathTest,
+    ::testing::Values(
+        PathCase{"Plain", "C:\\a\\b.txt", "a/b.txt"},
+        PathCase{"LowerCaseDrive", "c:\\a\\b.txt", "a/b.txt"},
+        PathCase{"DoubledBackslashAfterRoot", "C:\\\\Tavolin3.txt", "Tavolin3.txt"},
+        PathCase{"MixedAndRepeatedSeparators", "C:/a//b\\\\c", "a/b/c"},
+        PathCase{"DotsAndTrailingBackslash", "C:\\a\\.\\..\\b\\", "b"},
+        PathCase{"DotDotStopsAtRoot", "C:\\..\\x", "x"},
+        PathCase{"Root", "C:\\", ""},
+        // existing names keep their own spelling, as Windows matches them
+        PathCase{"CaseOfExistingNames", "C:\\PROGRAM FILES\\tavolin\\TAVOLIN3.TXT",
+                 "Program Files/Tavolin/Tavolin3.txt"},
+        PathCase{"NewNameUnderExistingFolder", "C:\\program files\\New\\x.txt", "Program Files/New/x.txt"}));
+
+TEST(FakeFilesTest, PathsOffDriveCMapToNothing) {
+    FakeFiles files;
+    for (const char* path : {"D:\\x.txt", "x.txt", "C:x.txt", "\\\\server\\share\\x.txt", "C:\\a|b.txt", "C:"}) {
+        EXPECT_FALSE(files.WriteReplacing(path, "x")) << path;
+        EXPECT_EQ(files.Attributes(path), std::nullopt) << path;
+        EXPECT_THROW(files.HostPath(path), std::invalid_argument) << path;
+    }
+}
+
+TEST(FakeFilesTest, AttributesTellFilesFromFolders) {
+    FakeFiles files;
+    files.WriteFile("C:\\Data\\notes.txt", "abc");
+    EXPECT_EQ(files.Attributes("C:\\Data"), FakeFiles::DirectoryAttribute);
+    EXPECT_EQ(files.Attributes("C:\\Data\\notes.txt"), FakeFiles::FileAttribute);
+    EXPECT_EQ(files.Attributes("C:\\Data\\missing.txt"), std::nullopt);
+    EXPECT_EQ(files.Attributes(files.ProgramFolder()), FakeFiles::DirectoryAttribute);
+    EXPECT_EQ(files.Read("c:\\data\\NOTES.txt"), "abc");
+    EXPECT_EQ(files.Read("C:\\Data"), std::nullopt);
+}
+
+TEST(FakeFilesTest, WriteReplacingReplacesTheFileAndLeavesNoTemporary) {
+    FakeFiles files;
+    files.WriteFile("C:\\Tavolin\\Tavolin3.txt", "old");
+    EXPECT_TRUE(files.WriteReplacing("C:\\Tavolin\\tavolin3.txt", std::string("new\r\n\0x", 7)));
+    EXPECT_EQ(files.ReadFile("C:\\Tavolin\\Tavolin3.txt"), std::string("new\r\n\0x", 7));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.HostPath("C:\\Tavolin")),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(files.WriteCount(), 1);
+}
+
+TEST(FakeFilesTest, FailedWritesLeaveTheOldFile) {
+    struct Case {
+        const char* path;
+        const char* why;
+    };
+    for (const Case& c : {Case{"C:\\Locked\\Tavolin3.txt", "denied folder"},
+                          Case{"C:\\Locked\\Sub\\Tavolin3.txt", "below a denied folder"},
+                          Case{"C:\\Missing\\Tavolin3.txt", "missing folder"},
+                          Case{"C:\\Locked", "a folder"}}) {
+        FakeFiles files;
+        files.WriteFile("C:\\Locked\\Tavolin3.txt", "old");
+        files.WriteFile("C:\\Locked\\Sub\\Tavolin3.txt", "old");
+        files.DenyWrites("c:\\LOCKED");
+        EXPECT_FALSE(files.WriteReplacing(c.path, "new")) << c.why;
+        EXPECT_EQ(files.ReadFile("C:\\Locked\\Tavolin3.txt"), "old") << c.why;
+        EXPECT_EQ(files.ReadFile("C:\\Locked\\Sub\\Tavolin3.txt"), "old") << c.why;
+        EXPECT_FALSE(files.Exists("C:\\Missing")) << c.why;
+        ASSERT_EQ(files.Writes().size(), 1u);
+        EXPECT_FALSE(files.Writes()[0].succeeded);
+        EXPECT_FALSE(files.Remove("C:\\Locked\\Tavolin3.txt"));
+    }
+}
+
+TEST(FakeFilesTest, ScratchDriveGoesAwayWithTheFake) {
+    std::filesystem::path root;
+    {
+        FakeFiles files;
+        files.WriteFile("C:\\a\\b.txt", "x");
+        root = files.Root();
+        EXPECT_TRUE(std::filesystem::exists(root / "a" / "b.txt"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(root));
+}
+
+TEST(Cp1252Test, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::string utf8 = Cp1252ToUtf8(all);
+    EXPECT_EQ(DecodeUtf8(utf8).size(), 256u);
+    EXPECT_EQ(Utf8ToCp1252(utf8), all);
+}
+
+TEST(Cp1252Test, MapsLikeWindows) {
+    struct Case {
+        unsigned char byte;
+        char32_t unicode;
+    };
+    for (const Case& c : {Case{0x41, U'A'}, Case{0x80, 0x20AC}, Case{0x81, 0x0081}, Case{0x8D, 0x008D},
+                          Case{0x8F, 0x008F}, Case{0x90, 0x0090}, Case{0x9D, 0x009D}, Case{0x92, 0x2019},
+                          Case{0x9F, 0x0178}, Case{0xA0, 0x00A0}, Case{0xCC, 0x00CC}, Case{0xFF, 0x00FF}}) {
+        EXPECT_EQ(Cp1252ToUnicode(c.byte), c.unicode) << int(c.byte);
+    }
+    EXPECT_EQ(Utf8ToCp1252("a€ñ"), "a\x80\xF1");
+    EXPECT_EQ(Utf8ToCp1252("Ω\xFF" "b😀"), "??b?");  // unmappable, broken UTF-8, outside the BMP
+}
+
+// A window handler that records what it gets and can run an action.
+struct RecordingEvents : WindowEvents {
+    void OnPaint(Canvas& canvas) override { canvas.DrawText({0, 0, 10, 10}, "hi", {}, 0, TextAlign::Left); }
+    void OnMouseDown(int button, int, PointPx p) override { Log("down", button, p); }
+    void OnMouseMove(int buttons, int, PointPx p) override { Log("move", buttons, p); }
+    void OnMouseUp(int button, int, PointPx p) override { Log("up", button, p); }
+    void OnKeyDown(int key, int) override { log.push_back("key " + std::to_string(key)); }
+    void Log(const char* what, int button, PointPx p) {
+        log.push_back(std::string(what) + " " + std::to_string(button) + " " + std::to_string(p.x) + "," +
+                      std::to_string(p.y));
+        if (onMouse) onMouse();
+    }
+    std::vector<std::string> log;
+    std::function<void()> onMouse;
+};
+
+TEST(FakeWindowSystemTest, ClickIsDownThenUpWithPostedTasksBetween) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    auto window = windows.Create({"frmSide", {0, 0, 10, 10}}, events);
+    events.onMouse = [&] { windows.Post([&] { events.log.push_back("task"); }); };
+    windows.FindByTitle("frmSide")->Click(RightButton, {3, 4});
+    EXPECT_THAT(events.log, ElementsAre("down 2 3,4", "task", "up 2 3,4", "task"));
+}
+
+TEST(FakeWindowSystemTest, WindowDestroyedByAPostedTaskGetsNoMoreMessages) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    std::unique_ptr<NativeWindow> window = windows.Create({"frmConfig", {}}, events);
+    events.onMouse = [&] { windows.Post([&] { window.reset(); }); };
+    windows.FindByTitle("frmConfig")->Click(LeftButton, {1, 1});
+    EXPECT_THAT(events.log, ElementsAre("down 1 1,1"));
+    EXPECT_EQ(windows.FindByTitle("frmConfig"), nullptr);
+    EXPECT_THAT(windows.Windows(), IsEmpty());
+}
+
+TEST(FakeWindowSystemTest, FindByTitleGivesTheNewestLiveWindow) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    auto first = windows.Create({"frmSide", {}}, events);
+    auto other = windows.Create({"frmDate", {}}, events);
+    auto second = windows.Create({"frmSide", {}}, events);
+    EXPECT_EQ(windows.FindByTitle("frmSide"), second.get());
+    second.reset();
+    EXPECT_EQ(windows.FindByTitle("frmSide"), first.get());
+    EXPECT_EQ(windows.FindByTitle("nothing"), nullptr);
+    EXPECT_EQ(windows.CreatedCount(), 3);
+}
+
+TEST(FakeWindowTest, LayeredAlphaOutsideTheByteRangeIsIgnored) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    auto native = windows.Create({"frmDate", {}}, events);
+    FakeWindow& window = *windows.FindByTitle("frmDate");
+    EXPECT_FALSE(window.Layered());
+    for (int alpha : {1, -1, 256, 255, 0}) window.SetLayeredAlpha(alpha);
+    EXPECT_TRUE(window.Layered());
+    EXPECT_EQ(window.Alpha(), 0);
+    EXPECT_THAT(window.AlphaHistory(), ElementsAre(1, 255, 0));
+}
+
+TEST(FakeWindowTest, PaintReturnsTheRecordOfTheCanvas) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    auto native = windows.Create({"frmSide", {}}, events);
+    const RecordingCanvas canvas = windows.FindByTitle("frmSide")->Paint();
+    EXPECT_THAT(canvas.TextsDrawn(), ElementsAre("hi"));
+    ASSERT_NE(canvas.FindText("hi"), nullptr);
+    EXPECT_EQ(canvas.FindText("hi")->rect, (RectPx{0, 0, 10, 10}));
+}
+
+TEST(RecordingCanvasTest, EachCallCarriesTheIntersectionOfThePushedClips) {
+    RecordingCanvas canvas;
+    canvas.PushClip({0, 0, 100, 50});
+    canvas.PushClip({40, 20, 100, 100});
+    canvas.FillRect({0, 0, 5, 5}, 1);
+    canvas.PopClip();
+    canvas.PopClip();
+    canvas.FillRect({0, 0, 5, 5}, 2);
+    ASSERT_EQ(canvas.Calls().size(), 6u);
+    EXPECT_EQ(canvas.Calls()[2].clip, (RectPx{40, 20, 60, 30}));
+    EXPECT_EQ(canvas.Calls()[5].clip, std::nullopt);
+    EXPECT_THROW(canvas.PopClip(), std::logic_error);
+}
+
+TEST(FakeTrayTest, AddingTwiceOrDeletingAMissingIconFails) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    auto native = windows.Create({"frmSide", {}}, events);
+    FakeWindow& window = *windows.FindByTitle("frmSide");
+    FakeTray tray;
+    EXPECT_TRUE(tray.Add(window, 1, "Abrir/Restaurar"));
+    EXPECT_FALSE(tray.Add(window, 1, "again"));
+    EXPECT_EQ(tray.TipOf(window, 1), "Abrir/Restaurar");
+    EXPECT_TRUE(tray.Delete(window, 1));
+    EXPECT_FALSE(tray.Delete(window, 1));
+    EXPECT_EQ(tray.IconCount(), 0);
+    ASSERT_EQ(tray.calls.size(), 4u);
+    EXPECT_FALSE(tray.calls[1].succeeded);
+}
+
+TEST(FakeFontsTest, ResolvesInstalledFacesInTheirSpellingAndOthersToArial) {
+    FakePlatform fp;
+    EXPECT_EQ(fp.fonts.ResolvedFace({"wingdings"}), "Wingdings");
+    EXPECT_EQ(fp.fonts.ResolvedFace({"Pictaro IT"}), "Arial");
+    EXPECT_FALSE(fp.fonts.AddPrivateFont("C:\\Tavolin\\Pictaro IT.ttf"));  // no such file yet
+    fp.files.WriteFile("C:\\Tavolin\\Other.ttf", "font");
+    EXPECT_FALSE(fp.fonts.AddPrivateFont("C:\\Tavolin\\Other.ttf"));
+    fp.files.WriteFile("C:\\Tavolin\\Pictaro IT.ttf", "font");
+    EXPECT_TRUE(fp.fonts.AddPrivateFont("C:\\Tavolin\\Pictaro IT.ttf"));
+    EXPECT_EQ(fp.fonts.ResolvedFace({"Pictaro IT"}), "Pictaro IT");
+    EXPECT_EQ(fp.fonts.PrivateFontPaths().size(), 3u);
+}
+
+TEST(FakeFontsTest, MeasuresByPointSizeAndCodePoints) {
+    FakePlatform fp;
+    // 12 pt is 16 px: 8.8 px a character, 19.2 px a line.
+    EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "abcde"), (SizePx{44, 19}));
+    EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "ñandú"), (SizePx{44, 19}));
+}
+
+TEST(FakeLocaleTest, DefaultLongDateIsEnglishWithTheWeekdayOfTheDate) {
+    FakeLocale locale;
+    EXPECT_EQ(locale.LongDate(MakeDateTime(2026, 12, 22)), "Tuesday, December 22, 2026");
+    EXPECT_EQ(locale.LongDate(MakeDateTime(2024, 2, 29)), "Thursday, February 29, 2024");
+    EXPECT_EQ(locale.LongDate(MakeDateTime(2000, 1, 1)), "Saturday, January 1, 2000");
+}
+
+TEST(FakeProcessTest, ExitThrowsSoThatNothingAfterItRuns) {
+    FakeProcess process;
+    bool after = false;
+    EXPECT_THROW(
+        {
+            process.Exit(3);
+            after = true;
+        },
+        ProcessExited);
+    EXPECT_FALSE(after);
+    EXPECT_THAT(process.exitCodes, ElementsAre(3));
+}
+
+TEST(FakeScreenCaptureTest, WritesAStandInFileWhereTheFolderAllows) {
+    FakePlatform fp;
+    EXPECT_TRUE(fp.capture.SaveScreenAsPng("C:\\Users\\ana\\Pictures\\Snapvel.png"));
+    EXPECT_EQ(fp.files.ReadFile("C:\\Users\\ana\\Pictures\\Snapvel.png"), std::string(FakeScreenCapture::FileBytes));
+    EXPECT_FALSE(fp.capture.SaveScreenAsPng("C:\\Nowhere\\Snapvel.png"));
+    EXPECT_EQ(fp.capture.paths.size(), 2u);
+    EXPECT_EQ(fp.files.WriteCount(), 0);
+}
+
+}  // namespace
+}  // namespace tav::fake
