@@ -1,0 +1,104 @@
+# Shared by scripts/* and tests/e2e/lib.sh: the repository root, CMake presets, Wine prefixes and Xvfb.
+# Source it; it defines functions and TAV_ROOT only.
+
+TAV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Keeps Wine off the desktop: no menu entries, no Mono or Gecko install prompts, no debug chatter.
+TAV_WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+
+tav_log() { printf '%s\n' "$*" >&2; }
+
+# Configures and builds one CMake preset. A fresh build folder gets Ninja; an existing one keeps the
+# generator it was configured with (CMake refuses to switch).
+tav_build_preset() {
+  local preset="$1" jobs="${TAVOLIN_JOBS:-$(nproc)}"
+  (
+    cd "$TAV_ROOT"
+    if [[ ! -f "build/$preset/CMakeCache.txt" && -z "${CMAKE_GENERATOR:-}" ]] && command -v ninja >/dev/null; then
+      export CMAKE_GENERATOR=Ninja
+    fi
+    cmake --preset "$preset" && cmake --build --preset "$preset" -j "$jobs"
+  )
+}
+
+# Prints the Wine loader: the 64-bit one directly, since Debian's `wine` wrapper complains about a missing wine32.
+tav_wine_bin() {
+  local c
+  for c in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
+    [[ -n "$c" && -x "$c" ]] && { printf '%s\n' "$c"; return 0; }
+  done
+  tav_log "Wine not found (install wine64)"; return 1
+}
+
+tav_wineserver_bin() {
+  local c
+  for c in /usr/lib/wine/wineserver "$(command -v wineserver || true)" "$(command -v wineserver64 || true)"; do
+    [[ -n "$c" && -x "$c" ]] && { printf '%s\n' "$c"; return 0; }
+  done
+  tav_log "wineserver not found (install wine64)"; return 1
+}
+
+# Sets the Wine environment for the prefix $1 and exports WINE and WINESERVER.
+tav_wine_env() {
+  export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="$TAV_WINEDLLOVERRIDES" WINEARCH=win64
+  WINE="$(tav_wine_bin)" && WINESERVER="$(tav_wineserver_bin)" || return
+  export WINE WINESERVER
+}
+
+# A prefix is usable once wineboot has finished; tav_make_prefix leaves this mark when it has.
+tav_prefix_ok() { [[ -f "$1/.tavolin-prefix-ready" && -f "$1/system.reg" && -d "$1/drive_c/windows/system32" ]]; }
+
+# Creates the prefix $WINEPREFIX (tav_wine_env first), replacing a half-made one.
+tav_make_prefix() {
+  tav_prefix_ok "$WINEPREFIX" && return 0
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  tav_log "Creating Wine prefix $WINEPREFIX"
+  "$WINE" wineboot -i >/dev/null 2>&1 || { tav_log "wineboot -i failed"; return 1; }
+  "$WINESERVER" -w
+  touch "$WINEPREFIX/.tavolin-prefix-ready"
+}
+
+# Wine finds fonts only in the prefix's Fonts folder.
+tav_copy_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  if compgen -G "/usr/share/wine/fonts/*.ttf" >/dev/null; then cp -f /usr/share/wine/fonts/*.ttf "$fonts/"; fi
+}
+
+# Copies Tavolin.exe, and the symbol font when it was built beside it, from the folder $1 into the folder $2.
+tav_install_app() {
+  local from="$1" to="$2"
+  [[ -f "$from/Tavolin.exe" ]] || { tav_log "$from/Tavolin.exe not found: build the windows preset first"; return 1; }
+  mkdir -p "$to"
+  cp -f "$from/Tavolin.exe" "$to/"
+  if [[ -f "$from/Pictaro IT.ttf" ]]; then cp -f "$from/Pictaro IT.ttf" "$to/"; fi
+}
+
+# Starts Xvfb (1280x800x24) on the first free display from $1 on; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY.
+# Xvfb takes the display's lock itself, so two callers racing for one number just move on to the next.
+tav_start_xvfb() {
+  local n="${1:-95}" last=$(( ${1:-95} + 100 )) i
+  for (( ; n < last; n++ )); do
+    [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    TAV_XVFB_PID=$!
+    for (( i = 0; i < 50; i++ )); do
+      if ! kill -0 "$TAV_XVFB_PID" 2>/dev/null; then break; fi
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then TAV_XVFB_DISPLAY=":$n"; return 0; fi
+      sleep 0.1
+    done
+    kill "$TAV_XVFB_PID" 2>/dev/null || true
+    wait "$TAV_XVFB_PID" 2>/dev/null || true
+  done
+  TAV_XVFB_PID=""
+  tav_log "Could not start Xvfb"; return 1
+}
+
+tav_stop_xvfb() {
+  if [[ -n "${TAV_XVFB_PID:-}" ]]; then
+    kill "$TAV_XVFB_PID" 2>/dev/null || true
+    wait "$TAV_XVFB_PID" 2>/dev/null || true
+    TAV_XVFB_PID=""
+  fi
+}

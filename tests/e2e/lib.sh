@@ -1,0 +1,180 @@
+# End-to-end test helpers: Tavolin.exe under Wine on a private Xvfb screen. Source this from a test script:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_begin bar_opens
+#   e2e_start_app
+#   e2e_wait_for 20 e2e_tray_icon_pos >/dev/null || e2e_fail "no tray icon"
+#   ...
+#   e2e_pass
+#
+# Each test gets a fresh HOME and Wine prefix under build/e2e/tmp/<name> (copied from a prefix made once) and
+# its own X display; screenshots and the program's output stay in build/e2e/<name>. Set E2E_KEEP=1 to keep
+# the temporary prefix after the test, E2E_BUILD to test a Tavolin.exe from another folder than build/windows.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+
+E2E_ROOT="$TAV_ROOT/build/e2e"
+E2E_BUILD="${E2E_BUILD:-$TAV_ROOT/build/windows}"
+E2E_TEMPLATE="$E2E_ROOT/template-prefix"
+E2E_TEMPLATE_HOME="$E2E_ROOT/template-home"
+E2E_NAME=""
+E2E_APP_PID=""
+E2E_DONE=""
+
+# The prefix every test starts from; made once, under a lock so that tests running side by side wait for it.
+_e2e_template() {
+  mkdir -p "$E2E_ROOT" "$E2E_TEMPLATE_HOME"
+  (
+    flock 9
+    export HOME="$E2E_TEMPLATE_HOME"
+    tav_wine_env "$E2E_TEMPLATE"
+    tav_make_prefix
+  ) 9>"$E2E_ROOT/template.lock"
+}
+
+# wineboot links the user's Desktop, Documents and so on to the HOME it ran with; point the copies at ours.
+_e2e_relink_home() {
+  local link
+  while IFS= read -r -d '' link; do
+    if [[ "$(readlink "$link")" == "$E2E_TEMPLATE_HOME"* ]]; then ln -sfn "$HOME" "$link"; fi
+  done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
+}
+
+e2e_begin() {
+  E2E_NAME="${1:?e2e_begin needs a test name}"
+  export E2E_OUT="$E2E_ROOT/$E2E_NAME"
+  E2E_TMP="$E2E_ROOT/tmp/$E2E_NAME"
+  trap _e2e_cleanup EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+
+  rm -rf "$E2E_OUT" "$E2E_TMP"
+  mkdir -p "$E2E_OUT" "$E2E_TMP/home"
+  _e2e_template || e2e_fail "could not create the Wine prefix $E2E_TEMPLATE"
+
+  export HOME="$E2E_TMP/home"
+  tav_wine_env "$E2E_TMP/prefix" || e2e_fail "Wine is not installed"
+  cp -a --reflink=auto "$E2E_TEMPLATE" "$WINEPREFIX"
+  _e2e_relink_home
+  tav_copy_fonts
+
+  tav_start_xvfb 100 || e2e_fail "could not start Xvfb"
+  export DISPLAY="$TAV_XVFB_DISPLAY"
+
+  export E2E_C="$WINEPREFIX/drive_c"
+  export E2E_APPDIR="$E2E_C/Tavolin"
+  tav_install_app "$E2E_BUILD" "$E2E_APPDIR" || e2e_fail "Tavolin.exe is not built"
+  tav_log "e2e $E2E_NAME: display $DISPLAY, prefix $WINEPREFIX"
+}
+
+# Starts Tavolin.exe (with any arguments given) from its own folder; output goes to $E2E_OUT/app.log.
+e2e_start_app() {
+  (cd "$E2E_APPDIR" && exec "$WINE" "$E2E_APPDIR/Tavolin.exe" "$@") >>"$E2E_OUT/app.log" 2>&1 &
+  E2E_APP_PID=$!
+}
+
+e2e_app_running() { [[ -n "$E2E_APP_PID" ]] && kill -0 "$E2E_APP_PID" 2>/dev/null; }
+
+# e2e_wait_for <timeout_s> <command...>: runs the command every 0.2 s until it succeeds (returns 0) or the time
+# is up (returns 1). The command's output is passed on from the successful run only.
+e2e_wait_for() {
+  local deadline out
+  deadline=$(( $(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }') * 1000000 ))
+  shift
+  while :; do
+    if out="$("$@" 2>/dev/null)"; then
+      [[ -n "$out" ]] && printf '%s\n' "$out"
+      return 0
+    fi
+    (( $(date +%s%N) < deadline )) || return 1
+    sleep 0.2
+  done
+}
+
+_e2e_app_gone() { ! e2e_app_running; }
+
+# e2e_wait_gone [timeout_s]: waits for the program to end (10 s unless told).
+e2e_wait_gone() { e2e_wait_for "${1:-10}" _e2e_app_gone; }
+
+# Ends the program at once, as a crash or a killed process would.
+e2e_stop_app() {
+  if e2e_app_running; then
+    kill "$E2E_APP_PID" 2>/dev/null || true
+    wait "$E2E_APP_PID" 2>/dev/null || true
+  fi
+  E2E_APP_PID=""
+}
+
+# e2e_shot <name>: the whole screen as $E2E_OUT/<name>.png; prints the path.
+e2e_shot() {
+  local png="$E2E_OUT/${1:?e2e_shot needs a name}.png"
+  import -silent -window root "$png" && printf '%s\n' "$png"
+}
+
+# e2e_pixel <png> <x> <y>: prints the pixel's colour as r,g,b (0-255).
+e2e_pixel() {
+  local p="p{$2,$3}"
+  convert "$1" -alpha off -format "%[fx:int(255*$p.r+0.5)],%[fx:int(255*$p.g+0.5)],%[fx:int(255*$p.b+0.5)]\n" info:
+}
+
+# The pointer: GetCursorPos follows xdotool after a moment, hence the short pauses.
+e2e_mouse_move() { xdotool mousemove "$1" "$2"; sleep 0.1; }
+e2e_click() { e2e_mouse_move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.1; }
+e2e_mouse_down() { xdotool mousedown "${1:-1}"; sleep 0.1; }
+e2e_mouse_up() { xdotool mouseup "${1:-1}"; sleep 0.1; }
+# e2e_key <key...>: xdotool key names, e.g. Escape, Return, alt+F4.
+e2e_key() { xdotool key "$@"; sleep 0.1; }
+
+# e2e_tray_icon_pos [index]: prints "x y", the centre of a notification icon (the first unless told) in the
+# window Wine shows as its notification area when the desktop has none. Wine lays the icons out left to
+# right in square cells as tall as that window. Fails while the window is not shown.
+e2e_tray_icon_pos() {
+  local id X Y WIDTH HEIGHT index="${1:-0}"
+  id="$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1)"
+  [[ -n "$id" ]] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  (( (index + 1) * HEIGHT <= WIDTH )) || return 1
+  printf '%d %d\n' $(( X + index * HEIGHT + HEIGHT / 2 )) $(( Y + HEIGHT / 2 ))
+}
+
+# Lists the X windows that Wine's programs have mapped (id, title, class, geometry), for looking into a failure.
+e2e_windows_of_app() {
+  local line id
+  xwininfo -root -tree | grep -E '^ +0x[0-9a-f]+ .*\("' | while IFS= read -r line; do
+    id="${line#"${line%%0x*}"}"
+    id="${id%% *}"
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then printf '%s\n' "$id${line#*"$id"}"; fi
+  done
+}
+
+# e2e_fail <message>: keeps a last screenshot, the window list and the settings file, then ends the test.
+e2e_fail() {
+  printf 'FAIL: %s: %s\n' "${E2E_NAME:-e2e}" "$*" >&2
+  if [[ -n "${DISPLAY:-}" && -d "${E2E_OUT:-}" ]]; then
+    e2e_shot failure >/dev/null 2>&1 || true
+    e2e_windows_of_app >"$E2E_OUT/windows.txt" 2>/dev/null || true
+  fi
+  if [[ -f "${E2E_APPDIR:-}/Tavolin3.txt" ]]; then cp -f "$E2E_APPDIR/Tavolin3.txt" "$E2E_OUT/" || true; fi
+  exit 1
+}
+
+e2e_pass() {
+  printf 'PASS: %s\n' "$E2E_NAME"
+  e2e_end
+  exit 0
+}
+
+# Stops the program, this prefix's Wine processes and the X server; safe to call more than once.
+e2e_end() {
+  [[ -n "$E2E_DONE" ]] && return 0
+  E2E_DONE=1
+  e2e_stop_app
+  if [[ -n "${WINESERVER:-}" && -d "${WINEPREFIX:-}" ]]; then
+    "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w 2>/dev/null || true
+  fi
+  tav_stop_xvfb
+  if [[ -z "${E2E_KEEP:-}" && -n "${E2E_TMP:-}" ]]; then rm -rf "$E2E_TMP"; fi
+}
+
+_e2e_cleanup() { e2e_end; }
