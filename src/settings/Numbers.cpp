@@ -1,7 +1,7 @@
 #include "settings/Numbers.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 
@@ -122,9 +122,10 @@ std::int32_t ToInt32(double value) {
 }
 
 std::string FormatNumber(double value) {
+    // The shortest text that reads back as the same value, independent of the C locale.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return {buffer, result.ptr};
 }
 
 }  // namespace tav

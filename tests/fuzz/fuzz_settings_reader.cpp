@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to the settings reader. Besides finding crashes under the sanitizers it
+// checks that a record, once written and read back, stays the same through further round trips.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "settings/SettingsFile.h"
+
+namespace {
+
+// Bytes pass through unchanged, like a single-byte code page that maps every byte.
+class ByteLocale final : public tav::Locale {
+public:
+    std::optional<std::string> EnglishLanguageName() override { return "English"; }
+    std::string DecimalSeparator() override { return "."; }
+    std::string LongDate(const tav::DateTime&) override { return {}; }
+    std::string TimeMarker(bool pm) override { return pm ? "PM" : "AM"; }
+    std::string ToAnsi(std::string_view text) override { return std::string(text); }
+    std::string FromAnsi(std::string_view text) override { return std::string(text); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteLocale locale;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+    tav::BarSettingsRecord first;
+    (void)tav::ParseSettings(input, locale, first);
+
+    tav::BarSettingsRecord second;
+    if (tav::ParseSettings(tav::SettingsText(first, locale), locale, second) != tav::ReadOutcome::Complete) std::abort();
+
+    const std::string written = tav::SettingsText(second, locale);
+    if (tav::SplitLines(written).size() != 39) std::abort();
+    tav::BarSettingsRecord third;
+    if (tav::ParseSettings(written, locale, third) != tav::ReadOutcome::Complete) std::abort();
+    if (!(third == second) || tav::SettingsText(third, locale) != written) std::abort();
+    return 0;
+}

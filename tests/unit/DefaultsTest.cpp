@@ -1,0 +1,71 @@
+#include "settings/Defaults.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/BarSettings.h"
+
+namespace tav {
+namespace {
+
+struct DefaultsCase {
+    double version;
+    const char* language;
+    const char* user;
+    int openMode;
+    std::array<const char*, 7> names;
+    std::array<const char*, 7> folders;
+};
+
+TEST(Defaults, TileCaptionsAndFoldersFollowTheWindowsVersionAndTheLanguage) {
+    const DefaultsCase cases[] = {
+        {6.2, "ENGLISH", "ana", 1,
+         {"ana", "Documents", "Pictures", "Music", "Videos", "Empty", "Empty"},
+         {"C:\\Users\\ana", "C:\\Users\\ana\\Documents", "C:\\Users\\ana\\Pictures", "C:\\Users\\ana\\Music",
+          "C:\\Users\\ana\\Videos", "C:\\", "C:\\"}},
+        {6.1, "FRENCH", "ana", 0,
+         {"ana", "Documentos", "Imágenes", "Música", "Videos", "Vacío", "Vacío"},
+         {"C:\\Users\\ana", "C:\\Users\\ana\\Documents", "C:\\Users\\ana\\Pictures", "C:\\Users\\ana\\Music",
+          "C:\\Users\\ana\\Videos", "C:\\", "C:\\"}},
+        {6.0, "", "", 0,
+         {"", "Documentos", "Imágenes", "Música", "Videos", "Vacío", "Vacío"},
+         {"C:\\Users\\", "C:\\Users\\\\Documents", "C:\\Users\\\\Pictures", "C:\\Users\\\\Music",
+          "C:\\Users\\\\Videos", "C:\\", "C:\\"}},
+        {5.1, "ENGLISH", "bo", 0,
+         {"bo", "Documents", "Pictures", "Music", "Favorites", "Empty", "Empty"},
+         {"C:\\Documents and Settings\\bo", "C:\\Documents and Settings\\bo\\My Documents",
+          "C:\\Documents and Settings\\bo\\My Documents\\My Pictures",
+          "C:\\Documents and Settings\\bo\\My Documents\\My Music", "C:\\Documents and Settings\\bo\\Favorites",
+          "C:\\", "C:\\"}},
+        {5.1, "SPANISH", "bo", 0,
+         {"bo", "Documentos", "Imágenes", "Música", "Favoritos", "Vacío", "Vacío"},
+         {"C:\\Documents and Settings\\bo", "C:\\Documents and Settings\\bo\\Mis documentos",
+          "C:\\Documents and Settings\\bo\\Mis documentos\\Mis imágenes",
+          "C:\\Documents and Settings\\bo\\Mis documentos\\Mi música", "C:\\Documents and Settings\\bo\\Favoritos",
+          "C:\\", "C:\\"}},
+    };
+    for (const auto& c : cases) {
+        ResetSettingsGlobals();
+        WindowsVersion = c.version;
+        UiLanguage = c.language;
+        UserName = c.user;
+        ApplyEarlyDefaults();
+        ApplyTileAndColorDefaults();
+        SCOPED_TRACE(std::to_string(c.version) + " " + c.language);
+        EXPECT_EQ(BarSettings.OpenMode, c.openMode);
+        for (int i = 0; i < TileCount; ++i) {
+            EXPECT_EQ(BarSettings.TileName[i], c.names[i]);
+            EXPECT_EQ(BarSettings.TileFolder[i], c.folders[i]);
+            EXPECT_EQ(BarSettings.TileGlyph[i], "Ì");
+            EXPECT_EQ(BarSettings.TileColor[i], 0x00FFFFFF);
+        }
+        EXPECT_EQ(BarSettings.ElementCount, 4);
+        EXPECT_EQ(BarSettings.OpenSpeed, 300);
+        EXPECT_EQ(BarSettings.ConfigBackColor, 0x00B8581B);
+        EXPECT_EQ(BarSettings.IconFontName, "Webdings");
+        EXPECT_EQ(BarSettings.LogoColor, 0x00F0781E);
+        EXPECT_EQ(BarSettings.BarSide, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "bar/FrmSide.h"
+#include "fake/FakePlatform.h"
+#include "settings/BarSettings.h"
+#include "settings/SettingsFile.h"
+
+namespace tav {
+namespace {
+
+using fake::FakePlatform;
+
+class FrmSideLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        UiLanguage = "ENGLISH";
+    }
+
+    // A complete settings file written by the program itself, after `change` on the defaults.
+    template <class Change>
+    void WriteSettings(Change change) {
+        BarSettingsRecord saved = BarSettings;
+        {
+            Application scratch(fp.platform());
+            FrmSide bar(scratch);
+            bar.Load();
+        }
+        change(BarSettings);
+        SaveSettings(fp.platform());
+        BarSettings = saved;
+        fp.tray.Clear();
+    }
+
+    FrmSide& LoadBar() { return app.ShowSide(); }
+    fake::FakeWindow& BarWindow() { return *fp.windows.FindByTitle("Tavolin"); }
+
+    FakePlatform fp;
+    Application app{fp.platform()};
+};
+
+TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTiles) {
+    fp.windows.SetScreenSize({1280, 800});
+    FrmSide& bar = LoadBar();
+    EXPECT_EQ(bar.Left(), 1280 * 15 - 4125);
+    EXPECT_EQ(bar.Top(), -15);
+    EXPECT_EQ(bar.Width(), 1);
+    EXPECT_EQ(bar.Height(), 800 * 15 + 600);
+    EXPECT_EQ(bar.frmeBar.Height(), 7500);
+    EXPECT_EQ(bar.frmeBar.Top(), 6000 - 3750 + 190);
+    EXPECT_EQ(bar.frmeCharm.Top(), 6000 - 3750 + 190);
+    EXPECT_EQ(bar.frmeBack.Height(), bar.Height());
+    EXPECT_TRUE(bar.frmeCharm.Visible());
+    EXPECT_FALSE(bar.frmeBar.Visible());
+    EXPECT_EQ(SmallScreen, 0);
+    EXPECT_EQ(ScreenWidth, 19200.f);
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(bar.lblButton[i].Caption(), "Ì");
+        EXPECT_EQ(bar.lblButton[i].Font().face, "Webdings");
+        EXPECT_EQ(bar.lblButton[i].ForeColor(), 0x00FFFFFFu);
+        EXPECT_EQ(bar.lblButton[i].BackColor(), 0x00111111u);
+        EXPECT_EQ(bar.Labels[i].ForeColor(), 0x00A0A0A0u);
+    }
+    EXPECT_EQ(bar.Labels[0].Caption(), "ana");
+    EXPECT_EQ(bar.Labels[4].Caption(), "Videos");
+    EXPECT_EQ(bar.lblButton[StartCharm].ForeColor(), 0x00F0781Eu);
+    EXPECT_EQ(bar.lblButton[StartCharm].Font().face, "Pictaro it");
+    EXPECT_EQ(bar.Usuario.Caption(), "ana");
+    EXPECT_EQ(BarSettings.OpenMode, 1);
+    EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
+}
+
+TEST_F(FrmSideLoadTest, CharmCaptionsFollowTheLanguage) {
+    const std::pair<const char*, std::array<const char*, 5>> cases[] = {
+        {"ENGLISH", {"Search", "Share", "Start", "Devices", "Settings"}},
+        {"SPANISH", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
+        {"english", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
+    };
+    for (const auto& [language, captions] : cases) {
+        UiLanguage = language;
+        Application other(fp.platform());
+        FrmSide& bar = other.ShowSide();
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(bar.Labels[FirstCharm + c].Caption(), captions[c]) << language;
+    }
+}
+
+struct ScreenCase {
+    int heightPx;
+    int fileCount;
+    int smallScreen;
+    int tilesPageHeight;
+    int countAfterLoad;
+};
+
+TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
+    const ScreenCase cases[] = {
+        {600, 6, 1, 7500, 4},    // below 9255 twips eConfig clamps again after the second reading
+        {667, 6, 1, 7500, 6},    // 10005 twips: small, but the second reading keeps 6
+        {800, 6, 0, 10500, 6},
+        {800, 2, 0, 4500, 2},
+        {800, 9, 0, 10500, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heightPx);
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        fp.windows.SetScreenSize({1280, c.heightPx});
+        WriteSettings([&](BarSettingsRecord& s) { s.ElementCount = c.fileCount; });
+        Application other(fp.platform());
+        FrmSide& bar = other.ShowSide();
+        EXPECT_EQ(SmallScreen, c.smallScreen);
+        EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
+        EXPECT_EQ(BarSettings.ElementCount, c.countAfterLoad);
+    }
+}
+
+TEST_F(FrmSideLoadTest, ABarSideAbove1IsStoredAs1AndPutsTheBarOnTheLeft) {
+    WriteSettings([](BarSettingsRecord& s) { s.BarSide = 3; });
+    FrmSide& bar = LoadBar();
+    EXPECT_EQ(BarSettings.BarSide, 1);
+    EXPECT_EQ(bar.Left(), 0);
+}
+
+TEST_F(FrmSideLoadTest, ANegativeBarSideLeavesTheDesignedLeft) {
+    WriteSettings([](BarSettingsRecord& s) { s.BarSide = -1; });
+    EXPECT_EQ(LoadBar().Left(), 0);
+}
+
+TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
+    const std::pair<int, unsigned> cases[] = {{50, 10}, {100, 10}, {101, 1}, {300, 200}, {5000, 4900}, {6000, 600}};
+    for (const auto& [speed, interval] : cases) {
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        WriteSettings([&, speed = speed](BarSettingsRecord& s) { s.OpenSpeed = speed; });
+        Application other(fp.platform());
+        EXPECT_EQ(other.ShowSide().tmrWait.Interval(), interval) << speed;
+    }
+}
+
+TEST_F(FrmSideLoadTest, EConfigStopsAtAnInvalidColourAndKeepsWhatItApplied) {
+    WriteSettings([](BarSettingsRecord& s) {
+        s.TileName[6] = "Seven";
+        s.TileColor[0] = 255;
+        s.TileColor[1] = -5;
+        s.TileGlyph[0] = "A";
+        s.BarSide = 4;
+        s.IconFontIndex = 1;
+    });
+    FrmSide& bar = LoadBar();
+    EXPECT_EQ(bar.Labels[6].Caption(), "Seven");      // step 2 ran
+    EXPECT_EQ(bar.lblButton[0].ForeColor(), 255u);     // step 4 up to the bad colour
+    EXPECT_EQ(bar.lblButton[1].ForeColor(), 0x00FFFFFFu);
+    EXPECT_EQ(BarSettings.BarSide, 4);                 // step 6 never ran
+    EXPECT_EQ(bar.lblButton[0].Font().face, "Webdings");
+    EXPECT_EQ(bar.lblButton[0].Caption(), "A");        // the load itself sets the glyphs
+    EXPECT_EQ(bar.Left(), 0);                          // a side above 0 still means the left edge
+}
+
+TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
+    const std::pair<int, const char*> cases[] = {{0, "Webdings"}, {1, "Wingdings"}, {2, "Wingdings 2"},
+                                                 {3, "Wingdings 3"}, {4, "Marlett"}, {5, "Webdings"}};
+    for (const auto& [index, face] : cases) {
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        WriteSettings([index = index](BarSettingsRecord& s) {
+            s.IconFontIndex = index;
+            s.IconFontName = "Marlett";
+        });
+        Application other(fp.platform());
+        EXPECT_EQ(other.ShowSide().lblButton[3].Font().face, face) << index;
+    }
+}
+
+TEST_F(FrmSideLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
+    WriteSettings([](BarSettingsRecord& s) { s.TileGlyph[2] = "&"; });
+    FrmSide& bar = LoadBar();
+    EXPECT_EQ(bar.lblButton[2].Caption(), "&&");
+    bar.SetWidth(1590);
+    bar.frmeBar.SetVisible(true);
+    const auto canvas = BarWindow().Paint();
+    EXPECT_NE(canvas.FindText("&"), nullptr);
+}
+
+TEST_F(FrmSideLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemovedOnUnload) {
+    {
+        Application other(fp.platform());
+        FrmSide& bar = other.ShowSide();
+        auto& window = BarWindow();
+        EXPECT_TRUE(fp.tray.HasIcon(window, 1));
+        EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
+        fp.tray.Clear();  // Explorer restarted: its icons are gone
+        window.TrayRecreated();
+        EXPECT_TRUE(fp.tray.HasIcon(window, 1));
+        (void)bar;
+    }
+    EXPECT_EQ(fp.tray.IconCount(), 0);
+}
+
+TEST_F(FrmSideLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
+    LoadBar();
+    auto& window = BarWindow();
+    EXPECT_THROW(window.TrayMessage(TrayRightUp), fake::ProcessExited);
+    EXPECT_EQ(fp.tray.IconCount(), 0);
+    ASSERT_EQ(fp.shell.opens.size(), 1u);
+    EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tavolin\\Tavolin.exe");
+    EXPECT_EQ(fp.shell.opens[0].verb, "");
+    EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
+}
+
+TEST_F(FrmSideLoadTest, EveryResizeKeepsTheBarTopMost) {
+    FrmSide& bar = LoadBar();
+    const int before = BarWindow().TopMostCount();
+    bar.SetWidth(1590);
+    bar.SetLeft(100);
+    EXPECT_EQ(BarWindow().TopMostCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace tav

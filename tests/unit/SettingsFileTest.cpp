@@ -1,0 +1,225 @@
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "fake/FakePlatform.h"
+#include "settings/Defaults.h"
+
+namespace tav {
+namespace {
+
+using fake::FakePlatform;
+
+const char* const ProgramFile = "C:\\Tavolin\\Tavolin3.txt";
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSettingsGlobals();
+        WindowsVersion = 6.1;
+        UiLanguage = "ENGLISH";
+        UserName = "ana";
+    }
+
+    static BarSettingsRecord Defaults() {
+        BarSettings = {};
+        ApplyEarlyDefaults();
+        ApplyTileAndColorDefaults();
+        return BarSettings;
+    }
+
+    static std::string Lines(std::initializer_list<std::string> lines) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\r\n";
+        return text;
+    }
+
+    // `count` lines holding `value`, except line 24 (the first glyph), which holds "&".
+    static std::string NumberedFile(int count, const std::string& value) {
+        std::string text;
+        for (int line = 1; line <= count; ++line) text += (line == 24 ? "&" : value) + "\r\n";
+        return text;
+    }
+
+    FakePlatform fp;
+};
+
+TEST_F(SettingsFileTest, WritesTheExampleFileOfAnEnglishWindows61User) {
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    std::string expected;
+    for (const char* line : {"ana", "Documents", "Pictures", "Music", "Videos", "Empty", "Empty", "C:\\Users\\ana",
+                             "C:\\Users\\ana\\Documents", "C:\\Users\\ana\\Pictures", "C:\\Users\\ana\\Music",
+                             "C:\\Users\\ana\\Videos", "C:\\", "C:\\"}) {
+        expected += std::string(line) + "\r\n";
+    }
+    for (int i = 0; i < 7; ++i) expected += "16777215\r\n";
+    expected += "12081179\r\n0\r\n";
+    for (int i = 0; i < 7; ++i) expected += "\xCC\r\n";  // "Ì" in the ANSI code page
+    expected += "4\r\n0\r\n0\r\n0\r\n0\r\nWebdings\r\n300\r\n0\r\n15759390\r\n";
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), expected);
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+}
+
+TEST_F(SettingsFileTest, AWrittenFileReadsBackTheSameIncludingAmpersandsAndAccents) {
+    BarSettings = Defaults();
+    BarSettings.TileName[2] = "Imágenes & más";
+    BarSettings.TileGlyph[3] = "&&";
+    BarSettings.TileGlyph[4] = "\xE2\x82\xAC";  // the euro sign, byte 0x80 in the file
+    BarSettings.TileColor[5] = 255;
+    BarSettings.BarSide = 1;
+    BarSettings.ReservedSetting = 2.25;
+    BarSettings.StartWithWindows = 1;
+    BarSettings.OpenSpeed = 700;
+    const BarSettingsRecord saved = BarSettings;
+    SaveSettings(fp.platform());
+
+    BarSettings = {};
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings, saved);
+}
+
+TEST_F(SettingsFileTest, LineBreaksInsideTextFieldsBecomeSpacesSoTheFileKeepsItsLines) {
+    BarSettings = Defaults();
+    BarSettings.TileName[0] = "two\r\nlines";
+    BarSettings.TileFolder[1] = "C:\\a\nb";
+    SaveSettings(fp.platform());
+    const auto lines = SplitLines(*fp.files.ReadFile(ProgramFile));
+    ASSERT_EQ(lines.size(), 39u);
+    EXPECT_EQ(lines[0], "two  lines");
+    EXPECT_EQ(lines[8], "C:\\a b");
+    EXPECT_EQ(lines[38], "15759390");
+}
+
+TEST_F(SettingsFileTest, SplitsAtCrLfAndCrAloneButKeepsALoneLf) {
+    EXPECT_EQ(SplitLines("a\r\nb\rc\nd\r\n"), (std::vector<std::string>{"a", "b", "c\nd"}));
+    EXPECT_EQ(SplitLines("last"), (std::vector<std::string>{"last"}));
+    EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST_F(SettingsFileTest, ReadsNumbersByTheirLineRules) {
+    std::string text;
+    for (int i = 0; i < 14; ++i) text += "x\r\n";
+    text += Lines({"&HFF", "12abc", "1 6", "abc", "", "-1", "7", "99", "3"});  // lines 15-23
+    for (int i = 0; i < 7; ++i) text += "&\r\n";
+    text += Lines({"2.5", "1", "4", "1", "1.5", "Marlett", "500", "1.5", "255"});  // lines 31-39
+    fp.files.WriteFile(ProgramFile, text);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    const auto& s = BarSettings;
+    EXPECT_EQ(s.TileColor, (std::array<std::int32_t, 7>{255, 12, 16, 0, 0, -1, 7}));
+    EXPECT_EQ(s.ConfigBackColor, 99);
+    EXPECT_EQ(s.BarSide, 3);
+    EXPECT_EQ(s.TileGlyph[0], "&&");
+    EXPECT_EQ(s.ElementCount, 2);
+    EXPECT_EQ(s.OpenMode, 1);
+    EXPECT_EQ(s.IconFontIndex, 4);
+    EXPECT_EQ(s.ReservedSetting, 1.5);
+    EXPECT_EQ(s.IconFontName, "Marlett");
+    EXPECT_EQ(s.OpenSpeed, 500);
+    EXPECT_EQ(s.StartWithWindows, 2);
+    EXPECT_EQ(s.LogoColor, 255);
+}
+
+TEST_F(SettingsFileTest, AnEmptyFileCountsAsPresentAndStopsAtLine38) {
+    BarSettings = Defaults();
+    BarSettings.StartWithWindows = 1;
+    fp.files.WriteFile(ProgramFile, "");
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::StoppedAtLine38);
+    EXPECT_EQ(BarSettings.TileName[0], "");
+    EXPECT_EQ(BarSettings.TileColor[0], 0);
+    EXPECT_EQ(BarSettings.ElementCount, 0);
+    EXPECT_EQ(BarSettings.StartWithWindows, 1);
+    EXPECT_EQ(BarSettings.LogoColor, 0x00F0781E);
+    EXPECT_EQ(BarSettings.OpenMode, 0);  // the default of Windows 6.1
+    EXPECT_EQ(BarSettings.OpenSpeed, 300);  // no number: the delay in effect stays
+}
+
+TEST_F(SettingsFileTest, AnOlderFileOf31LinesKeepsTheNewerFieldsAndTheVersionsOpenMode) {
+    WindowsVersion = 10.0;
+    BarSettings = Defaults();
+    BarSettings.LogoColor = 42;
+    fp.files.WriteFile(ProgramFile, NumberedFile(31, "6"));
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::StoppedAtLine38);
+    EXPECT_EQ(BarSettings.TileGlyph[0], "&");  // the ampersand step is skipped on this path
+    EXPECT_EQ(BarSettings.ElementCount, 6);
+    EXPECT_EQ(BarSettings.IconFontName, "");
+    EXPECT_EQ(BarSettings.OpenSpeed, 300);
+    EXPECT_EQ(BarSettings.LogoColor, 42);
+    EXPECT_EQ(BarSettings.OpenMode, 1);
+}
+
+TEST_F(SettingsFileTest, AnUnreadableLine39KeepsOnlyTheLogoColour) {
+    BarSettings = Defaults();
+    BarSettings.LogoColor = 42;
+    fp.files.WriteFile(ProgramFile, NumberedFile(38, "1") + "blue\r\n");
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::StoppedAtLine39);
+    EXPECT_EQ(BarSettings.TileGlyph[0], "&");
+    EXPECT_EQ(BarSettings.StartWithWindows, 1);
+    EXPECT_EQ(BarSettings.LogoColor, 42);
+    EXPECT_EQ(BarSettings.OpenMode, 0);
+}
+
+TEST_F(SettingsFileTest, WithNoFileAnywhereNothingIsRead) {
+    BarSettings = Defaults();
+    const BarSettingsRecord before = BarSettings;
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(BarSettings, before);
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+}
+
+TEST_F(SettingsFileTest, TheOldProgramFilesCopyIsTakenOnceWithCrLfLineEnds) {
+    fp.files.WriteFile(OldSettingsPath, "Old\rCaption\r\n");
+    EXPECT_NE(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), "Old\r\nCaption\r\n");
+    EXPECT_EQ(BarSettings.TileName[1], "Caption");
+    EXPECT_TRUE(fp.files.Exists(OldSettingsPath));
+
+    fp.files.WriteFile(OldSettingsPath, "Newer\r\n");
+    (void)ReadSettingsFile(fp.files, fp.locale);
+    EXPECT_EQ(BarSettings.TileName[0], "Old");
+}
+
+TEST_F(SettingsFileTest, AFailedCopyLeavesNoPartialFile) {
+    fp.files.WriteFile(OldSettingsPath, "Old\r\n");
+    fp.files.DenyWrites("C:\\Tavolin");
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+}
+
+struct UnwritableCase {
+    const char* language;
+    const char* message;
+};
+
+TEST_F(SettingsFileTest, AnUnwritableFolderShowsTheMessageAndKeepsTheOldFile) {
+    const UnwritableCase cases[] = {
+        {"ENGLISH", "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected."},
+        {"SPANISH", "No se puede guardar la configuración, revise que 'C:\\Tavolin' no esté protegido contra "
+                    "escritura."},
+    };
+    fp.files.WriteFile(ProgramFile, "old contents\r\n");
+    fp.files.DenyWrites("C:\\Tavolin");
+    for (const auto& c : cases) {
+        UiLanguage = c.language;
+        BarSettings = Defaults();
+        fp.dialogs.messages.clear();
+        SaveSettings(fp.platform());
+        ASSERT_EQ(fp.dialogs.messages.size(), 1u);
+        EXPECT_EQ(fp.dialogs.messages[0].text, c.message);
+        EXPECT_EQ(fp.dialogs.messages[0].title, "Tavolin");
+        EXPECT_EQ(fp.dialogs.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(fp.files.ReadFile(ProgramFile), "old contents\r\n");
+        EXPECT_EQ(BarSettings.TileName[1], c.language == std::string("ENGLISH") ? "Documents" : "Documentos");
+    }
+}
+
+TEST_F(SettingsFileTest, AProgramFolderAtADriveRootUsesTheDoubledBackslash) {
+    fp.files.SetProgramFolder("C:\\");
+    EXPECT_EQ(SettingsFilePath(fp.files), "C:\\\\Tavolin3.txt");
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    EXPECT_TRUE(fp.files.Exists("C:\\Tavolin3.txt"));
+}
+
+}  // namespace
+}  // namespace tav
