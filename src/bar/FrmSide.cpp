@@ -1,19 +1,20 @@
 #include "bar/FrmSide.h"
 
+#include "bar/BarLook.h"
+#include "clock/FrmDate.h"
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
+#include "ui/WindowOpacity.h"
 
 namespace tav {
 
 namespace {
 
-constexpr int CellHeight = 1500;
-constexpr int ButtonWidth = 1590;
+using namespace bar;
+
 constexpr Color CaptionGrey = Rgb(180, 180, 180);
 constexpr Color TileCaptionGrey = Rgb(160, 160, 160);
-constexpr Color TileShapeColor = Rgb(30, 30, 30);
-constexpr Color CharmShapeColor = Rgb(50, 50, 50);
 constexpr unsigned TrayIconId = 1;
 constexpr const char* TrayTip = "Abrir/Restaurar";
 constexpr const char* LogoFont = "Pictaro it";
@@ -54,8 +55,12 @@ void MakeCaption(Label& label, int top, const std::string& text, Color color) {
 
 FrmSide::FrmSide(Application& app)
     : Form(app.Services(), "Tavolin", true, true),
-      tmrEnd(app.Services().timers, 1000, false),
+      tmrMouse(app.Services().timers, 100, true),
       tmrWait(app.Services().timers, 0, true),
+      tmrCharm(app.Services().timers, 10, true),
+      tmrOpen(app.Services().timers, 10, false),
+      tmrQuit(app.Services().timers, 10, false),
+      tmrEnd(app.Services().timers, 1000, false),
       app_(app) {
     Move(0, -375, 4125, 11520);
     frmeBack.Move(0, 0, 4125, 11520);
@@ -66,6 +71,8 @@ FrmSide::FrmSide(Application& app)
     BuildCharms();
     Usuario.SetVisible(false);
     tmrEnd.OnTick = [this] { Quit(); };
+    WireWatcher();
+    WireButtons();
 }
 
 FrmSide::~FrmSide() { RemoveTrayIcon(); }
@@ -161,8 +168,9 @@ void FrmSide::Load() {
     } else if (BarSettings.BarSide >= 1) {
         SetLeft(0);
     }
-    SetWidth(1);                                                           // 18
+    SetWidth(ClosedWidth);                                                 // 18
     for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(BarSettings.TileGlyph[i]);  // 19
+    SetWindowOpacity(app_.Date(), 1);                                      // 20
 }
 
 void FrmSide::eLoad_Names() {
@@ -207,8 +215,12 @@ void FrmSide::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, Tr
 void FrmSide::RemoveTrayIcon() { (void)Services().tray.Delete(Native(), TrayIconId); }
 
 void FrmSide::OnTrayMessage(unsigned mouseMessage) {
+    if (mouseMessage == TrayLeftUp) OpenToStay();
     if (mouseMessage == TrayRightUp) Restart();
 }
+
+// A second start of the program asks for the bar, as the icon's left click does.
+void FrmSide::OnOpenRequest() { OpenToStay(); }
 
 // Explorer restarted and lost every notification-area icon.
 void FrmSide::OnTrayRecreated() { AddTrayIcon(); }

@@ -28,6 +28,19 @@ public:
     void eLoad();
     void eConfig();
 
+    // Starts sliding the content in from the screen edge; nothing while the window is visible.
+    void eStart();
+    // Clears the looks of every tile and charm glyph label but `index`.
+    void NButton(int index);
+    // Runs the action of tile or charm `index` and starts closing the bar.
+    void eEject(int index);
+    // Opens the program's settings window and starts closing the bar.
+    void eOpenConfig();
+
+    // The opacity of the bar and the clock panel together, 1-255; every change is applied to both.
+    int OpacityLevel() const { return level_; }
+    void SetOpacityLevel(int level);
+
     // The controls, in z-order within their containers.
     Frame frmeBack{*this};
     Frame frmeBar{*this};
@@ -40,13 +53,24 @@ public:
     Image imgSide{frmeCharm, ImageId::CharmStrip};
     Label Usuario{*this};
 
-    Timer tmrEnd;
-    Timer tmrWait;
+    Timer tmrMouse;  // the edge watcher's poll
+    Timer tmrWait;   // the corner rest
+    Timer tmrCharm;  // the content slide
+    Timer tmrOpen;   // the fade-in
+    Timer tmrQuit;   // the fade-out
+    Timer tmrEnd;    // hold-to-quit on the background
+
+    // The edge watcher's state.
+    bool EdgeArmed = false;       // seen on the edge column with the left button up
+    bool EdgePressed = false;     // the left button went down on the edge column and is still held
+    bool KeepOpen = false;        // stays open when the pointer leaves it
+    bool CapturePending = false;  // the Share charm's screenshot, taken once the bar has closed
 
 private:
     void Resize() override;
     void OnTrayMessage(unsigned mouseMessage) override;
     void OnTrayRecreated() override;
+    void OnOpenRequest() override;
 
     void BuildTiles();
     void BuildCharms();
@@ -55,7 +79,36 @@ private:
     void Restart();
     void Quit();
 
+    // The edge watcher and the animations (EdgeWatcher.cpp).
+    void WireWatcher();
+    void WatchEdge();
+    void RestElapsed();
+    void Slide();
+    void FadeIn();
+    void FadeOut();
+    void OpenToStay();
+    void CouplePanel();
+
+    // The tiles, the charms and the background (Buttons.cpp).
+    void WireButtons();
+    void GlyphDown(int index, int button);
+    void GlyphMove(int index);
+    void GlyphUp(int index);
+    void GlyphClick(int index);
+    void CaptionDown(int index);
+    void CaptionMove(int index);
+    void CaptionUp(int index);
+    void BackDown(int button);
+    void BackMove();
+    void BackClick();
+    void ShowPressed(int index);
+    void ShowHover(int index);
+    void HideCharmShapesBut(int index);
+
     Application& app_;
+    int level_ = 1;
+    int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
+    int BackButton = 0;       // the button last pressed on the background
 };
 
 }  // namespace tav

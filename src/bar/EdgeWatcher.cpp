@@ -1,0 +1,188 @@
+// The edge watcher, which opens and closes the bar, and the slide and fade animations.
+#include <algorithm>
+#include <cstdlib>
+
+#include "bar/BarLook.h"
+#include "bar/FrmSide.h"
+#include "clock/FrmDate.h"
+#include "settings/BarSettings.h"
+#include "ui/WindowOpacity.h"
+
+namespace tav {
+
+namespace {
+
+using namespace bar;
+
+constexpr int SlideStep = 120;
+constexpr int SlideFinalStep = 30;
+constexpr int FadeInStep = 10;
+constexpr int FadeOutStep = 20;
+constexpr int FadeInDoneLevel = 240;
+constexpr int FadeOutDoneLevel = 20;
+
+// A left bar for any side from 1 up; the right bar otherwise.
+bool IsLeftBar() { return BarSettings.BarSide >= 1; }
+
+// The screen edge the bar lives on, in pixels of the screen size captured when the bar loaded.
+struct Edge {
+    bool left;
+    int width;   // Wpx
+    int height;  // Hpx
+
+    static Edge Now() {
+        return {IsLeftBar(), static_cast<int>(ScreenWidth) / TwipsPerPixel,
+                static_cast<int>(ScreenHeight) / TwipsPerPixel};
+    }
+    int Column() const { return left ? 0 : width - 1; }
+    bool OnColumn(PointPx p) const { return p.x == Column(); }
+    bool OnCorner(PointPx p) const { return OnColumn(p) && (p.y == 0 || p.y == height - 1); }
+    bool InClickBand(PointPx p) const { return p.y > 30 && p.y < height - 31; }
+    bool DragReached(PointPx p) const { return left ? p.x >= 50 : p.x <= width - 51; }
+    // A pointer right of a right bar (on a second screen) is never beyond it; the left bar's last
+    // pixel column already counts as beyond.
+    bool Beyond(PointPx p) const { return left ? p.x < 0 || p.x >= 105 : p.x < width - 106; }
+};
+
+// A timer interval in the range the timer control takes.
+unsigned IntervalMs(int ms) { return static_cast<unsigned>(std::clamp(ms, 0, 65535)); }
+
+}  // namespace
+
+void FrmSide::WireWatcher() {
+    tmrMouse.OnTick = [this] { WatchEdge(); };
+    tmrWait.OnTick = [this] { RestElapsed(); };
+    tmrCharm.OnTick = [this] { Slide(); };
+    tmrOpen.OnTick = [this] { FadeIn(); };
+    tmrQuit.OnTick = [this] { FadeOut(); };
+}
+
+void FrmSide::WatchEdge() {
+    Input& input = Services().input;
+    const BarSettingsRecord& s = BarSettings;
+    const Edge edge = Edge::Now();
+    const PointPx p = input.CursorPos();
+
+    if (input.AsyncKeyState(VkLButton) == 0 && edge.OnColumn(p)) EdgeArmed = true;
+
+    if (input.AsyncKeyState(VkLButton) != 0) {
+        if (edge.OnColumn(p)) {
+            EdgePressed = true;
+            if (EdgeArmed && s.OpenMode >= 1 && edge.InClickBand(p)) {
+                eStart();
+                tmrOpen.SetEnabled(true);
+                EdgeArmed = false;
+            }
+        } else {
+            EdgeArmed = false;
+        }
+        if (edge.Beyond(p)) KeepOpen = false;
+    } else {
+        EdgePressed = false;
+        tmrWait.SetInterval(IntervalMs(s.OpenSpeed));
+    }
+
+    if (s.OpenMode == 0) {
+        if (EdgePressed && edge.DragReached(p)) {
+            KeepOpen = true;
+            eStart();
+            tmrOpen.SetEnabled(true);
+        }
+        tmrWait.SetEnabled(edge.OnCorner(p));
+    }
+
+    if (!KeepOpen && edge.Beyond(p)) {
+        tmrWait.SetEnabled(false);
+        tmrOpen.SetEnabled(false);
+        tmrQuit.SetEnabled(true);
+    }
+
+    CouplePanel();
+}
+
+// The clock panel is on the screen exactly while the bar is not closed.
+void FrmSide::CouplePanel() {
+    if (Width() == ClosedWidth) {
+        if (app_.LoadedDate() != nullptr) app_.UnloadDate();
+        return;
+    }
+    SetVisible(true);
+    FrmDate& panel = app_.Date();
+    panel.BDate();
+    panel.SetVisible(true);
+}
+
+// A bar opened from a corner keeps KeepOpen as it was, so it closes again once the pointer leaves.
+void FrmSide::RestElapsed() {
+    eStart();
+    tmrOpen.SetEnabled(true);
+    tmrWait.SetEnabled(false);
+}
+
+void FrmSide::eStart() {
+    if (Visible()) return;
+    const int start = IsLeftBar() ? -OpenWidth : OpenWidth;
+    frmeBar.SetLeft(start);
+    frmeBack.SetLeft(start);
+    frmeCharm.SetLeft(frmeBar.Left());
+    tmrCharm.SetEnabled(true);
+}
+
+// From either side the content moves 13 steps of 120 twips and one of 30 and stops at 0.
+void FrmSide::Slide() {
+    const int left = frmeBar.Left();
+    const bool leftBar = IsLeftBar();
+    if (leftBar ? left >= 0 : left <= 0) {
+        tmrCharm.SetEnabled(false);
+        return;
+    }
+    const int step = std::abs(left) >= SlideStep ? SlideStep : SlideFinalStep;
+    const int move = leftBar ? step : -step;
+    frmeBar.SetLeft(left + move);
+    frmeBack.SetLeft(frmeBack.Left() + move);
+    frmeCharm.SetLeft(frmeBar.Left());
+}
+
+void FrmSide::FadeIn() {
+    SetVisible(true);
+    SetLeft(IsLeftBar() ? 0 : static_cast<int>(ScreenWidth) - Width());
+    if (level_ >= FadeInDoneLevel) {
+        // The bar goes fully opaque; the level, and with it the panel, stays where it is.
+        EdgePressed = false;
+        SetWindowOpacity(*this, 255);
+        tmrOpen.SetEnabled(false);
+        return;
+    }
+    SetWidth(OpenWidth);
+    SetOpacityLevel(level_ + FadeInStep);
+}
+
+void FrmSide::FadeOut() {
+    if (level_ <= FadeOutDoneLevel) {
+        SetVisible(false);
+        SetWidth(ClosedWidth);
+        if (app_.LoadedDate() != nullptr) app_.UnloadDate();
+        // The Share charm's screen capture is to run here, once the bar and the panel are off the screen.
+        CapturePending = false;
+        tmrQuit.SetEnabled(false);
+        return;
+    }
+    SetWidth(OpenWidth);
+    SetOpacityLevel(level_ - FadeOutStep);
+}
+
+void FrmSide::SetOpacityLevel(int level) {
+    if (level == level_) return;
+    level_ = level;
+    SetWindowOpacity(*this, level_);
+    SetWindowOpacity(app_.Date(), level_);
+}
+
+// The tray icon's left click and a second start of the program: the bar opens and stays open.
+void FrmSide::OpenToStay() {
+    KeepOpen = true;
+    eStart();
+    tmrOpen.SetEnabled(true);
+}
+
+}  // namespace tav

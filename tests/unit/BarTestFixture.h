@@ -1,0 +1,93 @@
+// A bar window loaded on the fake platform from a settings file of the test's choosing.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bar/FrmSide.h"
+#include "clock/FrmDate.h"
+#include "fake/FakePlatform.h"
+#include "settings/BarSettings.h"
+#include "settings/Defaults.h"
+#include "settings/SettingsFile.h"
+#include "startup/Application.h"
+
+namespace tav {
+
+enum Side : int { RightBar = 0, LeftBar = 1 };
+enum Mode : int { MoveCursor = 0, ClickMode = 1 };
+
+class BarTest : public ::testing::Test {
+public:
+    static constexpr int Wpx = 1280;
+    static constexpr int Hpx = 800;
+    static constexpr int OpenWidth = 1590;
+    static constexpr int ClosedWidth = 1;
+
+protected:
+    BarTest() {
+        ResetSettingsGlobals();
+        os.windows.SetScreenSize({Wpx, Hpx});
+    }
+
+    // Writes a settings file with the side, the opening mode and one folder per tile ("C:\Tiles\N"),
+    // loads the bar with the pointer in the middle of the screen and, when `settle`, lets the first
+    // ticks close it.
+    FrmSide& LoadBar(int side, int mode, bool settle = true) {
+        WindowsVersion = 10.0;
+        ApplyEarlyDefaults();
+        ApplyTileAndColorDefaults();
+        BarSettings.BarSide = side;
+        BarSettings.OpenMode = mode;
+        for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
+        os.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", SettingsText(BarSettings, os.locale));
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        side_ = side;
+        os.input.SetCursor(Wpx / 2, Hpx / 2);
+        bar_ = &app.ShowSide();
+        if (settle) os.timers.Advance(250);
+        return *bar_;
+    }
+
+    FrmSide& Bar() { return *bar_; }
+    fake::FakeWindow& BarWindow() { return *os.windows.FindByTitle("Tavolin"); }
+    fake::FakeWindow* PanelWindow() { return os.windows.FindByTitle(FrmDate::Title); }
+
+    // A screen point `inward` pixels from the bar's edge column (negative: past the screen edge).
+    PointPx FromEdge(int inward, int y) const {
+        return side_ == LeftBar ? PointPx{inward, y} : PointPx{Wpx - 1 - inward, y};
+    }
+    // Puts the pointer there with the left button up or held and lets `ms` pass.
+    void Hold(PointPx where, bool leftDown, int ms) {
+        os.input.SetCursor(where);
+        os.input.SetKeyDown(VkLButton, leftDown);
+        os.timers.Advance(static_cast<std::uint64_t>(ms));
+    }
+
+    bool IsOpen() { return Bar().Visible() && Bar().Width() == OpenWidth; }
+    bool IsClosed() { return !Bar().Visible() && Bar().Width() == ClosedWidth; }
+
+    // Opens the bar from the tray icon and waits for the slide and the fade-in to end, with the
+    // pointer resting on the bar.
+    void OpenByTray() {
+        os.input.SetCursor(FromEdge(50, Hpx / 2));
+        BarWindow().TrayMessage(TrayLeftUp);
+        os.timers.Advance(400);
+    }
+
+    // The middle of a control in the bar's client pixels.
+    static PointPx Centre(const Control& control) {
+        const PointTw at = control.FormPosition();
+        return {TwipsToPixels(at.x + control.Width() / 2), TwipsToPixels(at.y + control.Height() / 2)};
+    }
+
+    fake::FakePlatform os;
+    Application app{os.platform()};
+
+private:
+    FrmSide* bar_ = nullptr;
+    int side_ = RightBar;
+};
+
+}  // namespace tav

@@ -1,0 +1,346 @@
+// The edge watcher: the gestures that open the bar and those that do not, closing beyond the bar,
+// the slide and the fades, and the clock panel that goes with the bar.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BarTestFixture.h"
+
+namespace tav {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+constexpr int Top = 0;
+constexpr int Bottom = BarTest::Hpx - 1;
+constexpr int Middle = BarTest::Hpx / 2;
+
+// The pointer `inward` pixels from the edge column at height y, with the left button up or held,
+// for `ms` milliseconds.
+struct Step {
+    int inward;
+    int y;
+    bool down;
+    int ms;
+};
+
+struct Gesture {
+    const char* name;
+    int mode;
+    std::vector<Step> steps;
+    bool opens;
+    bool keepsOpen;  // when it opens
+};
+
+std::vector<Gesture> Gestures() {
+    return {
+        // Move-cursor mode: the corner rest and the drag.
+        {"RestOnTopCorner", MoveCursor, {{0, Top, false, 400}}, true, false},
+        {"RestOnBottomCorner", MoveCursor, {{0, Bottom, false, 400}}, true, false},
+        {"CornerLeftTooEarly", MoveCursor, {{0, Top, false, 250}, {0, Middle, false, 600}}, false, false},
+        {"RestOnTheEdgeOffTheCorner", MoveCursor, {{0, Middle, false, 1000}}, false, false},
+        {"RestBelowTheCorner", MoveCursor, {{0, Top + 1, false, 1000}}, false, false},
+        {"RestBesideTheCorner", MoveCursor, {{1, Top, false, 1000}}, false, false},
+        {"DragFiftyPixelsInward", MoveCursor, {{0, Middle, true, 100}, {50, Middle, true, 200}}, true, true},
+        {"DragFortyNinePixelsInward", MoveCursor, {{0, Middle, true, 100}, {49, Middle, true, 600}}, false, false},
+        {"ReleasedBeforeFiftyPixels",
+         MoveCursor,
+         {{0, Middle, true, 100}, {30, Middle, false, 100}, {60, Middle, false, 600}},
+         false,
+         false},
+        {"DragThatStartsOffTheEdge", MoveCursor, {{1, Middle, true, 100}, {60, Middle, true, 600}}, false, false},
+        {"ClickOnTheEdgeInMoveCursorMode",
+         MoveCursor,
+         {{0, Middle, false, 100}, {0, Middle, true, 100}, {0, Middle, false, 600}},
+         false,
+         false},
+        // Click mode: a press on the edge column after a tick saw it there with the button up.
+        {"ClickOnTheEdge", ClickMode, {{0, Middle, false, 100}, {0, Middle, true, 400}}, true, false},
+        {"ClickOnTheFirstRowOfTheBand", ClickMode, {{0, 31, false, 100}, {0, 31, true, 400}}, true, false},
+        {"ClickOnTheLastRowOfTheBand", ClickMode, {{0, BarTest::Hpx - 32, false, 100}, {0, BarTest::Hpx - 32, true, 400}}, true, false},
+        {"ClickAboveTheBand", ClickMode, {{0, 30, false, 100}, {0, 30, true, 600}}, false, false},
+        {"ClickBelowTheBand", ClickMode, {{0, BarTest::Hpx - 31, false, 100}, {0, BarTest::Hpx - 31, true, 600}}, false, false},
+        {"ArrivingWithTheButtonHeld", ClickMode, {{200, Middle, true, 100}, {0, Middle, true, 600}}, false, false},
+        {"PressAwayAfterArming",
+         ClickMode,
+         {{0, Middle, false, 100}, {200, Middle, true, 100}, {0, Middle, true, 600}},
+         false,
+         false},
+        {"ClickBesideTheEdge", ClickMode, {{1, Middle, false, 100}, {1, Middle, true, 600}}, false, false},
+        {"CornerRestInClickMode", ClickMode, {{0, Top, false, 1000}}, false, false},
+        {"DragInClickMode", ClickMode, {{200, Middle, true, 100}, {0, Middle, true, 100}, {60, Middle, true, 600}},
+         false, false},
+    };
+}
+
+class GestureTest : public BarTest, public ::testing::WithParamInterface<std::tuple<Gesture, int>> {};
+
+TEST_P(GestureTest, OpensExactlyForTheGesturesOfItsMode) {
+    const auto& [gesture, side] = GetParam();
+    LoadBar(side, gesture.mode);
+    ASSERT_TRUE(IsClosed());
+    for (const Step& step : gesture.steps) Hold(FromEdge(step.inward, step.y), step.down, step.ms);
+    EXPECT_EQ(IsOpen(), gesture.opens);
+    if (gesture.opens) EXPECT_EQ(Bar().KeepOpen, gesture.keepsOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, GestureTest,
+                         ::testing::Combine(::testing::ValuesIn(Gestures()), ::testing::Values(RightBar, LeftBar)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == LeftBar ? "_Left" : "_Right");
+                         });
+
+class EdgeWatcherTest : public BarTest {
+protected:
+    // Opens the bar by a click on the middle of the edge column, which does not keep it open.
+    void OpenByClick() {
+        Hold(FromEdge(0, Middle), false, 100);
+        Hold(FromEdge(0, Middle), true, 100);
+        Hold(FromEdge(0, Middle), false, 400);
+    }
+    // The levels the bar window was given from `from` on.
+    std::vector<int> BarAlphasFrom(std::size_t from) {
+        const std::vector<int>& all = BarWindow().AlphaHistory();
+        return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+    }
+    // Whether the bar was closed (narrowed to less than a pixel) since `from` bounds changes ago.
+    bool NarrowedToClosedSince(std::size_t from) {
+        const std::vector<RectPx>& all = BarWindow().BoundsHistory();
+        return std::any_of(all.begin() + static_cast<std::ptrdiff_t>(from), all.end(),
+                           [](const RectPx& r) { return r.width == 0; });
+    }
+    static std::vector<int> FadeInLevels() {
+        std::vector<int> levels;
+        for (int level = 11; level <= 241; level += 10) levels.push_back(level);
+        return levels;
+    }
+};
+
+struct CloseCase {
+    int side;
+    int x;
+    bool closes;
+};
+
+class CloseTest : public EdgeWatcherTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, ClosesOnceThePointerIsBeyondTheBar) {
+    const CloseCase& c = GetParam();
+    LoadBar(c.side, ClickMode);
+    OpenByClick();
+    ASSERT_TRUE(IsOpen());
+    Hold({c.x, Middle}, false, 100);
+    EXPECT_EQ(Bar().tmrQuit.Enabled(), c.closes);
+    os.timers.Advance(300);
+    EXPECT_EQ(IsClosed(), c.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, CloseTest,
+    ::testing::Values(CloseCase{LeftBar, 104, false}, CloseCase{LeftBar, 105, true}, CloseCase{LeftBar, -1, true},
+                      CloseCase{RightBar, BarTest::Wpx - 106, false}, CloseCase{RightBar, BarTest::Wpx - 107, true},
+                      // A second screen right of the primary one is never beyond a right bar.
+                      CloseCase{RightBar, BarTest::Wpx + 300, false}));
+
+TEST_F(EdgeWatcherTest, FadesInByTensThenMakesTheBarOpaqueWhileThePanelKeepsTheLastLevel) {
+    LoadBar(RightBar, MoveCursor);
+    Hold(FromEdge(0, Top), false, 350);  // the rest timer fires on the watcher tick at 600 ms
+    EXPECT_TRUE(Bar().tmrOpen.Enabled());
+    EXPECT_TRUE(BarWindow().AlphaHistory().empty());
+
+    os.timers.Advance(240);  // 24 steps
+    EXPECT_THAT(BarWindow().AlphaHistory(), ElementsAreArray(FadeInLevels()));
+    EXPECT_TRUE(Bar().tmrOpen.Enabled());
+    os.timers.Advance(10);  // the 25th tick ends it
+    EXPECT_FALSE(Bar().tmrOpen.Enabled());
+    EXPECT_EQ(BarWindow().Alpha(), 255);
+    EXPECT_EQ(Bar().OpacityLevel(), 241);
+    ASSERT_NE(PanelWindow(), nullptr);
+    EXPECT_THAT(PanelWindow()->AlphaHistory(), ElementsAreArray(FadeInLevels()));
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(BarWindow().Bounds(), (RectPx{Wpx - 106, -1, 106, Hpx + 40}));
+}
+
+TEST_F(EdgeWatcherTest, FadesOutByTwentiesThenHidesTheBarAndUnloadsThePanel) {
+    LoadBar(RightBar, MoveCursor);
+    Hold(FromEdge(0, Top), false, 650);
+    ASSERT_TRUE(IsOpen());
+    const std::size_t opened = BarWindow().AlphaHistory().size();
+    Hold({Wpx / 2, Middle}, false, 100);  // the tick at 1000 ms starts the fade-out
+    os.timers.Advance(120);               // 12 steps
+    EXPECT_THAT(BarAlphasFrom(opened), ElementsAreArray({221, 201, 181, 161, 141, 121, 101, 81, 61, 41, 21, 1}));
+    EXPECT_TRUE(Bar().Visible());
+    EXPECT_NE(app.LoadedDate(), nullptr);
+    os.timers.Advance(10);  // the 13th closes
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_FALSE(Bar().tmrQuit.Enabled());
+}
+
+TEST_F(EdgeWatcherTest, LeavingDuringTheFadeInStopsItAndFadesOutFromWhereItWas) {
+    LoadBar(RightBar, MoveCursor);
+    Hold(FromEdge(0, Top), false, 400);  // nine fade-in steps before the tick at 700 ms
+    Hold({Wpx / 2, Middle}, false, 200);
+    EXPECT_FALSE(Bar().tmrOpen.Enabled());
+    EXPECT_THAT(BarWindow().AlphaHistory(), ElementsAreArray({11, 21, 31, 41, 51, 61, 71, 81, 91, 71, 51, 31, 11}));
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(EdgeWatcherTest, ATileClickDuringTheFadeInClosesTheBarAndTheRunningFadeInOpensItAgain) {
+    LoadBar(RightBar, ClickMode);
+    os.input.SetCursor(FromEdge(50, Middle));
+    BarWindow().TrayMessage(TrayLeftUp);
+    os.timers.Advance(50);
+    ASSERT_TRUE(Bar().tmrOpen.Enabled());
+    const PointTw search = Bar().lblButton[SearchCharm].FormPosition();
+    BarWindow().Click(LeftButton, {TwipsToPixels(search.x + 300), TwipsToPixels(search.y + 750)});
+    EXPECT_THAT(os.shell.opens, ElementsAreArray({fake::FakeShell::OpenCall{"search-ms:", "", true}}));
+    EXPECT_FALSE(Bar().KeepOpen);
+
+    const std::size_t clicked = BarWindow().BoundsHistory().size();
+    const unsigned panel = PanelWindow()->Handle();
+    os.timers.Advance(400);
+    EXPECT_TRUE(NarrowedToClosedSince(clicked));
+    EXPECT_NE(PanelWindow()->Handle(), panel);  // unloaded on the way and loaded again
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(BarWindow().Alpha(), 255);
+    EXPECT_FALSE(Bar().tmrOpen.Enabled());
+    EXPECT_FALSE(Bar().tmrQuit.Enabled());
+}
+
+TEST_F(EdgeWatcherTest, AnOpeningDuringTheFadeOutReopensWithoutANewSlide) {
+    LoadBar(RightBar, ClickMode);
+    OpenByClick();
+    Hold({Wpx / 2, Middle}, false, 100);
+    ASSERT_TRUE(Bar().tmrQuit.Enabled());
+    BarWindow().TrayMessage(TrayLeftUp);
+    EXPECT_FALSE(Bar().tmrCharm.Enabled());
+    const std::size_t reopened = BarWindow().BoundsHistory().size();
+    for (int ms = 0; ms < 500; ms += 10) {
+        os.timers.Advance(10);
+        EXPECT_EQ(Bar().frmeBar.Left(), 0);
+    }
+    EXPECT_TRUE(NarrowedToClosedSince(reopened));
+    EXPECT_TRUE(IsOpen());
+}
+
+class SlideTest : public EdgeWatcherTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlideTest, MovesTheContentInThirteenStepsOf120AndOneOf30) {
+    const int side = GetParam();
+    LoadBar(side, ClickMode);
+    BarWindow().TrayMessage(TrayLeftUp);
+    const int sign = side == LeftBar ? -1 : 1;
+    EXPECT_EQ(Bar().frmeBar.Left(), sign * 1590);
+    EXPECT_EQ(Bar().frmeBack.Left(), sign * 1590);
+    EXPECT_EQ(Bar().frmeCharm.Left(), sign * 1590);
+    std::vector<int> positions;
+    for (int tick = 0; tick < 14; ++tick) {
+        os.timers.Advance(10);
+        positions.push_back(sign * Bar().frmeBar.Left());
+        EXPECT_EQ(Bar().frmeBack.Left(), Bar().frmeBar.Left());
+        EXPECT_EQ(Bar().frmeCharm.Left(), Bar().frmeBar.Left());
+    }
+    EXPECT_THAT(positions, ElementsAreArray({1470, 1350, 1230, 1110, 990, 870, 750, 630, 510, 390, 270, 150, 30, 0}));
+    EXPECT_TRUE(Bar().tmrCharm.Enabled());
+    os.timers.Advance(10);
+    EXPECT_FALSE(Bar().tmrCharm.Enabled());
+    EXPECT_EQ(Bar().frmeBar.Left(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, SlideTest, ::testing::Values(RightBar, LeftBar));
+
+TEST_F(EdgeWatcherTest, TheLeftBarOpensAtTheLeftScreenEdge) {
+    LoadBar(LeftBar, ClickMode);
+    OpenByClick();
+    EXPECT_EQ(BarWindow().Bounds().left, 0);
+    EXPECT_EQ(BarWindow().Bounds().width, 106);
+}
+
+struct OpenToStayCase {
+    const char* name;
+    void (*send)(fake::FakeWindow&);
+};
+
+class OpenToStayTest : public EdgeWatcherTest, public ::testing::WithParamInterface<OpenToStayCase> {};
+
+TEST_P(OpenToStayTest, OpensTheBarToStayUntilALeftPressBeyondIt) {
+    LoadBar(RightBar, ClickMode);
+    GetParam().send(BarWindow());
+    EXPECT_TRUE(Bar().KeepOpen);
+    Hold({Wpx / 2, Middle}, false, 1000);
+    EXPECT_TRUE(IsOpen());
+    Hold({Wpx / 2, Middle}, true, 100);
+    EXPECT_FALSE(Bar().KeepOpen);
+    Hold({Wpx / 2, Middle}, false, 300);
+    EXPECT_TRUE(IsClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryPoints, OpenToStayTest,
+    ::testing::Values(OpenToStayCase{"TrayLeftClick", [](fake::FakeWindow& w) { w.TrayMessage(TrayLeftUp); }},
+                      OpenToStayCase{"SecondStart", [](fake::FakeWindow& w) { w.OpenRequest(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EdgeWatcherTest, OtherTrayMessagesDoNotOpenTheBar) {
+    LoadBar(RightBar, ClickMode);
+    for (unsigned message : {0x200u, 0x201u, 0x203u, 0x204u}) BarWindow().TrayMessage(message);
+    os.timers.Advance(500);
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(EdgeWatcherTest, ADragOpensTheBarToStayUntilALeftPressBeyondIt) {
+    LoadBar(LeftBar, MoveCursor);
+    Hold(FromEdge(0, Middle), true, 100);
+    Hold(FromEdge(60, Middle), true, 400);
+    Hold(FromEdge(60, Middle), false, 100);
+    Hold({Wpx / 2, Middle}, false, 1000);
+    EXPECT_TRUE(IsOpen());
+    Hold({Wpx / 2, Middle}, true, 100);
+    Hold({Wpx / 2, Middle}, false, 300);
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(EdgeWatcherTest, ADragStillHeldBeyondTheBarWhenTheFadeInEndsClosesItAgain) {
+    LoadBar(RightBar, MoveCursor);
+    Hold(FromEdge(0, Middle), true, 100);
+    Hold({Wpx / 2, Middle}, true, 1000);
+    EXPECT_THAT(BarWindow().AlphaHistory(), ::testing::Contains(255));
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(EdgeWatcherTest, EveryTickWithTheButtonUpSetsTheRestTimeToOpenSpeed) {
+    LoadBar(RightBar, MoveCursor, false);
+    EXPECT_EQ(Bar().tmrWait.Interval(), 200u);  // from the load: OpenSpeed 300 less 100
+    os.input.SetKeyDown(VkLButton, true);
+    os.timers.Advance(100);
+    EXPECT_EQ(Bar().tmrWait.Interval(), 200u);
+    os.input.SetKeyDown(VkLButton, false);
+    os.timers.Advance(100);
+    EXPECT_EQ(Bar().tmrWait.Interval(), 300u);
+}
+
+TEST_F(EdgeWatcherTest, ThePanelIsLoadedHiddenAtAlphaOneAndShownExactlyWhileTheBarIsNotClosed) {
+    LoadBar(RightBar, ClickMode, false);
+    ASSERT_NE(PanelWindow(), nullptr);
+    EXPECT_FALSE(PanelWindow()->Visible());
+    EXPECT_EQ(PanelWindow()->Alpha(), 1);
+    os.timers.Advance(100);
+    EXPECT_EQ(app.LoadedDate(), nullptr);
+
+    (void)app.Date();  // whatever touches the panel while the bar is closed, the next tick unloads it
+    os.timers.Advance(100);
+    EXPECT_EQ(app.LoadedDate(), nullptr);
+
+    OpenByClick();
+    ASSERT_NE(app.LoadedDate(), nullptr);
+    EXPECT_TRUE(PanelWindow()->Visible());
+    EXPECT_FALSE(app.LoadedDate()->Label1.Caption().empty());
+}
+
+}  // namespace
+}  // namespace tav
