@@ -1,0 +1,173 @@
+// The tiles, the charms and the bar's background: their looks under the mouse and their actions.
+#include "bar/BarLook.h"
+#include "bar/FrmSide.h"
+#include "settings/BarSettings.h"
+
+namespace tav {
+
+namespace {
+
+using namespace bar;
+
+constexpr int LastCharm = SettingsCharm;
+
+// What the charms open; the Share charm takes a screenshot instead.
+const char* CharmTarget(int index) {
+    switch (index) {
+        case SearchCharm: return "search-ms:";
+        case StartCharm: return "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
+        case DevicesCharm: return "C:\\Windows\\System32\\devmgmt.msc";
+        case SettingsCharm: return "C:\\Windows\\System32\\control.exe";
+        default: return nullptr;
+    }
+}
+
+// The Start charm's top strip acts as the Start charm.
+int AsCharm(int index) { return index == StartCharmStrip ? StartCharm : index; }
+
+void SetShapeColor(Shape& shape, Color color) {
+    shape.SetFillColor(color);
+    shape.SetBorderColor(color);
+}
+
+}  // namespace
+
+void FrmSide::WireButtons() {
+    for (int k = 0; k <= StartCharmStrip; ++k) {
+        Label& glyph = lblButton[k];
+        glyph.MouseDown = [this, k](const MouseArgs& e) { GlyphDown(k, e.button); };
+        glyph.MouseMove = [this, k](const MouseArgs&) { GlyphMove(k); };
+        glyph.MouseUp = [this, k](const MouseArgs&) { GlyphUp(k); };
+        glyph.Click = [this, k] { GlyphClick(k); };
+    }
+    // A tile's caption and its top strip behave alike; so do the charms' captions.
+    const auto wireCaption = [this](Label& label, int i) {
+        label.MouseDown = [this, i](const MouseArgs&) { CaptionDown(i); };
+        label.MouseMove = [this, i](const MouseArgs&) { CaptionMove(i); };
+        label.MouseUp = [this, i](const MouseArgs&) { CaptionUp(i); };
+        label.Click = [this, i] { eEject(i); };
+    };
+    for (int i = 0; i <= LastCharm; ++i) wireCaption(Labels[i], i);
+    for (int i = 0; i < TileCount; ++i) wireCaption(lblRe[i], i);
+    frmeBack.MouseDown = [this](const MouseArgs& e) { BackDown(e.button); };
+    frmeBack.MouseMove = [this](const MouseArgs&) { BackMove(); };
+    frmeBack.MouseUp = [this](const MouseArgs&) { tmrEnd.SetEnabled(false); };
+    frmeBack.Click = [this] { BackClick(); };
+}
+
+void FrmSide::NButton(int index) {
+    for (int i = 0; i <= LastCharm; ++i) {
+        if (i == index) continue;
+        lblButton[i].SetBackColor(BarBackColor);
+        if (i < TileCount) lblRe[i].SetBackColor(BarBackColor);
+    }
+}
+
+void FrmSide::ShowPressed(int index) {
+    lblButton[index].SetBackColor(PressedColor);
+    if (index < TileCount) lblRe[index].SetBackColor(PressedColor);
+    shpButton[index].SetVisible(true);
+}
+
+// A pressed button keeps its look while the pointer moves over it.
+void FrmSide::ShowHover(int index) {
+    if (lblButton[index].BackColor() == PressedColor) return;
+    NButton(index);
+    lblButton[index].SetBackColor(HoverColor);
+    if (index < TileCount) lblRe[index].SetBackColor(HoverColor);
+}
+
+void FrmSide::HideCharmShapesBut(int index) {
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
+        if (c != index) shpButton[c].SetVisible(false);
+    }
+}
+
+void FrmSide::GlyphDown(int index, int button) {
+    // Only the press that belongs to a click on the Settings charm's glyph may turn that click into
+    // opening the settings window, so every other press forgets the button.
+    SettingsButton = index == SettingsCharm ? button : 0;
+    const int k = AsCharm(index);
+    ShowPressed(k);
+    if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmPressedColor);
+}
+
+void FrmSide::GlyphMove(int index) {
+    const int k = AsCharm(index);
+    ShowHover(k);
+    if (k >= FirstCharm) {
+        HideCharmShapesBut(k);
+        shpButton[k].SetVisible(true);
+    }
+}
+
+void FrmSide::GlyphUp(int index) {
+    NButton(FirstCharm);
+    const int k = AsCharm(index);
+    if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmShapeColor);
+    shpButton[k].SetVisible(false);
+}
+
+void FrmSide::GlyphClick(int index) {
+    if (index == SettingsCharm && SettingsButton == RightButton) {
+        SettingsButton = LeftButton;
+        eOpenConfig();
+        BackButton = 0;
+        KeepOpen = false;
+        return;
+    }
+    eEject(AsCharm(index));
+}
+
+void FrmSide::CaptionDown(int index) { ShowPressed(index); }
+
+void FrmSide::CaptionMove(int index) { ShowHover(index); }
+
+void FrmSide::CaptionUp(int index) {
+    NButton(FirstCharm);
+    shpButton[index].SetVisible(false);
+}
+
+void FrmSide::BackDown(int button) {
+    tmrEnd.SetEnabled(true);
+    BackButton = button;
+    Native().SetTopMost();
+}
+
+void FrmSide::BackMove() {
+    NButton(FirstCharm);
+    HideCharmShapesBut(-1);
+}
+
+// A left click switches between the charms page and the tiles page.
+void FrmSide::BackClick() {
+    if (BackButton == LeftButton) {
+        const bool showCharms = !frmeCharm.Visible();
+        frmeBar.SetVisible(!showCharms);
+        frmeCharm.SetVisible(showCharms);
+    } else if (BackButton == RightButton) {
+        eOpenConfig();
+    }
+    BackButton = 0;
+    KeepOpen = false;
+}
+
+void FrmSide::eEject(int index) {
+    if (index >= 0 && index < TileCount) {
+        (void)Services().shell.Open(&Native(), BarSettings.TileFolder[index]);
+    } else if (index == ShareCharm) {
+        CapturePending = true;
+    } else if (const char* target = CharmTarget(index)) {
+        (void)Services().shell.Open(&Native(), target);
+    }
+    // An open settings window is to be unloaded here, once the program has one.
+    KeepOpen = false;
+    tmrQuit.SetEnabled(true);
+}
+
+void FrmSide::eOpenConfig() {
+    // The settings window is to be shown here, once the program has one.
+    tmrQuit.SetEnabled(true);
+}
+
+}  // namespace tav
