@@ -1,0 +1,165 @@
+#include "clock/FrmDate.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "bar/BarLook.h"
+#include "bar/FrmSide.h"
+#include "settings/BarSettings.h"
+
+namespace tav {
+
+namespace {
+
+constexpr int PanelHeight = 2070;
+// The width the panel has until the first refresh sizes it to the date.
+constexpr int DesignWidth = 7500;
+constexpr int EdgeGap = 740;
+constexpr int TextGap = 360;
+constexpr int RightMargin = 580;
+// The time label would move right to make room for a battery state picture; the program reads no
+// battery, so that picture and the rest of the battery indicator never show and are not built.
+constexpr int TimeLeft = 660;
+constexpr Color TextColor = Rgb(240, 240, 240);
+
+// Split at every occurrence of `separator`, as the language's Split does: an empty text has no
+// parts, and neighbouring separators give empty parts.
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// The decimal digits a word starts with, as a number without leading zeros; "0" when it has none.
+std::string NumberAtStart(const std::string& word) {
+    std::string::size_type end = 0;
+    while (end < word.size() && word[end] >= '0' && word[end] <= '9') ++end;
+    const auto first = word.find_first_not_of('0');
+    if (first == std::string::npos || first >= end) return "0";
+    return word.substr(first, end - first);
+}
+
+std::string TwoDigits(int hour, int minute) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+    return text;
+}
+
+}  // namespace
+
+FrmDate::FrmDate(Application& app)
+    : Form(app.Services(), Title, true), tmrDate(app.Services().timers, 10, true), app_(app) {
+    Move(0, 0, DesignWidth, PanelHeight);
+    Label1.SetTop(120);
+    Label1.SetFont({"Segoe UI Light", 63.75});
+    Label2.SetTop(420);
+    Label2.SetFont({"Segoe UI", 23.25});
+    Label3.SetTop(930);
+    Label3.SetFont({"Segoe UI", 24});
+    for (Label* label : {&Label1, &Label2, &Label3}) {
+        label->SetBackStyle(BackStyle::Transparent);
+        label->SetAutoSize(true);
+    }
+    cmdIntro.Move(120, 1680, 375, 315);
+    cmdIntro.Click = [this] { OpenHighlightedTile(); };
+    tmrDate.OnTick = [this] { BDate(); };
+}
+
+void FrmDate::Load() {
+    for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);  // 1
+    SetBackColor(BarBackColor);
+    SetTop(Services().windows.ScreenSize().height * TwipsPerPixel - Height() - EdgeGap);  // 2
+    cmdIntro.SetLeft(-495);                                                               // 3
+    if (BarSettings.BarSide == 1) {                                                       // 4
+        SetLeft(static_cast<int>(ScreenWidth) - Width() - EdgeGap);
+    } else if (BarSettings.BarSide == 0) {
+        SetLeft(EdgeGap);
+    }
+    eClock();                                                                             // 5
+    Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});                        // 6
+}
+
+void FrmDate::eClock() {
+    Label1.SetLeft(TimeLeft);
+    eAcomodo();
+}
+
+void FrmDate::eAcomodo() {
+    Label2.SetLeft(Label1.Left() + Label1.Width() + TextGap);
+    Label3.SetLeft(Label2.Left());
+}
+
+void FrmDate::BDate() {
+    Platform& os = Services();
+    LastTimeText = Label1.Caption();                                                      // 1
+    const DateTime now = os.clock.Now();
+    if (BarSettings.ClockFormat == 0) {                                                   // 2
+        const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
+        const std::string mediumTime = TwoDigits(hour12, now.minute) + " " + os.locale.TimeMarker(now.hour >= 12);
+        ShowTime(mediumTime.substr(0, mediumTime.find(' ')));
+    } else if (BarSettings.ClockFormat >= 1) {
+        ShowTime(TwoDigits(now.hour, now.minute));
+    }
+    const std::string longDate = os.locale.LongDate(now);
+    const std::vector<std::string> beforeComma = Split(longDate, ',');                    // 3
+    if (beforeComma.empty()) return;
+    Label2.SetCaption(beforeComma[0]);
+    if (!ShowDate(longDate)) return;                                                      // 4
+    if (Label1.Caption() != LastTimeText) return;                                         // 5
+    const int width = Label3.Width() + Label3.Left() + RightMargin;
+    // On the right the panel grows to the left, keeping its gap from the screen edge; one move for both.
+    const int left =
+        BarSettings.BarSide == 1 ? os.windows.ScreenSize().width * TwipsPerPixel - width - EdgeGap : Left();
+    Move(left, Top(), width, Height());
+}
+
+// The weekday and date follow the width of the time whenever its text changes.
+void FrmDate::ShowTime(const std::string& text) {
+    if (text == Label1.Caption()) return;
+    Label1.SetCaption(text);
+    eAcomodo();
+}
+
+// False when the long date lacks a word the language's rule needs; the date text then stays.
+bool FrmDate::ShowDate(const std::string& longDate) {
+    const std::vector<std::string> w = Split(longDate, ' ');
+    if (IsEnglish()) {
+        // "Monday, December 21, 2026": the month, then the day without its comma.
+        if (w.size() < 3 || w[2].empty()) return false;
+        Label3.SetCaption(w[1] + " " + NumberAtStart(w[2].substr(0, w[2].size() - 1)));
+    } else {
+        // "lunes, 21 de diciembre de 2026".
+        if (w.size() < 4) return false;
+        Label3.SetCaption(NumberAtStart(w[1]) + " " + w[2] + " " + w[3]);
+    }
+    return true;
+}
+
+void FrmDate::Resize() { Native().SetTopMost(); }
+
+void FrmDate::KeyDown(int keyCode, int shift) {
+    (void)shift;
+    if ((keyCode == VkReturn || keyCode == VkSpace) && cmdIntro.Click) cmdIntro.Click();
+}
+
+// Enter opens the tile under the pointer: the one showing the hover colour, else the first.
+void FrmDate::OpenHighlightedTile() {
+    FrmSide* side = app_.Side();
+    if (!side) return;
+    int index = 0;
+    for (int i = 0; i < TileCount; ++i) {
+        if (side->lblButton[i].BackColor() == bar::HoverColor) {
+            index = i;
+            break;
+        }
+    }
+    side->eEject(index);
+}
+
+}  // namespace tav

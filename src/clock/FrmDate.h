@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "startup/Application.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Timer.h"
+
+namespace tav {
+
+// A control that only takes the keyboard: it paints nothing and lets the mouse through. The window
+// that holds it raises its Click for Enter and Space.
+class KeyTarget final : public Control {
+public:
+    explicit KeyTarget(Container& parent) : Control(parent) {}
+    bool TakesMouse() const override { return false; }
+    void Paint(Canvas&, PointTw) const override {}
+};
+
+// The clock panel: time, weekday and date near the bottom corner opposite the bar, while the bar is
+// not closed. The bar loads, shows, fades and unloads it; the panel refreshes its own texts.
+class FrmDate final : public Form {
+public:
+    static constexpr const char* Title = "Tavolin clock";
+
+    explicit FrmDate(Application& app);
+
+    void Load();
+
+    // Refreshes the texts and, when the time text stayed the same, the panel's width and position.
+    void BDate();
+    // Places the time label, then the labels beside it.
+    void eClock();
+    // Places the weekday and date labels to the right of the time.
+    void eAcomodo();
+
+    Label Label1{*this};  // time
+    Label Label2{*this};  // weekday
+    Label Label3{*this};  // date
+    KeyTarget cmdIntro{*this};
+    Timer tmrDate;
+
+private:
+    void Resize() override;
+    void KeyDown(int keyCode, int shift) override;
+
+    void ShowTime(const std::string& text);
+    bool ShowDate(const std::string& longDate);
+    void OpenHighlightedTile();
+
+    Application& app_;
+    std::string LastTimeText;
+};
+
+}  // namespace tav

@@ -1,0 +1,287 @@
+// The clock panel: its load, the refresh of the time, weekday and date, and where it stands.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bar/BarLook.h"
+#include "bar/FrmSide.h"
+#include "clock/FrmDate.h"
+#include "fake/FakePlatform.h"
+#include "settings/BarSettings.h"
+#include "startup/Application.h"
+#include "ui/WindowOpacity.h"
+
+namespace tav {
+namespace {
+
+using ::testing::UnorderedElementsAre;
+
+constexpr SizePx Screen{1280, 800};
+constexpr int ScreenWidthTw = Screen.width * TwipsPerPixel;
+constexpr int ScreenHeightTw = Screen.height * TwipsPerPixel;
+
+class FrmDateTest : public ::testing::Test {
+protected:
+    FrmDateTest() {
+        ResetSettingsGlobals();
+        // What the bar's load leaves for the panel.
+        UiLanguage = "ENGLISH";
+        BarBackColor = Rgb(17, 17, 17);
+        ScreenWidth = ScreenWidthTw;
+        ScreenHeight = ScreenHeightTw;
+        fp.windows.SetScreenSize(Screen);
+        At(15, 45);
+    }
+
+    void At(int hour, int minute) { fp.clock.now = fake::MakeDateTime(2026, 12, 21, hour, minute); }
+    void LongDateIs(const std::string& text) {
+        fp.locale.longDate = [text](const DateTime&) { return text; };
+    }
+    fake::FakeWindow& Window() { return *fp.windows.FindByTitle(FrmDate::Title); }
+
+    fake::FakePlatform fp;
+    Application app{fp.platform()};
+};
+
+TEST_F(FrmDateTest, LoadsHiddenTopMostWithTheBarsBackgroundAndTheFonts) {
+    FrmDate& panel = app.Date();
+    EXPECT_FALSE(Window().Visible());
+    EXPECT_TRUE(Window().Spec().topMost);
+    EXPECT_EQ(panel.BackColor(), Rgb(17, 17, 17));
+    EXPECT_EQ(panel.Height(), 2070);
+    EXPECT_EQ(panel.cmdIntro.Left(), -495);
+    struct Expected {
+        const Label& label;
+        int top;
+        FontSpec font;
+    };
+    const Expected labels[] = {{panel.Label1, 120, {"Segoe UI Light", 63.75}},
+                               {panel.Label2, 420, {"Segoe UI", 23.25}},
+                               {panel.Label3, 930, {"Segoe UI Semilight", 24}}};
+    for (const Expected& e : labels) {
+        EXPECT_EQ(e.label.Top(), e.top);
+        EXPECT_EQ(e.label.Font(), e.font);
+        EXPECT_EQ(e.label.ForeColor(), Rgb(240, 240, 240));
+        EXPECT_EQ(e.label.Style(), BackStyle::Transparent);
+    }
+}
+
+TEST_F(FrmDateTest, TouchingTheUnloadedPanelLoadsItAndUnloadingDestroysIt) {
+    EXPECT_EQ(app.LoadedDate(), nullptr);
+    SetWindowOpacity(app.Date(), 1);
+    ASSERT_NE(app.LoadedDate(), nullptr);
+    EXPECT_EQ(Window().Alpha(), 1);
+    EXPECT_FALSE(Window().Visible());
+    EXPECT_EQ(fp.timers.RunningWithInterval(10), 1);
+
+    app.UnloadDate();
+    EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_EQ(fp.windows.FindByTitle(FrmDate::Title), nullptr);
+    EXPECT_EQ(fp.timers.RunningWithInterval(10), 0);
+
+    // A new load starts from nothing: no texts until its first refresh.
+    EXPECT_EQ(app.Date().Label1.Caption(), "");
+    EXPECT_EQ(fp.windows.CreatedCount(), 2);
+}
+
+TEST_F(FrmDateTest, TimeText) {
+    struct Case {
+        int clockFormat, hour, minute;
+        const char* pm;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 15, 45, "PM", "03:45"}, {1, 15, 45, "PM", "15:45"},  {5, 15, 45, "PM", "15:45"},
+        {0, 0, 5, "PM", "12:05"},   {0, 12, 0, "PM", "12:00"},   {1, 0, 5, "PM", "00:05"},
+        {0, 21, 7, "p. m.", "09:07"},  // only the part before the first space
+    };
+    FrmDate& panel = app.Date();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        BarSettings.ClockFormat = c.clockFormat;
+        fp.locale.pmMarker = c.pm;
+        At(c.hour, c.minute);
+        panel.BDate();
+        EXPECT_EQ(panel.Label1.Caption(), c.shown);
+    }
+}
+
+TEST_F(FrmDateTest, WeekdayAndDateFromTheLongDate) {
+    struct Case {
+        const char* language;
+        const char* longDate;
+        const char* weekday;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"ENGLISH", "Monday, December 21, 2026", "Monday", "December 21"},
+        {"ENGLISH", "Saturday, May 02, 2026", "Saturday", "May 2"},
+        {"ENGLISH", "Tuesday, 1 December 2026", "Tuesday", "1 0"},  // day first: no digits in the third word
+        {"SPANISH", "lunes, 21 de diciembre de 2026", "lunes", "21 de diciembre"},
+        {"SPANISH", "martes, 01 de diciembre de 2026", "martes", "1 de diciembre"},
+        {"SPANISH", "martes, 1 de diciembre de 2026", "martes", "1 de diciembre"},
+        {"", "Tuesday, December 1, 2026", "Tuesday", "0 1, 2026"},  // not English: the Spanish rule
+    };
+    FrmDate& panel = app.Date();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longDate);
+        UiLanguage = c.language;
+        LongDateIs(c.longDate);
+        panel.BDate();
+        EXPECT_EQ(panel.Label2.Caption(), c.weekday);
+        EXPECT_EQ(panel.Label3.Caption(), c.date);
+    }
+}
+
+TEST_F(FrmDateTest, LongDateTooShortForTheRuleKeepsTheDate) {
+    struct Case {
+        const char* language;
+        const char* longDate;
+        const char* weekday;  // what the refresh shows after the earlier full one
+    };
+    const Case cases[] = {
+        {"ENGLISH", "Friday, May", "Friday"},
+        {"ENGLISH", "Friday, May  1, 2026", "Friday"},  // an empty third word has no last character
+        {"SPANISH", "viernes, 1 de", "viernes"},
+        {"ENGLISH", "", "Monday"},  // nothing at all: the weekday stays too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longDate);
+        UiLanguage = c.language;
+        LongDateIs(c.language == std::string("ENGLISH") ? "Monday, December 21, 2026"
+                                                         : "lunes, 21 de diciembre de 2026");
+        FrmDate& panel = app.Date();
+        panel.BDate();
+        const std::string before = panel.Label3.Caption();
+        LongDateIs(c.longDate);
+        panel.BDate();
+        EXPECT_EQ(panel.Label2.Caption(), c.weekday);
+        EXPECT_EQ(panel.Label3.Caption(), before);
+        app.UnloadDate();
+    }
+}
+
+TEST_F(FrmDateTest, WeekdayAndDateStandRightOfTheTime) {
+    FrmDate& panel = app.Date();
+    EXPECT_EQ(panel.Label1.Left(), 660);
+    EXPECT_EQ(panel.Label2.Left(), 660 + 360);  // no time text yet
+    panel.BDate();
+    ASSERT_GT(panel.Label1.Width(), 0);
+    EXPECT_EQ(panel.Label2.Left(), 660 + panel.Label1.Width() + 360);
+    EXPECT_EQ(panel.Label3.Left(), panel.Label2.Left());
+}
+
+TEST_F(FrmDateTest, WidthFollowsTheDateInTheRefreshAfterTheTimeChanged) {
+    FrmDate& panel = app.Date();
+    const int loadWidth = panel.Width();
+    panel.BDate();  // the time text appears: the width waits
+    EXPECT_EQ(panel.Width(), loadWidth);
+    panel.BDate();
+    const int shortDateWidth = panel.Label3.Left() + panel.Label3.Width() + 580;
+    EXPECT_EQ(panel.Width(), shortDateWidth);
+
+    At(15, 46);
+    LongDateIs("Wednesday, September 30, 2026");
+    panel.BDate();
+    EXPECT_EQ(panel.Width(), shortDateWidth);
+    panel.BDate();
+    EXPECT_EQ(panel.Width(), panel.Label3.Left() + panel.Label3.Width() + 580);
+    EXPECT_GT(panel.Width(), shortDateWidth);
+}
+
+TEST_F(FrmDateTest, StandsAtTheBottomCornerOppositeTheBar) {
+    struct Case {
+        int barSide;
+        bool fromLeft;  // the gap of 740 twips is kept from the left edge, else from the right one
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.barSide);
+        BarSettings.BarSide = c.barSide;
+        FrmDate& panel = app.Date();
+        auto gap = [&](int screenWidth) {
+            return c.fromLeft ? panel.Left() : screenWidth - panel.Left() - panel.Width();
+        };
+        EXPECT_EQ(panel.Top(), ScreenHeightTw - 2070 - 740);
+        EXPECT_EQ(gap(ScreenWidthTw), 740);
+        panel.BDate();
+        panel.BDate();
+        EXPECT_EQ(gap(ScreenWidthTw), 740);
+        // The refresh measures the screen as it is now.
+        fp.windows.SetScreenSize({1600, 900});
+        panel.BDate();
+        EXPECT_EQ(gap(1600 * TwipsPerPixel), 740);
+        EXPECT_EQ(Window().Bounds().top, TwipsToPixels(ScreenHeightTw - 2070 - 740));
+        app.UnloadDate();
+        fp.windows.SetScreenSize(Screen);
+    }
+}
+
+TEST_F(FrmDateTest, StaysTopMostWhenItsSizeChanges) {
+    FrmDate& panel = app.Date();
+    panel.BDate();
+    const int before = Window().TopMostCount();
+    panel.BDate();  // the width now follows the date
+    EXPECT_EQ(Window().TopMostCount(), before + 1);
+}
+
+TEST_F(FrmDateTest, RefreshesItselfEveryTenMilliseconds) {
+    FrmDate& panel = app.Date();
+    BarSettings.ClockFormat = 1;
+    fp.timers.Advance(10);
+    EXPECT_EQ(panel.Label1.Caption(), "15:45");
+    At(15, 46);
+    fp.timers.Advance(10);
+    EXPECT_EQ(panel.Label1.Caption(), "15:46");
+}
+
+TEST_F(FrmDateTest, PaintsOnlyTimeWeekdayAndDate) {
+    FrmDate& panel = app.Date();
+    panel.BDate();
+    const fake::RecordingCanvas painted = Window().Paint();
+    EXPECT_THAT(painted.TextsDrawn(), UnorderedElementsAre("03:45", "Monday", "December 21"));
+    EXPECT_EQ(painted.Count(fake::DrawCall::Kind::Image), 0);
+}
+
+TEST_F(FrmDateTest, EnterOrSpaceOpensTheHighlightedTile) {
+    struct Case {
+        std::vector<int> hovered;
+        int key;
+        int opened;  // the tile whose folder opens; -1 for none
+    };
+    const Case cases[] = {
+        {{3}, VkReturn, 3},
+        {{}, VkReturn, 0},
+        {{5, 2}, VkSpace, 2},  // the first in tile order
+        {{4}, VkD, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        FrmSide& bar = app.ShowSide();
+        for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
+        for (int i : c.hovered) bar.lblButton[i].SetBackColor(bar::HoverColor);
+        app.Date();
+        fp.shell.opens.clear();
+        Window().Key(c.key);
+        if (c.opened < 0) {
+            EXPECT_TRUE(fp.shell.opens.empty());
+            EXPECT_FALSE(bar.tmrQuit.Enabled());
+        } else {
+            ASSERT_EQ(fp.shell.opens.size(), 1u);
+            EXPECT_EQ(fp.shell.opens[0].target, BarSettings.TileFolder[c.opened]);
+            EXPECT_TRUE(bar.tmrQuit.Enabled());
+        }
+        for (int i : c.hovered) bar.lblButton[i].SetBackColor(BarBackColor);
+        bar.tmrQuit.SetEnabled(false);
+    }
+}
+
+TEST_F(FrmDateTest, EnterWithoutTheBarDoesNothing) {
+    app.Date();
+    Window().Key(VkReturn);
+    EXPECT_TRUE(fp.shell.opens.empty());
+}
+
+}  // namespace
+}  // namespace tav
