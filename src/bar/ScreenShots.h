@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace tav {
+
+// "Snapvel.png" for 1, "Snapvel (n).png" from 2 on.
+std::string ShotFileName(int number);
+
+// The Share charm's screenshots: the whole screen saved as PNG in the user's Pictures folder under
+// the first free name of the Snapvel series.
+class ScreenShots {
+public:
+    explicit ScreenShots(Platform& platform) : platform_(platform) {}
+
+    // Saves the screen as it is now; any failure is told to the user with "Error.".
+    void CaptureScreen(const NativeWindow* owner);
+    // Probes the name for ShotNumber in `folder`: an existing file moves on to the next number.
+    void eBuscar(const std::string& folder);
+
+    int ShotNumber = 1;
+    bool ShotExists = false;
+
+private:
+    Platform& platform_;
+};
+
+}  // namespace tav
