@@ -1,0 +1,52 @@
+#include "platform/win32/FontCache.h"
+
+#include <cmath>
+
+#include "platform/win32/Wide.h"
+
+namespace tav {
+
+namespace {
+
+// A settings window that lists every installed font could otherwise grow the cache without end;
+// fonts are only selected for the length of one call, so dropping them all is safe.
+constexpr size_t MaxCachedFonts = 64;
+
+GdiObject<HFONT> CreateFor(const FontSpec& spec) {
+    LOGFONTW font{};
+    font.lfHeight = -static_cast<LONG>(std::lround(spec.points * 96.0 / 72.0));
+    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = spec.symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = CLEARTYPE_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring face = Widen(spec.face);
+    // A face name longer than the field is cut; the last place stays the terminating zero.
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return GdiObject<HFONT>(::CreateFontIndirectW(&font));
+}
+
+}  // namespace
+
+HFONT FontCache::Get(const FontSpec& spec) {
+    for (const auto& [cached, font] : fonts_) {
+        if (cached == spec) return font.get();
+    }
+    GdiObject<HFONT> font = CreateFor(spec);
+    if (!font) return nullptr;
+    if (fonts_.size() >= MaxCachedFonts) fonts_.clear();
+    fonts_.emplace_back(spec, std::move(font));
+    return fonts_.back().second.get();
+}
+
+std::wstring TextForSelectedFont(HDC dc, std::string_view utf8) {
+    if (::GetTextCharset(dc) != SYMBOL_CHARSET) return Widen(utf8);
+    const std::string bytes = WideToAnsi(Widen(utf8));
+    std::wstring mapped;
+    mapped.reserve(bytes.size());
+    for (const char byte : bytes) mapped.push_back(static_cast<wchar_t>(0xF000 | static_cast<unsigned char>(byte)));
+    return mapped;
+}
+
+}  // namespace tav

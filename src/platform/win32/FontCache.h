@@ -1,0 +1,34 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/win32/Gdi.h"
+
+namespace tav {
+
+// The fonts the windows ask for, created once each. The program lays out at a fixed 96 pixels
+// per inch, so sizes are converted with that resolution rather than the screen's.
+class FontCache {
+public:
+    FontCache() = default;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // Null only when the system cannot create any font for the request.
+    HFONT Get(const FontSpec& spec);
+
+private:
+    std::vector<std::pair<FontSpec, GdiObject<HFONT>>> fonts_;
+};
+
+// The text as the font selected into `dc` should receive it. A symbol font maps byte codes, so
+// each character goes as its ANSI byte b in the font's private range (U+F000 + b); other fonts
+// get the text as Unicode.
+std::wstring TextForSelectedFont(HDC dc, std::string_view utf8);
+
+}  // namespace tav

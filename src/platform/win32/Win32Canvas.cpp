@@ -1,0 +1,110 @@
+#include "platform/win32/Win32Canvas.h"
+
+#include <climits>
+#include <string>
+
+namespace tav {
+
+namespace {
+
+RECT ToRect(RectPx r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
+
+UINT AlignFlag(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center: return DT_CENTER;
+        case TextAlign::Right: return DT_RIGHT;
+        case TextAlign::Left: break;
+    }
+    return DT_LEFT;
+}
+
+}  // namespace
+
+Win32Canvas::Win32Canvas(HDC dc, FontCache& fonts, Pictures& pictures) noexcept
+    : dc_(dc), fonts_(fonts), pictures_(pictures) {
+    ::SetBkMode(dc_, TRANSPARENT);
+}
+
+Win32Canvas::~Win32Canvas() {
+    if (clipDepth_ > 0) ::RestoreDC(dc_, -clipDepth_);
+}
+
+void Win32Canvas::FillRect(RectPx rect, Color color) {
+    const RECT r = ToRect(rect);
+    ::SetDCBrushColor(dc_, color);
+    ::FillRect(dc_, &r, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
+}
+
+void Win32Canvas::DrawRectangle(RectPx rect, Color border, bool filled, Color fill, Rop2 rop) {
+    ::SetROP2(dc_, static_cast<int>(rop));
+    ::SetDCPenColor(dc_, border);
+    ::SetDCBrushColor(dc_, fill);
+    const SelectGuard pen(dc_, ::GetStockObject(DC_PEN));
+    const SelectGuard brush(dc_, ::GetStockObject(filled ? DC_BRUSH : NULL_BRUSH));
+    ::Rectangle(dc_, rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
+}
+
+void Win32Canvas::DrawLine(PointPx from, PointPx to, int width, Color color) {
+    ::SetROP2(dc_, R2_COPYPEN);
+    const GdiObject<HPEN> pen(::CreatePen(PS_SOLID, width, color));
+    if (!pen) return;
+    const SelectGuard select(dc_, pen.get());
+    ::MoveToEx(dc_, from.x, from.y, nullptr);
+    ::LineTo(dc_, to.x, to.y);
+}
+
+void Win32Canvas::DrawText(RectPx box, std::string_view utf8, const FontSpec& font, Color color, TextAlign align) {
+    const HFONT handle = fonts_.Get(font);
+    if (!handle) return;
+    const SelectGuard select(dc_, handle);
+    const std::wstring text = TextForSelectedFont(dc_, utf8);
+    if (text.empty() || text.size() > INT_MAX) return;
+    ::SetTextColor(dc_, color);
+    RECT r = ToRect(box);
+    ::DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &r, DT_WORDBREAK | DT_NOPREFIX | AlignFlag(align));
+}
+
+void Win32Canvas::DrawImage(ImageId image, RectPx dest) {
+    if (dest.width <= 0 || dest.height <= 0) return;
+    switch (image) {
+        case ImageId::CharmStrip: DrawCharmStrip(dest); break;
+        case ImageId::AppIcon: DrawAppIcon(dest); break;
+    }
+}
+
+void Win32Canvas::DrawCharmStrip(RectPx dest) {
+    const HBITMAP strip = pictures_.CharmStrip();
+    BITMAP info{};
+    if (!strip || !::GetObjectW(strip, sizeof info, &info)) return;
+    const MemoryDc source(dc_);
+    if (!source.Get()) return;
+    const SelectGuard select(source.Get(), strip);
+    if (info.bmWidth == dest.width && info.bmHeight == dest.height) {
+        ::BitBlt(dc_, dest.left, dest.top, dest.width, dest.height, source.Get(), 0, 0, SRCCOPY);
+        return;
+    }
+    ::SetStretchBltMode(dc_, HALFTONE);
+    ::SetBrushOrgEx(dc_, 0, 0, nullptr);
+    ::StretchBlt(dc_, dest.left, dest.top, dest.width, dest.height, source.Get(), 0, 0, info.bmWidth, info.bmHeight,
+                 SRCCOPY);
+}
+
+void Win32Canvas::DrawAppIcon(RectPx dest) {
+    if (const HICON icon = pictures_.AppIcon(dest.width, dest.height)) {
+        ::DrawIconEx(dc_, dest.left, dest.top, icon, dest.width, dest.height, 0, nullptr, DI_NORMAL);
+    }
+}
+
+void Win32Canvas::PushClip(RectPx rect) {
+    if (!::SaveDC(dc_)) return;
+    ++clipDepth_;
+    ::IntersectClipRect(dc_, rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
+}
+
+void Win32Canvas::PopClip() {
+    if (clipDepth_ == 0) return;
+    --clipDepth_;
+    ::RestoreDC(dc_, -1);
+}
+
+}  // namespace tav

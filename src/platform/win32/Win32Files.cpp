@@ -1,0 +1,101 @@
+#include "platform/win32/Win32Services.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/win32/PendingFile.h"
+#include "platform/win32/Wide.h"
+
+namespace tav {
+
+namespace {
+
+// ReadFile and WriteFile take 32-bit counts.
+constexpr DWORD MaxChunk = 1u << 30;
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, MaxChunk));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+std::wstring ModulePath() {
+    // Paths may be longer than MAX_PATH; the call cuts the name when the buffer is short.
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) return std::wstring(buffer.data(), length);
+        if (buffer.size() >= 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> Win32Files::Attributes(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(Widen(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    return attributes;
+}
+
+std::optional<std::string> Win32Files::Read(const std::string& path) {
+    const KernelHandle file = OwnFileHandle(::CreateFileW(Widen(path).c_str(), GENERIC_READ,
+                                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, MaxChunk));
+        DWORD read = 0;
+        if (!::ReadFile(file.get(), bytes.data() + done, chunk, &read, nullptr)) return std::nullopt;
+        if (read == 0) break;  // the file shrank while being read
+        done += read;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+bool Win32Files::WriteReplacing(const std::string& path, const std::string& bytes) {
+    PendingFile pending(Widen(path));
+    {
+        const KernelHandle file = OwnFileHandle(::CreateFileW(pending.TemporaryPath().c_str(), GENERIC_WRITE, 0,
+                                                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file || !WriteAll(file.get(), bytes) || !::FlushFileBuffers(file.get())) return false;
+    }
+    return pending.Commit();
+}
+
+bool Win32Files::Remove(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != FALSE; }
+
+std::string Win32Files::ProgramFolder() {
+    std::wstring path = ModulePath();
+    const size_t slash = path.find_last_of(L'\\');
+    if (slash == std::wstring::npos) return {};
+    // A drive root keeps its backslash: "C:\".
+    const bool driveRoot = slash == 2 && path[1] == L':';
+    path.resize(driveRoot ? slash + 1 : slash);
+    return Narrow(path);
+}
+
+std::string Win32Files::ExecutableName() {
+    std::wstring name = ModulePath();
+    name.erase(0, name.find_last_of(L'\\') + 1);
+    constexpr std::wstring_view extension = L".exe";
+    if (name.size() >= extension.size() &&
+        ::CompareStringOrdinal(name.c_str() + name.size() - extension.size(), static_cast<int>(extension.size()),
+                               extension.data(), static_cast<int>(extension.size()), TRUE) == CSTR_EQUAL) {
+        name.resize(name.size() - extension.size());
+    }
+    return Narrow(name);
+}
+
+}  // namespace tav

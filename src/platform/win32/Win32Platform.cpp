@@ -1,0 +1,27 @@
+#include "platform/win32/Win32Platform.h"
+
+namespace tav {
+
+Win32Platform::Win32Platform(HINSTANCE instance)
+    : pictures_(instance),
+      dispatcher_(instance),
+      windows_(WindowServices{instance, dispatcher_, fonts_, pictures_}),
+      shell_(pictures_),
+      tray_(pictures_),
+      fontServices_(fonts_),
+      clipboard_(dispatcher_.Window()),
+      platform_{windows_, dispatcher_, input_,   shell_,     tray_,  files_,  fontServices_, locale_,
+                clock_,   system_,     dialogs_, clipboard_, power_, capture_, process_} {}
+
+int Win32Platform::RunMessageLoop() {
+    MSG message{};
+    for (;;) {
+        const BOOL result = ::GetMessageW(&message, nullptr, 0, 0);
+        if (result == 0) return static_cast<int>(message.wParam);
+        if (result == -1) return 1;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+}  // namespace tav

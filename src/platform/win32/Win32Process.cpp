@@ -1,0 +1,58 @@
+#include "platform/win32/Win32Services.h"
+
+#include <utility>
+
+#include "platform/win32/Win32Window.h"
+
+namespace tav {
+
+namespace {
+
+// Per session: another user's bar on the same machine is no second instance.
+constexpr wchar_t InstanceMutexName[] = L"Local\\Tavolin.Bar";
+
+// ExitWindowsEx needs the shutdown privilege, which a user's token holds but does not enable.
+// A failure here shows in ExitWindowsEx's result.
+void EnableShutdownPrivilege() {
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return;
+    const KernelHandle owned(token);
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (!::LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) return;
+    ::AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+}
+
+bool EndSession(UINT how) {
+    EnableShutdownPrivilege();
+    return ::ExitWindowsEx(how, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_FLAG_PLANNED) != FALSE;
+}
+
+}  // namespace
+
+bool Win32Power::ShutDown() { return EndSession(EWX_SHUTDOWN | EWX_POWEROFF); }
+
+bool Win32Power::Restart() { return EndSession(EWX_REBOOT); }
+
+void Win32Process::Exit(int code) { ::ExitProcess(static_cast<UINT>(code)); }
+
+bool Win32Process::ClaimSingleInstance(unsigned waitMs) {
+    if (instanceMutex_) return true;
+    KernelHandle mutex(::CreateMutexW(nullptr, FALSE, InstanceMutexName));
+    // Without the mutex there is no way to tell; running twice beats not running.
+    if (!mutex) return true;
+    // An instance that is restarting ends soon and releases the mutex; one that ended without
+    // releasing it leaves it abandoned, which hands it over as well.
+    const DWORD wait = ::WaitForSingleObject(mutex.get(), waitMs);
+    if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) return false;
+    instanceMutex_ = std::move(mutex);
+    return true;
+}
+
+void Win32Process::SignalRunningInstance() {
+    const UINT message = OpenBarMessage();
+    if (const HWND bar = ::FindWindowW(BarWindowClass, nullptr); bar && message) ::PostMessageW(bar, message, 0, 0);
+}
+
+}  // namespace tav

@@ -1,0 +1,124 @@
+#pragma once
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Platform.h"
+#include "platform/win32/FontCache.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/Pictures.h"
+
+namespace tav {
+
+class Win32Input final : public Input {
+public:
+    PointPx CursorPos() override;
+    std::int16_t AsyncKeyState(int virtualKey) override;
+};
+
+class Win32Shell final : public Shell {
+public:
+    explicit Win32Shell(Pictures& pictures) : pictures_(pictures) {}
+    bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb) override;
+    void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
+
+private:
+    Pictures& pictures_;
+};
+
+class Win32Tray final : public Tray {
+public:
+    explicit Win32Tray(Pictures& pictures) : pictures_(pictures) {}
+    bool Add(NativeWindow& window, unsigned id, const std::string& tip) override;
+    bool Delete(NativeWindow& window, unsigned id) override;
+
+private:
+    Pictures& pictures_;
+};
+
+class Win32Files final : public Files {
+public:
+    std::optional<std::uint32_t> Attributes(const std::string& path) override;
+    std::optional<std::string> Read(const std::string& path) override;
+    bool WriteReplacing(const std::string& path, const std::string& bytes) override;
+    bool Remove(const std::string& path) override;
+    std::string ProgramFolder() override;
+    std::string ExecutableName() override;
+};
+
+class Win32Fonts final : public Fonts {
+public:
+    explicit Win32Fonts(FontCache& cache) : cache_(cache) {}
+    std::string ResolvedFace(const FontSpec& font) override;
+    SizePx MeasureText(const FontSpec& font, std::string_view utf8) override;
+    bool AddPrivateFont(const std::string& path) override;
+
+private:
+    FontCache& cache_;
+};
+
+class Win32Locale final : public Locale {
+public:
+    std::optional<std::string> EnglishLanguageName() override;
+    std::string DecimalSeparator() override;
+    std::string LongDate(const DateTime& when) override;
+    std::string TimeMarker(bool pm) override;
+    std::string ToAnsi(std::string_view utf8) override;
+    std::string FromAnsi(std::string_view ansi) override;
+};
+
+class Win32Clock final : public Clock {
+public:
+    DateTime Now() override;
+};
+
+class Win32SystemInfo final : public SystemInfo {
+public:
+    std::optional<OsVersion> WindowsVersion() override;
+    std::optional<std::string> UserName() override;
+    std::optional<bool> IsNetworkAlive() override;
+    std::optional<std::string> PicturesFolder() override;
+};
+
+class Win32Dialogs final : public Dialogs {
+public:
+    void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                 MessageIcon icon) override;
+};
+
+// Clipboard calls need a window of the process to own what they put there.
+class Win32Clipboard final : public Clipboard {
+public:
+    explicit Win32Clipboard(HWND owner) : owner_(owner) {}
+    std::optional<std::string> Text() override;
+    bool SetText(const std::string& utf8) override;
+
+private:
+    HWND owner_;
+};
+
+class Win32Power final : public Power {
+public:
+    bool ShutDown() override;
+    bool Restart() override;
+};
+
+class Win32ScreenCapture final : public ScreenCapture {
+public:
+    bool SaveScreenAsPng(const std::string& path) override;
+};
+
+class Win32Process final : public Process {
+public:
+    void Exit(int code) override;
+    bool ClaimSingleInstance(unsigned waitMs) override;
+    void SignalRunningInstance() override;
+
+private:
+    // Owned for the life of the process: the system releases it when the process ends.
+    KernelHandle instanceMutex_;
+};
+
+}  // namespace tav

@@ -1,0 +1,68 @@
+#include "platform/win32/Win32Services.h"
+
+#include <shellapi.h>
+
+#include <iterator>
+#include <string>
+
+#include "platform/win32/Win32Window.h"
+#include "platform/win32/Wide.h"
+
+namespace tav {
+
+namespace {
+
+NOTIFYICONDATAW IconRecord(NativeWindow& window, unsigned id) {
+    NOTIFYICONDATAW record{};
+    record.cbSize = sizeof record;
+    record.hWnd = HandleOf(&window);
+    record.uID = id;
+    return record;
+}
+
+}  // namespace
+
+bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, const std::string& verb) {
+    const std::wstring file = Widen(target);
+    const std::wstring operation = Widen(verb);
+    const HINSTANCE result = ::ShellExecuteW(HandleOf(owner), operation.empty() ? nullptr : operation.c_str(),
+                                             file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // Values above 32 mean success.
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& otherText) {
+    const int size = ::GetSystemMetrics(SM_CXICON);
+    ::ShellAboutW(HandleOf(owner), Widen(title).c_str(), Widen(otherText).c_str(), pictures_.AppIcon(size, size));
+}
+
+bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip) {
+    // An icon left by an instance that did not end cleanly would stand beside the new one.
+    Delete(window, id);
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    record.uCallbackMessage = TrayCallbackMessage;
+    record.hIcon = pictures_.AppIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    Widen(tip).copy(record.szTip, std::size(record.szTip) - 1);
+    return ::Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+}
+
+bool Win32Tray::Delete(NativeWindow& window, unsigned id) {
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    return ::Shell_NotifyIconW(NIM_DELETE, &record) != FALSE;
+}
+
+void Win32Dialogs::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                           MessageIcon icon) {
+    UINT style = MB_OK;
+    switch (icon) {
+        case MessageIcon::Information: style |= MB_ICONINFORMATION; break;
+        case MessageIcon::Error: style |= MB_ICONERROR; break;
+        case MessageIcon::Warning: style |= MB_ICONWARNING; break;
+    }
+    // The owners are top-most bars that never take the focus: the box must come to the front.
+    style |= MB_SETFOREGROUND | MB_TOPMOST;
+    ::MessageBoxW(HandleOf(owner), Widen(text).c_str(), Widen(title).c_str(), style);
+}
+
+}  // namespace tav

@@ -1,0 +1,175 @@
+#include "platform/win32/Win32Services.h"
+
+#include <knownfolders.h>
+#include <sensapi.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Com.h"
+#include "platform/win32/Wide.h"
+
+namespace tav {
+
+namespace {
+
+std::optional<std::string> LocaleText(LCTYPE item) {
+    const int needed = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, item, nullptr, 0);
+    if (needed <= 0) return std::nullopt;
+    std::vector<wchar_t> buffer(static_cast<size_t>(needed));
+    if (::GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer.data(), needed) <= 0) return std::nullopt;
+    return Narrow(buffer.data());
+}
+
+SYSTEMTIME ToSystemTime(const DateTime& when) {
+    SYSTEMTIME time{};
+    time.wYear = static_cast<WORD>(when.year);
+    time.wMonth = static_cast<WORD>(when.month);
+    time.wDay = static_cast<WORD>(when.day);
+    time.wDayOfWeek = static_cast<WORD>(when.dayOfWeek);
+    time.wHour = static_cast<WORD>(when.hour);
+    time.wMinute = static_cast<WORD>(when.minute);
+    time.wSecond = static_cast<WORD>(when.second);
+    return time;
+}
+
+// The clipboard is shared with every program; one that holds it open briefly must not make a
+// copy or paste fail.
+class OpenedClipboard {
+public:
+    explicit OpenedClipboard(HWND owner) noexcept {
+        for (int attempt = 0; attempt < 5 && !open_; ++attempt) {
+            if (attempt > 0) ::Sleep(10);
+            open_ = ::OpenClipboard(owner) != FALSE;
+        }
+    }
+    ~OpenedClipboard() {
+        if (open_) ::CloseClipboard();
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    explicit operator bool() const noexcept { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+class GlobalLockGuard {
+public:
+    explicit GlobalLockGuard(HGLOBAL memory) noexcept : memory_(memory), data_(::GlobalLock(memory)) {}
+    ~GlobalLockGuard() {
+        if (data_) ::GlobalUnlock(memory_);
+    }
+    GlobalLockGuard(const GlobalLockGuard&) = delete;
+    GlobalLockGuard& operator=(const GlobalLockGuard&) = delete;
+    void* Data() const noexcept { return data_; }
+
+private:
+    HGLOBAL memory_;
+    void* data_;
+};
+
+}  // namespace
+
+PointPx Win32Input::CursorPos() {
+    POINT point{};
+    ::GetCursorPos(&point);
+    return {point.x, point.y};
+}
+
+std::int16_t Win32Input::AsyncKeyState(int virtualKey) { return static_cast<std::int16_t>(::GetAsyncKeyState(virtualKey)); }
+
+std::optional<std::string> Win32Locale::EnglishLanguageName() { return LocaleText(LOCALE_SENGLANGUAGE); }
+
+std::string Win32Locale::DecimalSeparator() { return LocaleText(LOCALE_SDECIMAL).value_or("."); }
+
+std::string Win32Locale::LongDate(const DateTime& when) {
+    const SYSTEMTIME time = ToSystemTime(when);
+    const int needed = ::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &time, nullptr, nullptr, 0);
+    if (needed <= 0) return {};
+    std::vector<wchar_t> buffer(static_cast<size_t>(needed));
+    if (::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &time, nullptr, buffer.data(), needed) <= 0) return {};
+    return Narrow(buffer.data());
+}
+
+std::string Win32Locale::TimeMarker(bool pm) { return LocaleText(pm ? LOCALE_S2359 : LOCALE_S1159).value_or(""); }
+
+std::string Win32Locale::ToAnsi(std::string_view utf8) { return WideToAnsi(Widen(utf8)); }
+
+std::string Win32Locale::FromAnsi(std::string_view ansi) { return Narrow(AnsiToWide(ansi)); }
+
+DateTime Win32Clock::Now() {
+    SYSTEMTIME time{};
+    ::GetLocalTime(&time);
+    return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond, time.wDayOfWeek};
+}
+
+std::optional<OsVersion> Win32SystemInfo::WindowsVersion() {
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    // Deprecated because it reports the version the manifest declares, which is the point here.
+#if defined(_MSC_VER)
+#pragma warning(suppress : 4996)
+#endif
+    if (!::GetVersionExW(&info)) return std::nullopt;
+    return OsVersion{info.dwMajorVersion, info.dwMinorVersion};
+}
+
+std::optional<std::string> Win32SystemInfo::UserName() {
+    wchar_t name[260 + 1] = {};
+    DWORD size = static_cast<DWORD>(std::size(name));
+    if (!::GetUserNameW(name, &size)) return std::nullopt;
+    return Narrow(name);
+}
+
+std::optional<bool> Win32SystemInfo::IsNetworkAlive() {
+    DWORD kinds = 0;
+    ::SetLastError(ERROR_SUCCESS);
+    if (::IsNetworkAlive(&kinds)) return true;
+    // FALSE with no error means no connection; any error means the check did not work.
+    if (::GetLastError() == ERROR_SUCCESS) return false;
+    return std::nullopt;
+}
+
+std::optional<std::string> Win32SystemInfo::PicturesFolder() {
+    CoTaskString path;
+    if (FAILED(::SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, path.Put())) || !path.Get()) return std::nullopt;
+    return Narrow(path.Get());
+}
+
+std::optional<std::string> Win32Clipboard::Text() {
+    const OpenedClipboard clipboard(owner_);
+    if (!clipboard) return std::nullopt;
+    const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+    if (!data) return std::nullopt;
+    const GlobalLockGuard lock(data);
+    if (!lock.Data()) return std::nullopt;
+    // The text ends at its zero or at the end of the block, whichever comes first.
+    const auto* text = static_cast<const wchar_t*>(lock.Data());
+    const size_t capacity = ::GlobalSize(data) / sizeof(wchar_t);
+    size_t length = 0;
+    while (length < capacity && text[length] != L'\0') ++length;
+    return Narrow(std::wstring_view(text, length));
+}
+
+bool Win32Clipboard::SetText(const std::string& utf8) {
+    const std::wstring text = Widen(utf8);
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
+    if (!memory) return false;
+    {
+        const GlobalLockGuard lock(memory.get());
+        if (!lock.Data()) return false;
+        std::memcpy(lock.Data(), text.c_str(), bytes);
+    }
+    const OpenedClipboard clipboard(owner_);
+    if (!clipboard || !::EmptyClipboard() || !::SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
+    // The system owns the block now.
+    memory.release();
+    return true;
+}
+
+}  // namespace tav

@@ -1,0 +1,257 @@
+#include "platform/win32/Win32Window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+
+#include "platform/win32/Win32Canvas.h"
+#include "platform/win32/Wide.h"
+
+namespace tav {
+
+namespace {
+
+constexpr wchar_t PlainWindowClass[] = L"Tavolin.Window";
+
+PointPx ClientPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+// Shift, Ctrl and Alt as 1, 2 and 4. Mouse messages carry the first two.
+int MouseShift(WPARAM wParam) {
+    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+int KeyboardShift() {
+    return (::GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (::GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+           (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+int HeldButtons(WPARAM wParam) {
+    return ((wParam & MK_LBUTTON) ? LeftButton : 0) | ((wParam & MK_RBUTTON) ? RightButton : 0) |
+           ((wParam & MK_MBUTTON) ? MiddleButton : 0);
+}
+
+RECT ToRect(RectPx r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
+
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // Moving the edge changes the layout of the whole window.
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = &Win32Window::Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_TAVOLIN));
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    ::RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+UINT OpenBarMessage() {
+    static const UINT message = ::RegisterWindowMessageW(L"Tavolin.OpenBar");
+    return message;
+}
+
+UINT TaskbarCreatedMessage() {
+    static const UINT message = ::RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+Win32Window::Win32Window(WindowServices services, const WindowSpec& spec, WindowEvents& events)
+    : services_(services),
+      events_(events),
+      backColor_(spec.backColor),
+      receivesOpenRequests_(spec.receivesOpenRequests) {
+    const DWORD exStyle = WS_EX_TOOLWINDOW | (spec.topMost ? WS_EX_TOPMOST : 0);
+    const RectPx& b = spec.bounds;
+    // WM_NCCREATE stores the window's handle in window_ before any other message arrives.
+    const HWND created = ::CreateWindowExW(exStyle, spec.receivesOpenRequests ? BarWindowClass : PlainWindowClass,
+                                           Widen(spec.title).c_str(), WS_POPUP, b.left, b.top, std::max(0, b.width),
+                                           std::max(0, b.height), nullptr, nullptr, services_.instance, this);
+    if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
+    // An elevated process still hears Explorer's restart and a second start of the program.
+    for (const UINT message : {TaskbarCreatedMessage(), OpenBarMessage()}) {
+        if (message) ::ChangeWindowMessageFilterEx(window_, message, MSGFLT_ALLOW, nullptr);
+    }
+}
+
+Win32Window::~Win32Window() {
+    // The events' owner is going away: no message may reach it from here on.
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    // Deleting the tools takes the tip control's hook off this window before either goes.
+    RemoveToolTips();
+    toolTipWindow_.reset();
+    ::DestroyWindow(window_);
+}
+
+void Win32Window::SetBounds(RectPx screen) {
+    ::SetWindowPos(window_, nullptr, screen.left, screen.top, std::max(0, screen.width), std::max(0, screen.height),
+                   SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void Win32Window::SetVisible(bool visible) { ::ShowWindow(window_, visible ? SW_SHOWNOACTIVATE : SW_HIDE); }
+
+void Win32Window::SetTopMost() {
+    ::SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32Window::SetLayeredAlpha(int alpha) {
+    if (alpha < 0 || alpha > 255) return;
+    const LONG_PTR style = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
+    // The animations set the alpha every 10 ms; the style changes only the first time.
+    if (!(style & WS_EX_LAYERED)) ::SetWindowLongPtrW(window_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
+}
+
+void Win32Window::Invalidate() { ::InvalidateRect(window_, nullptr, FALSE); }
+
+void Win32Window::CaptureMouse() {
+    holdsCapture_ = true;
+    ::SetCapture(window_);
+}
+
+void Win32Window::ReleaseMouse() {
+    // Cleared first: the release sends WM_CAPTURECHANGED, which is no loss of the mouse.
+    holdsCapture_ = false;
+    if (::GetCapture() == window_) ::ReleaseCapture();
+}
+
+void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
+    if (tips == toolTips_) return;
+    RemoveToolTips();
+    if (tips.empty()) return;
+    if (!toolTipWindow_) {
+        // TTS_ALWAYSTIP: the bar never becomes the active window, and its tips must still show.
+        toolTipWindow_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, services_.instance,
+                                               nullptr));
+        if (!toolTipWindow_) return;
+    }
+    for (size_t i = 0; i < tips.size(); ++i) {
+        std::wstring text = Widen(tips[i].text);
+        TTTOOLINFOW tool{};
+        // The size every version of the common controls accepts.
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = i;
+        tool.rect = ToRect(tips[i].area);
+        tool.hinst = services_.instance;
+        tool.lpszText = text.data();
+        ::SendMessageW(toolTipWindow_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    toolTips_ = tips;
+}
+
+void Win32Window::RemoveToolTips() {
+    if (toolTipWindow_) {
+        for (size_t i = 0; i < toolTips_.size(); ++i) {
+            TTTOOLINFOW tool{};
+            tool.cbSize = TTTOOLINFOW_V2_SIZE;
+            tool.hwnd = window_;
+            tool.uId = i;
+            ::SendMessageW(toolTipWindow_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+    toolTips_.clear();
+}
+
+void Win32Window::Paint() {
+    const PaintDc paint(window_);
+    const RECT area = paint.Area();
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (!paint.Get() || width <= 0 || height <= 0) return;
+    // The back buffer covers the area to repaint only; its origin is moved so that the events
+    // paint in client coordinates.
+    const MemoryDc buffer(paint.Get());
+    const GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(paint.Get(), width, height));
+    if (!buffer.Get() || !bitmap) return;
+    const SelectGuard select(buffer.Get(), bitmap.get());
+    ::SetViewportOrgEx(buffer.Get(), -area.left, -area.top, nullptr);
+    {
+        Win32Canvas canvas(buffer.Get(), services_.fonts, services_.pictures);
+        canvas.FillRect({area.left, area.top, width, height}, backColor_);
+        events_.OnPaint(canvas);
+    }
+    ::BitBlt(paint.Get(), area.left, area.top, width, height, buffer.Get(), area.left, area.top, SRCCOPY);
+}
+
+bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_ERASEBKGND: result = 1; return true;
+        case WM_PAINT: Paint(); return true;
+        case WM_LBUTTONDOWN: events_.OnMouseDown(LeftButton, MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_RBUTTONDOWN: events_.OnMouseDown(RightButton, MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_MBUTTONDOWN: events_.OnMouseDown(MiddleButton, MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_LBUTTONUP: events_.OnMouseUp(LeftButton, MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_RBUTTONUP: events_.OnMouseUp(RightButton, MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_MBUTTONUP: events_.OnMouseUp(MiddleButton, MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_MOUSEMOVE: events_.OnMouseMove(HeldButtons(wParam), MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_KEYDOWN: events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift()); return true;
+        case WM_CAPTURECHANGED:
+            if (holdsCapture_ && reinterpret_cast<HWND>(lParam) != window_) {
+                holdsCapture_ = false;
+                events_.OnCaptureLost();
+            }
+            return true;
+        // The program loads and unloads its windows itself; Alt+F4 or a close request from
+        // outside must not destroy one under it.
+        case WM_CLOSE: return true;
+        case TrayCallbackMessage: events_.OnTrayMessage(LOWORD(lParam)); return true;
+        default: break;
+    }
+    if (message == TaskbarCreatedMessage() && message != 0) {
+        events_.OnTrayRecreated();
+        return true;
+    }
+    if (receivesOpenRequests_ && message == OpenBarMessage() && message != 0) {
+        events_.OnOpenRequest();
+        return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<Win32Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->window_ = window;
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self) {
+        bool handled = false;
+        LRESULT result = 0;
+        // Only locals are used after the handler: it may have destroyed the window.
+        self->services_.dispatcher.RunHandler(
+            [&] { handled = self->OnMessage(message, wParam, lParam, result); });
+        if (handled) return result;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND HandleOf(const NativeWindow* window) {
+    return window ? static_cast<const Win32Window*>(window)->Handle() : nullptr;
+}
+
+Win32WindowSystem::Win32WindowSystem(WindowServices services) : services_(services) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    RegisterWindowClass(services_.instance, BarWindowClass);
+    RegisterWindowClass(services_.instance, PlainWindowClass);
+}
+
+std::unique_ptr<NativeWindow> Win32WindowSystem::Create(const WindowSpec& spec, WindowEvents& events) {
+    return std::make_unique<Win32Window>(services_, spec, events);
+}
+
+SizePx Win32WindowSystem::ScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+void Win32WindowSystem::Post(std::function<void()> task) { services_.dispatcher.Post(std::move(task)); }
+
+}  // namespace tav

@@ -1,0 +1,90 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Window.h"
+#include "platform/win32/Dispatcher.h"
+#include "platform/win32/FontCache.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/Pictures.h"
+
+namespace tav {
+
+// The callback message of the notification-area icon; lParam's low word is the mouse message.
+inline constexpr UINT TrayCallbackMessage = WM_APP + 1;
+
+// The class of the window that takes open requests from a second start of the program.
+inline constexpr wchar_t BarWindowClass[] = L"Tavolin.Bar";
+
+// Registered messages, the same in every process of the session.
+UINT OpenBarMessage();         // "Tavolin.OpenBar": a second start asks the bar to open
+UINT TaskbarCreatedMessage();  // "TaskbarCreated": Explorer made a new notification area
+
+// What the windows of the process share.
+struct WindowServices {
+    HINSTANCE instance;
+    Dispatcher& dispatcher;
+    FontCache& fonts;
+    Pictures& pictures;
+};
+
+// A borderless pop-up window outside the taskbar that forwards its messages to WindowEvents.
+// It never activates itself when shown or moved. Its background is painted by the events'
+// OnPaint only, through a back buffer, so it never flickers.
+class Win32Window final : public NativeWindow {
+public:
+    Win32Window(WindowServices services, const WindowSpec& spec, WindowEvents& events);
+    ~Win32Window() override;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    HWND Handle() const noexcept { return window_; }
+
+    void SetBounds(RectPx screen) override;
+    void SetVisible(bool visible) override;
+    void SetTopMost() override;
+    void SetLayeredAlpha(int alpha) override;
+    void Invalidate() override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void SetToolTips(const std::vector<ToolTip>& tips) override;
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+private:
+    // True when the message was handled and `result` is its answer.
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void Paint();
+    void RemoveToolTips();
+
+    WindowServices services_;
+    WindowEvents& events_;
+    Color backColor_;
+    bool receivesOpenRequests_;
+    HWND window_ = nullptr;
+    bool holdsCapture_ = false;
+    WindowHandle toolTipWindow_;
+    std::vector<ToolTip> toolTips_;
+};
+
+// The handle of a window of this process (all of them are Win32Windows); null for none.
+HWND HandleOf(const NativeWindow* window);
+
+// Registers the window classes and makes the windows.
+class Win32WindowSystem final : public WindowSystem {
+public:
+    explicit Win32WindowSystem(WindowServices services);
+    Win32WindowSystem(const Win32WindowSystem&) = delete;
+    Win32WindowSystem& operator=(const Win32WindowSystem&) = delete;
+
+    std::unique_ptr<NativeWindow> Create(const WindowSpec& spec, WindowEvents& events) override;
+    SizePx ScreenSize() override;
+    void Post(std::function<void()> task) override;
+
+private:
+    WindowServices services_;
+};
+
+}  // namespace tav
