@@ -144,7 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CloseCase{LeftBar, 104, false}, CloseCase{LeftBar, 105, true}, CloseCase{LeftBar, -1, true},
                       CloseCase{RightBar, BarTest::Wpx - 106, false}, CloseCase{RightBar, BarTest::Wpx - 107, true},
                       // A second screen right of the primary one is never beyond a right bar.
-                      CloseCase{RightBar, BarTest::Wpx + 300, false}));
+                      CloseCase{RightBar, BarTest::Wpx + 300, false}),
+    [](const auto& info) {
+        const CloseCase& c = info.param;
+        return std::string(c.side == LeftBar ? "LeftBarAtX" : "RightBarAtX") +
+               (c.x < 0 ? "Minus" + std::to_string(-c.x) : std::to_string(c.x));
+    });
 
 TEST_F(EdgeWatcherTest, FadesInByTensThenMakesTheBarOpaqueWhileThePanelKeepsTheLastLevel) {
     LoadBar(RightBar, MoveCursor);

@@ -1,0 +1,334 @@
+// The tiles, the charms and the bar's background: their looks under the mouse, their actions,
+// the settings window's ways in, the page toggle and hold-to-quit.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BarTestFixture.h"
+
+namespace tav {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using OpenCall = fake::FakeShell::OpenCall;
+
+constexpr Color Normal = Rgb(17, 17, 17);
+constexpr Color Hover = Rgb(50, 50, 50);
+constexpr Color Pressed = Rgb(60, 60, 60);
+constexpr Color CharmRest = Rgb(50, 50, 50);
+constexpr Color CharmPressed = Rgb(70, 70, 70);
+
+class ButtonsTest : public BarTest {
+protected:
+    ButtonsTest() {
+        LoadBar(RightBar, ClickMode);
+        OpenByTray();
+    }
+
+    // The background at the top of the bar, above both pages.
+    static PointPx Background() { return {50, 5}; }
+
+    void Move(const Control& c) { BarWindow().MouseMove(0, Centre(c)); }
+    void Down(const Control& c, int button = LeftButton) { BarWindow().MouseDown(button, Centre(c)); }
+    void Up(const Control& c, int button = LeftButton) { BarWindow().MouseUp(button, Centre(c)); }
+    void Click(const Control& c, int button = LeftButton) { BarWindow().Click(button, Centre(c)); }
+    void ShowTiles() {
+        BarWindow().Click(LeftButton, Background());
+        ASSERT_TRUE(Bar().frmeBar.Visible());
+    }
+
+    // The glyph label's and the top strip's backgrounds and whether the highlight shows.
+    struct TileLook {
+        Color glyph;
+        Color strip;
+        bool shape;
+        friend bool operator==(const TileLook&, const TileLook&) = default;
+    };
+    TileLook LookOf(int tile) {
+        return {Bar().lblButton[tile].BackColor(), Bar().lblRe[tile].BackColor(), Bar().shpButton[tile].Visible()};
+    }
+    // The highlight of a charm: nothing while hidden, else its colour.
+    std::optional<Color> ShapeOf(int charm) {
+        const Shape& shape = Bar().shpButton[charm];
+        EXPECT_EQ(shape.FillColor(), shape.BorderColor());
+        if (!shape.Visible()) return std::nullopt;
+        return shape.FillColor();
+    }
+    std::vector<std::optional<Color>> CharmShapes() {
+        std::vector<std::optional<Color>> shapes;
+        for (int c = SearchCharm; c <= SettingsCharm; ++c) shapes.push_back(ShapeOf(c));
+        return shapes;
+    }
+};
+
+TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAndReleases) {
+    ShowTiles();
+    FrmSide& bar = Bar();
+    const TileLook rest{Normal, Normal, false};
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        TileLook tile2, tile3;
+    };
+    const Row rows[] = {
+        {"over tile 2", [&] { Move(bar.lblButton[2]); }, {Hover, Hover, false}, rest},
+        {"over tile 3", [&] { Move(bar.lblButton[3]); }, rest, {Hover, Hover, false}},
+        {"over tile 2's caption", [&] { Move(bar.Labels[2]); }, {Hover, Hover, false}, rest},
+        {"over tile 3's top strip", [&] { Move(bar.lblRe[3]); }, rest, {Hover, Hover, false}},
+        {"press tile 3", [&] { Down(bar.lblButton[3]); }, rest, {Pressed, Pressed, true}},
+        {"move on it pressed", [&] { Move(bar.lblButton[3]); }, rest, {Pressed, Pressed, true}},
+        {"release", [&] { Up(bar.lblButton[3]); }, rest, rest},
+        {"over tile 2 again", [&] { Move(bar.lblButton[2]); }, {Hover, Hover, false}, rest},
+        {"over the background", [&] { BarWindow().MouseMove(0, Background()); }, rest, rest},
+        {"press tile 2's caption", [&] { Down(bar.Labels[2]); }, {Pressed, Pressed, true}, rest},
+        {"release it", [&] { Up(bar.Labels[2]); }, rest, rest},
+        {"press tile 3's top strip", [&] { Down(bar.lblRe[3]); }, rest, {Pressed, Pressed, true}},
+        {"release it", [&] { Up(bar.lblRe[3]); }, rest, rest},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        EXPECT_EQ(LookOf(2), row.tile2);
+        EXPECT_EQ(LookOf(3), row.tile3);
+    }
+    EXPECT_EQ(Bar().shpButton[2].FillColor(), Rgb(30, 30, 30));
+}
+
+TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHidesItOnRelease) {
+    FrmSide& bar = Bar();
+    using Shapes = std::vector<std::optional<Color>>;
+    const std::optional<Color> off;
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        Shapes shapes;  // Search, Share, Start, Devices, Settings
+    };
+    const Row rows[] = {
+        {"over Search", [&] { Move(bar.lblButton[SearchCharm]); }, {CharmRest, off, off, off, off}},
+        {"over Share", [&] { Move(bar.lblButton[ShareCharm]); }, {off, CharmRest, off, off, off}},
+        {"over Start's top strip", [&] { Move(bar.lblButton[StartCharmStrip]); }, {off, off, CharmRest, off, off}},
+        {"over Devices", [&] { Move(bar.lblButton[DevicesCharm]); }, {off, off, off, CharmRest, off}},
+        {"over Devices' caption", [&] { Move(bar.Labels[DevicesCharm]); }, {off, off, off, CharmRest, off}},
+        {"press Devices", [&] { Down(bar.lblButton[DevicesCharm]); }, {off, off, off, CharmPressed, off}},
+        {"release", [&] { Up(bar.lblButton[DevicesCharm]); }, {off, off, off, off, off}},
+        {"press Start's top strip", [&] { Down(bar.lblButton[StartCharmStrip]); }, {off, off, CharmPressed, off, off}},
+        {"release", [&] { Up(bar.lblButton[StartCharmStrip]); }, {off, off, off, off, off}},
+        {"press Settings' caption", [&] { Down(bar.Labels[SettingsCharm]); }, {off, off, off, off, CharmRest}},
+        {"release", [&] { Up(bar.Labels[SettingsCharm]); }, {off, off, off, off, off}},
+        {"over Devices again", [&] { Move(bar.lblButton[DevicesCharm]); }, {off, off, off, CharmRest, off}},
+        {"over Search", [&] { Move(bar.lblButton[SearchCharm]); }, {CharmRest, off, off, off, off}},
+        {"over the background", [&] { BarWindow().MouseMove(0, Background()); }, {off, off, off, off, off}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        EXPECT_EQ(CharmShapes(), row.shapes);
+    }
+}
+
+TEST_F(ButtonsTest, NButtonClearsEveryGlyphLabelButTheOneNamed) {
+    FrmSide& bar = Bar();
+    for (int i = 0; i <= SettingsCharm; ++i) bar.lblButton[i].SetBackColor(Hover);
+    bar.NButton(4);
+    for (int i = 0; i <= SettingsCharm; ++i) {
+        EXPECT_EQ(bar.lblButton[i].BackColor(), i == 4 ? Hover : Normal) << i;
+        if (i < TileCount) EXPECT_EQ(bar.lblRe[i].BackColor(), Normal) << i;
+    }
+}
+
+struct EjectCase {
+    int index;
+    const char* target;  // nothing opened when null
+    bool capture;
+};
+
+class EjectTest : public ButtonsTest, public ::testing::WithParamInterface<EjectCase> {};
+
+TEST_P(EjectTest, RunsTheActionOfItsIndexAndStartsClosingTheBar) {
+    const EjectCase& c = GetParam();
+    ASSERT_TRUE(Bar().KeepOpen);
+    Bar().eEject(c.index);
+    if (c.target != nullptr) {
+        EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{c.target, "", true}));
+    } else {
+        EXPECT_THAT(os.shell.opens, IsEmpty());
+    }
+    EXPECT_EQ(Bar().CapturePending, c.capture);
+    EXPECT_FALSE(Bar().KeepOpen);
+    EXPECT_TRUE(Bar().tmrQuit.Enabled());
+    os.timers.Advance(200);
+    EXPECT_TRUE(IsClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryIndex, EjectTest,
+    ::testing::Values(EjectCase{0, "C:\\Tiles\\0", false}, EjectCase{3, "C:\\Tiles\\3", false},
+                      EjectCase{6, "C:\\Tiles\\6", false}, EjectCase{SearchCharm, "search-ms:", false},
+                      EjectCase{ShareCharm, nullptr, true},
+                      EjectCase{StartCharm, "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs", false},
+                      EjectCase{DevicesCharm, "C:\\Windows\\System32\\devmgmt.msc", false},
+                      EjectCase{SettingsCharm, "C:\\Windows\\System32\\control.exe", false},
+                      EjectCase{StartCharmStrip, nullptr, false}, EjectCase{-1, nullptr, false}),
+    [](const auto& info) {
+        const int index = info.param.index;
+        return index < 0 ? std::string("Negative") : "Index" + std::to_string(index);
+    });
+
+TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) {
+    ShowTiles();
+    BarSettings.TileFolder[4] = "C:\\Users\\ana\\Música ñ";
+    Click(Bar().lblButton[4]);
+    EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Users\\ana\\Música ñ", "", true}));
+}
+
+// Which target a sequence of presses and releases on the bar's controls opens.
+struct PressEvent {
+    bool down;
+    int button;
+    enum Target { Glyph, Caption, Strip } target;
+    int index;
+};
+
+struct ClickCase {
+    const char* name;
+    std::vector<PressEvent> events;
+    std::vector<std::string> opened;
+    bool settingsWindow;  // the bar started closing without opening anything
+};
+
+class ClickTest : public ButtonsTest, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    const Control& TargetOf(const PressEvent& e) {
+        switch (e.target) {
+            case PressEvent::Caption: return Bar().Labels[static_cast<std::size_t>(e.index)];
+            case PressEvent::Strip: return Bar().lblRe[static_cast<std::size_t>(e.index)];
+            default: return Bar().lblButton[static_cast<std::size_t>(e.index)];
+        }
+    }
+};
+
+TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
+    const ClickCase& c = GetParam();
+    for (const PressEvent& e : c.events) {
+        if (e.down) {
+            Down(TargetOf(e), e.button);
+        } else {
+            Up(TargetOf(e), e.button);
+        }
+    }
+    std::vector<std::string> opened;
+    for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(c.settingsWindow, opened.empty() && Bar().tmrQuit.Enabled());
+    if (!opened.empty() || c.settingsWindow) EXPECT_FALSE(Bar().KeepOpen);
+}
+
+constexpr const char* Search = "search-ms:";
+constexpr const char* ControlPanel = "C:\\Windows\\System32\\control.exe";
+constexpr const char* Devices = "C:\\Windows\\System32\\devmgmt.msc";
+constexpr const char* Start = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ClickTest,
+    ::testing::Values(
+        ClickCase{"LeftOnSearch", {{true, 1, PressEvent::Glyph, 7}, {false, 1, PressEvent::Glyph, 7}}, {Search}, false},
+        ClickCase{"RightOnSearch", {{true, 2, PressEvent::Glyph, 7}, {false, 2, PressEvent::Glyph, 7}}, {Search}, false},
+        ClickCase{"OnStartsTopStrip", {{true, 1, PressEvent::Glyph, 12}, {false, 1, PressEvent::Glyph, 12}}, {Start},
+                  false},
+        ClickCase{"LeftOnSettings", {{true, 1, PressEvent::Glyph, 11}, {false, 1, PressEvent::Glyph, 11}},
+                  {ControlPanel}, false},
+        ClickCase{"RightOnSettingsOpensTheSettingsWindow",
+                  {{true, 2, PressEvent::Glyph, 11}, {false, 2, PressEvent::Glyph, 11}}, {}, true},
+        ClickCase{"RightOnSettingsCaption", {{true, 2, PressEvent::Caption, 11}, {false, 2, PressEvent::Caption, 11}},
+                  {ControlPanel}, false},
+        ClickCase{"OnDevicesCaption", {{true, 1, PressEvent::Caption, 10}, {false, 1, PressEvent::Caption, 10}},
+                  {Devices}, false},
+        ClickCase{"PressedOnOneReleasedOnAnother", {{true, 1, PressEvent::Glyph, 7}, {false, 1, PressEvent::Glyph, 10}},
+                  {}, false},
+        // A right press on the Settings glyph that ends elsewhere belongs to no click: the next
+        // left click on another charm runs that charm, and one on Settings opens the control panel.
+        ClickCase{"RightPressOnSettingsThenLeftClickOnSearch",
+                  {{true, 2, PressEvent::Glyph, 11},
+                   {false, 2, PressEvent::Glyph, 10},
+                   {true, 1, PressEvent::Glyph, 7},
+                   {false, 1, PressEvent::Glyph, 7}},
+                  {Search}, false},
+        ClickCase{"RightPressOnSettingsThenLeftClickOnStartsTopStrip",
+                  {{true, 2, PressEvent::Glyph, 11},
+                   {false, 2, PressEvent::Glyph, 7},
+                   {true, 1, PressEvent::Glyph, 12},
+                   {false, 1, PressEvent::Glyph, 12}},
+                  {Start}, false},
+        ClickCase{"RightPressOnSettingsThenLeftClickOnSettings",
+                  {{true, 2, PressEvent::Glyph, 11},
+                   {false, 2, PressEvent::Glyph, 10},
+                   {true, 1, PressEvent::Glyph, 11},
+                   {false, 1, PressEvent::Glyph, 11}},
+                  {ControlPanel}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ButtonsTest, RightPressOnSettingsDoesNotTurnTheNextTileClickIntoTheSettingsWindow) {
+    Down(Bar().lblButton[SettingsCharm], RightButton);
+    BarWindow().MouseUp(RightButton, Background());
+    ShowTiles();
+    Click(Bar().lblButton[2]);
+    EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\2", "", true}));
+}
+
+TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
+    FrmSide& bar = Bar();
+    EXPECT_TRUE(bar.frmeCharm.Visible());
+    EXPECT_FALSE(bar.frmeBar.Visible());
+    for (bool tiles : {true, false, true}) {
+        BarWindow().Click(LeftButton, Background());
+        EXPECT_EQ(bar.frmeBar.Visible(), tiles);
+        EXPECT_EQ(bar.frmeCharm.Visible(), !tiles);
+    }
+    EXPECT_FALSE(bar.KeepOpen);
+    os.timers.Advance(1000);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_THAT(os.shell.opens, IsEmpty());
+}
+
+TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesTheBar) {
+    BarWindow().Click(RightButton, Background());
+    EXPECT_TRUE(Bar().frmeCharm.Visible());
+    EXPECT_FALSE(Bar().KeepOpen);
+    EXPECT_TRUE(Bar().tmrQuit.Enabled());
+    os.timers.Advance(200);
+    EXPECT_TRUE(IsClosed());
+}
+
+class HoldTest : public ButtonsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HoldTest, HoldingAButtonOnTheBackgroundForASecondEndsTheProgramWithoutItsIcon) {
+    const int topMost = BarWindow().TopMostCount();
+    BarWindow().MouseDown(GetParam(), Background());
+    EXPECT_EQ(BarWindow().TopMostCount(), topMost + 1);
+    EXPECT_TRUE(Bar().tmrEnd.Enabled());
+    os.timers.Advance(990);
+    EXPECT_EQ(os.tray.IconCount(), 1);
+    EXPECT_THROW(os.timers.Advance(10), fake::ProcessExited);
+    EXPECT_THAT(os.process.exitCodes, ElementsAre(0));
+    EXPECT_EQ(os.tray.IconCount(), 0);
+}
+
+TEST_P(HoldTest, AReleaseWithinTheSecondDoesNotEndIt) {
+    BarWindow().MouseDown(GetParam(), Background());
+    os.timers.Advance(900);
+    BarWindow().MouseUp(GetParam(), Background());
+    EXPECT_FALSE(Bar().tmrEnd.Enabled());
+    os.timers.Advance(3000);
+    EXPECT_THAT(os.process.exitCodes, IsEmpty());
+    EXPECT_EQ(os.tray.IconCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButton, HoldTest, ::testing::Values(LeftButton, RightButton, MiddleButton));
+
+}  // namespace
+}  // namespace tav
