@@ -1,7 +1,5 @@
 #include "startup/Program.h"
 
-#include "startup/Application.h"
-
 namespace tav {
 
 namespace {
@@ -9,15 +7,15 @@ namespace {
 constexpr unsigned RestartWaitMs = 3000;
 }  // namespace
 
-void RunTavolin(Platform& platform) {
+std::unique_ptr<Application> RunTavolin(Platform& platform) {
     if (!platform.process.ClaimSingleInstance(RestartWaitMs)) {
         platform.process.SignalRunningInstance();
         platform.process.Exit(0);
-        return;
+        return nullptr;
     }
-    // The windows live as long as the process; ending it runs no clean-up.
-    static Application application(platform);
-    application.Start();
+    auto application = std::make_unique<Application>(platform);
+    application->Start();
+    return application;
 }
 
 }  // namespace tav

@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "platform/Platform.h"
+#include "startup/Application.h"
 
 namespace tav {
 
 // Opens the first window of the process, or hands over to the instance that already runs for
-// this user and ends. The message loop runs after it returns.
-void RunTavolin(Platform& platform);
+// this user and ends. The caller keeps the application for as long as its message loop runs.
+std::unique_ptr<Application> RunTavolin(Platform& platform);
 
 }  // namespace tav

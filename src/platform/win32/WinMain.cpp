@@ -6,7 +6,8 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     try {
         tav::Win32Platform platform(instance);
-        tav::RunTavolin(platform.Get());
+        // The windows go before the platform they use.
+        const auto application = tav::RunTavolin(platform.Get());
         return platform.RunMessageLoop();
     } catch (...) {
         // Nothing is open that could tell the user; end as a failed start.
