@@ -1,0 +1,127 @@
+// The cost of the edge watcher's 100 ms tick while the bar is closed and the pointer is away from
+// the edge: its time, and the heap allocations, repaints, moves and alpha changes it causes (all of
+// which must be zero). Each tick also enables the fade-out, whose one 10 ms tick only hides the bar
+// again; the "cycle" benchmark includes that tick.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "bar/FrmSide.h"
+#include "fake/FakePlatform.h"
+#include "settings/BarSettings.h"
+#include "startup/Application.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+// Counts every heap allocation of the process, so the benchmark can tell whether a tick allocates.
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace tav;
+
+// Window timers that the benchmark fires by hand. They keep their timers in a fixed table, so the
+// timers themselves allocate nothing and every allocation counted is the program's.
+class HandTimers final : public Timers {
+public:
+    Handle Start(unsigned intervalMs, TimerSink& sink) override {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].sink == nullptr) {
+                slots_[i] = {intervalMs, &sink};
+                return i + 1;
+            }
+        }
+        std::abort();
+    }
+    void Stop(Handle handle) override { slots_[handle - 1] = {}; }
+
+    // Fires once every timer that runs with this interval, as the message loop would.
+    void Fire(unsigned intervalMs) {
+        for (Slot& slot : slots_) {
+            if (slot.sink != nullptr && slot.interval == intervalMs) slot.sink->OnTimer();
+        }
+    }
+
+private:
+    struct Slot {
+        unsigned interval = 0;
+        TimerSink* sink = nullptr;
+    };
+    std::array<Slot, 64> slots_{};
+};
+
+// A loaded bar, closed, with the pointer in the middle of the screen.
+struct ClosedBar {
+    explicit ClosedBar(int openMode) {
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        fp.input.SetCursor(640, 400);
+        bar = &app.ShowSide();
+        BarSettings.OpenMode = openMode;
+        window = fp.windows.FindByTitle("Tavolin");
+        for (int i = 0; i < 3; ++i) Cycle();  // the first ticks close the bar and unload the panel
+    }
+    void Tick() { timers.Fire(100); }
+    void Cycle() {
+        timers.Fire(100);
+        timers.Fire(10);
+    }
+
+    fake::FakePlatform fp;
+    HandTimers timers;
+    Platform platform{fp.windows, timers,    fp.input, fp.shell,   fp.tray,    fp.files, fp.fonts,  fp.locale,
+                      fp.clock,   fp.system, fp.dialogs, fp.clipboard, fp.power, fp.capture, fp.process};
+    Application app{platform};
+    FrmSide* bar = nullptr;
+    fake::FakeWindow* window = nullptr;
+};
+
+template <class Step>
+void Measure(benchmark::State& state, const char* what, Step step) {
+    ClosedBar closed(static_cast<int>(state.range(0)));
+    if (closed.bar->Width() != 1 || closed.bar->Visible()) state.SkipWithError("the bar did not close");
+    const long long allocated = allocations.load();
+    const int invalidated = closed.window->InvalidateCount();
+    const std::size_t moved = closed.window->BoundsHistory().size();
+    const std::size_t faded = closed.window->AlphaHistory().size();
+    for (auto _ : state) step(closed);
+    const double ticks = static_cast<double>(state.iterations());
+    const auto perTick = [&](double count) { return benchmark::Counter(count / ticks); };
+    state.counters["allocs"] = perTick(static_cast<double>(allocations.load() - allocated));
+    state.counters["repaints"] = perTick(closed.window->InvalidateCount() - invalidated);
+    state.counters["moves"] = perTick(static_cast<double>(closed.window->BoundsHistory().size() - moved));
+    state.counters["alphas"] = perTick(static_cast<double>(closed.window->AlphaHistory().size() - faded));
+    state.counters["panel"] = closed.app.LoadedDate() != nullptr ? 1 : 0;
+    state.SetLabel(std::string(what) + (state.range(0) == 0 ? ", move-cursor mode" : ", click mode"));
+}
+
+void BM_WatcherTick(benchmark::State& state) {
+    Measure(state, "tmrMouse tick", [](ClosedBar& b) { b.Tick(); });
+}
+BENCHMARK(BM_WatcherTick)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+void BM_ClosedCycle(benchmark::State& state) {
+    Measure(state, "tmrMouse and tmrQuit ticks", [](ClosedBar& b) { b.Cycle(); });
+}
+BENCHMARK(BM_ClosedCycle)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
