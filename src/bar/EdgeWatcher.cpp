@@ -162,7 +162,8 @@ void FrmSide::FadeOut() {
         SetVisible(false);
         SetWidth(ClosedWidth);
         if (app_.LoadedDate() != nullptr) app_.UnloadDate();
-        // The Share charm's screen capture is to run here, once the bar and the panel are off the screen.
+        // The Share charm's screenshot, now that the bar and the panel are off the screen.
+        if (CapturePending) shots_.CaptureScreen(&Native());
         CapturePending = false;
         tmrQuit.SetEnabled(false);
         return;

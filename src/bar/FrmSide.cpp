@@ -61,7 +61,8 @@ FrmSide::FrmSide(Application& app)
       tmrOpen(app.Services().timers, 10, false),
       tmrQuit(app.Services().timers, 10, false),
       tmrEnd(app.Services().timers, 1000, false),
-      app_(app) {
+      app_(app),
+      shots_(app.Services()) {
     Move(0, -375, 4125, 11520);
     frmeBack.Move(0, 0, 4125, 11520);
     frmeBar.Move(0, 240, 1815, 10500);

@@ -1,4 +1,5 @@
 #pragma once
+#include "bar/ScreenShots.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -106,6 +107,7 @@ private:
     void HideCharmShapesBut(int index);
 
     Application& app_;
+    ScreenShots shots_;
     int level_ = 1;
     int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
     int BackButton = 0;       // the button last pressed on the background

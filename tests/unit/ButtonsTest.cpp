@@ -186,6 +186,21 @@ TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) 
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Users\\ana\\Música ñ", "", true}));
 }
 
+TEST_F(ButtonsTest, TheShareCharmTakesItsScreenshotOnlyWhenTheFadeOutHasHiddenTheBarAndThePanel) {
+    Click(Bar().lblButton[ShareCharm]);
+    EXPECT_TRUE(Bar().CapturePending);
+    os.timers.Advance(120);  // twelve fade-out steps from level 241 down to 1
+    EXPECT_TRUE(Bar().Visible());
+    EXPECT_THAT(os.capture.paths, IsEmpty());
+    os.timers.Advance(10);
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_THAT(os.capture.paths, ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png"));
+    EXPECT_FALSE(Bar().CapturePending);
+    os.timers.Advance(1000);
+    EXPECT_EQ(os.capture.paths.size(), 1u);
+}
+
 // Which target a sequence of presses and releases on the bar's controls opens.
 struct PressEvent {
     bool down;
