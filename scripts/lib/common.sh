@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/* and tests/e2e/lib.sh: the repository root, CMake presets, Wine prefixes and Xvfb.
 # Source it; it defines functions and TAV_ROOT only.
 
@@ -13,7 +14,7 @@ tav_log() { printf '%s\n' "$*" >&2; }
 tav_build_preset() {
   local preset="$1" jobs="${TAVOLIN_JOBS:-$(nproc)}"
   (
-    cd "$TAV_ROOT"
+    cd "$TAV_ROOT" || exit
     if [[ ! -f "build/$preset/CMakeCache.txt" && -z "${CMAKE_GENERATOR:-}" ]] && command -v ninja >/dev/null; then
       export CMAKE_GENERATOR=Ninja
     fi

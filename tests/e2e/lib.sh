@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # End-to-end test helpers: Tavolin.exe under Wine on a private Xvfb screen. Source this from a test script:
 #
 #   source "$(dirname "$0")/lib.sh"
@@ -11,6 +12,7 @@
 # its own X display; screenshots and the program's output stay in build/e2e/<name>. Set E2E_KEEP=1 to keep
 # the temporary prefix after the test, E2E_BUILD to test a Tavolin.exe from another folder than build/windows.
 
+# shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 E2E_ROOT="$TAV_ROOT/build/e2e"
