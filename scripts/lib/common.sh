@@ -57,6 +57,9 @@ tav_make_prefix() {
   tav_log "Creating Wine prefix $WINEPREFIX"
   "$WINE" wineboot -i >/dev/null 2>&1 || { tav_log "wineboot -i failed"; return 1; }
   "$WINESERVER" -w
+  # A new prefix says Windows 7; the program is tested as on current Windows.
+  "$WINE" winecfg -v win10 >/dev/null 2>&1 || { tav_log "winecfg -v win10 failed"; return 1; }
+  "$WINESERVER" -w
   touch "$WINEPREFIX/.tavolin-prefix-ready"
 }
 
