@@ -30,6 +30,7 @@ e2e_click "$ix" "$iy"
 sleep 1
 opened="$(e2e_shot opened_right)"
 dark_bar_at "$opened" 1250 || e2e_fail "the opened bar is not on the right edge"
+[[ "$(e2e_pixel "$opened" 1220 390)" == "30,120,240" ]] || e2e_fail "no Start logo on the right bar"
 [[ "$(e2e_pixel "$opened" 60 100)" == "0,0,0" ]] || e2e_fail "something shows at the left edge"
 [[ ! -e "$E2E_APPDIR/Tavolin3.txt" ]] || e2e_fail "starting wrote a settings file"
 
@@ -59,5 +60,6 @@ e2e_click "$ix" "$iy"
 sleep 1
 left="$(e2e_shot opened_left)"
 dark_bar_at "$left" 60 || e2e_fail "the bar from the copied file is not on the left edge"
+[[ "$(e2e_pixel "$left" 46 390)" == "30,120,240" ]] || e2e_fail "no Start logo on the left bar"
 [[ "$(e2e_pixel "$left" 1250 100)" == "0,0,0" ]] || e2e_fail "something shows at the right edge"
 e2e_pass
