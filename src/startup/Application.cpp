@@ -1,6 +1,7 @@
 #include "startup/Application.h"
 
 #include "bar/FrmSide.h"
+#include "startup/FrmInicio.h"
 
 namespace tav {
 
@@ -8,7 +9,15 @@ Application::Application(Platform& platform) : platform_(platform) {}
 
 Application::~Application() = default;
 
-void Application::Start() { ShowSide(); }
+void Application::Start() {
+    inicio_ = std::make_unique<FrmInicio>(*this);
+    inicio_->Load();
+    inicio_->SetVisible(true);
+}
+
+void Application::UnloadInicio() {
+    platform_.windows.Post([this] { inicio_.reset(); });
+}
 
 FrmSide& Application::ShowSide() {
     if (!side_) {

@@ -5,6 +5,7 @@
 
 namespace tav {
 
+class FrmInicio;
 class FrmSide;
 
 // The windows of the process. A window is loaded by creating it and unloaded by destroying it;
@@ -19,8 +20,12 @@ public:
 
     Platform& Services() const { return platform_; }
 
-    // The first window of the process.
+    // Opens the first window of the process, the start-up screen.
     void Start();
+
+    FrmInicio* Inicio() const { return inicio_.get(); }
+    // Unloads the start-up screen once the running handler has returned (it asks from its own).
+    void UnloadInicio();
 
     // Loads the bar window if it is not loaded and shows it.
     FrmSide& ShowSide();
@@ -28,6 +33,7 @@ public:
 
 private:
     Platform& platform_;
+    std::unique_ptr<FrmInicio> inicio_;
     std::unique_ptr<FrmSide> side_;
 };
 

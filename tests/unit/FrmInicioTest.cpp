@@ -1,0 +1,354 @@
+#include "startup/FrmInicio.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bar/FrmSide.h"
+#include "fake/FakePlatform.h"
+#include "settings/BarSettings.h"
+
+namespace tav {
+namespace {
+
+using fake::FakeShell;
+using fake::FakeWindow;
+using fake::ProcessExited;
+
+constexpr const char* FontFace = "Pictaro IT";
+constexpr const char* FontMessage = "La fuente \"Pictaro IT\" no está instalada...";
+constexpr const char* NoNetworkText = "Se requiere una conexión a Internet para descargar, intente más tarde.";
+
+// Client pixels in the middle of the buttons (window coordinates in twips / 15).
+constexpr PointPx DownloadButton{(120 + 4800 + 667) / 15, (4080 + 127) / 15};
+constexpr PointPx RebootButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
+constexpr PointPx CloseButton{(7320 + 247) / 15, 247 / 15};
+constexpr PointPx Elsewhere{20, 100};
+
+constexpr int TickMs = 10;
+
+class FrmInicioTest : public ::testing::Test {
+protected:
+    FrmInicioTest() { ResetSettingsGlobals(); }
+
+    FrmInicio& Start() {
+        app.Start();
+        return *app.Inicio();
+    }
+    FakeWindow* Window() const { return os.windows.FindByTitle("Tavolin - Inicio"); }
+    // The start-up screen waiting on its information line.
+    FrmInicio& StartWaiting() {
+        FrmInicio& screen = Start();
+        os.timers.Advance(21 * TickMs);
+        return screen;
+    }
+    static bool ArrowShown(const FrmInicio& screen) {
+        const bool shown = screen.Line3.Visible();
+        EXPECT_EQ(screen.Line4.Visible(), shown);
+        EXPECT_EQ(screen.Line5.Visible(), shown);
+        return shown;
+    }
+
+    fake::FakePlatform os;
+    Application app{os.platform()};
+};
+
+TEST_F(FrmInicioTest, OpensCentredAsTheFirstWindow) {
+    os.windows.SetScreenSize({1280, 800});
+    const FrmInicio& screen = Start();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->Visible());
+    EXPECT_EQ(Window()->Bounds(), (RectPx{379, 251, 521, 297}));
+    EXPECT_EQ(screen.BackColor(), Rgb(17, 17, 17));
+    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(os.timers.RunningWithInterval(10), 1);
+}
+
+struct VersionCase {
+    std::optional<OsVersion> reported;
+    std::string decimalSeparator;
+    double expected;
+};
+
+TEST_F(FrmInicioTest, ReadsTheWindowsVersionAsMajorPointMinorWhateverTheLocale) {
+    const VersionCase cases[] = {
+        {OsVersion{6, 1}, ".", 6.1},  {OsVersion{6, 1}, ",", 6.1}, {OsVersion{10, 0}, ",", 10.0},
+        {OsVersion{5, 1}, ".", 5.1},  {OsVersion{6, 2}, ".", 6.2}, {std::nullopt, ".", 0.0},
+    };
+    for (const VersionCase& c : cases) {
+        fake::FakePlatform fresh;
+        fresh.system.version = c.reported;
+        fresh.locale.decimalSeparator = c.decimalSeparator;
+        Application application(fresh.platform());
+        WindowsVersion = -1;
+        application.Start();
+        EXPECT_DOUBLE_EQ(WindowsVersion, c.expected)
+            << (c.reported ? std::to_string(c.reported->major) + "." + std::to_string(c.reported->minor) : "failed");
+    }
+}
+
+struct LanguageCase {
+    std::optional<std::string> reported;
+    std::string expected;
+};
+
+TEST_F(FrmInicioTest, TakesTheLanguageNameInUpperCase) {
+    const LanguageCase cases[] = {
+        {"English", "ENGLISH"}, {"english", "ENGLISH"}, {"eNGLISH", "ENGLISH"},
+        {"Spanish", "SPANISH"}, {"", ""},               {std::nullopt, ""},
+    };
+    for (const LanguageCase& c : cases) {
+        fake::FakePlatform fresh;
+        fresh.locale.englishLanguageName = c.reported;
+        Application application(fresh.platform());
+        UiLanguage = "stale";
+        application.Start();
+        EXPECT_EQ(UiLanguage, c.expected) << c.reported.value_or("(failed)");
+    }
+}
+
+TEST_F(FrmInicioTest, ClearsTheReservedSetting) {
+    BarSettings.ReservedSetting = 42;
+    Start();
+    EXPECT_EQ(BarSettings.ReservedSetting, 0);
+}
+
+struct FontCase {
+    const char* installed;  // nullptr: none
+    bool missing;
+};
+
+TEST_F(FrmInicioTest, CountsTheFontMissingUnlessItsFaceNameMatchesExactly) {
+    const FontCase cases[] = {
+        {"Pictaro IT", false}, {"Pictaro it", true}, {"PICTARO IT", true}, {nullptr, true},
+    };
+    for (const FontCase& c : cases) {
+        fake::FakePlatform fresh;
+        if (c.installed) fresh.fonts.Install(c.installed);
+        Application application(fresh.platform());
+        application.Start();
+        EXPECT_EQ(application.Inicio()->FontMissing, c.missing) << (c.installed ? c.installed : "(none)");
+    }
+}
+
+TEST_F(FrmInicioTest, WithTheFontOpensTheBarOnTheTwentyFirstTickAndUnloads) {
+    os.fonts.Install(FontFace);
+    FrmInicio& screen = Start();
+    os.timers.Advance(20 * TickMs);
+    EXPECT_EQ(screen.ProgressTicks, 20);
+    EXPECT_EQ(screen.lnGo.X2(), 15 + 20 * 400);
+    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_FALSE(screen.frmeInfo.Visible());
+    EXPECT_FALSE(ArrowShown(screen));
+
+    os.timers.Advance(TickMs);
+    ASSERT_NE(app.Side(), nullptr);
+    EXPECT_TRUE(app.Side()->Visible());
+    EXPECT_EQ(app.Inicio(), nullptr);
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(FrmInicioTest, WithoutTheFontWaitsOnTheInformationLine) {
+    FrmInicio& screen = Start();
+    os.timers.Advance(20 * TickMs);
+    EXPECT_FALSE(screen.frmeInfo.Visible());
+
+    os.timers.Advance(TickMs);
+    EXPECT_TRUE(screen.frmeInfo.Visible());
+    EXPECT_TRUE(ArrowShown(screen));
+    EXPECT_EQ(screen.frmePuntero.Left(), 5460);
+    EXPECT_FALSE(screen.Timer1.Enabled());
+
+    os.timers.Advance(1000);
+    EXPECT_EQ(screen.ProgressTicks, 20);
+    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(app.Inicio(), &screen);
+    const fake::RecordingCanvas painted = Window()->Paint();
+    EXPECT_NE(painted.FindText(FontMessage), nullptr);
+}
+
+TEST_F(FrmInicioTest, KeyDOnlyDownloadsWhileTheInformationLineShows) {
+    FrmInicio& screen = Start();
+    Window()->Key(VkD);
+    os.timers.Advance(10 * TickMs);
+    Window()->Key(VkD);
+    EXPECT_TRUE(os.shell.opens.empty());
+    EXPECT_FALSE(screen.DownloadStarted);
+
+    os.timers.Advance(11 * TickMs);
+    Window()->Key('E');
+    EXPECT_TRUE(os.shell.opens.empty());
+    Window()->Key(VkD, 1);  // with Shift, as any modifiers
+    EXPECT_EQ(os.shell.opens, (std::vector<FakeShell::OpenCall>{{TAVOLIN_FONT_URL, "open", true}}));
+    EXPECT_TRUE(screen.DownloadStarted);
+    EXPECT_EQ(screen.frmePuntero.Left(), 6900);
+}
+
+struct NetworkCase {
+    std::optional<bool> alive;
+    bool opened;
+    bool message;
+};
+
+TEST_F(FrmInicioTest, DownloadChecksTheNetworkFirst) {
+    const NetworkCase cases[] = {{true, true, false}, {false, false, true}, {std::nullopt, false, false}};
+    for (const NetworkCase& c : cases) {
+        fake::FakePlatform fresh;
+        fresh.system.networkAlive = c.alive;
+        Application application(fresh.platform());
+        application.Start();
+        fresh.timers.Advance(21 * TickMs);
+        const FrmInicio& screen = *application.Inicio();
+        fresh.windows.FindByTitle("Tavolin - Inicio")->Click(LeftButton, DownloadButton);
+
+        const std::string label = c.alive ? (*c.alive ? "alive" : "down") : "no check";
+        EXPECT_EQ(fresh.shell.opens.size(), c.opened ? 1u : 0u) << label;
+        if (c.opened) {
+            EXPECT_EQ(fresh.shell.opens[0], (FakeShell::OpenCall{TAVOLIN_FONT_URL, "open", true}));
+        }
+        EXPECT_EQ(screen.DownloadStarted, c.opened) << label;
+        EXPECT_EQ(screen.frmePuntero.Left(), c.opened ? 6900 : 5460) << label;
+        EXPECT_TRUE(ArrowShown(screen)) << label;
+        ASSERT_EQ(fresh.dialogs.messages.size(), c.message ? 1u : 0u) << label;
+        if (c.message) {
+            const fake::FakeDialogs::Shown& shown = fresh.dialogs.messages[0];
+            EXPECT_EQ(shown.text, NoNetworkText);
+            EXPECT_EQ(shown.title, "Tavolin");
+            EXPECT_EQ(shown.icon, MessageIcon::Information);
+            EXPECT_TRUE(shown.hadOwner);
+        }
+        EXPECT_EQ(application.Inicio(), &screen) << label;
+    }
+}
+
+struct PressCase {
+    const char* name;
+    bool downloadFirst;
+    PointPx at;
+    bool arrowWhileHeld;
+};
+
+TEST_F(FrmInicioTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
+    const PressCase cases[] = {
+        {"DESCARGAR before the download", false, DownloadButton, false},
+        {"REINICIAR before the download", false, RebootButton, true},
+        {"DESCARGAR after the download", true, DownloadButton, true},
+        {"REINICIAR after the download", true, RebootButton, false},
+    };
+    for (const PressCase& c : cases) {
+        fake::FakePlatform fresh;
+        Application application(fresh.platform());
+        application.Start();
+        fresh.timers.Advance(21 * TickMs);
+        FrmInicio& screen = *application.Inicio();
+        FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Inicio");
+        if (c.downloadFirst) window.Key(VkD);
+        const Shape& shape = c.at == DownloadButton ? screen.shpDownload : screen.shpReboot;
+        const Shape& other = c.at == DownloadButton ? screen.shpReboot : screen.shpDownload;
+
+        window.MouseDown(LeftButton, c.at);
+        EXPECT_EQ(shape.Style(), BackStyle::Opaque) << c.name;
+        EXPECT_EQ(other.Style(), BackStyle::Transparent) << c.name;
+        EXPECT_EQ(ArrowShown(screen), c.arrowWhileHeld) << c.name;
+
+        window.MouseUp(LeftButton, Elsewhere);  // released off the button: no click
+        EXPECT_EQ(shape.Style(), BackStyle::Transparent) << c.name;
+        EXPECT_TRUE(ArrowShown(screen)) << c.name;
+        EXPECT_EQ(fresh.shell.opens.size(), c.downloadFirst ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(FrmInicioTest, CloseButtonShowsItsBlackBackWhileHeld) {
+    const FrmInicio& screen = Start();
+    EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Transparent);
+    Window()->MouseDown(LeftButton, CloseButton);
+    EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Opaque);
+    EXPECT_EQ(screen.lblEsc.BackColor(), Rgb(0, 0, 0));
+    Window()->MouseUp(LeftButton, Elsewhere);
+    EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Transparent);
+    EXPECT_TRUE(os.process.exitCodes.empty());
+}
+
+TEST_F(FrmInicioTest, CloseEndsTheProcessAtOnce) {
+    Start();
+    EXPECT_THROW(Window()->Click(LeftButton, CloseButton), ProcessExited);
+    EXPECT_EQ(os.process.exitCodes, std::vector<int>{0});
+    EXPECT_TRUE(os.shell.opens.empty());
+    EXPECT_TRUE(os.files.Writes().empty());
+}
+
+TEST_F(FrmInicioTest, RebootStartsTheOwnExecutableAndEnds) {
+    os.files.SetProgramFolder("C:\\Apps\\Barra");
+    os.files.SetExecutableName("Tavolin4");
+    StartWaiting();
+    EXPECT_THROW(Window()->Click(LeftButton, RebootButton), ProcessExited);
+    EXPECT_EQ(os.shell.opens, (std::vector<FakeShell::OpenCall>{{"C:\\Apps\\Barra\\Tavolin4.exe", "", true}}));
+    EXPECT_EQ(os.process.exitCodes, std::vector<int>{0});
+    EXPECT_FALSE(Window()->Visible());
+}
+
+struct ShippedFontCase {
+    const char* name;
+    bool file;
+    bool folder;
+    bool missing;
+};
+
+TEST_F(FrmInicioTest, LoadsTheFontFileBesideTheProgramBeforeTheProbe) {
+    const ShippedFontCase cases[] = {
+        {"file beside the exe", true, false, false},
+        {"nothing there", false, false, true},
+        {"a folder of that name", false, true, true},
+    };
+    for (const ShippedFontCase& c : cases) {
+        fake::FakePlatform fresh;
+        const std::string path = "C:\\Tavolin\\Pictaro IT.ttf";
+        if (c.file) fresh.files.WriteFile(path, "font");
+        if (c.folder) fresh.files.MakeFolder(path);
+        Application application(fresh.platform());
+        application.Start();
+        EXPECT_EQ(fresh.fonts.PrivateFontPaths(), c.file ? std::vector<std::string>{path} : std::vector<std::string>{})
+            << c.name;
+        EXPECT_EQ(application.Inicio()->FontMissing, c.missing) << c.name;
+        fresh.timers.Advance(21 * TickMs);
+        EXPECT_EQ(application.Side() != nullptr, !c.missing) << c.name;
+    }
+}
+
+struct DrawnText {
+    const char* text;
+    FontSpec font;
+};
+
+TEST_F(FrmInicioTest, PaintsItsSpanishTextsInTheirFonts) {
+    StartWaiting();
+    const fake::RecordingCanvas painted = Window()->Paint();
+    const DrawnText expected[] = {
+        {"Orvano", {"Segoe UI", 11.25}},
+        {"Tavolin", {"Segoe UI Semibold", 26.25, true}},
+        {"x", {"Calibri Light", 18}},
+        {FontMessage, {"Arial", 9.75}},
+        {"DESCARGAR", {"Arial", 9.75}},
+        {"REINICIAR", {"Arial", 9.75}},
+    };
+    for (const DrawnText& e : expected) {
+        const fake::DrawCall* call = painted.FindText(e.text);
+        ASSERT_NE(call, nullptr) << e.text;
+        EXPECT_EQ(call->font, e.font) << e.text;
+        EXPECT_EQ(call->color, Rgb(255, 255, 255)) << e.text;
+    }
+    EXPECT_EQ(painted.FindText("Muestra"), nullptr);
+    int invertingOutlines = 0;
+    for (const fake::DrawCall& call : painted.Calls()) {
+        if (call.kind == fake::DrawCall::Kind::Rectangle && call.rop == Rop2::MaskPenNot && !call.filled) {
+            ++invertingOutlines;
+        }
+    }
+    EXPECT_EQ(invertingOutlines, 2);
+    EXPECT_EQ(Window()->ToolTips(), (std::vector<ToolTip>{{{488, 0, 33, 33}, " Cerrar "}}));
+}
+
+}  // namespace
+}  // namespace tav
