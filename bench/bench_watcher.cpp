@@ -1,7 +1,7 @@
 // The cost of the edge watcher's 100 ms tick while the bar is closed and the pointer is away from
-// the edge: its time, and the heap allocations, repaints, moves and alpha changes it causes (all of
-// which must be zero). Each tick also enables the fade-out, whose one 10 ms tick only hides the bar
-// again; the "cycle" benchmark includes that tick.
+// the edge: its time, and the heap allocations, repaints, moves, alpha changes and timer starts it
+// causes, all of which must be zero. The 10 ms timers are fired after each tick too, in case the
+// tick started one.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -42,6 +42,7 @@ using namespace tav;
 class HandTimers final : public Timers {
 public:
     Handle Start(unsigned intervalMs, TimerSink& sink) override {
+        ++starts;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (slots_[i].sink == nullptr) {
                 slots_[i] = {intervalMs, &sink};
@@ -51,6 +52,8 @@ public:
         std::abort();
     }
     void Stop(Handle handle) override { slots_[handle - 1] = {}; }
+
+    long long starts = 0;
 
     // Fires once every timer that runs with this interval, as the message loop would.
     void Fire(unsigned intervalMs) {
@@ -64,7 +67,7 @@ private:
         unsigned interval = 0;
         TimerSink* sink = nullptr;
     };
-    std::array<Slot, 64> slots_{};
+    std::array<Slot, 16> slots_{};
 };
 
 // A loaded bar, closed, with the pointer in the middle of the screen.
@@ -78,7 +81,6 @@ struct ClosedBar {
         window = fp.windows.FindByTitle("Tavolin");
         for (int i = 0; i < 3; ++i) Cycle();  // the first ticks close the bar and unload the panel
     }
-    void Tick() { timers.Fire(100); }
     void Cycle() {
         timers.Fire(100);
         timers.Fire(10);
@@ -93,34 +95,26 @@ struct ClosedBar {
     fake::FakeWindow* window = nullptr;
 };
 
-template <class Step>
-void Measure(benchmark::State& state, const char* what, Step step) {
+void BM_ClosedWatcherTick(benchmark::State& state) {
     ClosedBar closed(static_cast<int>(state.range(0)));
     if (closed.bar->Width() != 1 || closed.bar->Visible()) state.SkipWithError("the bar did not close");
     const long long allocated = allocations.load();
     const int invalidated = closed.window->InvalidateCount();
     const std::size_t moved = closed.window->BoundsHistory().size();
     const std::size_t faded = closed.window->AlphaHistory().size();
-    for (auto _ : state) step(closed);
+    const long long started = closed.timers.starts;
+    for (auto _ : state) closed.Cycle();
     const double ticks = static_cast<double>(state.iterations());
     const auto perTick = [&](double count) { return benchmark::Counter(count / ticks); };
     state.counters["allocs"] = perTick(static_cast<double>(allocations.load() - allocated));
     state.counters["repaints"] = perTick(closed.window->InvalidateCount() - invalidated);
     state.counters["moves"] = perTick(static_cast<double>(closed.window->BoundsHistory().size() - moved));
     state.counters["alphas"] = perTick(static_cast<double>(closed.window->AlphaHistory().size() - faded));
+    state.counters["timer_starts"] = perTick(static_cast<double>(closed.timers.starts - started));
     state.counters["panel"] = closed.app.LoadedDate() != nullptr ? 1 : 0;
-    state.SetLabel(std::string(what) + (state.range(0) == 0 ? ", move-cursor mode" : ", click mode"));
+    state.SetLabel(state.range(0) == 0 ? "move-cursor mode" : "click mode");
 }
-
-void BM_WatcherTick(benchmark::State& state) {
-    Measure(state, "tmrMouse tick", [](ClosedBar& b) { b.Tick(); });
-}
-BENCHMARK(BM_WatcherTick)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
-
-void BM_ClosedCycle(benchmark::State& state) {
-    Measure(state, "tmrMouse and tmrQuit ticks", [](ClosedBar& b) { b.Cycle(); });
-}
-BENCHMARK(BM_ClosedCycle)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_ClosedWatcherTick)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

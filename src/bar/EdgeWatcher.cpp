@@ -94,10 +94,19 @@ void FrmSide::WatchEdge() {
     if (!KeepOpen && edge.Beyond(p)) {
         tmrWait.SetEnabled(false);
         tmrOpen.SetEnabled(false);
-        tmrQuit.SetEnabled(true);
+        // A bar that is closed and hidden already leaves the fade-out nothing to do; not starting it
+        // keeps the idle poll down to the pointer and the button.
+        if (!IsAtRest()) tmrQuit.SetEnabled(true);
     }
 
     CouplePanel();
+}
+
+// Closed, hidden, without the panel and without a screenshot to take: what the fade-out's last step
+// leaves behind.
+bool FrmSide::IsAtRest() const {
+    return Width() == ClosedWidth && !Visible() && level_ <= FadeOutDoneLevel && !CapturePending &&
+           app_.LoadedDate() == nullptr;
 }
 
 // The clock panel is on the screen exactly while the bar is not closed.

@@ -89,6 +89,7 @@ private:
     void FadeOut();
     void OpenToStay();
     void CouplePanel();
+    bool IsAtRest() const;
 
     // The tiles, the charms and the background (Buttons.cpp).
     void WireButtons();

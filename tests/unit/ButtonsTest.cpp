@@ -137,7 +137,9 @@ TEST_F(ButtonsTest, NButtonClearsEveryGlyphLabelButTheOneNamed) {
     bar.NButton(4);
     for (int i = 0; i <= SettingsCharm; ++i) {
         EXPECT_EQ(bar.lblButton[i].BackColor(), i == 4 ? Hover : Normal) << i;
-        if (i < TileCount) EXPECT_EQ(bar.lblRe[i].BackColor(), Normal) << i;
+        if (i < TileCount) {
+            EXPECT_EQ(bar.lblRe[i].BackColor(), Normal) << i;
+        }
     }
 }
 
@@ -240,7 +242,9 @@ TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
     for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(c.settingsWindow, opened.empty() && Bar().tmrQuit.Enabled());
-    if (!opened.empty() || c.settingsWindow) EXPECT_FALSE(Bar().KeepOpen);
+    if (!opened.empty() || c.settingsWindow) {
+        EXPECT_FALSE(Bar().KeepOpen);
+    }
 }
 
 constexpr const char* Search = "search-ms:";

@@ -84,7 +84,9 @@ TEST_P(GestureTest, OpensExactlyForTheGesturesOfItsMode) {
     ASSERT_TRUE(IsClosed());
     for (const Step& step : gesture.steps) Hold(FromEdge(step.inward, step.y), step.down, step.ms);
     EXPECT_EQ(IsOpen(), gesture.opens);
-    if (gesture.opens) EXPECT_EQ(Bar().KeepOpen, gesture.keepsOpen);
+    if (gesture.opens) {
+        EXPECT_EQ(Bar().KeepOpen, gesture.keepsOpen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, GestureTest,
@@ -316,6 +318,21 @@ TEST_F(EdgeWatcherTest, ADragStillHeldBeyondTheBarWhenTheFadeInEndsClosesItAgain
     Hold({Wpx / 2, Middle}, true, 1000);
     EXPECT_THAT(BarWindow().AlphaHistory(), ::testing::Contains(255));
     EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(EdgeWatcherTest, AClosedBarWithThePointerAwayRunsNothingButTheWatcher) {
+    LoadBar(RightBar, MoveCursor, false);
+    EXPECT_TRUE(Bar().Visible());  // shown by the load, one twip wide
+    os.timers.Advance(250);
+    EXPECT_TRUE(IsClosed());
+    const int painted = BarWindow().InvalidateCount();
+    for (int tick = 0; tick < 20; ++tick) {
+        os.timers.Advance(100);
+        EXPECT_FALSE(Bar().tmrQuit.Enabled());
+        EXPECT_EQ(os.timers.RunningCount(), 1);
+        EXPECT_TRUE(Bar().tmrMouse.Enabled());
+    }
+    EXPECT_EQ(BarWindow().InvalidateCount(), painted);
 }
 
 TEST_F(EdgeWatcherTest, EveryTickWithTheButtonUpSetsTheRestTimeToOpenSpeed) {

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Idle cost of Tavolin.exe beside two minimal Win32 programs, all under Wine on one private Xvfb screen
+# for the same minute: bench_idle_minimal (one window, one 100 ms timer that does nothing) and
+# bench_idle_poll (the same timer reading the pointer and the left button, as the bar's edge watcher
+# must). Figures per process: CPU time from /proc/<pid>/stat (utime + stime, all threads), CPU time
+# from the threads' schedstat (nanoseconds, finer), and the peak resident memory (VmHWM). Tavolin's
+# bar stays closed: the pointer rests mid-screen.
+#
+#   bash bench/idle/run.sh                 # 60 s
+#   IDLE_SECONDS=20 bash bench/idle/run.sh
+#
+# Needs the windows preset built (Tavolin.exe, bench_idle_minimal.exe, bench_idle_poll.exe in build/windows).
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/common.sh"
+
+SECONDS_IDLE="${IDLE_SECONDS:-60}"
+SETTLE=5
+BUILD="${IDLE_BUILD:-$TAV_ROOT/build/windows}"
+WORK="$TAV_ROOT/build/bench-idle"
+PROGRAMS=(Tavolin bench_idle_minimal bench_idle_poll)
+PIDS=()
+
+for name in "${PROGRAMS[@]}"; do
+  [[ -f "$BUILD/$name.exe" ]] || { tav_log "$BUILD/$name.exe not found: build the windows preset first"; exit 1; }
+done
+
+cleanup() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [[ -n "${WINESERVER:-}" && -d "${WINEPREFIX:-}" ]]; then "$WINESERVER" -k 2>/dev/null || true; fi
+  tav_stop_xvfb
+}
+trap cleanup EXIT
+
+mkdir -p "$WORK/home"
+export HOME="$WORK/home"
+tav_wine_env "$WORK/prefix"
+tav_make_prefix
+tav_copy_fonts
+tav_start_xvfb 150
+export DISPLAY="$TAV_XVFB_DISPLAY"
+xdotool mousemove 640 400
+
+# Each program in a folder of its own; Tavolin without a settings file, as on a first start.
+for name in "${PROGRAMS[@]}"; do
+  dir="$WINEPREFIX/drive_c/$name"
+  rm -rf "$dir"
+  if [[ "$name" == Tavolin ]]; then tav_install_app "$BUILD" "$dir"; else mkdir -p "$dir" && cp -f "$BUILD/$name.exe" "$dir/"; fi
+  (cd "$dir" && exec "$WINE" "$dir/$name.exe") >"$WORK/$name.log" 2>&1 &
+  PIDS+=($!)
+done
+
+# utime + stime of the whole process, in milliseconds.
+cpu_ms() {
+  local stat fields
+  stat="$(cat "/proc/$1/stat")"
+  read -r -a fields <<<"${stat##*) }"  # after the command name, which may hold spaces
+  echo $(( (fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK) ))
+}
+# Time on a CPU of all the process's threads, in nanoseconds.
+cpu_ns() {
+  local total=0 t run rest
+  for t in /proc/"$1"/task/*/schedstat; do
+    read -r run rest <"$t" || continue
+    total=$(( total + run ))
+  done
+  echo "$total"
+}
+peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+all_alive() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill -0 "$pid" 2>/dev/null || { tav_log "a program ended early; see $WORK/*.log"; return 1; }; done
+}
+ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1e6 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'; }
+
+sleep "$SETTLE"
+all_alive
+for i in "${!PIDS[@]}"; do
+  grep -q "${PROGRAMS[$i]}.exe" "/proc/${PIDS[$i]}/cmdline" ||
+    tav_log "note: pid ${PIDS[$i]} runs $(tr '\0' ' ' <"/proc/${PIDS[$i]}/cmdline")"
+done
+declare -a ms0 ns0 dms dns start peak
+for i in "${!PIDS[@]}"; do ms0[$i]=$(cpu_ms "${PIDS[$i]}"); ns0[$i]=$(cpu_ns "${PIDS[$i]}"); done
+tav_log "measuring for $SECONDS_IDLE s (pids ${PIDS[*]}, display $DISPLAY)"
+sleep "$SECONDS_IDLE"
+all_alive
+for i in "${!PIDS[@]}"; do
+  dms[$i]=$(( $(cpu_ms "${PIDS[$i]}") - ms0[i] ))
+  dns[$i]=$(( $(cpu_ns "${PIDS[$i]}") - ns0[i] ))
+  start[$i]=$(cpu_ms "${PIDS[$i]}")
+  peak[$i]=$(peak_kib "${PIDS[$i]}")
+done
+
+printf '\nIdle for %d s after %d s of start-up, side by side under Wine on Xvfb; Tavolin'"'"'s bar closed.\n' \
+  "$SECONDS_IDLE" "$SETTLE"
+printf 'Ratios are Tavolin / minimal and Tavolin / poll.\n\n'
+printf '%-36s %12s %12s %12s %10s %10s\n' "" "Tavolin.exe" "minimal" "poll" "/minimal" "/poll"
+row() { printf '%-36s %12s %12s %12s %10s %10s\n' "$1" "$2" "$3" "$4" "$(ratio "$5" "$6")" "$(ratio "$5" "$7")"; }
+row "CPU time, utime+stime (ms)" "${dms[0]}" "${dms[1]}" "${dms[2]}" "${dms[0]}" "${dms[1]}" "${dms[2]}"
+row "CPU time, schedstat (ms)" "$(ms "${dns[0]}")" "$(ms "${dns[1]}")" "$(ms "${dns[2]}")" "${dns[0]}" "${dns[1]}" "${dns[2]}"
+row "CPU time since start (ms)" "${start[0]}" "${start[1]}" "${start[2]}" "${start[0]}" "${start[1]}" "${start[2]}"
+row "Peak memory, VmHWM (KiB)" "${peak[0]}" "${peak[1]}" "${peak[2]}" "${peak[0]}" "${peak[1]}" "${peak[2]}"
