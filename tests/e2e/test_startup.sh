@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# Helpers called through e2e_wait_for look unreachable, and the lib's optional arguments look like ours.
+# shellcheck disable=SC2119,SC2317
 # The start-up screen under Wine, twice: with "Pictaro IT.ttf" beside the exe it shows, then the bar takes
 # over and the screen is gone; with the file removed (and the font not installed) the screen stays with its
 # Spanish information line and the arrow, and its "x" ends the process.
 set -euo pipefail
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
 e2e_begin startup
