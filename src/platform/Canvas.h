@@ -21,7 +21,7 @@ struct FontSpec {
 enum class Rop2 : int {
     CopyPen = 13,     // the pen's colour replaces the screen
     MergePen = 15,    // pen OR screen: lightens what lies beneath
-    MaskPenNot = 3,   // pen AND NOT screen: a white pen inverts what lies beneath
+    MaskPenNot = 5,   // pen AND NOT screen: a white pen inverts what lies beneath
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -53,7 +53,10 @@ class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
     virtual void SetBounds(RectPx screen) = 0;
+    // Shows or hides the window without taking the keyboard from the window that has it.
     virtual void SetVisible(bool visible) = 0;
+    // Brings the window to the foreground, so that it gets the keyboard.
+    virtual void Activate() = 0;
     virtual void SetTopMost() = 0;
     // Makes the window layered (WS_EX_LAYERED) and sets its alpha, 0-255.
     virtual void SetLayeredAlpha(int alpha) = 0;

@@ -25,6 +25,7 @@ public:
     // NativeWindow
     void SetBounds(RectPx screen) override;
     void SetVisible(bool visible) override { visible_ = visible; }
+    void Activate() override { ++activations_; }
     void SetTopMost() override { ++topMostCount_; }
     // Values outside 0..255 are ignored altogether, as the program's own SetWindowOpacity does.
     void SetLayeredAlpha(int alpha) override;
@@ -43,6 +44,7 @@ public:
     const std::vector<RectPx>& BoundsHistory() const { return boundsHistory_; }
     bool Visible() const { return visible_; }
     int TopMostCount() const { return topMostCount_; }
+    int ActivateCount() const { return activations_; }
     bool Layered() const { return layered_; }
     int Alpha() const { return alpha_; }
     // Every accepted alpha, in order.
@@ -81,6 +83,7 @@ private:
     RectPx bounds_;
     std::vector<RectPx> boundsHistory_;
     bool visible_ = false;
+    int activations_ = 0;
     int topMostCount_ = 0;
     bool layered_ = false;
     int alpha_ = 255;

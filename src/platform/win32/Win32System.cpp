@@ -127,11 +127,8 @@ std::optional<std::string> Win32SystemInfo::UserName() {
 
 std::optional<bool> Win32SystemInfo::IsNetworkAlive() {
     DWORD kinds = 0;
-    ::SetLastError(ERROR_SUCCESS);
-    if (::IsNetworkAlive(&kinds)) return true;
-    // FALSE with no error means no connection; any error means the check did not work.
-    if (::GetLastError() == ERROR_SUCCESS) return false;
-    return std::nullopt;
+    // Any FALSE counts as no connection: the user is asked to try again later.
+    return ::IsNetworkAlive(&kinds) != FALSE;
 }
 
 std::optional<std::string> Win32SystemInfo::PicturesFolder() {

@@ -95,6 +95,11 @@ void Win32Window::SetBounds(RectPx screen) {
 
 void Win32Window::SetVisible(bool visible) { ::ShowWindow(window_, visible ? SW_SHOWNOACTIVATE : SW_HIDE); }
 
+void Win32Window::Activate() {
+    ::SetForegroundWindow(window_);
+    ::SetFocus(window_);
+}
+
 void Win32Window::SetTopMost() {
     ::SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

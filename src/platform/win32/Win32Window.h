@@ -44,6 +44,7 @@ public:
 
     void SetBounds(RectPx screen) override;
     void SetVisible(bool visible) override;
+    void Activate() override;
     void SetTopMost() override;
     void SetLayeredAlpha(int alpha) override;
     void Invalidate() override;
