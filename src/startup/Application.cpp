@@ -1,6 +1,7 @@
 #include "startup/Application.h"
 
 #include "bar/FrmSide.h"
+#include "clock/FrmDate.h"
 #include "startup/FrmInicio.h"
 
 namespace tav {
@@ -27,5 +28,15 @@ FrmSide& Application::ShowSide() {
     side_->SetVisible(true);
     return *side_;
 }
+
+FrmDate& Application::Date() {
+    if (!date_) {
+        date_ = std::make_unique<FrmDate>(*this);
+        date_->Load();
+    }
+    return *date_;
+}
+
+void Application::UnloadDate() { date_.reset(); }
 
 }  // namespace tav

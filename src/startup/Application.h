@@ -5,6 +5,7 @@
 
 namespace tav {
 
+class FrmDate;
 class FrmInicio;
 class FrmSide;
 
@@ -31,10 +32,17 @@ public:
     FrmSide& ShowSide();
     FrmSide* Side() const { return side_.get(); }
 
+    // The clock panel; touching it while it is unloaded loads it (hidden).
+    FrmDate& Date();
+    FrmDate* LoadedDate() const { return date_.get(); }
+    // Not from the panel's own handlers: it is destroyed at once.
+    void UnloadDate();
+
 private:
     Platform& platform_;
     std::unique_ptr<FrmInicio> inicio_;
     std::unique_ptr<FrmSide> side_;
+    std::unique_ptr<FrmDate> date_;
 };
 
 }  // namespace tav
