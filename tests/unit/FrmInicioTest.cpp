@@ -60,6 +60,7 @@ TEST_F(FrmInicioTest, OpensCentredAsTheFirstWindow) {
     const FrmInicio& screen = Start();
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->Visible());
+    EXPECT_EQ(Window()->ActivateCount(), 1);  // it takes the keyboard for the D key
     EXPECT_EQ(Window()->Bounds(), (RectPx{379, 251, 521, 297}));
     EXPECT_EQ(screen.BackColor(), Rgb(17, 17, 17));
     EXPECT_EQ(app.Side(), nullptr);
