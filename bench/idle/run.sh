@@ -11,6 +11,7 @@
 #
 # Needs the windows preset built (Tavolin.exe, bench_idle_minimal.exe, bench_idle_poll.exe in build/windows).
 set -euo pipefail
+# shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 
 SECONDS_IDLE="${IDLE_SECONDS:-60}"
@@ -81,15 +82,15 @@ for i in "${!PIDS[@]}"; do
     tav_log "note: pid ${PIDS[$i]} runs $(tr '\0' ' ' <"/proc/${PIDS[$i]}/cmdline")"
 done
 declare -a ms0 ns0 dms dns start peak
-for i in "${!PIDS[@]}"; do ms0[$i]=$(cpu_ms "${PIDS[$i]}"); ns0[$i]=$(cpu_ns "${PIDS[$i]}"); done
+for i in "${!PIDS[@]}"; do ms0[i]=$(cpu_ms "${PIDS[$i]}"); ns0[i]=$(cpu_ns "${PIDS[$i]}"); done
 tav_log "measuring for $SECONDS_IDLE s (pids ${PIDS[*]}, display $DISPLAY)"
 sleep "$SECONDS_IDLE"
 all_alive
 for i in "${!PIDS[@]}"; do
-  dms[$i]=$(( $(cpu_ms "${PIDS[$i]}") - ms0[i] ))
-  dns[$i]=$(( $(cpu_ns "${PIDS[$i]}") - ns0[i] ))
-  start[$i]=$(cpu_ms "${PIDS[$i]}")
-  peak[$i]=$(peak_kib "${PIDS[$i]}")
+  dms[i]=$(( $(cpu_ms "${PIDS[$i]}") - ms0[i] ))
+  dns[i]=$(( $(cpu_ns "${PIDS[$i]}") - ns0[i] ))
+  start[i]=$(cpu_ms "${PIDS[$i]}")
+  peak[i]=$(peak_kib "${PIDS[$i]}")
 done
 
 printf '\nIdle for %d s after %d s of start-up, side by side under Wine on Xvfb; Tavolin'"'"'s bar closed.\n' \

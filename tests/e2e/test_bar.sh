@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Helpers called through e2e_wait_for look unreachable, and the lib's optional arguments look like ours.
+# shellcheck disable=SC2119,SC2317
+# The bar under Wine, in three runs of the program:
+#  1. click mode (the default on Windows 10), inside a Wine desktop window so that a press anywhere on the
+#     screen reaches the system's button state, as on Windows: a click on the right edge opens the bar, the
+#     release over it leaves it open, moving away closes it;
+#  2. click mode on the bare screen: the notification icon's left click opens the bar to stay, with the clock
+#     panel at the bottom left; a background click switches to the tiles and a tile click opens its folder;
+#     holding the button on the background for a second ends the program and takes the icon away;
+#  3. a settings file that chooses move-cursor mode: a rest on the top-right corner pixel opens the bar and
+#     moving the pointer away closes it.
+set -euo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+e2e_begin bar
+
+# The screen is 1280 x 800; the open bar is the rightmost 106 pixel columns, its window's top at y = -1.
+EDGE_X=1279
+BAR_X=1227             # the middle of the bar's column
+BACKGROUND_Y=60        # above both pages
+TILE0_Y=212            # the first tile or the Search charm: rows 162-261
+PANEL_X=49 PANEL_Y=613 # the clock panel's top left: 740 twips from the left and from the bottom
+BAR_BACK=17,17,17
+TILE_FOLDER=BarTile    # C:\BarTile, the first tile's folder in the settings file of run 3
+WIN_USER="$(id -un)"   # Wine's Windows user is the Linux user
+
+pixel_of() { e2e_pixel "$1" "${2%,*}" "${2#*,}"; }
+shot_pixel() { pixel_of "$(e2e_shot "$1")" "$2"; }
+bar_open() { [[ "$(shot_pixel bar "$BAR_X,$BACKGROUND_Y")" == "$BAR_BACK" ]]; }
+bar_closed() { [[ "$(shot_pixel bar "$BAR_X,$BACKGROUND_Y")" == "0,0,0" ]]; }
+# Holds while the state lasts for the whole time given (whole seconds).
+stays() {
+  local end=$(( $(date +%s%N) + $1 * 1000000000 ))
+  while (( $(date +%s%N) < end )); do "$2" || return 1; sleep 0.2; done
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
+no_window_named() { ! window_named "$1" >/dev/null; }
+tray_icon_gone() { ! e2e_tray_icon_pos >/dev/null; }
+# The brightest channel value in a w x h area at x,y of a screenshot, 0-255.
+brightest() { convert "$1" -crop "$4x$5+$2+$3" -alpha off -colorspace gray -format '%[fx:int(255*maxima)]' info:; }
+wine_reg() { "$WINE" reg "$@" >/dev/null 2>&1; }
+restart_wine() {
+  e2e_stop_app
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+}
+start_bar() {
+  e2e_mouse_move 640 400
+  e2e_start_app
+  e2e_wait_for 30 "$@" >/dev/null || e2e_fail "the bar did not come up"
+  sleep 0.5
+  e2e_wait_for 10 bar_closed || e2e_fail "the bar is not closed after the start"
+}
+app_window_shown() { window_named '^Tavolin$' >/dev/null; }
+
+# --- 1. A click on the edge, inside a desktop window ------------------------------------------------------
+wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f
+wine_reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f
+"$WINESERVER" -w
+start_bar window_named 'Wine desktop'
+
+# A tick sees the pointer on the edge column with the button up, a later one with it down.
+e2e_mouse_move "$EDGE_X" 400
+sleep 0.3
+e2e_mouse_down
+e2e_wait_for 3 bar_open || e2e_fail "a press on the edge did not open the bar"
+e2e_mouse_up
+stays 1 bar_open || e2e_fail "the bar did not stay open after the release over it"
+e2e_shot edge_click >/dev/null
+no_window_named '^Programs$' || e2e_fail "the release over the bar ran the Start charm"
+e2e_mouse_move 640 400
+e2e_wait_for 3 bar_closed || e2e_fail "the bar did not close when the pointer left it"
+restart_wine
+wine_reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f
+"$WINESERVER" -w
+
+# --- 2. The notification icon, the clock panel, a tile, hold-to-quit --------------------------------------
+mkdir -p "$E2E_C/$TILE_FOLDER"
+# The first tile's folder, line 8 of the settings file: the default file of a first start with one change.
+printf '%s\r\n' "$WIN_USER" Documents Pictures Music Videos Empty Empty "C:\\$TILE_FOLDER" \
+  "C:\\users\\$WIN_USER\\Documents" "C:\\users\\$WIN_USER\\Pictures" "C:\\users\\$WIN_USER\\Music" "C:\\users\\$WIN_USER\\Videos" \
+  "C:\\" "C:\\" 16777215 16777215 16777215 16777215 16777215 16777215 16777215 12081179 0 \
+  $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' 4 1 0 0 0 Webdings 300 0 15759390 >"$E2E_APPDIR/Tavolin3.txt"
+(( $(tr -cd '\n' <"$E2E_APPDIR/Tavolin3.txt" | wc -c) == 39 )) || e2e_fail "the settings file is not 39 lines"
+start_bar e2e_tray_icon_pos
+
+read -r tray_x tray_y <<<"$(e2e_tray_icon_pos)"
+e2e_click "$tray_x" "$tray_y"
+e2e_wait_for 3 bar_open || e2e_fail "the icon's left click did not open the bar"
+e2e_mouse_move 640 400
+stays 2 bar_open || e2e_fail "the bar opened by the icon did not stay open with the pointer away"
+png="$(e2e_shot open_by_icon)"
+[[ "$(pixel_of "$png" "$(( PANEL_X + 5 )),$(( PANEL_Y + 5 ))")" == "$BAR_BACK" ]] ||
+  e2e_fail "no clock panel at the bottom left"
+(( $(brightest "$png" "$PANEL_X" "$PANEL_Y" 150 138) > 200 )) || e2e_fail "the clock panel shows no time"
+(( $(brightest "$png" 1174 162 106 500) > 200 )) || e2e_fail "the bar shows no charms"
+
+e2e_click "$BAR_X" "$BACKGROUND_Y"
+stays 1 bar_open || e2e_fail "the background click closed the bar"
+e2e_shot tiles >/dev/null
+e2e_click "$BAR_X" "$TILE0_Y"
+e2e_wait_for 10 window_named "^$TILE_FOLDER\$" >/dev/null || e2e_fail "the first tile did not open C:\\$TILE_FOLDER"
+e2e_wait_for 3 bar_closed || e2e_fail "the bar did not close after the tile click"
+e2e_shot tile_opened >/dev/null
+# The folder's window covers the notification area: close it (keys go to the window under the pointer).
+folder_window="$(window_named "^$TILE_FOLDER\$")"
+eval "$(xdotool getwindowgeometry --shell "$folder_window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+e2e_mouse_move $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 ))
+e2e_key alt+F4
+e2e_wait_for 10 no_window_named "^$TILE_FOLDER\$" || e2e_fail "the folder's window did not close"
+
+e2e_click "$tray_x" "$tray_y"
+e2e_wait_for 3 bar_open || e2e_fail "the icon did not open the bar again"
+e2e_mouse_move "$BAR_X" "$BACKGROUND_Y"
+e2e_mouse_down
+e2e_wait_gone 10 || e2e_fail "holding the button on the background did not end the program"
+e2e_mouse_up
+e2e_wait_for 10 tray_icon_gone || e2e_fail "the notification icon stayed after the program ended"
+restart_wine
+
+# --- 3. Move-cursor mode from the settings file ------------------------------------------------------------
+sed -i '32s/^1\r$/0\r/' "$E2E_APPDIR/Tavolin3.txt"
+[[ "$(sed -n 32p "$E2E_APPDIR/Tavolin3.txt")" == $'0\r' ]] || e2e_fail "could not set OpenMode 0"
+start_bar e2e_tray_icon_pos
+e2e_mouse_move "$EDGE_X" 0
+e2e_wait_for 3 bar_open || e2e_fail "a rest on the top-right corner did not open the bar"
+e2e_shot corner_open >/dev/null
+e2e_mouse_move "$EDGE_X" 400
+stays 1 bar_open || e2e_fail "the bar closed with the pointer on it"
+e2e_mouse_move 640 400
+e2e_wait_for 3 bar_closed || e2e_fail "the bar did not close when the pointer left it"
+e2e_mouse_move "$EDGE_X" 400
+stays 1 bar_closed || e2e_fail "a rest on the edge off the corners opened the bar"
+
+e2e_pass
