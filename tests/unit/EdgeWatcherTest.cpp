@@ -346,6 +346,34 @@ TEST_F(EdgeWatcherTest, EveryTickWithTheButtonUpSetsTheRestTimeToOpenSpeed) {
     EXPECT_EQ(Bar().tmrWait.Interval(), 300u);
 }
 
+TEST_F(EdgeWatcherTest, TheEdgeStaysWhereTheScreenSizeAtLoadPutIt) {
+    LoadBar(RightBar, MoveCursor);
+    os.windows.SetScreenSize({1600, 900});
+    Hold({1599, 0}, false, 1000);
+    EXPECT_TRUE(IsClosed());
+    Hold(FromEdge(0, Top), false, 400);
+    EXPECT_TRUE(IsOpen());
+}
+
+struct RestTimeCase {
+    int openSpeed;
+    unsigned interval;
+};
+
+class RestTimeTest : public EdgeWatcherTest, public ::testing::WithParamInterface<RestTimeCase> {};
+
+// The timer takes 0 to 65535 ms; a value beyond that range is held at its nearer end.
+TEST_P(RestTimeTest, ATickWithTheButtonUpSetsTheRestTimeToOpenSpeedWithinTheTimersRange) {
+    LoadBar(RightBar, MoveCursor);
+    BarSettings.OpenSpeed = GetParam().openSpeed;
+    os.timers.Advance(100);
+    EXPECT_EQ(Bar().tmrWait.Interval(), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RestTimeTest,
+                         ::testing::Values(RestTimeCase{50, 50}, RestTimeCase{1000, 1000}, RestTimeCase{0, 0},
+                                           RestTimeCase{-20, 0}, RestTimeCase{70000, 65535}));
+
 TEST_F(EdgeWatcherTest, ThePanelIsLoadedHiddenAtAlphaOneAndShownExactlyWhileTheBarIsNotClosed) {
     LoadBar(RightBar, ClickMode, false);
     ASSERT_NE(PanelWindow(), nullptr);
