@@ -76,7 +76,7 @@ struct ClosedBar {
         ResetSettingsGlobals();
         WindowsVersion = 10.0;
         fp.input.SetCursor(640, 400);
-        bar = &app.ShowSide();
+        bar = &app.LoadSide();
         BarSettings.OpenMode = openMode;
         window = fp.windows.FindByTitle("Tavolin");
         for (int i = 0; i < 3; ++i) Cycle();  // the first ticks close the bar and unload the panel

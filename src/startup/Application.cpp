@@ -22,12 +22,11 @@ void Application::UnloadInicio() {
     platform_.windows.Post([this] { inicio_.reset(); });
 }
 
-FrmSide& Application::ShowSide() {
+FrmSide& Application::LoadSide() {
     if (!side_) {
         side_ = std::make_unique<FrmSide>(*this);
         side_->Load();
     }
-    side_->SetVisible(true);
     return *side_;
 }
 

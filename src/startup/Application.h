@@ -28,8 +28,9 @@ public:
     // Unloads the start-up screen once the running handler has returned (it asks from its own).
     void UnloadInicio();
 
-    // Loads the bar window if it is not loaded and shows it.
-    FrmSide& ShowSide();
+    // Loads the bar window if it is not loaded. The closed bar stays hidden until it opens, so that
+    // its first opening slides in like every later one.
+    FrmSide& LoadSide();
     FrmSide* Side() const { return side_.get(); }
 
     // The clock panel; touching it while it is unloaded loads it (hidden).

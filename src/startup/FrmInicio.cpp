@@ -165,7 +165,7 @@ void FrmInicio::Tick() {
 
 void FrmInicio::eGoForm() {
     if (!FontMissing) {
-        app_.ShowSide();
+        app_.LoadSide();
         app_.UnloadInicio();
         return;
     }

@@ -109,7 +109,8 @@ void Form::OnMouseMove(int buttons, int shift, PointPx client) {
 
 void Form::OnMouseUp(int button, int shift, PointPx client) {
     heldButtons_ &= ~button;
-    Control* target = Target(client);
+    // A release whose press went elsewhere (the window appeared under a held button) raises nothing.
+    Control* target = captured_;
     if (!target) return;
     // Windows clicks a control only when the release happens over the control that was pressed.
     const bool overTarget = HitTest(ToTwips(client)) == target;

@@ -45,7 +45,7 @@ protected:
         WindowsVersion = 10.0;
         side_ = side;
         os.input.SetCursor(Wpx / 2, Hpx / 2);
-        bar_ = &app.ShowSide();
+        bar_ = &app.LoadSide();
         if (settle) os.timers.Advance(250);
         return *bar_;
     }

@@ -322,7 +322,7 @@ TEST_F(EdgeWatcherTest, ADragStillHeldBeyondTheBarWhenTheFadeInEndsClosesItAgain
 
 TEST_F(EdgeWatcherTest, AClosedBarWithThePointerAwayRunsNothingButTheWatcher) {
     LoadBar(RightBar, MoveCursor, false);
-    EXPECT_TRUE(Bar().Visible());  // shown by the load, one twip wide
+    EXPECT_FALSE(Bar().Visible());  // the load leaves the closed bar hidden
     os.timers.Advance(250);
     EXPECT_TRUE(IsClosed());
     const int painted = BarWindow().InvalidateCount();

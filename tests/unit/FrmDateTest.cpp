@@ -258,7 +258,7 @@ TEST_F(FrmDateTest, EnterOrSpaceOpensTheHighlightedTile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opened);
-        FrmSide& bar = app.ShowSide();
+        FrmSide& bar = app.LoadSide();
         for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
         for (int i : c.hovered) bar.lblButton[i].SetBackColor(bar::HoverColor);
         app.Date();

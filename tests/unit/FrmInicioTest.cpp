@@ -146,7 +146,7 @@ TEST_F(FrmInicioTest, WithTheFontOpensTheBarOnTheTwentyFirstTickAndUnloads) {
 
     os.timers.Advance(TickMs);
     ASSERT_NE(app.Side(), nullptr);
-    EXPECT_TRUE(app.Side()->Visible());
+    EXPECT_EQ(app.Side()->Width(), 1);  // loaded and closed
     EXPECT_EQ(app.Inicio(), nullptr);
     EXPECT_EQ(Window(), nullptr);
 }

@@ -33,7 +33,7 @@ protected:
         fp.tray.Clear();
     }
 
-    FrmSide& LoadBar() { return app.ShowSide(); }
+    FrmSide& LoadBar() { return app.LoadSide(); }
     fake::FakeWindow& BarWindow() { return *fp.windows.FindByTitle("Tavolin"); }
 
     FakePlatform fp;
@@ -80,7 +80,7 @@ TEST_F(FrmSideLoadTest, CharmCaptionsFollowTheLanguage) {
     for (const auto& [language, captions] : cases) {
         UiLanguage = language;
         Application other(fp.platform());
-        FrmSide& bar = other.ShowSide();
+        FrmSide& bar = other.LoadSide();
         for (int c = 0; c < 5; ++c) EXPECT_EQ(bar.Labels[FirstCharm + c].Caption(), captions[c]) << language;
     }
 }
@@ -108,7 +108,7 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
         fp.windows.SetScreenSize({1280, c.heightPx});
         WriteSettings([&](BarSettingsRecord& s) { s.ElementCount = c.fileCount; });
         Application other(fp.platform());
-        FrmSide& bar = other.ShowSide();
+        FrmSide& bar = other.LoadSide();
         EXPECT_EQ(SmallScreen, c.smallScreen);
         EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
         EXPECT_EQ(BarSettings.ElementCount, c.countAfterLoad);
@@ -134,7 +134,7 @@ TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
         WindowsVersion = 10.0;
         WriteSettings([&, speed = speed](BarSettingsRecord& s) { s.OpenSpeed = speed; });
         Application other(fp.platform());
-        EXPECT_EQ(other.ShowSide().tmrWait.Interval(), interval) << speed;
+        EXPECT_EQ(other.LoadSide().tmrWait.Interval(), interval) << speed;
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
             s.IconFontName = "Marlett";
         });
         Application other(fp.platform());
-        EXPECT_EQ(other.ShowSide().lblButton[3].Font().face, face) << index;
+        EXPECT_EQ(other.LoadSide().lblButton[3].Font().face, face) << index;
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(FrmSideLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
 TEST_F(FrmSideLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemovedOnUnload) {
     {
         Application other(fp.platform());
-        FrmSide& bar = other.ShowSide();
+        FrmSide& bar = other.LoadSide();
         auto& window = BarWindow();
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
         EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
@@ -206,6 +206,20 @@ TEST_F(FrmSideLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tavolin\\Tavolin.exe");
     EXPECT_EQ(fp.shell.opens[0].verb, "");
     EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
+}
+
+TEST_F(FrmSideLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests) {
+    WriteSettings([](BarSettingsRecord& s) { s.BarSide = 1; });
+    FrmSide& bar = LoadBar();
+    EXPECT_FALSE(bar.Visible());
+    fp.input.SetCursor(13, 32);  // over the left bar's column: no tick closes the bar first
+    fp.timers.Advance(300);
+    BarWindow().TrayMessage(TrayLeftUp);
+    fp.timers.Advance(1000);
+    EXPECT_TRUE(bar.Visible());
+    EXPECT_EQ(bar.Width(), 1590);
+    EXPECT_EQ(bar.frmeCharm.Left(), 0);
+    EXPECT_NE(BarWindow().Paint().FindText("Search"), nullptr);
 }
 
 TEST_F(FrmSideLoadTest, EveryResizeKeepsTheBarTopMost) {
