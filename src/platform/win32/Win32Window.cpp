@@ -101,7 +101,13 @@ void Win32Window::Activate() {
 }
 
 void Win32Window::SetTopMost() {
+    // Restacking can take the capture from a window (the bar restacks itself while a button is held on
+    // it); the press still belongs to this window, so it keeps the mouse.
+    const bool held = holdsCapture_;
+    restacking_ = true;
     ::SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    restacking_ = false;
+    if (held && ::GetCapture() != window_) ::SetCapture(window_);
 }
 
 void Win32Window::SetLayeredAlpha(int alpha) {
@@ -200,7 +206,7 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_MOUSEMOVE: events_.OnMouseMove(HeldButtons(wParam), MouseShift(wParam), ClientPoint(lParam)); return true;
         case WM_KEYDOWN: events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift()); return true;
         case WM_CAPTURECHANGED:
-            if (holdsCapture_ && reinterpret_cast<HWND>(lParam) != window_) {
+            if (holdsCapture_ && !restacking_ && reinterpret_cast<HWND>(lParam) != window_) {
                 holdsCapture_ = false;
                 events_.OnCaptureLost();
             }
