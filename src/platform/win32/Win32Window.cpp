@@ -101,13 +101,13 @@ void Win32Window::Activate() {
 }
 
 void Win32Window::SetTopMost() {
-    // Restacking can take the capture from a window (the bar restacks itself while a button is held on
-    // it); the press still belongs to this window, so it keeps the mouse.
-    const bool held = holdsCapture_;
-    restacking_ = true;
+    // Restacking can end a mouse capture, which would lose the click of the press that holds it (the
+    // bar restacks itself when its background is pressed); it waits for the release.
+    if (holdsCapture_) {
+        topMostPending_ = true;
+        return;
+    }
     ::SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    restacking_ = false;
-    if (held && ::GetCapture() != window_) ::SetCapture(window_);
 }
 
 void Win32Window::SetLayeredAlpha(int alpha) {
@@ -129,6 +129,10 @@ void Win32Window::ReleaseMouse() {
     // Cleared first: the release sends WM_CAPTURECHANGED, which is no loss of the mouse.
     holdsCapture_ = false;
     if (::GetCapture() == window_) ::ReleaseCapture();
+    if (topMostPending_) {
+        topMostPending_ = false;
+        SetTopMost();
+    }
 }
 
 void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
@@ -206,8 +210,8 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_MOUSEMOVE: events_.OnMouseMove(HeldButtons(wParam), MouseShift(wParam), ClientPoint(lParam)); return true;
         case WM_KEYDOWN: events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift()); return true;
         case WM_CAPTURECHANGED:
-            if (holdsCapture_ && !restacking_ && reinterpret_cast<HWND>(lParam) != window_) {
-                holdsCapture_ = false;
+            if (holdsCapture_ && reinterpret_cast<HWND>(lParam) != window_) {
+                ReleaseMouse();
                 events_.OnCaptureLost();
             }
             return true;

@@ -66,7 +66,7 @@ private:
     bool receivesOpenRequests_;
     HWND window_ = nullptr;
     bool holdsCapture_ = false;
-    bool restacking_ = false;
+    bool topMostPending_ = false;
     WindowHandle toolTipWindow_;
     std::vector<ToolTip> toolTips_;
 };
