@@ -18,7 +18,9 @@ protected:
         a.Move(0, 0, 1500, 1500);
         b.Move(1500, 0, 1500, 1500);
         top.Move(2250, 0, 750, 1500);
-        for (const auto& [label, n] : {std::pair<Label*, std::string>{&a, "a"}, {&b, "b"}, {&top, "top"}}) {
+        for (const auto& entry : {std::pair<Label*, std::string>{&a, "a"}, {&b, "b"}, {&top, "top"}}) {
+            Label* label = entry.first;
+            const std::string n = entry.second;
             label->MouseDown = [this, n](const MouseArgs& m) {
                 log.push_back("down " + n + " " + std::to_string(m.button) + " " + std::to_string(m.x));
             };
