@@ -69,7 +69,7 @@ public:
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
-    virtual std::unique_ptr<NativeWindow> Create(const WindowSpec& spec, WindowEvents& events) = 0;
+    virtual std::unique_ptr<NativeWindow> Create(const WindowSpec& request, WindowEvents& events) = 0;
     // Size of the primary screen in pixels, now.
     virtual SizePx ScreenSize() = 0;
     // Runs `task` after the handler that is running now has returned (used to destroy a window

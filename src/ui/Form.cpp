@@ -29,12 +29,12 @@ void CollectToolTips(const Container& container, PointTw origin, std::vector<Too
 
 Form::Form(Platform& platform, const std::string& title, bool topMost, bool receivesOpenRequests)
     : platform_(platform) {
-    WindowSpec spec;
-    spec.title = title;
-    spec.backColor = backColor_;
-    spec.topMost = topMost;
-    spec.receivesOpenRequests = receivesOpenRequests;
-    native_ = platform_.windows.Create(spec, *this);
+    WindowSpec request;
+    request.title = title;
+    request.backColor = backColor_;
+    request.topMost = topMost;
+    request.receivesOpenRequests = receivesOpenRequests;
+    native_ = platform_.windows.Create(request, *this);
 }
 
 Form::~Form() = default;

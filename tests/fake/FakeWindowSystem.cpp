@@ -6,8 +6,8 @@
 
 namespace tav::fake {
 
-FakeWindow::FakeWindow(FakeWindowSystem& system, unsigned handle, const WindowSpec& spec, WindowEvents& events)
-    : system_(&system), handle_(handle), spec_(spec), events_(events), bounds_(spec.bounds) {}
+FakeWindow::FakeWindow(FakeWindowSystem& system, unsigned handle, const WindowSpec& request, WindowEvents& events)
+    : system_(&system), handle_(handle), request_(request), events_(events), bounds_(request.bounds) {}
 
 FakeWindow::~FakeWindow() {
     *alive_ = false;
@@ -81,8 +81,8 @@ FakeWindowSystem::~FakeWindowSystem() {
     for (FakeWindow* window : windows_) window->system_ = nullptr;
 }
 
-std::unique_ptr<NativeWindow> FakeWindowSystem::Create(const WindowSpec& spec, WindowEvents& events) {
-    auto window = std::make_unique<FakeWindow>(*this, ++lastHandle_, spec, events);
+std::unique_ptr<NativeWindow> FakeWindowSystem::Create(const WindowSpec& request, WindowEvents& events) {
+    auto window = std::make_unique<FakeWindow>(*this, ++lastHandle_, request, events);
     windows_.push_back(window.get());
     return window;
 }

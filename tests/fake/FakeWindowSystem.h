@@ -17,7 +17,7 @@ class FakeWindowSystem;
 // handler has returned, as the message loop would; the window may be gone afterwards.
 class FakeWindow final : public NativeWindow {
 public:
-    FakeWindow(FakeWindowSystem& system, unsigned handle, const WindowSpec& spec, WindowEvents& events);
+    FakeWindow(FakeWindowSystem& system, unsigned handle, const WindowSpec& request, WindowEvents& events);
     ~FakeWindow() override;
     FakeWindow(const FakeWindow&) = delete;
     FakeWindow& operator=(const FakeWindow&) = delete;
@@ -37,8 +37,8 @@ public:
     // Stands for the HWND: unique among all windows of the system, also destroyed ones.
     unsigned Handle() const { return handle_; }
     // What the program asked for.
-    const WindowSpec& Spec() const { return spec_; }
-    const std::string& Title() const { return spec_.title; }
+    const WindowSpec& Request() const { return request_; }
+    const std::string& Title() const { return request_.title; }
     RectPx Bounds() const { return bounds_; }
     // Every SetBounds, in order (the creation bounds are not among them).
     const std::vector<RectPx>& BoundsHistory() const { return boundsHistory_; }
@@ -78,7 +78,7 @@ private:
     unsigned handle_;
     // False once the window is destroyed; a new window may take the same address.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    WindowSpec spec_;
+    WindowSpec request_;
     WindowEvents& events_;
     RectPx bounds_;
     std::vector<RectPx> boundsHistory_;
@@ -100,7 +100,7 @@ public:
     FakeWindowSystem(const FakeWindowSystem&) = delete;
     FakeWindowSystem& operator=(const FakeWindowSystem&) = delete;
 
-    std::unique_ptr<NativeWindow> Create(const WindowSpec& spec, WindowEvents& events) override;
+    std::unique_ptr<NativeWindow> Create(const WindowSpec& request, WindowEvents& events) override;
     SizePx ScreenSize() override { return screenSize_; }
     void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
 

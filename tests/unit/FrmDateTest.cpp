@@ -48,7 +48,7 @@ protected:
 TEST_F(FrmDateTest, LoadsHiddenTopMostWithTheBarsBackgroundAndTheFonts) {
     FrmDate& panel = app.Date();
     EXPECT_FALSE(Window().Visible());
-    EXPECT_TRUE(Window().Spec().topMost);
+    EXPECT_TRUE(Window().Request().topMost);
     EXPECT_EQ(panel.BackColor(), Rgb(17, 17, 17));
     EXPECT_EQ(panel.Height(), 2070);
     EXPECT_EQ(panel.cmdIntro.Left(), -495);

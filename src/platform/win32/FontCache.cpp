@@ -12,16 +12,16 @@ namespace {
 // fonts are only selected for the length of one call, so dropping them all is safe.
 constexpr size_t MaxCachedFonts = 64;
 
-GdiObject<HFONT> CreateFor(const FontSpec& spec) {
+GdiObject<HFONT> CreateFor(const FontSpec& request) {
     LOGFONTW font{};
-    font.lfHeight = -static_cast<LONG>(std::lround(spec.points * 96.0 / 72.0));
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    font.lfCharSet = spec.symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET;
+    font.lfHeight = -static_cast<LONG>(std::lround(request.points * 96.0 / 72.0));
+    font.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = request.symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = CLEARTYPE_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = Widen(spec.face);
+    const std::wstring face = Widen(request.face);
     // A face name longer than the field is cut; the last place stays the terminating zero.
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
     return GdiObject<HFONT>(::CreateFontIndirectW(&font));
@@ -29,14 +29,14 @@ GdiObject<HFONT> CreateFor(const FontSpec& spec) {
 
 }  // namespace
 
-HFONT FontCache::Get(const FontSpec& spec) {
+HFONT FontCache::Get(const FontSpec& request) {
     for (const auto& [cached, font] : fonts_) {
-        if (cached == spec) return font.get();
+        if (cached == request) return font.get();
     }
-    GdiObject<HFONT> font = CreateFor(spec);
+    GdiObject<HFONT> font = CreateFor(request);
     if (!font) return nullptr;
     if (fonts_.size() >= MaxCachedFonts) fonts_.clear();
-    fonts_.emplace_back(spec, std::move(font));
+    fonts_.emplace_back(request, std::move(font));
     return fonts_.back().second.get();
 }
 

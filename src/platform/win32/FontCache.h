@@ -20,7 +20,7 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // Null only when the system cannot create any font for the request.
-    HFONT Get(const FontSpec& spec);
+    HFONT Get(const FontSpec& request);
 
 private:
     std::vector<std::pair<FontSpec, GdiObject<HFONT>>> fonts_;

@@ -61,16 +61,16 @@ UINT TaskbarCreatedMessage() {
     return message;
 }
 
-Win32Window::Win32Window(WindowServices services, const WindowSpec& spec, WindowEvents& events)
+Win32Window::Win32Window(WindowServices services, const WindowSpec& request, WindowEvents& events)
     : services_(services),
       events_(events),
-      backColor_(spec.backColor),
-      receivesOpenRequests_(spec.receivesOpenRequests) {
-    const DWORD exStyle = WS_EX_TOOLWINDOW | (spec.topMost ? WS_EX_TOPMOST : 0);
-    const RectPx& b = spec.bounds;
+      backColor_(request.backColor),
+      receivesOpenRequests_(request.receivesOpenRequests) {
+    const DWORD exStyle = WS_EX_TOOLWINDOW | (request.topMost ? WS_EX_TOPMOST : 0);
+    const RectPx& b = request.bounds;
     // WM_NCCREATE stores the window's handle in window_ before any other message arrives.
-    const HWND created = ::CreateWindowExW(exStyle, spec.receivesOpenRequests ? BarWindowClass : PlainWindowClass,
-                                           Widen(spec.title).c_str(), WS_POPUP, b.left, b.top, std::max(0, b.width),
+    const HWND created = ::CreateWindowExW(exStyle, request.receivesOpenRequests ? BarWindowClass : PlainWindowClass,
+                                           Widen(request.title).c_str(), WS_POPUP, b.left, b.top, std::max(0, b.width),
                                            std::max(0, b.height), nullptr, nullptr, services_.instance, this);
     if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
     // An elevated process still hears Explorer's restart and a second start of the program.
@@ -261,8 +261,8 @@ Win32WindowSystem::Win32WindowSystem(WindowServices services) : services_(servic
     RegisterWindowClass(services_.instance, PlainWindowClass);
 }
 
-std::unique_ptr<NativeWindow> Win32WindowSystem::Create(const WindowSpec& spec, WindowEvents& events) {
-    return std::make_unique<Win32Window>(services_, spec, events);
+std::unique_ptr<NativeWindow> Win32WindowSystem::Create(const WindowSpec& request, WindowEvents& events) {
+    return std::make_unique<Win32Window>(services_, request, events);
 }
 
 SizePx Win32WindowSystem::ScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }

@@ -35,7 +35,7 @@ struct WindowServices {
 // OnPaint only, through a back buffer, so it never flickers.
 class Win32Window final : public NativeWindow {
 public:
-    Win32Window(WindowServices services, const WindowSpec& spec, WindowEvents& events);
+    Win32Window(WindowServices services, const WindowSpec& request, WindowEvents& events);
     ~Win32Window() override;
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
@@ -81,7 +81,7 @@ public:
     Win32WindowSystem(const Win32WindowSystem&) = delete;
     Win32WindowSystem& operator=(const Win32WindowSystem&) = delete;
 
-    std::unique_ptr<NativeWindow> Create(const WindowSpec& spec, WindowEvents& events) override;
+    std::unique_ptr<NativeWindow> Create(const WindowSpec& request, WindowEvents& events) override;
     SizePx ScreenSize() override;
     void Post(std::function<void()> task) override;
 
