@@ -25,22 +25,19 @@ set(TAVOLIN_FONT_BESIDE_EXE "${CMAKE_BINARY_DIR}/Pictaro IT.ttf")
 set(TAVOLIN_IMAGE_SCRIPTS ${TAVOLIN_RESOURCE_SOURCE}/raster.py ${TAVOLIN_RESOURCE_SOURCE}/image_files.py)
 
 # Each picture comes with an enlarged PNG preview beside it, for looking at the drawing.
-add_custom_command(
-  OUTPUT ${TAVOLIN_CHARMS} ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png
-  COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
-  COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/make_charms.py ${TAVOLIN_CHARMS}
-          --preview ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png
-  DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/make_charms.py ${TAVOLIN_IMAGE_SCRIPTS}
-  COMMENT "Drawing the charm strip"
-  VERBATIM)
-add_custom_command(
-  OUTPUT ${TAVOLIN_ICON} ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
-  COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
-  COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/make_icon.py ${TAVOLIN_ICON}
-          --preview ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
-  DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/make_icon.py ${TAVOLIN_IMAGE_SCRIPTS}
-  COMMENT "Drawing the program icon"
-  VERBATIM)
+function(tavolin_draw_picture script output preview comment)
+  add_custom_command(
+    OUTPUT ${output} ${preview}
+    COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
+    COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/${script} ${output} --preview ${preview}
+    DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/${script} ${TAVOLIN_IMAGE_SCRIPTS}
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
+tavolin_draw_picture(make_charms.py ${TAVOLIN_CHARMS} ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png
+                     "Drawing the charm strip")
+tavolin_draw_picture(make_icon.py ${TAVOLIN_ICON} ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
+                     "Drawing the program icon")
 add_custom_command(
   OUTPUT ${TAVOLIN_FONT}
   COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}

@@ -22,21 +22,23 @@ tav_build_preset() {
   )
 }
 
-# Prints the Wine loader: the 64-bit one directly, since Debian's `wine` wrapper complains about a missing wine32.
-tav_wine_bin() {
-  local c
-  for c in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
+# Prints the first executable of the candidates after the program's name, or says that it is missing.
+tav_first_bin() {
+  local name="$1" c
+  shift
+  for c in "$@"; do
     [[ -n "$c" && -x "$c" ]] && { printf '%s\n' "$c"; return 0; }
   done
-  tav_log "Wine not found (install wine64)"; return 1
+  tav_log "$name not found (install wine64)"; return 1
+}
+
+# The Wine loader: the 64-bit one directly, since Debian's `wine` wrapper complains about a missing wine32.
+tav_wine_bin() {
+  tav_first_bin Wine /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"
 }
 
 tav_wineserver_bin() {
-  local c
-  for c in /usr/lib/wine/wineserver "$(command -v wineserver || true)" "$(command -v wineserver64 || true)"; do
-    [[ -n "$c" && -x "$c" ]] && { printf '%s\n' "$c"; return 0; }
-  done
-  tav_log "wineserver not found (install wine64)"; return 1
+  tav_first_bin wineserver /usr/lib/wine/wineserver "$(command -v wineserver || true)" "$(command -v wineserver64 || true)"
 }
 
 # Sets the Wine environment for the prefix $1 and exports WINE and WINESERVER.
