@@ -1,7 +1,9 @@
 // The yardsticks for Tavolin's idle cost: one borderless window, one 100 ms timer and a message
-// loop. Built twice: bench_idle_minimal's timer does nothing; bench_idle_poll's timer reads what the
-// bar's edge watcher reads on every tick (the pointer and the left button, twice), so the
-// difference between the two is the cost of the poll itself. It talks to Win32 directly.
+// loop. Built four times: bench_idle_minimal's timer does nothing; bench_idle_poll's timer reads what
+// the bar's edge watcher reads on every tick (the pointer and the left button, twice), so the
+// difference between the two is the cost of the poll itself; bench_idle_pointer and
+// bench_idle_buttons each make one half of those calls, to show which half costs what. It talks to
+// Win32 directly.
 #include <windows.h>
 
 namespace {
@@ -9,9 +11,11 @@ namespace {
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER: {
-#ifdef IDLE_POLL_INPUT
+#ifdef IDLE_READ_POINTER
             POINT pointer;
             ::GetCursorPos(&pointer);
+#endif
+#ifdef IDLE_READ_BUTTONS
             (void)::GetAsyncKeyState(VK_LBUTTON);
             (void)::GetAsyncKeyState(VK_LBUTTON);
 #endif

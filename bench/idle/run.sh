@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Idle cost of Tavolin.exe beside two minimal Win32 programs, all under Wine on one private Xvfb screen
-# for the same minute: bench_idle_minimal (one window, one 100 ms timer that does nothing) and
+# Idle cost of Tavolin.exe beside minimal Win32 programs, all under Wine on one private Xvfb screen
+# for the same minute: bench_idle_minimal (one window, one 100 ms timer that does nothing),
 # bench_idle_poll (the same timer reading the pointer and the left button, as the bar's edge watcher
-# must). Figures per process: CPU time from /proc/<pid>/stat (utime + stime, all threads), CPU time
+# must), and bench_idle_pointer and bench_idle_buttons (only the pointer read, only the two button
+# samples). Figures per process: CPU time from /proc/<pid>/stat (utime + stime, all threads), CPU time
 # from the threads' schedstat (nanoseconds, finer), and the peak resident memory (VmHWM). Tavolin's
 # bar stays closed: the pointer rests mid-screen.
 #
 #   bash bench/idle/run.sh                 # 60 s
 #   IDLE_SECONDS=20 bash bench/idle/run.sh
 #
-# Needs the windows preset built (Tavolin.exe, bench_idle_minimal.exe, bench_idle_poll.exe in build/windows).
+# Needs the windows preset built (Tavolin.exe and the bench_idle_*.exe programs in build/windows).
 set -euo pipefail
 # shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
@@ -18,7 +19,7 @@ SECONDS_IDLE="${IDLE_SECONDS:-60}"
 SETTLE=5
 BUILD="${IDLE_BUILD:-$TAV_ROOT/build/windows}"
 WORK="$TAV_ROOT/build/bench-idle"
-PROGRAMS=(Tavolin bench_idle_minimal bench_idle_poll)
+PROGRAMS=(Tavolin bench_idle_minimal bench_idle_poll bench_idle_pointer bench_idle_buttons)
 PIDS=()
 
 for name in "${PROGRAMS[@]}"; do
@@ -95,10 +96,19 @@ done
 
 printf '\nIdle for %d s after %d s of start-up, side by side under Wine on Xvfb; Tavolin'"'"'s bar closed.\n' \
   "$SECONDS_IDLE" "$SETTLE"
-printf 'Ratios are Tavolin / minimal and Tavolin / poll.\n\n'
-printf '%-36s %12s %12s %12s %10s %10s\n' "" "Tavolin.exe" "minimal" "poll" "/minimal" "/poll"
-row() { printf '%-36s %12s %12s %12s %10s %10s\n' "$1" "$2" "$3" "$4" "$(ratio "$5" "$6")" "$(ratio "$5" "$7")"; }
-row "CPU time, utime+stime (ms)" "${dms[0]}" "${dms[1]}" "${dms[2]}" "${dms[0]}" "${dms[1]}" "${dms[2]}"
-row "CPU time, schedstat (ms)" "$(ms "${dns[0]}")" "$(ms "${dns[1]}")" "$(ms "${dns[2]}")" "${dns[0]}" "${dns[1]}" "${dns[2]}"
-row "CPU time since start (ms)" "${start[0]}" "${start[1]}" "${start[2]}" "${start[0]}" "${start[1]}" "${start[2]}"
-row "Peak memory, VmHWM (KiB)" "${peak[0]}" "${peak[1]}" "${peak[2]}" "${peak[0]}" "${peak[1]}" "${peak[2]}"
+printf 'poll = pointer read and two button samples per tick; pointer and buttons = each half alone.\n'
+printf 'Ratios are to minimal.\n\n'
+printf '%-30s %10s %10s %10s %10s %10s   %s\n' "" "Tavolin" "minimal" "poll" "pointer" "buttons" \
+  "Tavolin / poll / pointer / buttons"
+row() {
+  local title="$1"; shift
+  local -a v=("$@")
+  printf '%-30s %10s %10s %10s %10s %10s   %s / %s / %s / %s\n' "$title" "${v[@]}" \
+    "$(ratio "${v[0]}" "${v[1]}")" "$(ratio "${v[2]}" "${v[1]}")" "$(ratio "${v[3]}" "${v[1]}")" \
+    "$(ratio "${v[4]}" "${v[1]}")"
+}
+nsms=(); for n in "${dns[@]}"; do nsms+=("$(ms "$n")"); done
+row "CPU time, utime+stime (ms)" "${dms[@]}"
+row "CPU time, schedstat (ms)" "${nsms[@]}"
+row "CPU time since start (ms)" "${start[@]}"
+row "Peak memory, VmHWM (KiB)" "${peak[@]}"
