@@ -94,7 +94,10 @@ MouseArgs Form::ArgsFor(const Control& control, int button, int shift, PointPx c
 void Form::OnMouseDown(int button, int shift, PointPx client) {
     Control* target = Target(client);
     heldButtons_ |= button;
-    if (!target) return;
+    if (!target) {
+        BackgroundMouseDown(button);
+        return;
+    }
     if (!captured_) {
         captured_ = target;
         native_->CaptureMouse();
@@ -104,7 +107,11 @@ void Form::OnMouseDown(int button, int shift, PointPx client) {
 
 void Form::OnMouseMove(int buttons, int shift, PointPx client) {
     Control* target = Target(client);
-    if (target && target->MouseMove) target->MouseMove(ArgsFor(*target, buttons, shift, client));
+    if (!target) {
+        BackgroundMouseMove();
+        return;
+    }
+    if (target->MouseMove) target->MouseMove(ArgsFor(*target, buttons, shift, client));
 }
 
 void Form::OnMouseUp(int button, int shift, PointPx client) {
