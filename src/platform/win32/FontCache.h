@@ -26,6 +26,14 @@ private:
     std::vector<std::pair<FontSpec, GdiObject<HFONT>>> fonts_;
 };
 
+// A new font for the request, owned by the caller (a control that keeps it selected).
+GdiObject<HFONT> CreateFontFor(const FontSpec& request);
+
+// Text for a control or a call that draws in a symbol font: each character as its ANSI byte b in
+// the font's private range (U+F000 + b); and back.
+std::wstring SymbolText(std::string_view utf8);
+std::string FromSymbolText(std::wstring_view text);
+
 // The text as the font selected into `dc` should receive it. A symbol font maps byte codes, so
 // each character goes as its ANSI byte b in the font's private range (U+F000 + b); other fonts
 // get the text as Unicode.

@@ -23,6 +23,7 @@ public:
     explicit Win32Shell(Pictures& pictures) : pictures_(pictures) {}
     bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
+    bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
 
 private:
     Pictures& pictures_;
@@ -80,6 +81,8 @@ public:
     std::optional<std::string> UserName() override;
     std::optional<bool> IsNetworkAlive() override;
     std::optional<std::string> PicturesFolder() override;
+    std::optional<std::string> StartupFolder() override;
+    std::optional<ProgramVersion> OwnVersion() override;
 };
 
 class Win32Dialogs final : public Dialogs {
@@ -103,6 +106,7 @@ class Win32Power final : public Power {
 public:
     bool ShutDown() override;
     bool Restart() override;
+    bool RunShutdownCommand(const std::string& arguments) override;
 };
 
 class Win32ScreenCapture final : public ScreenCapture {

@@ -51,6 +51,7 @@ public:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetToolTips(const std::vector<ToolTip>& tips) override;
+    std::unique_ptr<NativeChild> CreateChild(const ChildSpec& spec, ChildEvents& events) override;
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
@@ -69,6 +70,7 @@ private:
     bool topMostPending_ = false;
     WindowHandle toolTipWindow_;
     std::vector<ToolTip> toolTips_;
+    UINT lastChildId_ = 0;
 };
 
 // The handle of a window of this process (all of them are Win32Windows); null for none.
