@@ -176,10 +176,11 @@ void FrmConfig::Load() {
     leftEdge_ = s.BarSide >= 1;
     eLoad_Names();
     NameEditArmed = FolderEditArmed = GlyphEditArmed = false;
-    const int beside = leftEdge_ ? -SlideDistance : SlideDistance;
-    frmeBig1.SetLeft(Big1Left + beside);
-    frmeBig2.SetLeft(Big2Left + beside);
-    frmeBig3.SetLeft(Big3Left + beside);
+    // Beside their places on the bar's side; on the left the option grid starts a step further out and
+    // makes it up at the end of the slide.
+    frmeBig1.SetLeft(leftEdge_ ? Big1Left - SlideDistance : Big1Left + SlideDistance);
+    frmeBig2.SetLeft(leftEdge_ ? -SlideDistance : Big2Left + SlideDistance);
+    frmeBig3.SetLeft(leftEdge_ ? Big3Left - SlideDistance : Big3Left + SlideDistance);
     SetWidth(StartWidth);
     if (FrmSide* bar = app_.Side()) bar->tmrQuit.SetEnabled(true);
     // A load step that fails ends the load; what follows keeps its design values.

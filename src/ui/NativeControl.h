@@ -33,9 +33,10 @@ public:
     void Paint(Canvas&, PointTw) const override {}
     void Placed() override;
 
-protected:
+    // The system control itself.
     NativeChild& Native() const { return *native_; }
 
+protected:
     void OnMouseDown(int button, int shift) override;
     void OnMouseMove() override;
 

@@ -52,6 +52,7 @@ public:
     void SetChecked(bool checked) override { checked_ = checked; }
 
     // What the program set.
+    ChildEvents& Events() const { return events_; }
     ChildKind Kind() const { return spec_.kind; }
     RectPx Bounds() const { return bounds_; }
     bool Visible() const { return visible_; }
