@@ -24,9 +24,9 @@ struct LoadCase {
     const char* colourAll;
 };
 
-class LoadTest : public ConfigTest, public ::testing::WithParamInterface<LoadCase> {};
+class ConfigLoadTest : public ConfigTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(LoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
+TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     const LoadCase& c = GetParam();
     FrmConfig& w = Open(c.side, c.language);
 
@@ -74,7 +74,7 @@ TEST_P(LoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EdgesAndLanguages, LoadTest,
+    EdgesAndLanguages, ConfigLoadTest,
     ::testing::Values(LoadCase{"RightEnglish", RightBar, English, ConfigTest::ScreenWidthTw - 4000, 1400, 920, 1400, 0,
                                "Configuration", "Other...", "Click", "Right", "Shut down", "All"},
                       LoadCase{"RightSpanish", RightBar, Spanish, ConfigTest::ScreenWidthTw - 4000, 1400, 920, 1400, 0,
@@ -137,9 +137,9 @@ struct CountCase {
     int frameHeight;
 };
 
-class SizeTest : public ConfigTest, public ::testing::WithParamInterface<CountCase> {};
+class ConfigSizeTest : public ConfigTest, public ::testing::WithParamInterface<CountCase> {};
 
-TEST_P(SizeTest, ShowsOneRowMoreThanTheElementCount) {
+TEST_P(ConfigSizeTest, ShowsOneRowMoreThanTheElementCount) {
     const CountCase c = GetParam();
     FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.ElementCount = c.elementCount; });
     EXPECT_EQ(w.frmeBig1.Height(), c.frameHeight);
@@ -154,7 +154,7 @@ TEST_P(SizeTest, ShowsOneRowMoreThanTheElementCount) {
     EXPECT_EQ(ChildOf(w.Check[TileCount - 1]).Visible(), c.elementCount == TileCount - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SizeTest,
+INSTANTIATE_TEST_SUITE_P(Counts, ConfigSizeTest,
                          ::testing::Values(CountCase{0, 735}, CountCase{1, 1575}, CountCase{4, 4095},
                                            CountCase{6, 5775}));
 
