@@ -20,10 +20,13 @@ PointTw Control::FormPosition() const {
 }
 
 void Control::Move(int left, int top, int width, int height) {
-    SetLeft(left);
-    SetTop(top);
-    SetWidth(width);
-    SetHeight(height);
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Invalidate();
+    Placed();
 }
 
 void Control::Invalidate() const { Owner().InvalidateWindow(); }

@@ -40,6 +40,17 @@ HFONT FontCache::Get(const FontSpec& request) {
     return fonts_.back().second.get();
 }
 
+std::shared_ptr<const GdiObject<HFONT>> FontCache::Shared(const FontSpec& request) {
+    std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& [spec, font] : shared_) {
+        if (spec == request) return font.lock();
+    }
+    auto font = std::make_shared<const GdiObject<HFONT>>(CreateFontFor(request));
+    if (!*font) return nullptr;
+    shared_.emplace_back(request, font);
+    return font;
+}
+
 std::wstring SymbolText(std::string_view utf8) {
     const std::string bytes = WideToAnsi(Widen(utf8));
     std::wstring mapped;

@@ -61,9 +61,9 @@ int CharacterCode(WPARAM wParam) {
 
 }  // namespace
 
-Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, HWND owner, UINT id, const ChildSpec& spec,
-                       ChildEvents& events)
-    : dispatcher_(dispatcher), spec_(spec), events_(events), bounds_(spec.bounds) {
+Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
+                       const ChildSpec& spec, ChildEvents& events)
+    : dispatcher_(dispatcher), fonts_(fonts), spec_(spec), events_(events), bounds_(spec.bounds) {
     const RectPx& b = spec.bounds;
     const int height = spec.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
     window_.reset(::CreateWindowExW(0, ClassOf(spec.kind), L"", StyleOf(spec.kind) | (spec.visible ? WS_VISIBLE : 0),
@@ -79,7 +79,7 @@ Win32Child::~Win32Child() {
         ::RemoveWindowSubclass(window_.get(), &Win32Child::Subclass, SubclassId);
         ::RemovePropW(window_.get(), ChildProperty);
     }
-    // The control goes before its font and brush.
+    // The control goes before its font and brush (declared before it, so destroyed after it anyway).
     window_.reset();
 }
 
@@ -129,16 +129,16 @@ void Win32Child::SetFont(const FontSpec& font) {
     // The text is kept as the program sees it across a change between symbol and text fonts.
     const bool keepsText = spec_.kind == ChildKind::Edit && font.symbol != symbol_;
     const std::string text = keepsText ? Text() : std::string();
-    GdiObject<HFONT> created = CreateFontFor(font);
-    if (!created) return;
-    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
-    font_ = std::move(created);
+    std::shared_ptr<const GdiObject<HFONT>> shared = fonts_.Shared(font);
+    if (!shared) return;
+    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(shared->get()), TRUE);
+    font_ = std::move(shared);
     symbol_ = font.symbol;
     if (keepsText) SetText(text);
     if (spec_.kind == ChildKind::ListBox) {
         // Entries are one line of the new font high.
         const ScreenDc screen;
-        const SelectGuard select(screen.Get(), font_.get());
+        const SelectGuard select(screen.Get(), font_->get());
         TEXTMETRICW metrics{};
         if (::GetTextMetricsW(screen.Get(), &metrics)) {
             ::SendMessageW(window_.get(), LB_SETITEMHEIGHT, 0, metrics.tmHeight);

@@ -1,10 +1,12 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/ChildControl.h"
 #include "platform/win32/Dispatcher.h"
+#include "platform/win32/FontCache.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Handles.h"
 
@@ -15,8 +17,8 @@ namespace tav {
 // subclass.
 class Win32Child final : public NativeChild {
 public:
-    Win32Child(HINSTANCE instance, Dispatcher& dispatcher, HWND owner, UINT id, const ChildSpec& spec,
-               ChildEvents& events);
+    Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
+               const ChildSpec& spec, ChildEvents& events);
     ~Win32Child() override;
     Win32Child(const Win32Child&) = delete;
     Win32Child& operator=(const Win32Child&) = delete;
@@ -57,10 +59,11 @@ private:
     void ApplyColumns();
 
     Dispatcher& dispatcher_;
+    FontCache& fonts_;
     ChildSpec spec_;
     ChildEvents& events_;
+    std::shared_ptr<const GdiObject<HFONT>> font_;
     WindowHandle window_;
-    GdiObject<HFONT> font_;
     GdiObject<HBRUSH> brush_;
     Color fore_ = 0, back_ = 0x00FFFFFF;
     bool symbol_ = false;

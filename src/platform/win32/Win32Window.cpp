@@ -74,6 +74,7 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
                                            Widen(request.title).c_str(), WS_POPUP | WS_CLIPCHILDREN, b.left, b.top, std::max(0, b.width),
                                            std::max(0, b.height), nullptr, nullptr, services_.instance, this);
     if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
+    owned_.reset(created);
     // An elevated process still hears Explorer's restart and a second start of the program.
     for (const UINT message : {TaskbarCreatedMessage(), OpenBarMessage()}) {
         if (message) ::ChangeWindowMessageFilterEx(window_, message, MSGFLT_ALLOW, nullptr);
@@ -86,7 +87,7 @@ Win32Window::~Win32Window() {
     // Deleting the tools takes the tip control's hook off this window before either goes.
     RemoveToolTips();
     toolTipWindow_.reset();
-    ::DestroyWindow(window_);
+    owned_.reset();
 }
 
 void Win32Window::SetBounds(RectPx screen) {
@@ -165,7 +166,7 @@ void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
 }
 
 std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& spec, ChildEvents& events) {
-    return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, window_, ++lastChildId_, spec, events);
+    return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, window_, ++lastChildId_, spec, events);
 }
 
 void Win32Window::RemoveToolTips() {

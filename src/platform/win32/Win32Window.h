@@ -65,7 +65,8 @@ private:
     WindowEvents& events_;
     Color backColor_;
     bool receivesOpenRequests_;
-    HWND window_ = nullptr;
+    HWND window_ = nullptr;  // known from WM_NCCREATE on, before CreateWindowExW returns
+    WindowHandle owned_;
     bool holdsCapture_ = false;
     bool topMostPending_ = false;
     WindowHandle toolTipWindow_;
