@@ -9,25 +9,15 @@
 set -euo pipefail
 # shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 
 BUILD="${CONFIG_BENCH_BUILD:-$TAV_ROOT/build/windows}"
 WORK="$TAV_ROOT/build/bench-config"
 [[ -f "$BUILD/bench_config.exe" ]] || { tav_log "$BUILD/bench_config.exe not found: build the windows preset first"; exit 1; }
 
-cleanup() {
-  if [[ -n "${WINESERVER:-}" && -d "${WINEPREFIX:-}" ]]; then "$WINESERVER" -k 2>/dev/null || true; fi
-  tav_stop_xvfb
-}
-trap cleanup EXIT
-
-mkdir -p "$WORK/home"
-export HOME="$WORK/home"
-tav_wine_env "$WORK/prefix"
-tav_make_prefix
-tav_copy_fonts
-tav_start_xvfb 160
-export DISPLAY="$TAV_XVFB_DISPLAY"
-xdotool mousemove 640 400
+trap bench_end_session EXIT
+bench_wine_session "$WORK" 160
 
 dir="$WINEPREFIX/drive_c/BenchConfig"
 rm -rf "$dir"

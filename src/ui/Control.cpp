@@ -32,9 +32,7 @@ void Control::Move(int left, int top, int width, int height) {
 void Control::Invalidate() const { Owner().InvalidateWindow(); }
 
 RectPx Control::PixelRect(PointTw origin) const {
-    const int x = TwipsToPixels(origin.x + left_);
-    const int y = TwipsToPixels(origin.y + top_);
-    return {x, y, TwipsToPixels(origin.x + left_ + width_) - x, TwipsToPixels(origin.y + top_ + height_) - y};
+    return TwipsToPixelRect(origin.x + left_, origin.y + top_, width_, height_);
 }
 
 void Container::PaintChildren(Canvas& canvas, PointTw origin) const {

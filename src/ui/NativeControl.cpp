@@ -5,16 +5,6 @@
 
 namespace tav {
 
-namespace {
-
-RectPx PixelsOf(int left, int top, int width, int height) {
-    const int x = TwipsToPixels(left);
-    const int y = TwipsToPixels(top);
-    return {x, y, TwipsToPixels(left + width) - x, TwipsToPixels(top + height) - y};
-}
-
-}  // namespace
-
 NativeControl::NativeControl(Container& parent, ChildKind kind) : Control(parent) {
     ChildSpec spec;
     spec.kind = kind;
@@ -39,7 +29,7 @@ void NativeControl::Placed() {
         y += frame->Top();
         container = &frame->Parent();
     }
-    native_->SetBounds(PixelsOf(x, y, Width(), Height()));
+    native_->SetBounds(TwipsToPixelRect(x, y, Width(), Height()));
     if (shown != shown_) {
         shown_ = shown;
         native_->SetVisible(shown);
