@@ -5,9 +5,9 @@
 namespace tav {
 
 namespace {
-// The process a restart replaces ends right after it has started this one; a bound keeps a hung one
-// from holding the new start for long.
-constexpr unsigned ReplacedProcessWaitMs = 5000;
+// The process a restart replaces ends right after it has started this one, though ending can take a
+// few seconds on a busy system; the bound only keeps a hung one from holding up the new start.
+constexpr unsigned ReplacedProcessWaitMs = 10000;
 }  // namespace
 
 std::unique_ptr<Application> RunTavolin(Platform& platform) {

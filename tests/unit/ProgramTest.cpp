@@ -14,7 +14,7 @@ namespace {
 using Call = fake::FakeProcess::Call;
 using Wait = fake::FakeProcess::Wait;
 
-constexpr unsigned ReplacedProcessWaitMs = 5000;
+constexpr unsigned ReplacedProcessWaitMs = 10000;
 // The middle of the start-up screen's REINICIAR, in client pixels.
 constexpr PointPx RebootButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
 
