@@ -134,16 +134,16 @@ FrmInicio::FrmInicio(Application& app)
 }
 
 void FrmInicio::Load() {
-    SetBackColor(FormBackColor);                                           // 1
+    SetBackColor(FormBackColor);
     lnGo.SetBorderColor(ProgressColor);
-    BarSettings.ReservedSetting = 0;                                       // 2
+    BarSettings.ReservedSetting = 0;
     FontMissing = false;
     DownloadStarted = false;
-    frmePuntero.SetBackColor(BackColor());                                 // 3
+    frmePuntero.SetBackColor(BackColor());
     frmeInfo.SetBackColor(BackColor());
-    WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());  // 4
-    UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));  // 5
-    AddShippedFont();                                                      // 6
+    WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());
+    UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));
+    AddShippedFont();
     if (Services().fonts.ResolvedFace(lblDemo.Font()) != FontFace) FontMissing = true;
 }
 
