@@ -5,6 +5,7 @@
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
+#include "startup/Restart.h"
 #include "ui/WindowOpacity.h"
 
 namespace tav {
@@ -228,8 +229,7 @@ void FrmSide::OnTrayRecreated() { AddTrayIcon(); }
 
 void FrmSide::Restart() {
     RemoveTrayIcon();
-    Files& files = Services().files;
-    (void)Services().shell.Open(&Native(), files.ProgramFolder() + "\\" + files.ExecutableName() + ".exe");
+    StartReplacement(Services(), Native());
     Services().process.Exit(0);
 }
 

@@ -8,8 +8,10 @@ class NativeWindow;
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Opens a file, folder or URL with its default verb (or `verb`), shown normally.
-    virtual bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {}) = 0;
+    // Opens a file, folder or URL with its default verb (or `verb`), shown normally; a program is
+    // started with `parameters`.
+    virtual bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {},
+                      const std::string& parameters = {}) = 0;
     // The system About box with the program icon.
     virtual void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) = 0;
 };

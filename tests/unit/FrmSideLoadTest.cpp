@@ -4,6 +4,7 @@
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "settings/SettingsFile.h"
+#include "startup/Restart.h"
 
 namespace tav {
 namespace {
@@ -205,6 +206,8 @@ TEST_F(FrmSideLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     ASSERT_EQ(fp.shell.opens.size(), 1u);
     EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tavolin\\Tavolin.exe");
     EXPECT_EQ(fp.shell.opens[0].verb, "");
+    // The new process is told to wait for this one, which still holds the instance.
+    EXPECT_EQ(ReplacedProcess(fp.shell.opens[0].Arguments()), fp.process.id);
     EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
 }
 
