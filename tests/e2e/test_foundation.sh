@@ -11,7 +11,7 @@ e2e_begin foundation
 tavolin_pids() {
   local pid
   for pid in $(pgrep -f 'Tavolin\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then echo "$pid"; fi
   done | sort
 }
 icon() { e2e_wait_for 30 e2e_tray_icon_pos || e2e_fail "no notification icon ($1)"; }
