@@ -80,6 +80,8 @@ void iFound3(Files& files) {
     (void)files.WriteReplacing(SettingsFilePath(files), copy);
 }
 
+void RemoveLeftoverSave(Files& files) { (void)files.Remove(ReplacingTemporaryPath(SettingsFilePath(files))); }
+
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale) {
     iFound1(files);
     const auto bytes = files.Read(SettingsFilePath(files));

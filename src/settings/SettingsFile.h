@@ -22,6 +22,10 @@ void iFound1(Files& files);
 void iFound2(Files& files);
 void iFound3(Files& files);
 
+// Removes the temporary file that a save killed half-way left beside the settings file. For the
+// program's start, once it knows it is the only instance: a running one may be saving.
+void RemoveLeftoverSave(Files& files);
+
 enum class ReadOutcome {
     NoFile,          // nothing was read; the settings are unchanged
     Complete,        // every line was taken

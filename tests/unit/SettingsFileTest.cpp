@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fake/FakePlatform.h"
 #include "settings/Defaults.h"
 
@@ -11,6 +13,7 @@ namespace {
 using fake::FakePlatform;
 
 const char* const ProgramFile = "C:\\Tavolin\\Tavolin3.txt";
+const char* const TemporaryFile = "C:\\Tavolin\\Tavolin3.txt.tmp";
 
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -211,6 +214,62 @@ TEST_F(SettingsFileTest, AnUnwritableFolderShowsTheMessageAndKeepsTheOldFile) {
         EXPECT_EQ(fp.files.ReadFile(ProgramFile), "old contents\r\n");
         EXPECT_EQ(BarSettings.TileName[1], c.language == std::string("ENGLISH") ? "Documents" : "Documentos");
     }
+}
+
+TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesTheWritableFileIsSavedInPlace) {
+    fp.files.WriteFile(ProgramFile, "old contents\r\n");
+    fp.files.DenyNewFiles("C:\\Tavolin");
+    BarSettings = Defaults();
+    BarSettings.TileName[0] = "Saved";
+    SaveSettings(fp.platform());
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+    EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile))[0], "Saved");
+    EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+}
+
+TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesAMissingFileCannotBeMade) {
+    fp.files.DenyNewFiles("C:\\Tavolin");
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    EXPECT_EQ(fp.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+}
+
+// What a save killed after making its temporary file leaves behind.
+TEST_F(SettingsFileTest, TheNextSaveReplacesTheTemporaryFileAKilledSaveLeft) {
+    fp.files.WriteFile(ProgramFile, "old contents\r\n");
+    fp.files.WriteFile(TemporaryFile, "half a fi");
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+    EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile)).size(), 39u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fp.files.HostPath("C:\\Tavolin")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(SettingsFileTest, TheSearchNeverTakesTheTemporaryFileForTheSettingsFile) {
+    fp.files.WriteFile(TemporaryFile, NumberedFile(39, "1"));
+    BarSettings = Defaults();
+    const BarSettingsRecord before = BarSettings;
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(BarSettings, before);
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+
+    fp.files.WriteFile(OldSettingsPath, "Old\r\n");
+    EXPECT_NE(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(BarSettings.TileName[0], "Old");
+    EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+}
+
+TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFile) {
+    fp.files.WriteFile(ProgramFile, "kept\r\n");
+    fp.files.WriteFile(TemporaryFile, "half a fi");
+    RemoveLeftoverSave(fp.files);
+    EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
+    RemoveLeftoverSave(fp.files);  // nothing left to remove
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
 }
 
 TEST_F(SettingsFileTest, AProgramFolderAtADriveRootUsesTheDoubledBackslash) {
