@@ -35,7 +35,8 @@ enum class ReadOutcome {
 
 // Reads the settings file into BarSettings.
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale);
-// Takes the lines of a settings file (ANSI bytes) into `settings`.
+// Takes the lines of a settings file into `settings`: ANSI bytes, or UTF-8 as a file saved by hand
+// may be.
 ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& settings);
 
 // The whole file for `settings`: 39 lines in the ANSI code page, each ended by CR LF.

@@ -272,6 +272,56 @@ TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFile) {
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
 }
 
+struct EncodingCase {
+    const char* what;
+    std::string firstLine;  // the bytes of line 1
+    const char* name;       // TileName(0) as read
+};
+
+TEST_F(SettingsFileTest, AFileSavedAsUtf8ReadsAsUtf8AndAnAnsiFileAsBefore) {
+    const EncodingCase cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBFM\xC3\xBAsica", "M\xC3\xBAsica"},
+        {"UTF-8 without a mark", "M\xC3\xBAsica", "M\xC3\xBAsica"},
+        {"only ASCII after the mark", "\xEF\xBB\xBFMusic", "Music"},
+        {"ANSI", "M\xFAsica", "M\xC3\xBAsica"},
+        {"ANSI with the euro sign", "5 \x80", "5 \xE2\x82\xAC"},
+        // "Ã©" in the ANSI code page is also UTF-8 for "é": the rare case the rule reads wrong
+        {"ANSI that is also UTF-8", "Caf\xC3\xA9", "Caf\xC3\xA9"},
+        // one byte that cannot be UTF-8 anywhere makes the whole file ANSI
+        {"UTF-8 beside an ANSI byte", "M\xC3\xBAsica \xE9", "M\xC3\x83\xC2\xBAsica \xC3\xA9"},
+        // the mark decides; a byte that is not UTF-8 after it stands for an unknown character
+        {"a stray byte after the mark", "\xEF\xBB\xBFM\xFAsica", "M\xEF\xBF\xBDsica"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.firstLine + "\r\n";
+        for (int line = 2; line <= 39; ++line) text += (line == 24 ? std::string("&") : "7") + "\r\n";
+        fp.files.WriteFile(ProgramFile, text);
+        BarSettings = Defaults();
+        EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete) << c.what;
+        EXPECT_EQ(BarSettings.TileName[0], c.name) << c.what;
+        EXPECT_EQ(BarSettings.TileName[1], "7") << c.what;
+        EXPECT_EQ(BarSettings.TileColor[0], 7) << c.what;
+        EXPECT_EQ(BarSettings.TileGlyph[0], "&&") << c.what;
+    }
+}
+
+TEST_F(SettingsFileTest, AUtf8FileIsSavedBackInTheAnsiForm) {
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    const std::string ansi = *fp.files.ReadFile(ProgramFile);
+    std::string utf8 = "\xEF\xBB\xBF" + fp.locale.FromAnsi(ansi);  // as Notepad saves it
+    utf8.replace(3, 3, "M\xC3\xBAsica");                             // the caption "ana"
+    fp.files.WriteFile(ProgramFile, utf8);
+
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], "M\xC3\xBAsica");
+    EXPECT_EQ(BarSettings.TileGlyph[0], "\xC3\x8C");  // "Ì" as the ANSI file gives it
+    SaveSettings(fp.platform());
+    std::string expected = ansi;
+    expected.replace(0, 3, "M\xFAsica");
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), expected);
+}
+
 TEST_F(SettingsFileTest, AProgramFolderAtADriveRootUsesTheDoubledBackslash) {
     fp.files.SetProgramFolder("C:\\");
     EXPECT_EQ(SettingsFilePath(fp.files), "C:\\\\Tavolin3.txt");
