@@ -35,6 +35,26 @@ TEST_F(ProgramTest, ASecondStartAsksTheRunningInstanceAtOnceAndEnds) {
     EXPECT_EQ(fp.tray.IconCount(), 0);
 }
 
+// Only the instance that runs may remove it: the other one may be in the middle of a save.
+TEST(Program, TheFirstInstanceRemovesTheLeftoverOfAKilledSaveAndASecondStartLeavesIt) {
+    const std::string leftover = "C:\\Tavolin\\Tavolin3.txt.tmp";
+    for (const bool first : {true, false}) {
+        ResetSettingsGlobals();
+        fake::FakePlatform fp;
+        fp.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", "kept\r\n");
+        fp.files.WriteFile(leftover, "half a fi");
+        fp.process.claimResult = first;
+        std::unique_ptr<Application> application;
+        if (first) {
+            application = RunTavolin(fp.platform());
+        } else {
+            EXPECT_THROW((void)RunTavolin(fp.platform()), fake::ProcessExited);
+        }
+        EXPECT_EQ(fp.files.Exists(leftover), !first) << (first ? "first" : "second");
+        EXPECT_EQ(fp.files.ReadFile("C:\\Tavolin\\Tavolin3.txt"), "kept\r\n");
+    }
+}
+
 TEST_F(ProgramTest, TheFirstInstanceOpensItsWindowsWithoutWaiting) {
     const auto application = RunTavolin(fp.platform());
     ASSERT_NE(application, nullptr);
