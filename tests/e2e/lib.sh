@@ -60,7 +60,7 @@ e2e_begin() {
   _e2e_relink_home
   tav_copy_fonts
 
-  tav_start_xvfb 100 || e2e_fail "could not start Xvfb"
+  tav_start_xvfb || e2e_fail "could not start Xvfb"
   export DISPLAY="$TAV_XVFB_DISPLAY"
 
   export E2E_C="$WINEPREFIX/drive_c"
