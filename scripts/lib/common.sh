@@ -86,7 +86,7 @@ tav_install_app() {
 # connections, so two callers starting side by side never end up talking to one server.
 tav_start_xvfb() {
   local dir n=""
-  dir="$(mktemp -d)" && mkfifo "$dir/display" || { tav_log "Could not start Xvfb"; return 1; }
+  if ! dir="$(mktemp -d)" || ! mkfifo "$dir/display"; then tav_log "Could not start Xvfb"; return 1; fi
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
   TAV_XVFB_PID=$!
   # The server closes the pipe after the number, or by ending; either way the read returns.
