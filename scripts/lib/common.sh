@@ -81,6 +81,23 @@ tav_install_app() {
   if [[ -f "$from/Pictaro IT.ttf" ]]; then cp -f "$from/Pictaro IT.ttf" "$to/"; fi
 }
 
+# The size of the X screen $DISPLAY as WxH.
+tav_screen_size() {
+  xdpyinfo 2>/dev/null | awk '$1 == "dimensions:" && !size { size = $2 } END { if (!size) exit 1; print size }'
+}
+
+# tav_wine_in_desktop <WxH> <exe> [args...]: runs a Windows program under Wine inside a Wine desktop window
+# of that size, named "Tavolin". X gives a press outside Wine's own windows to another client, where Wine's
+# button state never sees it; inside the desktop window every press reaches Wine, as on Windows. Its taskbar
+# along the bottom holds the notification area. Wine shows a desktop as large as the screen full-screen,
+# without a frame. Unlike the prefix's registry setting, this holds for this run only, whatever else runs
+# in the prefix; programs the program starts open in the same desktop, which closes when the last one ends.
+tav_wine_in_desktop() {
+  local size="$1"
+  shift
+  "$WINE" explorer.exe "/desktop=Tavolin,$size" "$@"
+}
+
 # Starts Xvfb (1280x800x24) on a display it chooses itself; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY.
 # With -displayfd the server binds the first free display itself and writes the number once it accepts
 # connections, so two callers starting side by side never end up talking to one server.
