@@ -39,7 +39,7 @@ export HOME="$WORK/home"
 tav_wine_env "$WORK/prefix"
 tav_make_prefix
 tav_copy_fonts
-tav_start_xvfb 150
+tav_start_xvfb
 export DISPLAY="$TAV_XVFB_DISPLAY"
 xdotool mousemove 640 400
 

@@ -3,8 +3,9 @@
 # shellcheck disable=SC2119,SC2317
 # The bar under Wine, in three runs of the program:
 #  1. click mode (the default on Windows 10), inside a Wine desktop window so that a press anywhere on the
-#     screen reaches the system's button state, as on Windows: a click on the right edge opens the bar, the
-#     release over it leaves it open, moving away closes it;
+#     screen reaches the system's button state, as on Windows; five times over: a click on the right edge,
+#     held as a person holds it, opens the bar, the release over it leaves it open and runs no charm, moving
+#     away closes it;
 #  2. click mode on the bare screen: the notification icon's left click opens the bar to stay, with the clock
 #     panel at the bottom left; a background click switches to the tiles and a tile click opens its folder;
 #     holding the button on the background for a second ends the program and takes the icon away;
@@ -40,42 +41,36 @@ no_window_named() { ! window_named "$1" >/dev/null; }
 tray_icon_gone() { ! e2e_tray_icon_pos >/dev/null; }
 # The brightest channel value in a w x h area at x,y of a screenshot, 0-255.
 brightest() { convert "$1" -crop "$4x$5+$2+$3" -alpha off -colorspace gray -format '%[fx:int(255*maxima)]' info:; }
-wine_reg() { "$WINE" reg "$@" >/dev/null 2>&1; }
 restart_wine() {
   e2e_stop_app
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w 2>/dev/null || true
 }
+# start_bar <how>: e2e_start_app or e2e_start_app_in_desktop; waits for the notification icon.
 start_bar() {
   e2e_mouse_move 640 400
-  e2e_start_app
-  e2e_wait_for 30 "$@" >/dev/null || e2e_fail "the bar did not come up"
+  "$1"
+  e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "the bar did not come up"
   sleep 0.5
   e2e_wait_for 10 bar_closed || e2e_fail "the bar is not closed after the start"
 }
 app_window_shown() { window_named '^Tavolin$' >/dev/null; }
 
 # --- 1. A click on the edge, inside a desktop window ------------------------------------------------------
-wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f
-wine_reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f
-"$WINESERVER" -w
-start_bar window_named 'Wine desktop'
-
-# A tick sees the pointer on the edge column with the button up, a later one with it down.
-e2e_mouse_move "$EDGE_X" 400
-sleep 0.3
-e2e_mouse_down
-e2e_wait_for 3 bar_open || e2e_fail "a press on the edge did not open the bar"
-e2e_mouse_up
-stays 1 bar_open || e2e_fail "the bar did not stay open after the release over it"
-e2e_shot edge_click >/dev/null
-no_window_named '^Programs$' || e2e_fail "the release over the bar ran the Start charm"
-e2e_mouse_move 640 400
-e2e_wait_for 3 bar_closed || e2e_fail "the bar did not close when the pointer left it"
+start_bar e2e_start_app_in_desktop
+for round in 1 2 3 4 5; do
+  # A tick sees the pointer on the edge column with the button up, a later one with it down.
+  e2e_mouse_move "$EDGE_X" 400
+  sleep 0.3
+  e2e_click "$EDGE_X" 400
+  e2e_wait_for 3 bar_open || e2e_fail "round $round: a click on the edge did not open the bar"
+  stays 1 bar_open || e2e_fail "round $round: the bar did not stay open after the release over it"
+  e2e_shot "edge_click_$round" >/dev/null
+  no_window_named '^Programs$' || e2e_fail "round $round: the release over the bar ran the Start charm"
+  e2e_mouse_move 640 400
+  e2e_wait_for 3 bar_closed || e2e_fail "round $round: the bar did not close when the pointer left it"
+done
 restart_wine
-wine_reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f
-"$WINESERVER" -w
 
 # --- 2. The notification icon, the clock panel, a tile, hold-to-quit --------------------------------------
 mkdir -p "$E2E_C/$TILE_FOLDER"
@@ -85,7 +80,7 @@ printf '%s\r\n' "$WIN_USER" Documents Pictures Music Videos Empty Empty "C:\\$TI
   "C:\\" "C:\\" 16777215 16777215 16777215 16777215 16777215 16777215 16777215 12081179 0 \
   $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' 4 1 0 0 0 Webdings 300 0 15759390 >"$E2E_APPDIR/Tavolin3.txt"
 (( $(tr -cd '\n' <"$E2E_APPDIR/Tavolin3.txt" | wc -c) == 39 )) || e2e_fail "the settings file is not 39 lines"
-start_bar e2e_tray_icon_pos
+start_bar e2e_start_app
 
 read -r tray_x tray_y <<<"$(e2e_tray_icon_pos)"
 e2e_click "$tray_x" "$tray_y"
@@ -124,7 +119,7 @@ restart_wine
 # --- 3. Move-cursor mode from the settings file ------------------------------------------------------------
 sed -i '32s/^1\r$/0\r/' "$E2E_APPDIR/Tavolin3.txt"
 [[ "$(sed -n 32p "$E2E_APPDIR/Tavolin3.txt")" == $'0\r' ]] || e2e_fail "could not set OpenMode 0"
-start_bar e2e_tray_icon_pos
+start_bar e2e_start_app
 e2e_mouse_move "$EDGE_X" 0
 e2e_wait_for 3 bar_open || e2e_fail "a rest on the top-right corner did not open the bar"
 e2e_shot corner_open >/dev/null
