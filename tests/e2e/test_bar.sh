@@ -54,7 +54,6 @@ start_bar() {
   sleep 0.5
   e2e_wait_for 10 bar_closed || e2e_fail "the bar is not closed after the start"
 }
-app_window_shown() { window_named '^Tavolin$' >/dev/null; }
 
 # --- 1. A click on the edge, inside a desktop window ------------------------------------------------------
 start_bar e2e_start_app_in_desktop
