@@ -194,7 +194,9 @@ void FrmSide::eLoad() {
 
 void FrmSide::eConfig() {
     BarSettingsRecord& s = BarSettings;
-    if (ScreenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
+    // The screen as it is now: the first reading of the file runs before the load records its size.
+    const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
+    if (screenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
     for (int i = 0; i < TileCount; ++i) Labels[i].SetCaption(s.TileName[i]);
     for (int i = 0; i < TileCount; ++i) Labels[i].SetForeColor(TileCaptionGrey);
     // An invalid colour fails its step, which ends the procedure with what was applied so far.
