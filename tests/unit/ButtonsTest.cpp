@@ -188,6 +188,20 @@ TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) 
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Users\\ana\\Música ñ", "", true}));
 }
 
+// The shell refuses a folder it cannot open, a missing one or one too long for it; the tile then
+// closes the bar as after any other click.
+TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
+    os.shell.openResult = false;
+    ShowTiles();
+    const std::string folder = "C:\\" + std::string(99997, 'x');
+    BarSettings.TileFolder[1] = folder;
+    Click(Bar().lblButton[1]);
+    EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{folder, "", true}));
+    EXPECT_FALSE(Bar().KeepOpen);
+    os.timers.Advance(200);
+    EXPECT_TRUE(IsClosed());
+}
+
 TEST_F(ButtonsTest, TheShareCharmTakesItsScreenshotOnlyWhenTheFadeOutHasHiddenTheBarAndThePanel) {
     Click(Bar().lblButton[ShareCharm]);
     EXPECT_TRUE(Bar().CapturePending);
