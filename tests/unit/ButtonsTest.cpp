@@ -229,7 +229,7 @@ struct ClickCase {
     const char* name;
     std::vector<PressEvent> events;
     std::vector<std::string> opened;
-    bool settingsWindow;  // the bar started closing without opening anything
+    bool closesOnly;  // the bar started closing without opening anything
 };
 
 class ClickTest : public ButtonsTest, public ::testing::WithParamInterface<ClickCase> {
@@ -255,8 +255,8 @@ TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
     std::vector<std::string> opened;
     for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
     EXPECT_EQ(opened, c.opened);
-    EXPECT_EQ(c.settingsWindow, opened.empty() && Bar().tmrQuit.Enabled());
-    if (!opened.empty() || c.settingsWindow) {
+    EXPECT_EQ(c.closesOnly, opened.empty() && Bar().tmrQuit.Enabled());
+    if (!opened.empty() || c.closesOnly) {
         EXPECT_FALSE(Bar().KeepOpen);
     }
 }
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ClickCase{"LeftOnSettings", {{true, 1, PressEvent::Glyph, 11}, {false, 1, PressEvent::Glyph, 11}},
                   {ControlPanel}, false},
-        ClickCase{"RightOnSettingsOpensTheSettingsWindow",
+        ClickCase{"RightOnSettingsOpensNothingAndStartsClosingTheBar",
                   {{true, 2, PressEvent::Glyph, 11}, {false, 2, PressEvent::Glyph, 11}}, {}, true},
         ClickCase{"RightOnSettingsCaption", {{true, 2, PressEvent::Caption, 11}, {false, 2, PressEvent::Caption, 11}},
                   {ControlPanel}, false},
@@ -328,7 +328,7 @@ TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
     EXPECT_THAT(os.shell.opens, IsEmpty());
 }
 
-TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesTheBar) {
+TEST_F(ButtonsTest, ARightClickOnTheBackgroundKeepsThePageAndClosesTheBar) {
     BarWindow().Click(RightButton, Background());
     EXPECT_TRUE(Bar().frmeCharm.Visible());
     EXPECT_FALSE(Bar().KeepOpen);
