@@ -52,10 +52,11 @@ printf '%s\r\n' Long Missing Longest Pictures Videos Six Seven "$long_folder" 'C
 (( $(sed -n 8p "$E2E_APPDIR/Tavolin3.txt" | tr -d '\r' | wc -c) == 100001 )) || e2e_fail "line 8 is not the long folder"
 
 # --- The start, with the pointer resting on the bar's column --------------------------------------------
-e2e_mouse_move "$REST_X" 400
+# Wine puts the pointer in the middle of the screen as it starts: it is put back until the bar's load has
+# added its icon.
+rest_on_column() { xdotool mousemove "$REST_X" 400; e2e_tray_icon_pos; }
 e2e_start_app
-read -r tray_x tray_y <<<"$(e2e_wait_for 30 e2e_tray_icon_pos)" || e2e_fail "no notification icon"
-e2e_mouse_move "$REST_X" 400
+read -r tray_x tray_y <<<"$(e2e_wait_for 30 rest_on_column)" || e2e_fail "no notification icon"
 stays 3 bar_closed || e2e_fail "the bar opened by itself with the pointer resting on its column"
 closed_windows="$(other_windows)"
 
