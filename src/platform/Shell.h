@@ -9,7 +9,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
     // Opens a file, folder or URL with its default verb (or `verb`), shown normally; a program is
-    // started with `parameters`.
+    // started with `parameters`. A target longer than the system's shell takes fails, as one that does
+    // not exist does.
     virtual bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {},
                       const std::string& parameters = {}) = 0;
     // The system About box with the program icon.

@@ -143,6 +143,7 @@ void FrmInicio::Load() {
     frmeInfo.SetBackColor(BackColor());
     WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());
     UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));
+    // The font beside the program counts as installed, so it is added before the check.
     AddShippedFont();
     if (Services().fonts.ResolvedFace(lblDemo.Font()) != FontFace) FontMissing = true;
 }

@@ -25,6 +25,9 @@ NOTIFYICONDATAW IconRecord(NativeWindow& window, unsigned id) {
 bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, const std::string& verb,
                       const std::string& parameters) {
     const std::wstring file = Widen(target);
+    // The shell works with paths of at most MAX_PATH characters, the terminating NUL included, and a
+    // longer target can bring the process down inside it: such a target fails as one that does not exist.
+    if (file.size() >= MAX_PATH) return false;
     const std::wstring operation = Widen(verb);
     const std::wstring arguments = Widen(parameters);
     const HINSTANCE result =
