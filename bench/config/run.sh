@@ -17,7 +17,7 @@ WORK="$TAV_ROOT/build/bench-config"
 [[ -f "$BUILD/bench_config.exe" ]] || { tav_log "$BUILD/bench_config.exe not found: build the windows preset first"; exit 1; }
 
 trap bench_end_session EXIT
-bench_wine_session "$WORK" 160
+bench_wine_session "$WORK"
 
 dir="$WINEPREFIX/drive_c/BenchConfig"
 rm -rf "$dir"

@@ -35,7 +35,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-bench_wine_session "$WORK" 150
+bench_wine_session "$WORK"
 
 # Each program in a folder of its own; Tavolin without a settings file, as on a first start.
 for name in "${PROGRAMS[@]}"; do

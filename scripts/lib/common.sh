@@ -81,23 +81,39 @@ tav_install_app() {
   if [[ -f "$from/Pictaro IT.ttf" ]]; then cp -f "$from/Pictaro IT.ttf" "$to/"; fi
 }
 
-# Starts Xvfb (1280x800x24) on the first free display from $1 on; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY.
-# Xvfb takes the display's lock itself, so two callers racing for one number just move on to the next.
+# The size of the X screen $DISPLAY as WxH.
+tav_screen_size() {
+  xdpyinfo 2>/dev/null | awk '$1 == "dimensions:" && !size { size = $2 } END { if (!size) exit 1; print size }'
+}
+
+# tav_wine_in_desktop <WxH> <exe> [args...]: runs a Windows program under Wine inside a Wine desktop window
+# of that size, named "Tavolin". X gives a press outside Wine's own windows to another client, where Wine's
+# button state never sees it; inside the desktop window every press reaches Wine, as on Windows. Its taskbar
+# along the bottom holds the notification area. Wine shows a desktop as large as the screen full-screen,
+# without a frame. Unlike the prefix's registry setting, this holds for this run only, whatever else runs
+# in the prefix; programs the program starts open in the same desktop, which closes when the last one ends.
+tav_wine_in_desktop() {
+  local size="$1"
+  shift
+  "$WINE" explorer.exe "/desktop=Tavolin,$size" "$@"
+}
+
+# Starts Xvfb (1280x800x24) on a display it chooses itself; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY.
+# With -displayfd the server binds the first free display itself and writes the number once it accepts
+# connections, so two callers starting side by side never end up talking to one server.
 tav_start_xvfb() {
-  local n="${1:-95}" last=$(( ${1:-95} + 100 )) i
-  for (( ; n < last; n++ )); do
-    [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    TAV_XVFB_PID=$!
-    for (( i = 0; i < 50; i++ )); do
-      if ! kill -0 "$TAV_XVFB_PID" 2>/dev/null; then break; fi
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then TAV_XVFB_DISPLAY=":$n"; return 0; fi
-      sleep 0.1
-    done
-    kill "$TAV_XVFB_PID" 2>/dev/null || true
-    wait "$TAV_XVFB_PID" 2>/dev/null || true
-  done
-  TAV_XVFB_PID=""
+  local dir n=""
+  if ! dir="$(mktemp -d)" || ! mkfifo "$dir/display"; then tav_log "Could not start Xvfb"; return 1; fi
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+  TAV_XVFB_PID=$!
+  # The server closes the pipe after the number, or by ending; either way the read returns.
+  read -r -t 30 n <"$dir/display" || true
+  rm -rf "$dir"
+  if [[ "$n" =~ ^[0-9]+$ ]] && kill -0 "$TAV_XVFB_PID" 2>/dev/null; then
+    TAV_XVFB_DISPLAY=":$n"
+    return 0
+  fi
+  tav_stop_xvfb
   tav_log "Could not start Xvfb"; return 1
 }
 

@@ -122,9 +122,13 @@ void FrmSide::CouplePanel() {
 }
 
 // A bar opened from a corner keeps KeepOpen as it was, so it closes again once the pointer leaves.
+// The timer runs from the load in either mode, and in click mode no tick stops it: it must not
+// open the bar there, where only a click may.
 void FrmSide::RestElapsed() {
-    eStart();
-    tmrOpen.SetEnabled(true);
+    if (BarSettings.OpenMode == 0) {
+        eStart();
+        tmrOpen.SetEnabled(true);
+    }
     tmrWait.SetEnabled(false);
 }
 

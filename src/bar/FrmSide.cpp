@@ -5,6 +5,7 @@
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
+#include "startup/Restart.h"
 #include "ui/WindowOpacity.h"
 
 namespace tav {
@@ -130,48 +131,54 @@ void FrmSide::BuildCharms() {
 
 void FrmSide::Load() {
     Platform& os = Services();
-    ApplyEarlyDefaults();                                                  // 1
-    eLoad_Names();                                                         // 2
-    AddTrayIcon();                                                         // 3
-    eLoad();                                                               // 4
+    ApplyEarlyDefaults();
+    eLoad_Names();
+    AddTrayIcon();
+    // The first reading gives the tile count and the rest time that the layout below uses.
+    eLoad();
     const int screenHeight = os.windows.ScreenSize().height * TwipsPerPixel;
-    SmallScreen = 0;                                                       // 5
+    SmallScreen = 0;
     if (screenHeight < 10500) {
         SmallScreen = 1;
         if (BarSettings.ElementCount > 4) BarSettings.ElementCount = 4;
     }
-    SetHeight(screenHeight);                                               // 6
-    const int count = BarSettings.ElementCount;                            // 7
+    SetHeight(screenHeight);
+    const int count = BarSettings.ElementCount;
     frmeBar.SetHeight(count >= 0 && count <= 5 ? CellHeight * (count + 1) : 10500);
-    frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);         // 8
+    frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);
     frmeCharm.SetTop(screenHeight / 2 - frmeCharm.Height() / 2 + 190);
-    SetTop(Top() + 360);                                                   // 9
+    SetTop(Top() + 360);
     SetHeight(Height() + 600);
     frmeBack.SetTop(0);
     frmeBack.SetHeight(Height());
     frmeBar.SetWidth(ButtonWidth);
-    BarBackColor = Rgb(17, 17, 17);                                        // 10
+    BarBackColor = Rgb(17, 17, 17);
     ScreenWidth = static_cast<float>(os.windows.ScreenSize().width * TwipsPerPixel);
     ScreenHeight = static_cast<float>(screenHeight);
-    SetBackColor(BarBackColor);                                            // 11
+    SetBackColor(BarBackColor);
     for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(BarBackColor);
     for (int i = 0; i <= SettingsCharm; ++i) lblButton[i].SetBackColor(BarBackColor);
     for (Label& strip : lblRe) strip.SetBackColor(BarBackColor);
-    const int speed = BarSettings.OpenSpeed;                               // 12
+    const int speed = BarSettings.OpenSpeed;
     tmrWait.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
-    Usuario.SetCaption(os.system.UserName().value_or(""));                 // 13
+    // The default captions and folders name the user, and the second reading lets every value the file
+    // holds win over them, while the layout keeps what the first reading gave.
+    Usuario.SetCaption(os.system.UserName().value_or(""));
     UserName = Usuario.Caption();
-    ApplyTileAndColorDefaults();                                           // 14
-    eConfig();                                                             // 15
-    eLoad();                                                               // 16
-    if (BarSettings.BarSide == 0) {                                        // 17
+    ApplyTileAndColorDefaults();
+    eConfig();
+    eLoad();
+    // The side is the second reading's; a right bar is placed by its designed width, before the
+    // window narrows to its closed width.
+    if (BarSettings.BarSide == 0) {
         SetLeft(static_cast<int>(ScreenWidth) - Width());
     } else if (BarSettings.BarSide >= 1) {
         SetLeft(0);
     }
-    SetWidth(ClosedWidth);                                                 // 18
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(BarSettings.TileGlyph[i]);  // 19
-    SetWindowOpacity(app_.Date(), 1);                                      // 20
+    SetWidth(ClosedWidth);
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(BarSettings.TileGlyph[i]);
+    // Loads the clock panel, which places itself by the side and the screen width recorded above.
+    SetWindowOpacity(app_.Date(), 1);
 }
 
 void FrmSide::eLoad_Names() {
@@ -193,7 +200,9 @@ void FrmSide::eLoad() {
 
 void FrmSide::eConfig() {
     BarSettingsRecord& s = BarSettings;
-    if (ScreenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
+    // The screen as it is now: the first reading of the file runs before the load records its size.
+    const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
+    if (screenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
     for (int i = 0; i < TileCount; ++i) Labels[i].SetCaption(s.TileName[i]);
     for (int i = 0; i < TileCount; ++i) Labels[i].SetForeColor(TileCaptionGrey);
     // An invalid colour fails its step, which ends the procedure with what was applied so far.
@@ -228,8 +237,7 @@ void FrmSide::OnTrayRecreated() { AddTrayIcon(); }
 
 void FrmSide::Restart() {
     RemoveTrayIcon();
-    Files& files = Services().files;
-    (void)Services().shell.Open(&Native(), files.ProgramFolder() + "\\" + files.ExecutableName() + ".exe");
+    StartReplacement(Services(), Native());
     Services().process.Exit(0);
 }
 

@@ -72,17 +72,17 @@ FrmDate::FrmDate(Application& app)
 }
 
 void FrmDate::Load() {
-    for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);  // 1
+    for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);
     SetBackColor(BarBackColor);
-    SetTop(Services().windows.ScreenSize().height * TwipsPerPixel - Height() - EdgeGap);  // 2
-    cmdIntro.SetLeft(-495);                                                               // 3
-    if (BarSettings.BarSide == 1) {                                                       // 4
+    SetTop(Services().windows.ScreenSize().height * TwipsPerPixel - Height() - EdgeGap);
+    cmdIntro.SetLeft(-495);
+    if (BarSettings.BarSide == 1) {
         SetLeft(static_cast<int>(ScreenWidth) - Width() - EdgeGap);
     } else if (BarSettings.BarSide == 0) {
         SetLeft(EdgeGap);
     }
-    eClock();                                                                             // 5
-    Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});                        // 6
+    eClock();
+    Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});
 }
 
 void FrmDate::eClock() {
@@ -97,9 +97,10 @@ void FrmDate::eAcomodo() {
 
 void FrmDate::BDate() {
     Platform& os = Services();
-    LastTimeText = Label1.Caption();                                                      // 1
+    // Taken before the time is refreshed: only a refresh that leaves the time as it was resizes the panel.
+    LastTimeText = Label1.Caption();
     const DateTime now = os.clock.Now();
-    if (BarSettings.ClockFormat == 0) {                                                   // 2
+    if (BarSettings.ClockFormat == 0) {
         const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
         const std::string mediumTime = TwoDigits(hour12, now.minute) + " " + os.locale.TimeMarker(now.hour >= 12);
         ShowTime(mediumTime.substr(0, mediumTime.find(' ')));
@@ -107,11 +108,11 @@ void FrmDate::BDate() {
         ShowTime(TwoDigits(now.hour, now.minute));
     }
     const std::string longDate = os.locale.LongDate(now);
-    const std::vector<std::string> beforeComma = Split(longDate, ',');                    // 3
+    const std::vector<std::string> beforeComma = Split(longDate, ',');
     if (beforeComma.empty()) return;
     Label2.SetCaption(beforeComma[0]);
-    if (!ShowDate(longDate)) return;                                                      // 4
-    if (Label1.Caption() != LastTimeText) return;                                         // 5
+    if (!ShowDate(longDate)) return;
+    if (Label1.Caption() != LastTimeText) return;
     const int width = Label3.Width() + Label3.Left() + RightMargin;
     // On the right the panel grows to the left, keeping its gap from the screen edge; one move for both.
     const int left =

@@ -5,6 +5,10 @@
 
 namespace tav {
 
+// The one name WriteReplacing writes `path` under before the file takes its place. Always the
+// same, so a write killed half-way leaves at most this one file, which the next write removes.
+inline std::string ReplacingTemporaryPath(const std::string& path) { return path + ".tmp"; }
+
 // Paths are Windows paths in UTF-8 ("C:\Users\ana\Pictures").
 class Files {
 public:
@@ -13,8 +17,11 @@ public:
     virtual std::optional<std::uint32_t> Attributes(const std::string& path) = 0;
     // The whole content as bytes.
     virtual std::optional<std::string> Read(const std::string& path) = 0;
-    // Replaces the file in one step: the bytes go to a temporary file in the same folder, which
-    // is flushed and then moved over the old one. On failure the old file is untouched.
+    // Replaces the file in one step: a stale temporary file is removed, the bytes go to a new one
+    // beside the file, which is flushed and then takes the old file's place, keeping its attributes
+    // and permissions; on failure the old file is untouched. When the temporary file cannot be
+    // made (a folder where the user may change files but not add any), the file is written in
+    // place instead: not in one step, but the only way such a file can be saved at all.
     virtual bool WriteReplacing(const std::string& path, const std::string& bytes) = 0;
     virtual bool Remove(const std::string& path) = 0;
     // The folder of the executable, without a trailing backslash unless it is a drive root.

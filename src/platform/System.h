@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tav {
 
@@ -73,10 +75,17 @@ public:
     virtual ~Process() = default;
     // Ends the process at once; nothing after the call runs on a real system.
     virtual void Exit(int code) = 0;
-    // Becomes the one running instance for this user session, waiting up to `waitMs` for an
-    // instance that is ending (a restart); false when another instance keeps running.
-    virtual bool ClaimSingleInstance(unsigned waitMs) = 0;
-    // Asks the running instance to open its bar.
+    // This process's id.
+    virtual std::uint32_t Id() = 0;
+    // What the process was started with after the program's own name (a user starts it with nothing;
+    // a restart passes the process it replaces).
+    virtual std::vector<std::string> Arguments() = 0;
+    // Waits up to `waitMs` for the process `processId` to end, and does nothing else with it: at
+    // most the right to wait on it is asked for.
+    virtual void WaitForExit(std::uint32_t processId, unsigned waitMs) = 0;
+    // Becomes the one running instance for this user session at once; false while another runs.
+    virtual bool ClaimSingleInstance() = 0;
+    // Asks the running instance to open its bar, or to bring its start-up screen to the front.
     virtual void SignalRunningInstance() = 0;
 };
 

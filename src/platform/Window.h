@@ -30,7 +30,7 @@ public:
     virtual void OnTrayMessage(unsigned mouseMessage) { (void)mouseMessage; }
     // The notification area was created again (Explorer restarted): icons must be added again.
     virtual void OnTrayRecreated() {}
-    // A second start of the program asks the running one to open its bar.
+    // A second start of the program asks the running one for its window.
     virtual void OnOpenRequest() {}
 };
 
@@ -39,7 +39,7 @@ struct WindowSpec {
     RectPx bounds;          // screen pixels
     Color backColor = 0;
     bool topMost = false;
-    // Takes requests from a second start of the program (only the bar's window does).
+    // Takes requests from a second start of the program (the bar and the start-up screen do).
     bool receivesOpenRequests = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "settings/Defaults.h"
 #include "settings/Numbers.h"
+#include "settings/Utf8.h"
 
 namespace tav {
 
@@ -21,22 +22,42 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+// The program writes the ANSI code page, but Notepad saves UTF-8 unless told otherwise, so a file
+// edited by hand may come back as UTF-8: with the byte-order mark, or without it, which is then
+// told by the bytes. A file counts as UTF-8 when it is well-formed UTF-8 with at least one
+// character beyond ASCII. An ANSI file almost never is: every byte from 0x80 on in it would have to
+// form a UTF-8 sequence, a lead byte (mostly an accented capital, "Ã") followed by one to three
+// bytes from 0x80-0xBF (symbols and punctuation, "©"), which words do not do ("Música" holds "ú"
+// before "s"); and the tile glyphs the program itself writes are single bytes from 0x80 on at the
+// end of their line, which UTF-8 never allows. A pure ASCII file reads the same either way.
+bool IsUtf8File(std::string_view bytes) {
+    if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) return true;
+    const Utf8Check check = CheckUtf8(bytes);
+    return check.wellFormed && check.beyondAscii;
+}
+
 class LineReader {
 public:
-    LineReader(std::vector<std::string> lines, Locale& locale) : lines_(std::move(lines)), locale_(locale) {}
+    LineReader(std::string_view bytes, Locale& locale) : utf8_(IsUtf8File(bytes)), locale_(locale) {
+        if (utf8_ && bytes.substr(0, Utf8Mark.size()) == Utf8Mark) bytes.remove_prefix(Utf8Mark.size());
+        lines_ = SplitLines(utf8_ ? WellFormedUtf8(bytes) : bytes);
+    }
 
     // Line n counts from 1; lines beyond the end of a shorter file are empty.
     const std::string& Raw(std::size_t n) const {
         static const std::string empty;
         return n <= lines_.size() ? lines_[n - 1] : empty;
     }
-    std::string Text(std::size_t n) const { return locale_.FromAnsi(Raw(n)); }
+    std::string Text(std::size_t n) const { return utf8_ ? Raw(n) : locale_.FromAnsi(Raw(n)); }
     std::int32_t Leading(std::size_t n) const { return ToInt32(LeadingNumber(Raw(n))); }
     std::optional<std::int64_t> Strict(std::size_t n, std::int64_t min, std::int64_t max) const {
         return StrictInteger(Raw(n), locale_.DecimalSeparator(), min, max);
     }
 
 private:
+    bool utf8_;
     std::vector<std::string> lines_;
     Locale& locale_;
 };
@@ -80,6 +101,8 @@ void iFound3(Files& files) {
     (void)files.WriteReplacing(SettingsFilePath(files), copy);
 }
 
+void RemoveLeftoverSave(Files& files) { (void)files.Remove(ReplacingTemporaryPath(SettingsFilePath(files))); }
+
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale) {
     iFound1(files);
     const auto bytes = files.Read(SettingsFilePath(files));
@@ -88,7 +111,7 @@ ReadOutcome ReadSettingsFile(Files& files, Locale& locale) {
 }
 
 ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& s) {
-    const LineReader file(SplitLines(bytes), locale);
+    const LineReader file(bytes, locale);
     for (int i = 0; i < TileCount; ++i) s.TileName[i] = file.Text(1 + i);
     for (int i = 0; i < TileCount; ++i) s.TileFolder[i] = file.Text(8 + i);
     for (int i = 0; i < TileCount; ++i) s.TileColor[i] = file.Leading(15 + i);

@@ -22,6 +22,10 @@ void iFound1(Files& files);
 void iFound2(Files& files);
 void iFound3(Files& files);
 
+// Removes the temporary file that a save killed half-way left beside the settings file. For the
+// program's start, once it knows it is the only instance: a running one may be saving.
+void RemoveLeftoverSave(Files& files);
+
 enum class ReadOutcome {
     NoFile,          // nothing was read; the settings are unchanged
     Complete,        // every line was taken
@@ -31,7 +35,8 @@ enum class ReadOutcome {
 
 // Reads the settings file into BarSettings.
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale);
-// Takes the lines of a settings file (ANSI bytes) into `settings`.
+// Takes the lines of a settings file into `settings`: ANSI bytes, or UTF-8 as a file saved by hand
+// may be.
 ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& settings);
 
 // The whole file for `settings`: 39 lines in the ANSI code page, each ended by CR LF.

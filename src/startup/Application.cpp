@@ -3,6 +3,7 @@
 #include "bar/FrmSide.h"
 #include "clock/FrmDate.h"
 #include "config/FrmConfig.h"
+#include "settings/SettingsFile.h"
 #include "startup/FrmInicio.h"
 
 namespace tav {
@@ -12,6 +13,7 @@ Application::Application(Platform& platform) : platform_(platform) {}
 Application::~Application() = default;
 
 void Application::Start() {
+    RemoveLeftoverSave(platform_.files);
     inicio_ = std::make_unique<FrmInicio>(*this);
     inicio_->Load();
     inicio_->SetVisible(true);

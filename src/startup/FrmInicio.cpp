@@ -5,6 +5,7 @@
 
 #include "settings/BarSettings.h"
 #include "settings/Numbers.h"
+#include "startup/Restart.h"
 
 namespace tav {
 
@@ -73,7 +74,7 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 FrmInicio::FrmInicio(Application& app)
-    : Form(app.Services(), "Tavolin - Inicio", false), Timer1(app.Services().timers, 10, true), app_(app) {
+    : Form(app.Services(), "Tavolin - Inicio", false, true), Timer1(app.Services().timers, 10, true), app_(app) {
     const int screenWidth = Services().windows.ScreenSize().width * TwipsPerPixel;
     const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
     Move((screenWidth - FormWidth) / 2, (screenHeight - FormHeight) / 2, FormWidth, FormHeight);
@@ -133,16 +134,17 @@ FrmInicio::FrmInicio(Application& app)
 }
 
 void FrmInicio::Load() {
-    SetBackColor(FormBackColor);                                           // 1
+    SetBackColor(FormBackColor);
     lnGo.SetBorderColor(ProgressColor);
-    BarSettings.ReservedSetting = 0;                                       // 2
+    BarSettings.ReservedSetting = 0;
     FontMissing = false;
     DownloadStarted = false;
-    frmePuntero.SetBackColor(BackColor());                                 // 3
+    frmePuntero.SetBackColor(BackColor());
     frmeInfo.SetBackColor(BackColor());
-    WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());  // 4
-    UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));  // 5
-    AddShippedFont();                                                      // 6
+    WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());
+    UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));
+    // The font beside the program counts as installed, so it is added before the check.
+    AddShippedFont();
     if (Services().fonts.ResolvedFace(lblDemo.Font()) != FontFace) FontMissing = true;
 }
 
@@ -198,10 +200,12 @@ void FrmInicio::Download() {
 void FrmInicio::Reboot() {
     // The process ends before a deferred unload could run, so the window just goes away first.
     SetVisible(false);
-    Files& files = Services().files;
-    (void)Services().shell.Open(&Native(), files.ProgramFolder() + "\\" + files.ExecutableName() + ".exe");
+    StartReplacement(Services(), Native());
     Services().process.Exit(0);
 }
+
+// A second start of the program while this screen shows: the user looks for it.
+void FrmInicio::OnOpenRequest() { Native().Activate(); }
 
 void FrmInicio::Close() { Services().process.Exit(0); }
 

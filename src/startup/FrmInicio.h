@@ -51,6 +51,7 @@ public:
 
 private:
     void KeyDown(int keyCode, int shift) override;
+    void OnOpenRequest() override;
 
     void AddShippedFont();
     void Tick();

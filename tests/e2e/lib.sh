@@ -21,6 +21,7 @@ E2E_TEMPLATE="$E2E_ROOT/template-prefix"
 E2E_TEMPLATE_HOME="$E2E_ROOT/template-home"
 E2E_NAME=""
 E2E_APP_PID=""
+E2E_APP_DESKTOP=""
 E2E_DONE=""
 
 # The prefix every test starts from; made once, under a lock so that tests running side by side wait for it.
@@ -60,7 +61,7 @@ e2e_begin() {
   _e2e_relink_home
   tav_copy_fonts
 
-  tav_start_xvfb 100 || e2e_fail "could not start Xvfb"
+  tav_start_xvfb || e2e_fail "could not start Xvfb"
   export DISPLAY="$TAV_XVFB_DISPLAY"
 
   export E2E_C="$WINEPREFIX/drive_c"
@@ -73,6 +74,20 @@ e2e_begin() {
 e2e_start_app() {
   (cd "$E2E_APPDIR" && exec "$WINE" "$E2E_APPDIR/Tavolin.exe" "$@") >>"$E2E_OUT/app.log" 2>&1 &
   E2E_APP_PID=$!
+  E2E_APP_DESKTOP=""
+}
+
+# The same inside a Wine desktop window as large as the screen, for tests that press outside the program's
+# own windows: on the bare screen such a press never reaches Wine. The desktop is painted black like the bare
+# screen. E2E_APP_PID is then the desktop's, which ends about a second after the last program in it.
+e2e_start_app_in_desktop() {
+  local size
+  size="$(tav_screen_size)" || e2e_fail "could not read the screen size"
+  "$WINE" reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f >/dev/null 2>&1 ||
+    e2e_fail "could not set the desktop colour"
+  (cd "$E2E_APPDIR" && tav_wine_in_desktop "$size" "$E2E_APPDIR/Tavolin.exe" "$@") >>"$E2E_OUT/app.log" 2>&1 &
+  E2E_APP_PID=$!
+  E2E_APP_DESKTOP=1
 }
 
 e2e_app_running() { [[ -n "$E2E_APP_PID" ]] && kill -0 "$E2E_APP_PID" 2>/dev/null; }
@@ -98,9 +113,11 @@ _e2e_app_gone() { ! e2e_app_running; }
 # e2e_wait_gone [timeout_s]: waits for the program to end (10 s unless told).
 e2e_wait_gone() { e2e_wait_for "${1:-10}" _e2e_app_gone; }
 
-# Ends the program at once, as a crash or a killed process would.
+# Ends the program at once, as a crash or a killed process would. A desktop ends with everything in it, so
+# the prefix's Wine processes all go.
 e2e_stop_app() {
   if e2e_app_running; then
+    if [[ -n "$E2E_APP_DESKTOP" ]]; then "$WINESERVER" -k 2>/dev/null || true; fi
     kill "$E2E_APP_PID" 2>/dev/null || true
     wait "$E2E_APP_PID" 2>/dev/null || true
   fi
@@ -119,24 +136,62 @@ e2e_pixel() {
   convert "$1" -alpha off -format "%[fx:int(255*$p.r+0.5)],%[fx:int(255*$p.g+0.5)],%[fx:int(255*$p.b+0.5)]\n" info:
 }
 
-# The pointer: GetCursorPos follows xdotool after a moment, hence the short pauses.
+# The pointer: GetCursorPos follows xdotool after a moment, hence the short pauses. A click is held for
+# 250 ms as a person's is: the program samples the buttons every 100 ms and would miss a shorter one.
 e2e_mouse_move() { xdotool mousemove "$1" "$2"; sleep 0.1; }
-e2e_click() { e2e_mouse_move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.1; }
+e2e_click() {
+  e2e_mouse_move "$1" "$2"
+  xdotool mousedown "${3:-1}"; sleep 0.25; xdotool mouseup "${3:-1}"; sleep 0.1
+}
 e2e_mouse_down() { xdotool mousedown "${1:-1}"; sleep 0.1; }
 e2e_mouse_up() { xdotool mouseup "${1:-1}"; sleep 0.1; }
 # e2e_key <key...>: xdotool key names, e.g. Escape, Return, alt+F4.
 e2e_key() { xdotool key "$@"; sleep 0.1; }
 
-# e2e_tray_icon_pos [index]: prints "x y", the centre of a notification icon (the first unless told) in the
-# window Wine shows as its notification area when the desktop has none. Wine lays the icons out left to
-# right in square cells as tall as that window. Fails while the window is not shown.
+# e2e_tray_icon_pos [index]: prints "x y", the centre of a notification icon (the first unless told). On the
+# bare screen Wine shows the notification area as a window of its own and lays the icons out from its left
+# in square cells as tall as that window; in a desktop window they sit at the right end of the taskbar along
+# its bottom, from the right. Fails while no icon is shown.
 e2e_tray_icon_pos() {
   local id X Y WIDTH HEIGHT index="${1:-0}"
-  id="$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1)"
-  [[ -n "$id" ]] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-  (( (index + 1) * HEIGHT <= WIDTH )) || return 1
-  printf '%d %d\n' $(( X + index * HEIGHT + HEIGHT / 2 )) $(( Y + HEIGHT / 2 ))
+  if id="$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1 | grep .)"; then
+    _e2e_geometry "$id"
+    (( (index + 1) * HEIGHT <= WIDTH )) || return 1
+    printf '%d %d\n' $(( X + index * HEIGHT + HEIGHT / 2 )) $(( Y + HEIGHT / 2 ))
+  else
+    id="$(_e2e_taskbar)" || return 1
+    _e2e_geometry "$id"
+    X=$(( X + WIDTH - (index + 1) * HEIGHT ))
+    # The taskbar is there before the icon: an empty cell is all one colour.
+    (( $(import -silent -window root png:- | convert - -crop "${HEIGHT}x$HEIGHT+$X+$Y" -format '%k' info:) > 1 )) ||
+      return 1
+    printf '%d %d\n' $(( X + HEIGHT / 2 )) $(( Y + HEIGHT / 2 ))
+  fi
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the window's place on the screen (xdotool misplaces windows inside a
+# desktop window).
+_e2e_geometry() {
+  local info
+  info="$(xwininfo -id "$1")" || return
+  X="$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")"
+  Y="$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")"
+  WIDTH="$(awk '$1 == "Width:" { print $2 }' <<<"$info")"
+  HEIGHT="$(awk '$1 == "Height:" { print $2 }' <<<"$info")"
+}
+
+# The taskbar of a desktop window: the explorer window as wide as the desktop along its bottom.
+_e2e_taskbar() {
+  local desktop id X Y WIDTH HEIGHT bottom width
+  desktop="$(xdotool search --onlyvisible --name ' - Wine desktop$' 2>/dev/null | head -n 1 | grep .)" || return 1
+  _e2e_geometry "$desktop"
+  bottom=$(( Y + HEIGHT )) width=$WIDTH
+  for id in $(xdotool search --onlyvisible --classname '^explorer\.exe$' 2>/dev/null); do
+    [[ "$id" == "$desktop" ]] && continue
+    _e2e_geometry "$id"
+    if (( WIDTH == width && Y + HEIGHT == bottom && HEIGHT < 100 )); then printf '%s\n' "$id"; return 0; fi
+  done
+  return 1
 }
 
 # Lists the X windows that Wine's programs have mapped (id, title, class, geometry), for looking into a failure.

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Helpers called through e2e_wait_for look unreachable, and the lib's optional arguments look like ours.
 # shellcheck disable=SC2119,SC2317
-# The bar under Wine, in three runs of the program:
+# The bar under Wine, in four runs of the program:
 #  1. click mode (the default on Windows 10), inside a Wine desktop window so that a press anywhere on the
-#     screen reaches the system's button state, as on Windows: a click on the right edge opens the bar, the
-#     release over it leaves it open, moving away closes it;
+#     screen reaches the system's button state, as on Windows; five times over: a click on the right edge,
+#     held as a person holds it, opens the bar, the release over it leaves it open and runs no charm, moving
+#     away closes it;
 #  2. click mode on the bare screen: the notification icon's left click opens the bar to stay, with the clock
 #     panel at the bottom left; a background click switches to the tiles and a tile click opens its folder;
 #     holding the button on the background for a second ends the program and takes the icon away;
 #  3. a settings file that chooses move-cursor mode: a rest on the top-right corner pixel opens the bar and
 #     moving the pointer away closes it.
+#  4. a settings file with seven tiles in click mode on the bare screen: started with the pointer resting on
+#     the bar's column, the bar stays closed; the tiles page shows all seven tiles; tiles whose folders do not
+#     exist (one as long as the shell takes, 259 characters) and one whose folder line is 100 000 characters
+#     long close the bar, open nothing and leave the program running.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -40,42 +45,35 @@ no_window_named() { ! window_named "$1" >/dev/null; }
 tray_icon_gone() { ! e2e_tray_icon_pos >/dev/null; }
 # The brightest channel value in a w x h area at x,y of a screenshot, 0-255.
 brightest() { convert "$1" -crop "$4x$5+$2+$3" -alpha off -colorspace gray -format '%[fx:int(255*maxima)]' info:; }
-wine_reg() { "$WINE" reg "$@" >/dev/null 2>&1; }
 restart_wine() {
   e2e_stop_app
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w 2>/dev/null || true
 }
+# start_bar <how>: e2e_start_app or e2e_start_app_in_desktop; waits for the notification icon.
 start_bar() {
   e2e_mouse_move 640 400
-  e2e_start_app
-  e2e_wait_for 30 "$@" >/dev/null || e2e_fail "the bar did not come up"
+  "$1"
+  e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "the bar did not come up"
   sleep 0.5
   e2e_wait_for 10 bar_closed || e2e_fail "the bar is not closed after the start"
 }
-app_window_shown() { window_named '^Tavolin$' >/dev/null; }
 
 # --- 1. A click on the edge, inside a desktop window ------------------------------------------------------
-wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f
-wine_reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f
-"$WINESERVER" -w
-start_bar window_named 'Wine desktop'
-
-# A tick sees the pointer on the edge column with the button up, a later one with it down.
-e2e_mouse_move "$EDGE_X" 400
-sleep 0.3
-e2e_mouse_down
-e2e_wait_for 3 bar_open || e2e_fail "a press on the edge did not open the bar"
-e2e_mouse_up
-stays 1 bar_open || e2e_fail "the bar did not stay open after the release over it"
-e2e_shot edge_click >/dev/null
-no_window_named '^Programs$' || e2e_fail "the release over the bar ran the Start charm"
-e2e_mouse_move 640 400
-e2e_wait_for 3 bar_closed || e2e_fail "the bar did not close when the pointer left it"
+start_bar e2e_start_app_in_desktop
+for round in 1 2 3 4 5; do
+  # A tick sees the pointer on the edge column with the button up, a later one with it down.
+  e2e_mouse_move "$EDGE_X" 400
+  sleep 0.3
+  e2e_click "$EDGE_X" 400
+  e2e_wait_for 3 bar_open || e2e_fail "round $round: a click on the edge did not open the bar"
+  stays 1 bar_open || e2e_fail "round $round: the bar did not stay open after the release over it"
+  e2e_shot "edge_click_$round" >/dev/null
+  no_window_named '^Programs$' || e2e_fail "round $round: the release over the bar ran the Start charm"
+  e2e_mouse_move 640 400
+  e2e_wait_for 3 bar_closed || e2e_fail "round $round: the bar did not close when the pointer left it"
+done
 restart_wine
-wine_reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f
-"$WINESERVER" -w
 
 # --- 2. The notification icon, the clock panel, a tile, hold-to-quit --------------------------------------
 mkdir -p "$E2E_C/$TILE_FOLDER"
@@ -85,7 +83,7 @@ printf '%s\r\n' "$WIN_USER" Documents Pictures Music Videos Empty Empty "C:\\$TI
   "C:\\" "C:\\" 16777215 16777215 16777215 16777215 16777215 16777215 16777215 12081179 0 \
   $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' 4 1 0 0 0 Webdings 300 0 15759390 >"$E2E_APPDIR/Tavolin3.txt"
 (( $(tr -cd '\n' <"$E2E_APPDIR/Tavolin3.txt" | wc -c) == 39 )) || e2e_fail "the settings file is not 39 lines"
-start_bar e2e_tray_icon_pos
+start_bar e2e_start_app
 
 read -r tray_x tray_y <<<"$(e2e_tray_icon_pos)"
 e2e_click "$tray_x" "$tray_y"
@@ -124,7 +122,7 @@ restart_wine
 # --- 3. Move-cursor mode from the settings file ------------------------------------------------------------
 sed -i '32s/^1\r$/0\r/' "$E2E_APPDIR/Tavolin3.txt"
 [[ "$(sed -n 32p "$E2E_APPDIR/Tavolin3.txt")" == $'0\r' ]] || e2e_fail "could not set OpenMode 0"
-start_bar e2e_tray_icon_pos
+start_bar e2e_start_app
 e2e_mouse_move "$EDGE_X" 0
 e2e_wait_for 3 bar_open || e2e_fail "a rest on the top-right corner did not open the bar"
 e2e_shot corner_open >/dev/null
@@ -134,5 +132,81 @@ e2e_mouse_move 640 400
 e2e_wait_for 3 bar_closed || e2e_fail "the bar did not close when the pointer left it"
 e2e_mouse_move "$EDGE_X" 400
 stays 1 bar_closed || e2e_fail "a rest on the edge off the corners opened the bar"
+
+# --- 4. Seven tiles, folders that cannot be opened ----------------------------------------------------------
+restart_wine
+REST_X=1229            # 50 px in from the right edge: on the bar's column, not beyond it
+BAR_LEFT=1174
+TILES_TOP=62           # seven tiles of 100 px: 940 twips from the window's top at -15 twips
+tile_y() { echo $(( TILES_TOP + 100 * $1 + 50 )); }
+# The titles of the windows on the screen but the bar's, one a line, sorted.
+other_windows() { e2e_windows_of_app | sed -n 's/^0x[0-9a-f]* "\([^"]*\)".*/\1/p' | grep -vx 'Tavolin' | sort; }
+
+# The first tile's folder (line 8) is a path of nested folders, 100 000 characters; the second's is missing,
+# the third's missing too and 259 characters long, the longest the shell takes with its NUL.
+# shellcheck disable=SC2046
+printf -v nested "Folder%05d\\\\" $(seq 1 9091)
+long_folder="C:\\${nested:0:99997}"
+(( ${#long_folder} == 100000 )) || e2e_fail "the long folder is ${#long_folder} characters"
+printf -v longest 'C:\\Longest%0249d' 0
+(( ${#longest} == 259 )) || e2e_fail "the longest folder is ${#longest} characters"
+printf '%s\r\n' Long Missing Longest Pictures Videos Six Seven "$long_folder" 'C:\Missing' "$longest" \
+  "C:\\users\\$WIN_USER\\Pictures" "C:\\users\\$WIN_USER\\Videos" "C:\\" "C:\\" \
+  16777215 16777215 16777215 16777215 16777215 16777215 16777215 12081179 0 \
+  $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' $'\xcc' 6 1 0 0 0 Webdings 300 0 15759390 >"$E2E_APPDIR/Tavolin3.txt"
+(( $(tr -cd '\n' <"$E2E_APPDIR/Tavolin3.txt" | wc -c) == 39 )) || e2e_fail "the settings file is not 39 lines"
+(( $(sed -n 8p "$E2E_APPDIR/Tavolin3.txt" | tr -d '\r' | wc -c) == 100001 )) || e2e_fail "line 8 is not the long folder"
+
+# Wine puts the pointer in the middle of the screen as it starts: it is put back until the bar's load has
+# added its icon.
+rest_on_column() { xdotool mousemove "$REST_X" 400; e2e_tray_icon_pos; }
+e2e_start_app
+read -r tray_x tray_y <<<"$(e2e_wait_for 30 rest_on_column)" || e2e_fail "no notification icon"
+stays 3 bar_closed || e2e_fail "the bar opened by itself with the pointer resting on its column"
+closed_windows="$(other_windows)"
+
+# The icon opens the bar to stay; the page a background click chose lasts as long as the program.
+open_bar() {
+  e2e_click "$tray_x" "$tray_y"
+  e2e_wait_for 3 bar_open || e2e_fail "the icon's left click did not open the bar"
+  e2e_mouse_move "$BAR_X" "$BACKGROUND_Y"
+}
+# Every tile's 100-px cell holds its glyph; the charms page covers only the first five cells.
+seven_tiles() {
+  local png tile
+  png="$(e2e_shot page)"
+  for tile in 0 1 2 3 4 5 6; do
+    (( $(brightest "$png" "$BAR_LEFT" "$(( TILES_TOP + 100 * tile + 10 ))" 106 80) > 200 )) || return 1
+  done
+}
+open_bar
+e2e_click "$BAR_X" "$BACKGROUND_Y"
+e2e_wait_for 3 seven_tiles || e2e_fail "the tiles page does not show seven tiles"
+e2e_shot seven_tiles >/dev/null
+
+# A click on the tile closes the bar, shows no window and leaves the program running.
+click_tile() {
+  e2e_click "$BAR_X" "$(tile_y "$1")"
+  e2e_wait_for 3 bar_closed || e2e_fail "the bar did not close after the click on tile $1 ($2)"
+  e2e_mouse_move 640 400
+  sleep 3
+  e2e_app_running || e2e_fail "the program ended after the click on tile $1 ($2)"
+  [[ "$(other_windows)" == "$closed_windows" ]] || e2e_fail "tile $1 ($2) showed a window: $(other_windows)"
+}
+reopen_tiles() {
+  open_bar
+  e2e_wait_for 3 seven_tiles || e2e_fail "the tiles page is not shown again"
+}
+click_tile 1 "missing"
+reopen_tiles
+click_tile 2 "missing, 259 characters"
+e2e_shot missing_folders >/dev/null
+for round in 1 2 3; do
+  reopen_tiles
+  click_tile 0 "100 000 characters, round $round"
+done
+e2e_shot long_folder >/dev/null
+e2e_click "$tray_x" "$tray_y"
+e2e_wait_for 3 bar_open || e2e_fail "the icon did not open the bar after the long folder"
 
 e2e_pass

@@ -80,6 +80,13 @@ std::optional<fs::path> ExistingEntry(const fs::path& folder, const std::string&
     return std::nullopt;
 }
 
+bool WriteHostFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
 std::optional<std::string> ReadHostFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
@@ -117,13 +124,16 @@ std::optional<fs::path> FakeFiles::Map(const std::string& winPath) const {
     return host;
 }
 
-bool FakeFiles::WriteDenied(const std::string& winPath) const {
+// Paths off drive C: count as lying below every folder, so that nothing is allowed on them.
+bool FakeFiles::Below(const std::vector<std::vector<std::string>>& folders, const std::string& winPath) {
     const auto names = FoldedNamesOnDriveC(winPath);
     if (!names) return true;
-    return std::any_of(deniedFolders_.begin(), deniedFolders_.end(), [&](const std::vector<std::string>& folder) {
+    return std::any_of(folders.begin(), folders.end(), [&](const std::vector<std::string>& folder) {
         return folder.size() < names->size() && std::equal(folder.begin(), folder.end(), names->begin());
     });
 }
+
+bool FakeFiles::WriteDenied(const std::string& winPath) const { return Below(deniedFolders_, winPath); }
 
 std::optional<std::uint32_t> FakeFiles::Attributes(const std::string& path) {
     const auto host = Map(path);
@@ -150,22 +160,23 @@ bool FakeFiles::WriteReplacing(const std::string& path, const std::string& bytes
 bool FakeFiles::WriteAsSystem(const std::string& path, const std::string& bytes) {
     const auto host = Map(path);
     std::error_code ec;
-    bool ok = host && !WriteDenied(path) && fs::is_directory(host->parent_path(), ec) &&
-              !fs::is_directory(*host, ec);
-    if (ok) {
-        fs::path temp = *host;
-        temp += ".tmp" + std::to_string(++tempCounter_);
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
-        if (ok) fs::rename(temp, *host, ec);
-        ok = ok && !ec;
-        if (!ok) fs::remove(temp, ec);
+    if (!host || WriteDenied(path) || !fs::is_directory(host->parent_path(), ec) || fs::is_directory(*host, ec)) {
+        return false;
     }
-    return ok;
+    const std::string tempPath = ReplacingTemporaryPath(path);
+    const fs::path temp = *Map(tempPath);
+    if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
+    if (Below(noNewFileFolders_, tempPath) || fs::exists(temp, ec)) {
+        // No temporary file: the file itself is written, if it exists.
+        return fs::is_regular_file(*host, ec) && WriteHostFile(*host, bytes);
+    }
+    if (!WriteHostFile(temp, bytes)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, *host, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec;
 }
 
 bool FakeFiles::Remove(const std::string& path) {
@@ -175,11 +186,19 @@ bool FakeFiles::Remove(const std::string& path) {
     return fs::remove(*host, ec);
 }
 
-void FakeFiles::DenyWrites(const std::string& winFolder) {
+namespace {
+
+std::vector<std::string> FolderNames(const std::string& winFolder) {
     auto names = FoldedNamesOnDriveC(winFolder);
     if (!names) throw std::invalid_argument("not a path on drive C: " + winFolder);
-    deniedFolders_.push_back(std::move(*names));
+    return std::move(*names);
 }
+
+}  // namespace
+
+void FakeFiles::DenyWrites(const std::string& winFolder) { deniedFolders_.push_back(FolderNames(winFolder)); }
+
+void FakeFiles::DenyNewFiles(const std::string& winFolder) { noNewFileFolders_.push_back(FolderNames(winFolder)); }
 
 fs::path FakeFiles::HostPath(const std::string& winPath) const {
     auto host = Map(winPath);
@@ -190,9 +209,7 @@ fs::path FakeFiles::HostPath(const std::string& winPath) const {
 void FakeFiles::WriteFile(const std::string& winPath, const std::string& bytes) {
     const fs::path host = HostPath(winPath);
     fs::create_directories(host.parent_path());
-    std::ofstream out(host, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + host.string());
+    if (!WriteHostFile(host, bytes)) throw std::runtime_error("cannot write " + host.string());
 }
 
 std::optional<std::string> FakeFiles::ReadFile(const std::string& winPath) const {

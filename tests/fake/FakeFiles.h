@@ -34,8 +34,10 @@ public:
     // Files
     std::optional<std::uint32_t> Attributes(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
-    // Fails when the folder is missing, when the path is a folder, or when it lies under a folder
-    // given to DenyWrites.
+    // Writes under ReplacingTemporaryPath, after removing a stale file there, and renames the
+    // result over the file. Where that temporary file cannot be made (under a folder given to
+    // DenyNewFiles) an existing file is written in place. Fails when the folder is missing, when the
+    // path is a folder, or when it lies under a folder given to DenyWrites.
     bool WriteReplacing(const std::string& path, const std::string& bytes) override;
     // Removes a file (not a folder); fails under a folder given to DenyWrites.
     bool Remove(const std::string& path) override;
@@ -48,6 +50,9 @@ public:
     // Writes and removals in the folder and below it fail from now on, as in a folder the user
     // may not write to. (Tests run as root, so permissions cannot do this.)
     void DenyWrites(const std::string& winFolder);
+    // No new file can be made in the folder and below it from now on; the files already there may
+    // still be written and removed, as when the user's rights are on the file and not the folder.
+    void DenyNewFiles(const std::string& winFolder);
 
     // A write by another part of the system: the same rules as WriteReplacing, but not recorded.
     bool WriteAsSystem(const std::string& winPath, const std::string& bytes);
@@ -69,15 +74,16 @@ public:
 
 private:
     std::optional<std::filesystem::path> Map(const std::string& winPath) const;
+    static bool Below(const std::vector<std::vector<std::string>>& folders, const std::string& winPath);
     bool WriteDenied(const std::string& winPath) const;
 
     std::filesystem::path root_;
     std::string programFolder_ = "C:\\Tavolin";
     std::string executableName_ = "Tavolin";
     std::vector<std::vector<std::string>> deniedFolders_;  // names in lower case
+    std::vector<std::vector<std::string>> noNewFileFolders_;  // the same
     std::vector<WriteRecord> writes_;
     std::vector<std::string> reads_;
-    unsigned tempCounter_ = 0;
 };
 
 }  // namespace tav::fake

@@ -10,6 +10,7 @@ bool FakeScreenCapture::SaveScreenAsPng(const std::string& path) {
 }
 
 void FakeProcess::Exit(int code) {
+    calls.push_back(Call::Exit);
     exitCodes.push_back(code);
     throw ProcessExited{code};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,18 +109,38 @@ struct ProcessExited {
     int code;
 };
 
+// Keeps, in order, what the program asked of the process, so that a test sees which came first.
 class FakeProcess final : public Process {
 public:
+    struct Wait {
+        std::uint32_t processId;
+        unsigned waitMs;
+        friend bool operator==(const Wait&, const Wait&) = default;
+    };
+    enum class Call { WaitForExit, ClaimSingleInstance, SignalRunningInstance, Exit };
+
     // Records the code and throws ProcessExited.
     [[noreturn]] void Exit(int code) override;
-    bool ClaimSingleInstance(unsigned waitMs) override {
-        claimWaits.push_back(waitMs);
+    std::uint32_t Id() override { return id; }
+    std::vector<std::string> Arguments() override { return arguments; }
+    void WaitForExit(std::uint32_t processId, unsigned waitMs) override {
+        calls.push_back(Call::WaitForExit);
+        waits.push_back({processId, waitMs});
+    }
+    bool ClaimSingleInstance() override {
+        calls.push_back(Call::ClaimSingleInstance);
         return claimResult;
     }
-    void SignalRunningInstance() override { ++signals; }
+    void SignalRunningInstance() override {
+        calls.push_back(Call::SignalRunningInstance);
+        ++signals;
+    }
 
+    std::uint32_t id = 4242;
+    std::vector<std::string> arguments;
+    std::vector<Call> calls;
+    std::vector<Wait> waits;
     std::vector<int> exitCodes;
-    std::vector<unsigned> claimWaits;
     bool claimResult = true;
     int signals = 0;
 };

@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the settings reader. Besides finding crashes under the sanitizers it
-// checks that a record, once written and read back, stays the same through further round trips.
+// checks that a file with the UTF-8 mark gives UTF-8 texts, and that a record, once written and read
+// back, stays the same through further round trips.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "settings/SettingsFile.h"
+#include "settings/Utf8.h"
 
 namespace {
 
@@ -28,6 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tav::BarSettingsRecord first;
     (void)tav::ParseSettings(input, locale, first);
+    // After the UTF-8 mark the texts are UTF-8 whatever the bytes were.
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (input.substr(0, mark.size()) == mark) {
+        for (const auto* texts : {&first.TileName, &first.TileFolder, &first.TileGlyph}) {
+            for (const std::string& text : *texts) {
+                if (!tav::CheckUtf8(text).wellFormed) std::abort();
+            }
+        }
+        if (!tav::CheckUtf8(first.IconFontName).wellFormed) std::abort();
+    }
+    // A first caption that begins with the bytes of the mark ("ï»¿" in Windows-1252) is written as
+    // the mark and read back without it; no round trip can keep it.
+    while (first.TileName[0].substr(0, mark.size()) == mark) first.TileName[0].erase(0, mark.size());
 
     tav::BarSettingsRecord second;
     if (tav::ParseSettings(tav::SettingsText(first, locale), locale, second) != tav::ReadOutcome::Complete) std::abort();

@@ -30,21 +30,23 @@ protected:
         os.windows.SetScreenSize({Wpx, Hpx});
     }
 
-    // Writes a settings file with the side, the opening mode and one folder per tile ("C:\Tiles\N"),
-    // loads the bar with the pointer in the middle of the screen and, when `settle`, lets the first
-    // ticks close it.
-    FrmSide& LoadBar(int side, int mode, bool settle = true) {
+    // Writes a settings file with the side, the opening mode, the corner rest time and one folder per
+    // tile ("C:\Tiles\N"), loads the bar with the pointer at `pointer` (the middle of the screen unless
+    // told) and, when `settle`, lets the first ticks close it.
+    FrmSide& LoadBar(int side, int mode, bool settle = true, int openSpeed = 300,
+                     PointPx pointer = {Wpx / 2, Hpx / 2}) {
         WindowsVersion = 10.0;
         ApplyEarlyDefaults();
         ApplyTileAndColorDefaults();
         BarSettings.BarSide = side;
         BarSettings.OpenMode = mode;
+        BarSettings.OpenSpeed = openSpeed;
         for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
         os.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", SettingsText(BarSettings, os.locale));
         ResetSettingsGlobals();
         WindowsVersion = 10.0;
         side_ = side;
-        os.input.SetCursor(Wpx / 2, Hpx / 2);
+        os.input.SetCursor(pointer);
         bar_ = &app.LoadSide();
         if (settle) os.timers.Advance(250);
         return *bar_;
@@ -55,8 +57,9 @@ protected:
     fake::FakeWindow* PanelWindow() { return os.windows.FindByTitle(FrmDate::Title); }
 
     // A screen point `inward` pixels from the bar's edge column (negative: past the screen edge).
-    PointPx FromEdge(int inward, int y) const {
-        return side_ == LeftBar ? PointPx{inward, y} : PointPx{Wpx - 1 - inward, y};
+    PointPx FromEdge(int inward, int y) const { return FromEdgeOf(side_, inward, y); }
+    static PointPx FromEdgeOf(int side, int inward, int y) {
+        return side == LeftBar ? PointPx{inward, y} : PointPx{Wpx - 1 - inward, y};
     }
     // Puts the pointer there with the left button up or held and lets `ms` pass.
     void Hold(PointPx where, bool leftDown, int ms) {

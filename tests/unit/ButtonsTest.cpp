@@ -188,6 +188,20 @@ TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) 
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Users\\ana\\Música ñ", "", true}));
 }
 
+// The shell refuses a folder it cannot open, a missing one or one too long for it; the tile then
+// closes the bar as after any other click.
+TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
+    os.shell.openResult = false;
+    ShowTiles();
+    const std::string folder = "C:\\" + std::string(99997, 'x');
+    BarSettings.TileFolder[1] = folder;
+    Click(Bar().lblButton[1]);
+    EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{folder, "", true}));
+    EXPECT_FALSE(Bar().KeepOpen);
+    os.timers.Advance(200);
+    EXPECT_TRUE(IsClosed());
+}
+
 TEST_F(ButtonsTest, TheShareCharmTakesItsScreenshotOnlyWhenTheFadeOutHasHiddenTheBarAndThePanel) {
     Click(Bar().lblButton[ShareCharm]);
     EXPECT_TRUE(Bar().CapturePending);
@@ -215,7 +229,7 @@ struct ClickCase {
     const char* name;
     std::vector<PressEvent> events;
     std::vector<std::string> opened;
-    bool settingsWindow;  // the bar started closing without opening anything
+    bool closesOnly;  // the bar started closing without opening anything
 };
 
 class ClickTest : public ButtonsTest, public ::testing::WithParamInterface<ClickCase> {
@@ -241,8 +255,8 @@ TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
     std::vector<std::string> opened;
     for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
     EXPECT_EQ(opened, c.opened);
-    EXPECT_EQ(c.settingsWindow, opened.empty() && Bar().tmrQuit.Enabled());
-    if (!opened.empty() || c.settingsWindow) {
+    EXPECT_EQ(c.closesOnly, opened.empty() && Bar().tmrQuit.Enabled());
+    if (!opened.empty() || c.closesOnly) {
         EXPECT_FALSE(Bar().KeepOpen);
     }
 }
@@ -261,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ClickCase{"LeftOnSettings", {{true, 1, PressEvent::Glyph, 11}, {false, 1, PressEvent::Glyph, 11}},
                   {ControlPanel}, false},
-        ClickCase{"RightOnSettingsOpensTheSettingsWindow",
+        ClickCase{"RightOnSettingsOpensNothingAndStartsClosingTheBar",
                   {{true, 2, PressEvent::Glyph, 11}, {false, 2, PressEvent::Glyph, 11}}, {}, true},
         ClickCase{"RightOnSettingsCaption", {{true, 2, PressEvent::Caption, 11}, {false, 2, PressEvent::Caption, 11}},
                   {ControlPanel}, false},
@@ -314,7 +328,7 @@ TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
     EXPECT_THAT(os.shell.opens, IsEmpty());
 }
 
-TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesTheBar) {
+TEST_F(ButtonsTest, ARightClickOnTheBackgroundKeepsThePageAndClosesTheBar) {
     BarWindow().Click(RightButton, Background());
     EXPECT_TRUE(Bar().frmeCharm.Visible());
     EXPECT_FALSE(Bar().KeepOpen);

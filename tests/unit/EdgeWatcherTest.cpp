@@ -293,6 +293,37 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenToStayCase{"SecondStart", [](fake::FakeWindow& w) { w.OpenRequest(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct QuietStartCase {
+    const char* name;
+    int side;
+    int inward;
+    int y;
+    int openSpeed;  // 50 fires the rest timer 10 ms after the load, before the first tick
+};
+
+class ClickModeStartTest : public EdgeWatcherTest, public ::testing::WithParamInterface<QuietStartCase> {};
+
+// The rest timer runs from the load whatever the mode; in click mode only a click may open the bar.
+TEST_P(ClickModeStartTest, APointerRestingOnTheBarFromTheLoadOnDoesNotOpenIt) {
+    const QuietStartCase& c = GetParam();
+    LoadBar(c.side, ClickMode, false, c.openSpeed, FromEdgeOf(c.side, c.inward, c.y));
+    for (int second = 0; second < 3; ++second) {
+        os.timers.Advance(1000);
+        EXPECT_TRUE(IsClosed()) << "after " << second + 1 << " s";
+    }
+    EXPECT_THAT(BarWindow().AlphaHistory(), ::testing::Each(::testing::Le(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerPlaces, ClickModeStartTest,
+    ::testing::Values(QuietStartCase{"InTheBarsColumn_Right", RightBar, 50, Middle, 300},
+                      QuietStartCase{"InTheBarsColumn_Left", LeftBar, 50, Middle, 300},
+                      QuietStartCase{"InTheBarsColumnWithAShortRest", RightBar, 50, Middle, 50},
+                      QuietStartCase{"OnTheEdgeColumn", RightBar, 0, Middle, 50},
+                      QuietStartCase{"OnTheTopCorner", LeftBar, 0, Top, 300},
+                      QuietStartCase{"OnTheBottomCorner", RightBar, 0, Bottom, 50}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EdgeWatcherTest, OtherTrayMessagesDoNotOpenTheBar) {
     LoadBar(RightBar, ClickMode);
     for (unsigned message : {0x200u, 0x201u, 0x203u, 0x204u}) BarWindow().TrayMessage(message);

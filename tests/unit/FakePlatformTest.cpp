@@ -217,6 +217,21 @@ TEST(FakeFilesTest, FailedWritesLeaveTheOldFile) {
     }
 }
 
+TEST(FakeFilesTest, AFolderThatTakesNoNewFilesLetsItsFilesBeWrittenInPlaceAndRemoved) {
+    FakeFiles files;
+    files.WriteFile("C:\\Shared\\Tavolin3.txt", "old");
+    files.WriteFile("C:\\Shared\\Sub\\Tavolin3.txt", "old");
+    files.DenyNewFiles("C:\\Shared");
+    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));
+    EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");
+    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Sub\\Tavolin3.txt", "new"));
+    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Other.txt", "new"));
+    EXPECT_FALSE(files.Exists("C:\\Shared\\Other.txt"));
+    EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
+    EXPECT_TRUE(files.Remove("C:\\Shared\\Tavolin3.txt"));
+    EXPECT_TRUE(files.WriteReplacing("C:\\Elsewhere.txt", "new"));
+}
+
 TEST(FakeFilesTest, ScratchDriveGoesAwayWithTheFake) {
     std::filesystem::path root;
     {

@@ -9,6 +9,7 @@
 #include "bar/FrmSide.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
+#include "startup/Restart.h"
 
 namespace tav {
 namespace {
@@ -285,9 +286,41 @@ TEST_F(FrmInicioTest, RebootStartsTheOwnExecutableAndEnds) {
     os.files.SetExecutableName("Tavolin4");
     StartWaiting();
     EXPECT_THROW(Window()->Click(LeftButton, RebootButton), ProcessExited);
-    EXPECT_EQ(os.shell.opens, (std::vector<FakeShell::OpenCall>{{"C:\\Apps\\Barra\\Tavolin4.exe", "", true}}));
+    ASSERT_EQ(os.shell.opens.size(), 1u);
+    EXPECT_EQ(os.shell.opens[0].target, "C:\\Apps\\Barra\\Tavolin4.exe");
+    EXPECT_EQ(os.shell.opens[0].verb, "");
+    EXPECT_TRUE(os.shell.opens[0].hadOwner);
+    // The new process is told to wait for this one, which still holds the instance.
+    EXPECT_EQ(ReplacedProcess(os.shell.opens[0].Arguments()), os.process.id);
     EXPECT_EQ(os.process.exitCodes, std::vector<int>{0});
     EXPECT_FALSE(Window()->Visible());
+}
+
+struct OpenRequestCase {
+    const char* name;
+    int ticks;
+};
+
+// A second start of the program while the screen shows brings it to the front, and nothing else.
+TEST_F(FrmInicioTest, ASecondStartBringsTheScreenToTheFront) {
+    for (const OpenRequestCase& c : {OpenRequestCase{"during the progress line", 5},
+                                     OpenRequestCase{"on the information line", 21}}) {
+        ResetSettingsGlobals();
+        fake::FakePlatform fresh;
+        Application application{fresh.platform()};
+        application.Start();
+        fresh.timers.Advance(c.ticks * TickMs);
+        FakeWindow* window = fresh.windows.FindByTitle("Tavolin - Inicio");
+        ASSERT_NE(window, nullptr) << c.name;
+        EXPECT_TRUE(window->Request().receivesOpenRequests) << c.name;
+        const int before = window->ActivateCount();
+        window->OpenRequest();
+        EXPECT_EQ(window->ActivateCount(), before + 1) << c.name;
+        EXPECT_TRUE(window->Visible()) << c.name;
+        EXPECT_EQ(application.Side(), nullptr) << c.name;
+        EXPECT_TRUE(fresh.process.exitCodes.empty()) << c.name;
+        EXPECT_TRUE(fresh.shell.opens.empty()) << c.name;
+    }
 }
 
 struct ShippedFontCase {

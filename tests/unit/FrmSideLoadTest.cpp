@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "bar/FrmSide.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "settings/SettingsFile.h"
+#include "startup/Restart.h"
 
 namespace tav {
 namespace {
@@ -12,16 +15,19 @@ using fake::FakePlatform;
 
 class FrmSideLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { FreshProcess(); }
+
+    // The globals as the start-up screen leaves them in a new process, before the bar's first load.
+    static void FreshProcess() {
         ResetSettingsGlobals();
         WindowsVersion = 10.0;
         UiLanguage = "ENGLISH";
     }
 
-    // A complete settings file written by the program itself, after `change` on the defaults.
+    // A complete settings file written by the program itself, after `change` on the defaults. The
+    // load that makes the defaults leaves nothing behind: the bar loaded next meets a fresh process.
     template <class Change>
     void WriteSettings(Change change) {
-        BarSettingsRecord saved = BarSettings;
         {
             Application scratch(fp.platform());
             FrmSide bar(scratch);
@@ -29,7 +35,7 @@ protected:
         }
         change(BarSettings);
         SaveSettings(fp.platform());
-        BarSettings = saved;
+        FreshProcess();
         fp.tray.Clear();
     }
 
@@ -103,8 +109,6 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heightPx);
-        ResetSettingsGlobals();
-        WindowsVersion = 10.0;
         fp.windows.SetScreenSize({1280, c.heightPx});
         WriteSettings([&](BarSettingsRecord& s) { s.ElementCount = c.fileCount; });
         Application other(fp.platform());
@@ -112,6 +116,45 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
         EXPECT_EQ(SmallScreen, c.smallScreen);
         EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
         EXPECT_EQ(BarSettings.ElementCount, c.countAfterLoad);
+    }
+}
+
+// The tiles whose captions the open bar draws inside the tiles page.
+int TilesShown(FrmSide& bar, fake::FakeWindow& window) {
+    bar.SetWidth(1590);
+    bar.SetVisible(true);
+    bar.frmeCharm.SetVisible(false);
+    bar.frmeBar.SetVisible(true);
+    const auto canvas = window.Paint();
+    int shown = 0;
+    for (int i = 0; i < TileCount; ++i) {
+        const auto* caption = canvas.FindText(BarSettings.TileName[i]);
+        if (caption == nullptr || !caption->clip) continue;
+        const RectPx& box = caption->rect;
+        const RectPx& clip = *caption->clip;
+        if (box.top < clip.top + clip.height && clip.top < box.top + box.height) ++shown;
+    }
+    return shown;
+}
+
+TEST_F(FrmSideLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks) {
+    struct Case {
+        int fileCount;
+        int tilesPageHeight;
+    };
+    for (const Case c : {Case{4, 7500}, Case{5, 9000}, Case{6, 10500}}) {
+        SCOPED_TRACE(c.fileCount);
+        fp.windows.SetScreenSize({1920, 1080});
+        WriteSettings([&](BarSettingsRecord& s) {
+            s.ElementCount = c.fileCount;
+            for (int i = 0; i < TileCount; ++i) s.TileName[i] = "Tile " + std::to_string(i);
+        });
+        Application other(fp.platform());
+        FrmSide& bar = other.LoadSide();
+        EXPECT_EQ(SmallScreen, 0);
+        EXPECT_EQ(BarSettings.ElementCount, c.fileCount);
+        EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
+        EXPECT_EQ(TilesShown(bar, BarWindow()), c.fileCount + 1);
     }
 }
 
@@ -130,8 +173,6 @@ TEST_F(FrmSideLoadTest, ANegativeBarSideLeavesTheDesignedLeft) {
 TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
     const std::pair<int, unsigned> cases[] = {{50, 10}, {100, 10}, {101, 1}, {300, 200}, {5000, 4900}, {6000, 600}};
     for (const auto& [speed, interval] : cases) {
-        ResetSettingsGlobals();
-        WindowsVersion = 10.0;
         WriteSettings([&, speed = speed](BarSettingsRecord& s) { s.OpenSpeed = speed; });
         Application other(fp.platform());
         EXPECT_EQ(other.LoadSide().tmrWait.Interval(), interval) << speed;
@@ -161,8 +202,6 @@ TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
     const std::pair<int, const char*> cases[] = {{0, "Webdings"}, {1, "Wingdings"}, {2, "Wingdings 2"},
                                                  {3, "Wingdings 3"}, {4, "Marlett"}, {5, "Webdings"}};
     for (const auto& [index, face] : cases) {
-        ResetSettingsGlobals();
-        WindowsVersion = 10.0;
         WriteSettings([index = index](BarSettingsRecord& s) {
             s.IconFontIndex = index;
             s.IconFontName = "Marlett";
@@ -205,6 +244,8 @@ TEST_F(FrmSideLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     ASSERT_EQ(fp.shell.opens.size(), 1u);
     EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tavolin\\Tavolin.exe");
     EXPECT_EQ(fp.shell.opens[0].verb, "");
+    // The new process is told to wait for this one, which still holds the instance.
+    EXPECT_EQ(ReplacedProcess(fp.shell.opens[0].Arguments()), fp.process.id);
     EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fake/FakePlatform.h"
 #include "settings/Defaults.h"
 
@@ -11,6 +13,7 @@ namespace {
 using fake::FakePlatform;
 
 const char* const ProgramFile = "C:\\Tavolin\\Tavolin3.txt";
+const char* const TemporaryFile = "C:\\Tavolin\\Tavolin3.txt.tmp";
 
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -211,6 +214,112 @@ TEST_F(SettingsFileTest, AnUnwritableFolderShowsTheMessageAndKeepsTheOldFile) {
         EXPECT_EQ(fp.files.ReadFile(ProgramFile), "old contents\r\n");
         EXPECT_EQ(BarSettings.TileName[1], c.language == std::string("ENGLISH") ? "Documents" : "Documentos");
     }
+}
+
+TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesTheWritableFileIsSavedInPlace) {
+    fp.files.WriteFile(ProgramFile, "old contents\r\n");
+    fp.files.DenyNewFiles("C:\\Tavolin");
+    BarSettings = Defaults();
+    BarSettings.TileName[0] = "Saved";
+    SaveSettings(fp.platform());
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+    EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile))[0], "Saved");
+    EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+}
+
+TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesAMissingFileCannotBeMade) {
+    fp.files.DenyNewFiles("C:\\Tavolin");
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    EXPECT_EQ(fp.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+}
+
+// What a save killed after making its temporary file leaves behind.
+TEST_F(SettingsFileTest, TheNextSaveReplacesTheTemporaryFileAKilledSaveLeft) {
+    fp.files.WriteFile(ProgramFile, "old contents\r\n");
+    fp.files.WriteFile(TemporaryFile, "half a fi");
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+    EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile)).size(), 39u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fp.files.HostPath("C:\\Tavolin")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(SettingsFileTest, TheSearchNeverTakesTheTemporaryFileForTheSettingsFile) {
+    fp.files.WriteFile(TemporaryFile, NumberedFile(39, "1"));
+    BarSettings = Defaults();
+    const BarSettingsRecord before = BarSettings;
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(BarSettings, before);
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+
+    fp.files.WriteFile(OldSettingsPath, "Old\r\n");
+    EXPECT_NE(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(BarSettings.TileName[0], "Old");
+    EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+}
+
+TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFile) {
+    fp.files.WriteFile(ProgramFile, "kept\r\n");
+    fp.files.WriteFile(TemporaryFile, "half a fi");
+    RemoveLeftoverSave(fp.files);
+    EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
+    RemoveLeftoverSave(fp.files);  // nothing left to remove
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
+}
+
+struct EncodingCase {
+    const char* what;
+    std::string firstLine;  // the bytes of line 1
+    const char* name;       // TileName(0) as read
+};
+
+TEST_F(SettingsFileTest, AFileSavedAsUtf8ReadsAsUtf8AndAnAnsiFileAsBefore) {
+    const EncodingCase cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBFM\xC3\xBAsica", "M\xC3\xBAsica"},
+        {"UTF-8 without a mark", "M\xC3\xBAsica", "M\xC3\xBAsica"},
+        {"only ASCII after the mark", "\xEF\xBB\xBFMusic", "Music"},
+        {"ANSI", "M\xFAsica", "M\xC3\xBAsica"},
+        {"ANSI with the euro sign", "5 \x80", "5 \xE2\x82\xAC"},
+        // "Ã©" in the ANSI code page is also UTF-8 for "é": the rare case the rule reads wrong
+        {"ANSI that is also UTF-8", "Caf\xC3\xA9", "Caf\xC3\xA9"},
+        // one byte that cannot be UTF-8 anywhere makes the whole file ANSI
+        {"UTF-8 beside an ANSI byte", "M\xC3\xBAsica \xE9", "M\xC3\x83\xC2\xBAsica \xC3\xA9"},
+        // the mark decides; a byte that is not UTF-8 after it stands for an unknown character
+        {"a stray byte after the mark", "\xEF\xBB\xBFM\xFAsica", "M\xEF\xBF\xBDsica"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.firstLine + "\r\n";
+        for (int line = 2; line <= 39; ++line) text += (line == 24 ? std::string("&") : "7") + "\r\n";
+        fp.files.WriteFile(ProgramFile, text);
+        BarSettings = Defaults();
+        EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete) << c.what;
+        EXPECT_EQ(BarSettings.TileName[0], c.name) << c.what;
+        EXPECT_EQ(BarSettings.TileName[1], "7") << c.what;
+        EXPECT_EQ(BarSettings.TileColor[0], 7) << c.what;
+        EXPECT_EQ(BarSettings.TileGlyph[0], "&&") << c.what;
+    }
+}
+
+TEST_F(SettingsFileTest, AUtf8FileIsSavedBackInTheAnsiForm) {
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    const std::string ansi = *fp.files.ReadFile(ProgramFile);
+    std::string utf8 = "\xEF\xBB\xBF" + fp.locale.FromAnsi(ansi);  // as Notepad saves it
+    utf8.replace(3, 3, "M\xC3\xBAsica");                             // the caption "ana"
+    fp.files.WriteFile(ProgramFile, utf8);
+
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], "M\xC3\xBAsica");
+    EXPECT_EQ(BarSettings.TileGlyph[0], "\xC3\x8C");  // "Ì" as the ANSI file gives it
+    SaveSettings(fp.platform());
+    std::string expected = ansi;
+    expected.replace(0, 3, "M\xFAsica");
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), expected);
 }
 
 TEST_F(SettingsFileTest, AProgramFolderAtADriveRootUsesTheDoubledBackslash) {

@@ -2,28 +2,28 @@
 
 #include <windows.h>
 
-#include <utility>
+#include "platform/Files.h"
+#include "platform/win32/Wide.h"
 
 namespace tav {
 
-namespace {
-
-std::wstring TemporaryNameFor(const std::wstring& destination) {
-    static unsigned counter = 0;
-    return destination + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++counter) +
-           L".tmp";
+PendingFile::PendingFile(const std::string& destination)
+    : destination_(Widen(destination)), temporary_(Widen(ReplacingTemporaryPath(destination))) {
+    ::DeleteFileW(temporary_.c_str());
 }
-
-}  // namespace
-
-PendingFile::PendingFile(std::wstring destination)
-    : destination_(std::move(destination)), temporary_(TemporaryNameFor(destination_)) {}
 
 PendingFile::~PendingFile() {
     if (!committed_) ::DeleteFileW(temporary_.c_str());
 }
 
 bool PendingFile::Commit() {
+    if (::GetFileAttributesW(destination_.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        // Unlike a move over it, this keeps the old file's attributes, permissions and streams.
+        committed_ = ::ReplaceFileW(destination_.c_str(), temporary_.c_str(), nullptr,
+                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+        // This error means the old file is gone and the new one still has its temporary name.
+        if (committed_ || ::GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT) return committed_;
+    }
     committed_ = ::MoveFileExW(temporary_.c_str(), destination_.c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     return committed_;

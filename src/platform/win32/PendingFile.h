@@ -3,20 +3,21 @@
 
 namespace tav {
 
-// A file written under a temporary name beside its destination and then moved over it in one
-// step, so a failure leaves the destination as it was and no partial file behind.
+// A file written under its one temporary name beside its destination and then put in the
+// destination's place in one step, so a failure leaves the destination as it was and no partial
+// file behind.
 class PendingFile {
 public:
-    explicit PendingFile(std::wstring destination);
+    // Removes the temporary file a write killed half-way left behind, so that a new one can be made.
+    explicit PendingFile(const std::string& destination);
     // Deletes the temporary file unless it was committed.
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    // Where to write; unique to this process and this file.
+    // Where to write: ReplacingTemporaryPath of the destination.
     const std::wstring& TemporaryPath() const noexcept { return temporary_; }
-    // Moves the written temporary file over the destination, with the move written through to
-    // the disk. The file must be closed.
+    // Puts the written temporary file in the destination's place. The file must be closed.
     bool Commit();
 
 private:

@@ -5,7 +5,6 @@
 #include "platform/win32/Com.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/PendingFile.h"
-#include "platform/win32/Wide.h"
 
 namespace tav {
 
@@ -81,7 +80,7 @@ bool EncodePng(const ScreenShot& shot, const std::wstring& path) {
 bool Win32ScreenCapture::SaveScreenAsPng(const std::string& path) {
     ScreenShot shot;
     if (!shot.Take()) return false;
-    PendingFile pending(Widen(path));
+    PendingFile pending(path);
     // The encoder's objects, and with them the file, are closed when EncodePng returns.
     return EncodePng(shot, pending.TemporaryPath()) && pending.Commit();
 }

@@ -25,6 +25,15 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     return true;
 }
 
+// Where no temporary file can be made beside a file (the user may change the file but not add one
+// to its folder), writing the file itself is the only way to save it. Not in one step: a failure
+// half-way leaves a damaged file. The file keeps its attributes and permissions.
+bool WriteInPlace(const std::wstring& path, const std::string& bytes) {
+    const KernelHandle file = OwnFileHandle(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && WriteAll(file.get(), bytes) && ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
+}
+
 std::wstring ModulePath() {
     // Paths may be longer than MAX_PATH; the call cuts the name when the buffer is short.
     std::vector<wchar_t> buffer(MAX_PATH);
@@ -65,13 +74,13 @@ std::optional<std::string> Win32Files::Read(const std::string& path) {
 }
 
 bool Win32Files::WriteReplacing(const std::string& path, const std::string& bytes) {
-    PendingFile pending(Widen(path));
-    {
-        const KernelHandle file = OwnFileHandle(::CreateFileW(pending.TemporaryPath().c_str(), GENERIC_WRITE, 0,
-                                                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file || !WriteAll(file.get(), bytes) || !::FlushFileBuffers(file.get())) return false;
-    }
-    return pending.Commit();
+    PendingFile pending(path);
+    KernelHandle temporary = OwnFileHandle(::CreateFileW(pending.TemporaryPath().c_str(), GENERIC_WRITE, 0, nullptr,
+                                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!temporary) return WriteInPlace(Widen(path), bytes);
+    const bool written = WriteAll(temporary.get(), bytes) && ::FlushFileBuffers(temporary.get());
+    temporary.reset();
+    return written && pending.Commit();
 }
 
 bool Win32Files::Remove(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != FALSE; }

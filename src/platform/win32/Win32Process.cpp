@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Services.h"
 
+#include <shellapi.h>
+
 #include <utility>
 
 #include "platform/win32/Wide.h"
@@ -60,22 +62,48 @@ bool Win32Power::RunShutdownCommand(const std::string& arguments) {
 
 void Win32Process::Exit(int code) { ::ExitProcess(static_cast<UINT>(code)); }
 
-bool Win32Process::ClaimSingleInstance(unsigned waitMs) {
+std::uint32_t Win32Process::Id() { return ::GetCurrentProcessId(); }
+
+std::vector<std::string> Win32Process::Arguments() {
+    int count = 0;
+    const LocalMemory<LPWSTR> words(::CommandLineToArgvW(::GetCommandLineW(), &count));
+    std::vector<std::string> arguments;
+    // The first word is the program's own name.
+    for (int i = 1; words && i < count; ++i) arguments.push_back(Narrow(words.get()[i]));
+    return arguments;
+}
+
+void Win32Process::WaitForExit(std::uint32_t processId, unsigned waitMs) {
+    // SYNCHRONIZE is the right to wait and nothing more, whatever process the id names.
+    const KernelHandle process(::OpenProcess(SYNCHRONIZE, FALSE, processId));
+    if (process) ::WaitForSingleObject(process.get(), waitMs);
+}
+
+bool Win32Process::ClaimSingleInstance() {
     if (instanceMutex_) return true;
     KernelHandle mutex(::CreateMutexW(nullptr, FALSE, InstanceMutexName));
     // Without the mutex there is no way to tell; running twice beats not running.
     if (!mutex) return true;
-    // An instance that is restarting ends soon and releases the mutex; one that ended without
-    // releasing it leaves it abandoned, which hands it over as well.
-    const DWORD wait = ::WaitForSingleObject(mutex.get(), waitMs);
+    // An instance that ended without releasing the mutex leaves it abandoned, which hands it over.
+    const DWORD wait = ::WaitForSingleObject(mutex.get(), 0);
     if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) return false;
     instanceMutex_ = std::move(mutex);
     return true;
 }
 
 void Win32Process::SignalRunningInstance() {
-    const UINT message = OpenBarMessage();
-    if (const HWND bar = ::FindWindowW(BarWindowClass, nullptr); bar && message) ::PostMessageW(bar, message, 0, 0);
+    const UINT message = OpenRequestMessage();
+    if (!message) return;
+    // Every such window of the running instance hears it: for a moment the start-up screen and the bar
+    // both stand, and each knows what to do.
+    for (HWND window = ::FindWindowExW(nullptr, nullptr, OpenRequestWindowClass, nullptr); window;
+         window = ::FindWindowExW(nullptr, window, OpenRequestWindowClass, nullptr)) {
+        // This process was just started by the user and may bring a window to the front; the running
+        // one may only when it is allowed to.
+        DWORD owner = 0;
+        if (::GetWindowThreadProcessId(window, &owner)) ::AllowSetForegroundWindow(owner);
+        ::PostMessageW(window, message, 0, 0);
+    }
 }
 
 }  // namespace tav

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/win32/FontCache.h"
@@ -21,7 +22,8 @@ public:
 class Win32Shell final : public Shell {
 public:
     explicit Win32Shell(Pictures& pictures) : pictures_(pictures) {}
-    bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb) override;
+    bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb,
+              const std::string& parameters) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
 
@@ -117,7 +119,10 @@ public:
 class Win32Process final : public Process {
 public:
     void Exit(int code) override;
-    bool ClaimSingleInstance(unsigned waitMs) override;
+    std::uint32_t Id() override;
+    std::vector<std::string> Arguments() override;
+    void WaitForExit(std::uint32_t processId, unsigned waitMs) override;
+    bool ClaimSingleInstance() override;
     void SignalRunningInstance() override;
 
 private:

@@ -52,8 +52,8 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name) {
 
 }  // namespace
 
-UINT OpenBarMessage() {
-    static const UINT message = ::RegisterWindowMessageW(L"Tavolin.OpenBar");
+UINT OpenRequestMessage() {
+    static const UINT message = ::RegisterWindowMessageW(L"Tavolin.OpenRequest");
     return message;
 }
 
@@ -70,13 +70,15 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
     const DWORD exStyle = WS_EX_TOOLWINDOW | (request.topMost ? WS_EX_TOPMOST : 0);
     const RectPx& b = request.bounds;
     // WM_NCCREATE stores the window's handle in window_ before any other message arrives.
-    const HWND created = ::CreateWindowExW(exStyle, request.receivesOpenRequests ? BarWindowClass : PlainWindowClass,
-                                           Widen(request.title).c_str(), WS_POPUP | WS_CLIPCHILDREN, b.left, b.top, std::max(0, b.width),
+    const wchar_t* const windowClass = request.receivesOpenRequests ? OpenRequestWindowClass : PlainWindowClass;
+    // The system controls inside paint themselves; the window's own painting leaves them out.
+    const HWND created = ::CreateWindowExW(exStyle, windowClass, Widen(request.title).c_str(),
+                                           WS_POPUP | WS_CLIPCHILDREN, b.left, b.top, std::max(0, b.width),
                                            std::max(0, b.height), nullptr, nullptr, services_.instance, this);
     if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
     owned_.reset(created);
     // An elevated process still hears Explorer's restart and a second start of the program.
-    for (const UINT message : {TaskbarCreatedMessage(), OpenBarMessage()}) {
+    for (const UINT message : {TaskbarCreatedMessage(), OpenRequestMessage()}) {
         if (message) ::ChangeWindowMessageFilterEx(window_, message, MSGFLT_ALLOW, nullptr);
     }
 }
@@ -246,7 +248,7 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         events_.OnTrayRecreated();
         return true;
     }
-    if (receivesOpenRequests_ && message == OpenBarMessage() && message != 0) {
+    if (receivesOpenRequests_ && message == OpenRequestMessage() && message != 0) {
         events_.OnOpenRequest();
         return true;
     }
@@ -278,7 +280,7 @@ HWND HandleOf(const NativeWindow* window) {
 Win32WindowSystem::Win32WindowSystem(WindowServices services) : services_(services) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&controls);
-    RegisterWindowClass(services_.instance, BarWindowClass);
+    RegisterWindowClass(services_.instance, OpenRequestWindowClass);
     RegisterWindowClass(services_.instance, PlainWindowClass);
 }
 

@@ -15,11 +15,12 @@ namespace tav {
 // The callback message of the notification-area icon; lParam's low word is the mouse message.
 inline constexpr UINT TrayCallbackMessage = WM_APP + 1;
 
-// The class of the window that takes open requests from a second start of the program.
-inline constexpr wchar_t BarWindowClass[] = L"Tavolin.Bar";
+// The class of the windows that take open requests from a second start of the program: the bar,
+// and the start-up screen while it shows.
+inline constexpr wchar_t OpenRequestWindowClass[] = L"Tavolin.Front";
 
 // Registered messages, the same in every process of the session.
-UINT OpenBarMessage();         // "Tavolin.OpenBar": a second start asks the bar to open
+UINT OpenRequestMessage();     // "Tavolin.OpenRequest": a second start asks for the running window
 UINT TaskbarCreatedMessage();  // "TaskbarCreated": Explorer made a new notification area
 
 // What the windows of the process share.
