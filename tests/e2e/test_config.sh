@@ -4,7 +4,8 @@
 # The settings window under Wine, inside a Wine desktop window so that a click beside it reaches the
 # system's button state, as on Windows:
 #  1. English: a click on the right edge opens the bar, a right click on its background opens the settings
-#     window at that edge in the settings colour, which writes the settings file; clicking the clock format,
+#     window at that edge in the settings colour, which writes the settings file; text typed into the first
+#     tile's name box is saved with the next change; clicking the clock format,
 #     the open mode, the number of elements and the side writes each new value and changes its caption; a
 #     left click beside the window closes it, and the reloaded bar opens on the left edge, where the settings
 #     window then opens too;
@@ -29,6 +30,8 @@ CLOCK_DX=$(( $(opt_x 0 2520 1935) )); CLOCK_Y=$(opt_y 840)
 MODE_DX=$(( $(opt_x 0 480 1935) ));   MODE_Y=$(opt_y 840)
 PLUS_DX=$(( $(opt_x 0 2040 375) ));   PLUS_Y=$(opt_y 1320)
 SIDE_DX=$(( $(opt_x 0 2520 1935) ));  SIDE_Y=$(opt_y 1320)
+NAME_DX=$(( ( 600 + 420 + 200 ) / 15 )); NAME_Y=$(( ( 1320 + 10 + 172 ) / 15 - 1 ))   # the first tile's name box
+WIN_USER="$(id -un)"   # Wine's Windows user is the Linux user, the first tile's default name
 
 pixel_of() { e2e_pixel "$1" "${2%,*}" "${2#*,}"; }
 shot_pixel() { pixel_of "$(e2e_shot "$1")" "$2"; }
@@ -111,11 +114,17 @@ e2e_wait_for 3 test -f "$FILE" || e2e_fail "opening the settings window wrote no
 [[ "$(line_of 34)" == 0 && "$(line_of 32)" == 1 && "$(line_of 31)" == 4 ]] || e2e_fail "unexpected first settings"
 
 left=$(window_left right)
+# The name box is the system's edit control: a click puts the caret in it and the keys type there.
+press $(( left + NAME_DX )) "$NAME_Y"
+e2e_key End
+xdotool type --delay 50 "Zq"
+sleep 0.3
 click_option clock $(( left + CLOCK_DX )) "$CLOCK_Y" 34 1
 click_option mode $(( left + MODE_DX )) "$MODE_Y" 32 0
 click_option count $(( left + PLUS_DX )) "$PLUS_Y" 31 5
 click_option side $(( left + SIDE_DX )) "$SIDE_Y" 23 1
 (( $(lines_of_file) == 39 )) || e2e_fail "the saved file has $(lines_of_file) lines"
+[[ "$(line_of 1)" == "${WIN_USER}Zq" ]] || e2e_fail "the typed name was not saved: '$(line_of 1)'"
 close_settings right
 
 # The reloaded bar lives on the left edge now, in move-cursor mode: a drag out of the edge opens it there.
@@ -140,7 +149,8 @@ mkdir -p "$E2E_TMP/locale"
 localedef -i es_ES -f UTF-8 "$E2E_TMP/locale/es_ES.UTF-8" >/dev/null 2>&1 || true
 [[ -d "$E2E_TMP/locale/es_ES.UTF-8" ]] || e2e_fail "could not make the es_ES locale"
 export LOCPATH="$E2E_TMP/locale"
-export LC_ALL=es_ES.UTF-8
+# The locale is for Wine; the shell itself, which does not read LOCPATH at this point, would warn.
+{ export LC_ALL=es_ES.UTF-8; } 2>/dev/null
 start_program
 open_settings left
 e2e_shot left_spanish >/dev/null
