@@ -97,6 +97,8 @@ public:
     int ThemeRed = 0, ThemeGreen = 0, ThemeBlue = 0;
 
 private:
+    // Top-most again after every change of size.
+    void Resize() override { Native().SetTopMost(); }
     void BackgroundMouseDown(int button) override;
     void BackgroundMouseMove() override;
 

@@ -36,13 +36,11 @@ void FrmConfig::WireOpening() {
 
 // The outer edge stays on the screen edge while the window grows towards the middle.
 void FrmConfig::GrowWidth() {
-    if (Width() >= OpenWidth) {
-        SetWidth(OpenWidth);
-        tmrOpen.SetEnabled(false);
-    } else {
-        SetWidth(Width() + WidthStep);
-    }
-    if (!leftEdge_) SetLeft(static_cast<int>(ScreenWidth) - Width());
+    const bool done = Width() >= OpenWidth;
+    const int width = done ? OpenWidth : Width() + WidthStep;
+    // One move: the window never reaches past the screen edge between the two.
+    Move(leftEdge_ ? Left() : static_cast<int>(ScreenWidth) - width, Top(), width, Height());
+    if (done) tmrOpen.SetEnabled(false);
 }
 
 void FrmConfig::SlideIn() {

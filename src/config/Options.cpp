@@ -168,6 +168,7 @@ void FrmConfig::ShowStartup() {
 void FrmConfig::eStart() {
     Platform& os = Services();
     BarSettingsRecord& s = BarSettings;
+    // The Startup folder as the system reports it: profiles need not live in "C:\Users\<name>".
     const std::optional<std::string> folder = os.system.StartupFolder();
     bool done = false;
     if (folder) {

@@ -4,11 +4,7 @@
 
 namespace tav {
 
-namespace {
-
-using namespace config;
-
-}  // namespace
+using config::Text;
 
 void FrmConfig::WirePower() {
     for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {

@@ -19,6 +19,7 @@ TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen)
     const bool left = GetParam() == LeftBar;
     FrmConfig& w = Open(GetParam());
     os.input.SetCursor(InsidePoint());
+    const int topMost = ConfigWindow().TopMostCount();
     std::vector<int> widths, frame3, frame2;
     for (int tick = 0; tick < 20; ++tick) {
         os.timers.Advance(10);
@@ -30,6 +31,8 @@ TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen)
         EXPECT_EQ(w.tmrOpen.Enabled(), tick < 6) << tick;
         EXPECT_EQ(w.tmrMove.Enabled(), tick < 16) << tick;
     }
+    // Made top-most again at every change of width: six growths and the last step to 5175.
+    EXPECT_EQ(ConfigWindow().TopMostCount() - topMost, 7);
     EXPECT_THAT(std::vector<int>(widths.begin(), widths.begin() + 8),
                 ElementsAreArray({4200, 4400, 4600, 4800, 5000, 5200, 5175, 5175}));
     std::vector<int> expected3;
