@@ -14,7 +14,7 @@ struct OptionCase {
     const char* name;
     std::function<void(BarSettingsRecord&)> before;
     int option;
-    std::function<std::int32_t()> field;
+    std::int32_t BarSettingsRecord::*field;
     std::int32_t after;
     const char* caption;  // of the option's value label
     bool saves;
@@ -37,19 +37,22 @@ TEST_P(ConfigOptionTest, ChangesItsValueAndCaptionAndSavesAtOnce) {
     FrmConfig& w = Open(RightBar, English, c.before);
     Settle();
     const std::string before = File();
+    BarSettingsRecord expected = BarSettings;
+    expected.*c.field = c.after;
     ClickOn(w.Label[c.option]);
-    EXPECT_EQ(c.field(), c.after);
+    EXPECT_EQ(BarSettings.*c.field, c.after);
     EXPECT_EQ(w.Label[ValueLabelOf(c.option)].Caption(), c.caption);
     EXPECT_EQ(WritesSinceOpening(), c.saves ? 2 : 1);
-    EXPECT_EQ(File(), c.saves ? Expected() : before);
+    // Only that value changed in the file.
+    EXPECT_EQ(File(), c.saves ? SettingsText(expected, os.locale) : before);
     EXPECT_EQ(w.OpenPanel, c.option);
 }
 
-const auto OpenMode = [] { return BarSettings.OpenMode; };
-const auto Clock = [] { return BarSettings.ClockFormat; };
-const auto SideField = [] { return BarSettings.BarSide; };
-const auto Count = [] { return BarSettings.ElementCount; };
-const auto Speed = [] { return BarSettings.OpenSpeed; };
+constexpr auto OpenMode = &BarSettingsRecord::OpenMode;
+constexpr auto Clock = &BarSettingsRecord::ClockFormat;
+constexpr auto SideField = &BarSettingsRecord::BarSide;
+constexpr auto Count = &BarSettingsRecord::ElementCount;
+constexpr auto Speed = &BarSettingsRecord::OpenSpeed;
 auto With(std::function<void(BarSettingsRecord&)> edit) { return edit; }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -71,6 +71,8 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     EXPECT_TRUE(Side().tmrQuit.Enabled());
     EXPECT_EQ(WritesSinceOpening(), 1);
     EXPECT_EQ(File(), Expected());
+    // Nothing changed: the file is written back as it was, byte for byte.
+    EXPECT_EQ(File(), OriginalFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(
