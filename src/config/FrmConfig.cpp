@@ -182,7 +182,11 @@ void FrmConfig::Load() {
     frmeBig2.SetLeft(leftEdge_ ? -SlideDistance : Big2Left + SlideDistance);
     frmeBig3.SetLeft(leftEdge_ ? Big3Left - SlideDistance : Big3Left + SlideDistance);
     SetWidth(StartWidth);
-    if (FrmSide* bar = app_.Side()) bar->tmrQuit.SetEnabled(true);
+    if (FrmSide* bar = app_.Side()) {
+        // A fade-in still running would bring the bar back once the fade-out has hidden it.
+        bar->tmrOpen.SetEnabled(false);
+        bar->tmrQuit.SetEnabled(true);
+    }
     // A load step that fails ends the load; what follows keeps its design values.
     if (!IsValidColor(s.ConfigBackColor)) return;
     ThemeColor = static_cast<Color>(s.ConfigBackColor);

@@ -257,3 +257,28 @@ TEST_F(ConfigTipTest, TheLineGrowsFromItsCentreInEightTicks) {
 
 }  // namespace
 }  // namespace tav
+
+namespace tav {
+namespace {
+
+// The bar may still be fading in when the settings window opens: its fade-out must win.
+TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
+    Open(RightBar);
+    Settle();
+    ScreenClick(100);
+    ASSERT_EQ(app.Config(), nullptr);
+    os.input.SetCursor(Wpx - 50, Hpx / 2);
+    SideWindow().TrayMessage(TrayLeftUp);
+    os.timers.Advance(50);
+    ASSERT_TRUE(Side().tmrOpen.Enabled());
+    // The background is still sliding in from the edge.
+    SideWindow().Click(RightButton, {TwipsToPixels(Side().frmeBack.Left()) + 5, 5});
+    ASSERT_NE(app.Config(), nullptr);
+    os.timers.Advance(1000);
+    EXPECT_FALSE(Side().Visible());
+    EXPECT_EQ(Side().Width(), 1);
+    EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
+}
+
+}  // namespace
+}  // namespace tav
