@@ -142,7 +142,7 @@ void FrmConfig::BuildOptions() {
 void FrmConfig::BuildPopups() {
     cboFont.Move(2520, 360, 1935, 375);
     cboFont.SetFont(SegoeUi(9.75));
-    for (const char* entry : {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Otro..."}) cboFont.AddItem(entry);
+    cboFont.SetItems({"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Otro..."});
     cboFont.SetVisible(false);
     frmeFont.Move(2520, 360, 2055, 375);
     frmeFont.SetBackColor(DesignBackColor);
@@ -246,8 +246,7 @@ void FrmConfig::eLoad_Names() {
     Label[FontOption].SetCaption("Font");
     lblShut_down[0].SetCaption("Shut down");
     lblShut_down[1].SetCaption("Restart");
-    cboFont.Clear();
-    for (const char* entry : {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Other..."}) cboFont.AddItem(entry);
+    cboFont.SetItems({"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Other..."});
 }
 
 void FrmConfig::eExe() {

@@ -2,6 +2,7 @@
 // shortcut.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/ConfigLook.h"
 #include "config/FrmConfig.h"
@@ -89,15 +90,18 @@ void FrmConfig::OptionClick(int index) {
     frmeFont.SetVisible(false);
     switch (index) {
         case IconsOption:
+        {
             List1.SetVisible(true);
-            List1.Clear();
+            std::vector<std::string> glyphs;
             for (int code = 33; code <= 255; ++code) {
-                List1.AddItem(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
+                glyphs.push_back(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
             }
+            List1.SetItems(std::move(glyphs));
             frmeOut.SetLeft(120);
             frmeOut.SetTop(360);
             List1.SetHeight(2550);
             break;
+        }
         case FontOption:
             cboFont.SetVisible(true);
             frmeOut.SetLeft(4440);
