@@ -64,7 +64,8 @@ set_source_files_properties(${TAVOLIN_RC} PROPERTIES OBJECT_DEPENDS
 target_include_directories(Tavolin PRIVATE src ${TAVOLIN_RESOURCE_SOURCE} ${TAVOLIN_RESOURCE_OUTPUT})
 target_compile_definitions(Tavolin PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 target_link_libraries(Tavolin PRIVATE tavolin_core
-  user32 gdi32 shell32 comctl32 ole32 oleaut32 uuid windowscodecs sensapi shlwapi msimg32 comdlg32 advapi32)
+  user32 gdi32 shell32 comctl32 ole32 oleaut32 uuid windowscodecs sensapi shlwapi msimg32 comdlg32 advapi32
+  dwmapi)
 # The exe lands directly in the build folder, also with multi-configuration generators (the generator
 # expression keeps them from adding a folder per configuration).
 set_target_properties(Tavolin PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
