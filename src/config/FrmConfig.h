@@ -42,6 +42,12 @@ public:
     // Paints the window and its boxes in ThemeColor.
     void eCChange();
     void eDivColor();
+    // Fills the RGB fields from the glyph colour of row SelectedTile.
+    void eColor();
+    // A click or Enter on glyph box `row`: opens the colour bar there, or closes it on its own row.
+    void ToggleColourBar(int row);
+    // Opens or closes the RGB editor of the open colour bar; nothing while no bar is open.
+    void ToggleRgbEditor();
 
     // Whether the window opened on the left edge; it keeps that side while it lives.
     bool OnLeftEdge() const { return leftEdge_; }
@@ -61,9 +67,21 @@ public:
     ControlArray<CheckBox> Check;      // swap check boxes
     ControlArray<tav::Label> lblResp;       // backup buttons
     ControlArray<TextBox> txtCarpeta;  // folder boxes
-    // The colour bar's button strip, in frmeBig1; hidden until a glyph box opens it.
+    // The colour bar over row SelectedTile, above the rows in frmeBig1; hidden until a glyph box opens
+    // it (ColourBar.cpp). The button strip covers the row's folder line:
     Frame frmeColor2{static_cast<Container&>(frmeBig1)};
+    ControlArray<Shape> shpColor;
     ControlArray<tav::Label> lblColor;
+    // the palette strip its name line, and the RGB editor covers the palette while it is open.
+    Frame frmeColor3{static_cast<Container&>(frmeBig1)};
+    ControlArray<tav::Label> lblCC;
+    Shape shpColor3{frmeColor3};
+    Frame frmeColor1{static_cast<Container&>(frmeColor3)};
+    ControlArray<Shape> shpRGB;
+    tav::Label lblType1{frmeColor1};
+    tav::Label lblType2{frmeColor1};
+    tav::Label lblType3{frmeColor1};
+    ControlArray<TextBox> txtRGB;
 
     // The option grid, in frmeBig2.
     Line Line1{frmeBig2};
@@ -77,6 +95,10 @@ public:
     ListBox List1{frmeBig2};
     Frame frmeOut{static_cast<Container&>(frmeBig2)};
     tav::Label lblOut{frmeOut};
+
+    // The colour being chosen, beside the row of the colour bar.
+    Frame frmeSelect{*this};
+    Shape shpSelect{frmeSelect};
 
     // The power buttons, in frmeBig3.
     ControlArray<Shape> shpShut_down;
@@ -95,6 +117,7 @@ public:
     bool FolderEditArmed = false;
     bool GlyphEditArmed = false;
     int ThemeRed = 0, ThemeGreen = 0, ThemeBlue = 0;
+    int SelectedTile = 0;
 
 private:
     // Top-most again after every change of size.
@@ -131,6 +154,16 @@ private:
     void WireFontChoice();
     void FontChosen();
     void ClosePopup();
+
+    // The colour bar (ColourBar.cpp).
+    void BuildColourBar();
+    void WireColourBar();
+    void FillColourFields(Color colour);
+    void PickPaletteColour(int k);
+    void ShowPendingColour();
+    void NextColourField(int field);
+    void ApplyColour(int target);
+    void CloseColourBar();
 
     // The power buttons (Power.cpp).
     void WirePower();

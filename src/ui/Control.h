@@ -44,6 +44,8 @@ public:
     void SetHeight(int twips) { Place(height_, twips); }
     void Move(int left, int top, int width, int height);
     void SetVisible(bool visible) { Place(visible_, visible); }
+    // Puts the control above the others of its container.
+    void BringToFront();
 
     Container& Parent() const { return parent_; }
     Form& Owner() const;
@@ -56,6 +58,8 @@ public:
     virtual void Paint(Canvas& canvas, PointTw origin) const = 0;
     // The place or the visibility of the control or of a frame around it changed.
     virtual void Placed() {}
+    // A frame that lies above the control in its container came, went or moved.
+    virtual void Overlaid() {}
 
     std::function<void(const MouseArgs&)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;

@@ -1,9 +1,31 @@
 #include "ui/NativeControl.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/Form.h"
 #include "ui/Frame.h"
 
 namespace tav {
+
+namespace {
+
+// Whether a visible frame that comes after `inner` in `container` covers the rectangle whole.
+bool CoveredAbove(const Container& container, const Control& inner, int x, int y, int width, int height) {
+    const std::vector<Control*>& children = container.Children();
+    auto above = std::find(children.begin(), children.end(), &inner);
+    if (above == children.end()) return false;
+    for (++above; above != children.end(); ++above) {
+        const auto* frame = dynamic_cast<const Frame*>(*above);
+        if (frame && frame->Visible() && frame->Left() <= x && frame->Top() <= y &&
+            frame->Left() + frame->Width() >= x + width && frame->Top() + frame->Height() >= y + height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 NativeControl::NativeControl(Container& parent, ChildKind kind) : Control(parent) {
     ChildSpec spec;
@@ -22,11 +44,16 @@ void NativeControl::Placed() {
     bool shown = Visible();
     int x = Left(), y = Top();
     const Container* container = &Parent();
-    while (const auto* frame = dynamic_cast<const Frame*>(container)) {
+    const Control* inner = this;
+    while (true) {
+        shown = shown && !CoveredAbove(*container, *inner, x, y, Width(), Height());
+        const auto* frame = dynamic_cast<const Frame*>(container);
+        if (!frame) break;
         const bool overlaps = x < frame->Width() && y < frame->Height() && x + Width() > 0 && y + Height() > 0;
         shown = shown && frame->Visible() && overlaps;
         x += frame->Left();
         y += frame->Top();
+        inner = frame;
         container = &frame->Parent();
     }
     native_->SetBounds(TwipsToPixelRect(x, y, Width(), Height()));

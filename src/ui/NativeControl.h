@@ -7,7 +7,8 @@
 namespace tav {
 
 // A system control (a child window) placed by the control model: in twips inside its container,
-// shown while it, every frame around it, and some part of it inside those frames are visible.
+// shown while it, every frame around it, and some part of it inside those frames are visible, and
+// no visible frame laid above it covers it whole (a child window cannot be painted over).
 // The system paints it and gives it the mouse, so the window's own hit-testing never sees it; its
 // mouse and click events are the child's.
 class NativeControl : public Control, protected ChildEvents {
@@ -32,6 +33,7 @@ public:
     bool TakesMouse() const override { return false; }
     void Paint(Canvas&, PointTw) const override {}
     void Placed() override;
+    void Overlaid() override { Placed(); }
 
     // The system control itself.
     NativeChild& Native() const { return *native_; }
