@@ -23,6 +23,13 @@ enum Target : int { All = 0, Only = 1, Fond = 2, Edit = 3, Start = 4 };
 // Each tile its own glyph colour, so that a change of one shows against the others.
 constexpr Color TileColour(int i) { return 0x00102030u + 0x00010101u * static_cast<Color>(i); }
 
+// The table cases by their names.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ConfigColourTest : public ConfigTest {
 protected:
     FrmConfig& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
@@ -45,6 +52,12 @@ protected:
             Field(j).Type(texts[j]);
             if (*texts[j] == '\0') Field(j).TypeChar(8);
         }
+    }
+    // Opens the bar on the row and its editor, and types the three fields.
+    void EditColour(int row, const char* r, const char* g, const char* b) {
+        Glyph(row).Click();
+        ClickOn(Config().lblColor[Edit]);
+        TypeFields(r, g, b);
     }
     bool BarOpen() {
         FrmConfig& w = Config();
@@ -167,16 +180,12 @@ struct TargetCase {
     std::function<void(BarSettingsRecord&)> saved;  // what the click changes, from the settings before it
 };
 
-void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.name; }
-
 class ConfigTargetTest : public ConfigColourTest, public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
     const TargetCase& c = GetParam();
     FrmConfig& w = OpenSettled();
-    Glyph(2).Click();
-    ClickOn(w.lblColor[Edit]);
-    TypeFields("200", "100", "50");
+    EditColour(2, "200", "100", "50");
     const Color chosen = Rgb(200, 100, 50);
     EXPECT_EQ(w.frmeSelect.BackColor(), chosen);
     BarSettingsRecord expected = BarSettings;
@@ -224,17 +233,13 @@ struct ThemeCase {
     Color line1, side;
 };
 
-void PrintTo(const ThemeCase& c, std::ostream* out) { *out << c.name; }
-
 class ConfigThemeTest : public ConfigColourTest, public ::testing::WithParamInterface<ThemeCase> {};
 
 TEST_P(ConfigThemeTest, FondPaintsTheWindowAndDerivesItsLines) {
     const ThemeCase& c = GetParam();
     FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x00203040; });
     ASSERT_EQ(w.BackColor(), 0x00203040u);
-    Glyph(1).Click();
-    ClickOn(w.lblColor[Edit]);
-    TypeFields(c.r, c.g, c.b);
+    EditColour(1, c.r, c.g, c.b);
     ClickOn(w.lblColor[Fond]);
     const Color theme = Rgb(std::stoi(c.r), std::stoi(c.g), std::stoi(c.b));
     EXPECT_EQ(w.ThemeColor, theme);
@@ -282,16 +287,12 @@ struct FieldCase {
     int refusedField;  // the field a refused click shows, with its text selected
 };
 
-void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
-
 class ConfigFieldTextTest : public ConfigColourTest, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(ConfigFieldTextTest, NeverFailsTheWindow) {
     const FieldCase& c = GetParam();
     FrmConfig& w = OpenSettled();
-    Glyph(4).Click();
-    ClickOn(w.lblColor[Edit]);
-    TypeFields(c.r, c.g, c.b);
+    EditColour(4, c.r, c.g, c.b);
     EXPECT_EQ(w.frmeSelect.BackColor(), c.preview);
     // With the editor closed too: a refused click opens it on the field at fault.
     ClickOn(w.lblColor[Edit]);
@@ -332,9 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigColourTest, TheAppliedNumberIsReadInTheUsersLocale) {
     os.locale.decimalSeparator = ",";
     FrmConfig& w = OpenSettled();
-    Glyph(0).Click();
-    ClickOn(w.lblColor[Edit]);
-    TypeFields("10,6", "0", "0");
+    EditColour(0, "10,6", "0", "0");
     // The preview's leading number stops at the comma; the applied one is read as the user writes it.
     EXPECT_EQ(w.frmeSelect.BackColor(), Rgb(10, 0, 0));
     ClickOn(w.lblColor[Only]);
