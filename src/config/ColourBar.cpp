@@ -83,10 +83,9 @@ void FrmConfig::BuildColourBar() {
         f.label->SetBackStyle(BackStyle::Transparent);
         f.label->SetForeColor(White);
         MakeBorder(shpRGB.Add(frmeColor1), f.left, 0, 1215, 375);
-        TextBox& box = txtRGB.Add(frmeColor1);
+        TextBox& box = txtRGB.Add(frmeColor1, TextAlign::Right);
         box.Move(f.left + 360, 10, f.width, 345);
         box.SetFont(SegoeUi(12));
-        box.SetAlignment(TextAlign::Right);
         box.SetForeColor(White);
         box.SetBackColor(DesignBackColor);
     }

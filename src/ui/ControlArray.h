@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <utility>
 
 #include "ui/Control.h"
 
@@ -12,7 +13,10 @@ namespace tav {
 template <class T>
 class ControlArray {
 public:
-    T& Add(Container& parent) { return items_.emplace_back(parent); }
+    template <class... Args>
+    T& Add(Container& parent, Args&&... args) {
+        return items_.emplace_back(parent, std::forward<Args>(args)...);
+    }
     T& operator[](std::size_t index) { return items_[index]; }
     const T& operator[](std::size_t index) const { return items_[index]; }
     std::size_t size() const { return items_.size(); }

@@ -27,9 +27,10 @@ bool CoveredAbove(const Container& container, const Control& inner, int x, int y
 
 }  // namespace
 
-NativeControl::NativeControl(Container& parent, ChildKind kind) : Control(parent) {
+NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align) : Control(parent) {
     ChildSpec spec;
     spec.kind = kind;
+    spec.align = align;
     spec.visible = false;
     native_ = Owner().Native().CreateChild(spec, *this);
     native_->SetFont(font_);

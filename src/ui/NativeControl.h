@@ -13,7 +13,7 @@ namespace tav {
 // mouse and click events are the child's.
 class NativeControl : public Control, protected ChildEvents {
 public:
-    NativeControl(Container& parent, ChildKind kind);
+    NativeControl(Container& parent, ChildKind kind, TextAlign align = TextAlign::Left);
     ~NativeControl() override;
 
     bool Enabled() const { return enabled_; }

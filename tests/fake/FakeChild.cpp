@@ -38,7 +38,7 @@ std::string Utf8Of(int code) {
 FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& spec, ChildEvents& events,
                      std::vector<FakeChild*>& siblings)
     : system_(&system), spec_(spec), events_(events), siblings_(siblings), bounds_(spec.bounds),
-      visible_(spec.visible) {
+      visible_(spec.visible), align_(spec.align) {
     siblings_.push_back(this);
 }
 
