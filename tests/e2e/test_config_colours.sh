@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Helpers called through e2e_wait_for look unreachable.
-# shellcheck disable=SC2317
+# Helpers called through e2e_wait_for look unreachable, and the lib's optional arguments look like ours.
+# shellcheck disable=SC2119,SC2317
 # The colour bar of the settings window under Wine, inside a Wine desktop window:
 #  1. the first tile's glyph box opens the colour bar over its row with the palette and the marker in the
 #     glyph's colour; palette colour 10 goes to the marker only; "Only" colours that glyph, closes the bar and

@@ -341,6 +341,26 @@ TEST_F(ConfigColourTest, TheAppliedNumberIsReadInTheUsersLocale) {
     EXPECT_EQ(w.lblFolder[0].ForeColor(), Rgb(11, 0, 0));
 }
 
+// A hand-edited colour beyond 0x00FFFFFF ends the window's load before that row, so it never reaches
+// the fields; the rows the load did not fill are never saved over the file.
+TEST_F(ConfigColourTest, AColourBeyondTheRangeInTheFileNeverReachesTheFields) {
+    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[3] = 0x01000000; });
+    const std::string file = File();
+    for (const int row : {0, 3}) {
+        Glyph(row).Click();
+        for (int j = 0; j < 3; ++j) {
+            const int part = std::stoi(Field(j).CurrentText());
+            EXPECT_GE(part, 0) << row;
+            EXPECT_LE(part, 255) << row;
+        }
+        ClickOn(w.lblCC[9]);
+        ClickOn(w.lblColor[Only]);
+        EXPECT_EQ(w.lblFolder[row].ForeColor(), 0x002B9C16u) << row;
+        EXPECT_FALSE(BarOpen());
+    }
+    EXPECT_EQ(File(), file);
+}
+
 TEST_F(ConfigColourTest, EnterCyclesTheFieldsWithTheirTextSelected) {
     FrmConfig& w = OpenSettled();
     Glyph(0).Click();
