@@ -8,7 +8,9 @@
 #  2. after the window closes, the reloaded bar draws the first tile's glyph in that colour and the second's
 #     not;
 #  3. opened again, "+" opens the RGB editor on the red field; typing with Enter between the fields gives
-#     0, 100, 0, and "Fond" repaints the window and its accent line and saves the colour in line 22.
+#     0, 100, 0, and "Fond" repaints the window and its accent line and saves the colour in line 22;
+#  4. palette colour 9 with "Start" saves the Windows logo's colour in line 39 and, after the window closes,
+#     the Start charm draws its logo in it.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -30,11 +32,14 @@ at_x() { echo $(( LEFT + $1 / 15 )); }
 at_y() { echo $(( $1 / 15 - 1 )); }
 GLYPH_X=$(at_x $(( 600 + 10 + 172 )));          GLYPH_Y=$(at_y $(( 1320 + 10 + 172 )))
 SWATCH10_X=$(at_x $(( 600 + 360 + 1800 + 187 ))); SWATCH10_Y=$(at_y $(( 1320 + 97 )))
+SWATCH9_X=$(at_x $(( 600 + 360 + 1440 + 187 )));  SWATCH9_Y=$(at_y $(( 1320 + 195 + 97 )))
+GREEN9_VALUE=$(( 22 + 156 * 256 + 43 * 65536 ))   # palette colour 9, (22, 156, 43)
 MARKER_X=$(at_x $(( 360 + 127 )));               MARKER_Y=$(at_y $(( 1320 + 367 )))
 BUTTON_Y=$(at_y $(( 1320 + 360 + 187 )))
 ONLY_X=$(at_x $(( 600 + 360 + 457 )))
 PLUS_X=$(at_x $(( 600 + 187 )))
 FOND_X=$(at_x $(( 600 + 3060 + 457 )))
+START_X=$(at_x $(( 600 + 2160 + 457 )))
 BACKGROUND_X=$(( LEFT + 10 ))
 # The accent line above the options: 3615 twips above the screen's bottom, in the frame at x 120.
 LINE1_X=$(at_x $(( 120 + 2000 )));               LINE1_Y=$(at_y $(( 12000 - 3615 )))
@@ -42,6 +47,7 @@ LINE1_X=$(at_x $(( 120 + 2000 )));               LINE1_Y=$(at_y $(( 12000 - 3615
 GLYPH_BOX=22x22+$(( LEFT + 41 ))+88
 TILE0=100x98+1178+163
 TILE1=100x98+1178+263
+START_CHARM=100x98+1178+363   # the third charm of the charms page
 
 line_of() { sed -n "$1p" "$FILE" | tr -d '\r'; }
 file_line_is() { [[ -f "$FILE" && "$(line_of "$1")" == "$2" ]]; }
@@ -52,6 +58,8 @@ count_of() {
   convert "$1" -crop "$2" +repage -alpha off -fx "($3) ? 1 : 0" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 ORANGE_HUE='r - b > 0.25 && r - g > 0.15'
+GREEN_HUE='g - r > 0.2 && g - b > 0.2'
+BLUE_HUE='b - r > 0.3 && b - g > 0.1'
 LIGHT_GREY='min(r, min(g, b)) > 0.5 && max(r, max(g, b)) - min(r, min(g, b)) < 0.05'
 bar_open() { pixel_is bar 1227 60 "$BAR_BACK"; }
 settings_shown() { pixel_is settings "$BACKGROUND_X" 400 "$1"; }
@@ -135,7 +143,22 @@ done
 [[ -n "$line_seen" ]] || e2e_fail "the line above the options is not (30, 130, 30)"
 [[ "$(line_of 15)" == "$ORANGE_VALUE" ]] || e2e_fail "\"Fond\" changed the first tile's colour"
 (( $(count_of "$shot" "$GLYPH_BOX" "$ORANGE_HUE") > 0 )) || e2e_fail "the glyph box lost its colour"
+
+# --- 4. Palette colour 9 for the Windows logo -------------------------------------------------------------
+e2e_click "$GLYPH_X" "$GLYPH_Y"
+e2e_wait_for 3 pixel_is palette_again "$SWATCH10_X" "$SWATCH10_Y" "$ORANGE" || e2e_fail "the bar did not open again"
+e2e_click "$SWATCH9_X" "$SWATCH9_Y"
+e2e_click "$START_X" "$BUTTON_Y"
+e2e_wait_for 3 file_line_is 39 "$GREEN9_VALUE" || e2e_fail "\"Start\" saved line 39 as '$(line_of 39)'"
+[[ "$(line_of 15)" == "$ORANGE_VALUE" && "$(line_of 22)" == "$GREEN_VALUE" ]] || e2e_fail "\"Start\" changed more"
 e2e_click 640 400
 e2e_wait_for 5 settings_gone "$GREEN" || e2e_fail "the green settings window did not close"
+sleep 1
+e2e_click "$tray_x" "$tray_y"
+e2e_wait_for 3 bar_open || e2e_fail "the icon's left click did not open the bar again"
+sleep 0.5
+shot="$(e2e_shot bar_logo)"
+(( $(count_of "$shot" "$START_CHARM" "$GREEN_HUE") > 0 )) || e2e_fail "the Start charm's logo is not green"
+(( $(count_of "$shot" "$START_CHARM" "$BLUE_HUE") == 0 )) || e2e_fail "the Start charm's logo is still blue"
 
 e2e_pass
