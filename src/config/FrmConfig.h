@@ -67,12 +67,12 @@ public:
     ControlArray<CheckBox> Check;      // swap check boxes
     ControlArray<tav::Label> lblResp;       // backup buttons
     ControlArray<TextBox> txtCarpeta;  // folder boxes
-    // The colour bar over row SelectedTile, above the rows in frmeBig1; hidden until a glyph box opens
-    // it (ColourBar.cpp). The button strip covers the row's folder line:
+    // The colour bar over row SelectedTile (ColourBar.cpp), hidden until a glyph box opens it: the
+    // button strip over the row's folder line, the palette strip over its name line, and the RGB
+    // editor over the palette while it is open.
     Frame frmeColor2{static_cast<Container&>(frmeBig1)};
     ControlArray<Shape> shpColor;
     ControlArray<tav::Label> lblColor;
-    // the palette strip its name line, and the RGB editor covers the palette while it is open.
     Frame frmeColor3{static_cast<Container&>(frmeBig1)};
     ControlArray<tav::Label> lblCC;
     Shape shpColor3{frmeColor3};

@@ -41,7 +41,8 @@ NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align)
 NativeControl::~NativeControl() = default;
 
 void NativeControl::Placed() {
-    // Walks out through the frames: each must be visible and overlap the control, which it clips.
+    // Walks out through the frames: each must be visible and overlap the control, which it clips, and
+    // no later frame at any level may cover the control whole.
     bool shown = Visible();
     int x = Left(), y = Top();
     const Container* container = &Parent();
