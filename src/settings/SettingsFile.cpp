@@ -179,9 +179,12 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     return all;
 }
 
+bool WriteSettingsFile(Files& files, Locale& locale) {
+    return files.WriteReplacing(SettingsFilePath(files), SettingsText(BarSettings, locale));
+}
+
 void SaveSettings(Platform& platform) {
-    const std::string path = SettingsFilePath(platform.files);
-    if (platform.files.WriteReplacing(path, SettingsText(BarSettings, platform.locale))) return;
+    if (WriteSettingsFile(platform.files, platform.locale)) return;
     const std::string folder = platform.files.ProgramFolder();
     const std::string text =
         IsEnglish() ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
