@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Helpers called through e2e_wait_for look unreachable, and the lib's optional arguments look like ours.
+# shellcheck disable=SC2119,SC2317
+# Saves killed at random moments: settings_saver.exe (the program's own writer and Win32 file layer, see
+# tests/e2e/tools) saves two complete settings files in turn, "a" (a right bar) and "b" (a left bar), each
+# with a 256 KB tile folder so that a save takes a while, and is killed with SIGKILL after a random time.
+# After every kill Tavolin3.txt is one of the two files, whole; then Tavolin.exe starts, removes the
+# temporary file the killed save may have left, and its bar opens on the side of the settings file, never
+# of the temporary one.
+#
+# KILLS kills (10 in scripts/test, about a minute); the full run is KILLS=50 bash tests/e2e/test_save_kill.sh
+# (about four minutes).
+set -euo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+kills="${KILLS:-10}"
+
+e2e_begin save_kill
+cp -f "$E2E_BUILD/settings_saver.exe" "$E2E_APPDIR/"
+
+FILE="$E2E_APPDIR/Tavolin3.txt"
+TEMP="$FILE.tmp"
+BAR_BACK=17,17,17
+BACKGROUND_Y=100
+RIGHT_X=1250 LEFT_X=29
+read -r ICON_X ICON_Y <<<"13 32"
+
+bar_pixel() { e2e_pixel "$(e2e_shot "kill_$n")" "$1" "$BACKGROUND_Y"; }
+bar_open_at() { [[ "$(bar_pixel "$1")" == "$BAR_BACK" ]]; }
+bar_closed() { [[ "$(bar_pixel "$RIGHT_X")" == "0,0,0" && "$(bar_pixel "$LEFT_X")" == "0,0,0" ]]; }
+save() { (cd "$E2E_APPDIR" && "$WINE" settings_saver.exe "$@"); }
+# A killed program's icon stays in Wine's notification area; a new Wine session starts without it.
+restart_wine() {
+  e2e_stop_app
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+}
+
+save a || e2e_fail "the saver could not write the file a"
+cp "$FILE" "$E2E_OUT/a.txt"
+save b || e2e_fail "the saver could not write the file b"
+cp "$FILE" "$E2E_OUT/b.txt"
+for f in a b; do
+  lines="$(tr -cd '\r' <"$E2E_OUT/$f.txt" | wc -c)"
+  [[ "$lines" == 39 ]] || e2e_fail "the file $f has $lines lines"
+done
+cmp -s "$E2E_OUT/a.txt" "$E2E_OUT/b.txt" && e2e_fail "the two files are the same"
+
+left_temp=0
+for (( n = 1; n <= kills; n++ )); do
+  # The saver needs about half a second to start under Wine; the kill lands somewhere in its loop after that.
+  pause="$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.7 + rand() * 1.3 }')"
+  (cd "$E2E_APPDIR" && exec "$WINE" settings_saver.exe loop) &
+  saver=$!
+  sleep "$pause"
+  kill -9 "$saver"
+  wait "$saver" 2>/dev/null || true
+
+  [[ -f "$FILE" ]] || e2e_fail "kill $n after ${pause}s: no settings file"
+  if cmp -s "$FILE" "$E2E_OUT/a.txt"; then side=right x=$RIGHT_X
+  elif cmp -s "$FILE" "$E2E_OUT/b.txt"; then side=left x=$LEFT_X
+  else
+    cp "$FILE" "$E2E_OUT/damaged_$n.txt"
+    e2e_fail "kill $n after ${pause}s: the settings file is neither file, kept as damaged_$n.txt"
+  fi
+  if [[ -e "$TEMP" ]]; then left_temp=$(( left_temp + 1 )); fi
+  e2e_mouse_move 640 400
+  e2e_start_app
+  e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "kill $n: the program did not come up"
+  e2e_wait_for 10 bar_closed || e2e_fail "kill $n: the bar is not closed after the start"
+  e2e_click "$ICON_X" "$ICON_Y"
+  e2e_wait_for 10 bar_open_at "$x" || e2e_fail "kill $n: the bar did not open on the $side, as the settings file asks"
+  [[ ! -e "$TEMP" ]] || e2e_fail "kill $n: the program left the temporary file of the killed save"
+  restart_wine
+  tav_log "kill $n after ${pause}s: the file $([[ $side == right ]] && echo a || echo b), read back whole"
+done
+tav_log "$kills kills; $left_temp of them left a temporary file, which the next start removed"
+e2e_pass
