@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -101,7 +102,27 @@ void iFound3(Files& files) {
     (void)files.WriteReplacing(SettingsFilePath(files), copy);
 }
 
-void RemoveLeftoverSave(Files& files) { (void)files.Remove(ReplacingTemporaryPath(SettingsFilePath(files))); }
+namespace {
+
+// A save writes exactly LineCount lines, each ended by CR LF, and no other CR, so a file cut short
+// anywhere has fewer.
+bool IsWholeSave(std::string_view bytes) {
+    return bytes.ends_with(LineEnd) &&
+           static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) == LineCount;
+}
+
+}  // namespace
+
+void SettleKilledSave(Files& files) {
+    const std::string path = SettingsFilePath(files);
+    const std::string temporary = ReplacingTemporaryPath(path);
+    if (!files.Attributes(path)) {
+        const auto saved = files.Read(temporary);
+        // Written again under the settings file's name, which also removes the temporary file.
+        if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved)) return;
+    }
+    (void)files.Remove(temporary);
+}
 
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale) {
     iFound1(files);

@@ -22,9 +22,11 @@ void iFound1(Files& files);
 void iFound2(Files& files);
 void iFound3(Files& files);
 
-// Removes the temporary file that a save killed half-way left beside the settings file. For the
-// program's start, once it knows it is the only instance: a running one may be saving.
-void RemoveLeftoverSave(Files& files);
+// Settles what a save killed half-way left beside the settings file: its temporary file is removed,
+// unless the kill came after the old file had been moved out of the way for it (the system's replace
+// is not one step everywhere) and the temporary file is complete; then it becomes the settings file.
+// For the program's start, once it knows it is the only instance: a running one may be saving.
+void SettleKilledSave(Files& files);
 
 enum class ReadOutcome {
     NoFile,          // nothing was read; the settings are unchanged

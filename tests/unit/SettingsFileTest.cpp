@@ -321,12 +321,42 @@ TEST_F(SettingsFileTest, TheSearchNeverTakesTheTemporaryFileForTheSettingsFile) 
 
 TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFile) {
     fp.files.WriteFile(ProgramFile, "kept\r\n");
-    fp.files.WriteFile(TemporaryFile, "half a fi");
-    RemoveLeftoverSave(fp.files);
+    fp.files.WriteFile(TemporaryFile, NumberedFile(39, "1"));
+    SettleKilledSave(fp.files);
     EXPECT_FALSE(fp.files.Exists(TemporaryFile));
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
-    RemoveLeftoverSave(fp.files);  // nothing left to remove
+    SettleKilledSave(fp.files);  // nothing left to remove
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
+}
+
+// A replace that moves the old file out of the way before the new one takes its name, killed in
+// between, leaves no settings file and the whole new one under the temporary name.
+TEST_F(SettingsFileTest, AKilledSaveWhoseOldFileIsGoneLeavesTheNewFileOnlyWhenItIsWhole) {
+    BarSettings = Defaults();
+    BarSettings.TileName[0] = "New";
+    const std::string whole = SettingsText(BarSettings, fp.locale);
+    const std::string shortByOneByte = whole.substr(0, whole.size() - 1);
+    const std::string lastLineMissing = whole.substr(0, whole.rfind("15759390"));
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {whole, whole},
+        {shortByOneByte, std::nullopt},
+        {lastLineMissing, std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [leftover, settings] : cases) {
+        SCOPED_TRACE(leftover.size());
+        fp.files.Remove(ProgramFile);
+        fp.files.WriteFile(TemporaryFile, leftover);
+        SettleKilledSave(fp.files);
+        EXPECT_EQ(fp.files.ReadFile(ProgramFile), settings);
+        EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+    }
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);  // the last one was cut short
+
+    fp.files.WriteFile(TemporaryFile, whole);
+    SettleKilledSave(fp.files);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], "New");
 }
 
 struct EncodingCase {
