@@ -110,6 +110,8 @@ chmod 644 "$FILE"
 # A folder on a read-only medium: a private read-only mount of the program folder, which the Wine server
 # started inside it sees too.
 start_in_read_only_folder() {
+  # The inner script expands its own arguments.
+  # shellcheck disable=SC2016
   unshare -m --propagation private bash -c '
     mount --bind -o ro "$1" "$1" || exit 90
     cd "$1" && "$WINE" settings_saver.exe a
