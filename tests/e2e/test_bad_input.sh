@@ -14,33 +14,18 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_begin bad_input
-cp -f "$E2E_BUILD/settings_saver.exe" "$E2E_APPDIR/"
 
 FILE="$E2E_APPDIR/Tavolin3.txt"
-BAR_BACK=17,17,17
-BACKGROUND_Y=100       # above both pages of the bar
-RIGHT_X=1250 LEFT_X=29 # inside the open bar on either side; black while it is closed
 read -r ICON_X ICON_Y <<<"13 32"  # the first icon of Wine's own notification area
 
-bar_pixel() { e2e_pixel "$(e2e_shot "$case_name")" "$1" "$BACKGROUND_Y"; }
-bar_open_at() { [[ "$(bar_pixel "$1")" == "$BAR_BACK" ]]; }
-bar_closed() { [[ "$(bar_pixel "$RIGHT_X")" == "0,0,0" && "$(bar_pixel "$LEFT_X")" == "0,0,0" ]]; }
+bar_on() { [[ "$(e2e_bar_side "$case_name")" == "$1" ]]; }
 # The state of the settings file's name: a checksum, "folder" or "missing".
 file_state() {
   if [[ -d "$FILE" ]]; then echo folder; elif [[ -f "$FILE" ]]; then sha256sum <"$FILE"; else echo missing; fi
 }
 save() { (cd "$E2E_APPDIR" && "$WINE" settings_saver.exe "$1"); }
-restart_wine() {
-  e2e_stop_app
-  "$WINESERVER" -k 2>/dev/null || true
-  "$WINESERVER" -w 2>/dev/null || true
-}
 
-# Files made from the saver's own complete files: "a" asks for a right bar, "b" for a left one.
-save a || e2e_fail "the saver could not write the first file"
-cp "$FILE" "$E2E_OUT/a.txt"
-save b || e2e_fail "the saver could not write the second file"
-cp "$FILE" "$E2E_OUT/b.txt"
+e2e_saver_files
 "$WINESERVER" -w
 # edit <from> <python expression of `lines`, the file's lines without their CR LF>: writes the result.
 edit() {
@@ -56,15 +41,14 @@ EOF
 # its icon and checks the process and the file.
 run_case() {
   case_name="$1"
-  local side="$2" start="${3:-e2e_start_app}" before x
+  local side="$2" start="${3:-e2e_start_app}" before
   before="$(file_state)"
-  x=$RIGHT_X; [[ "$side" == left ]] && x=$LEFT_X
   e2e_mouse_move 640 400
   "$start"
   e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "$case_name: the program did not come up"
-  e2e_wait_for 10 bar_closed || e2e_fail "$case_name: the bar is not closed after the start"
+  e2e_wait_for 10 bar_on closed || e2e_fail "$case_name: the bar is not closed after the start"
   e2e_click "$ICON_X" "$ICON_Y"
-  e2e_wait_for 10 bar_open_at "$x" || e2e_fail "$case_name: the bar did not open on the $side"
+  e2e_wait_for 10 bar_on "$side" || e2e_fail "$case_name: the bar did not open on the $side"
   e2e_app_running || e2e_fail "$case_name: the program ended"
   [[ "$(file_state)" == "$before" ]] || e2e_fail "$case_name: the settings file changed"
   tav_log "ok: $case_name"
@@ -73,20 +57,20 @@ run_case() {
 # --- Files the program reads ------------------------------------------------------------------------------
 edit a "b'\r\n'.join([b'x' * (1 << 20)] + lines[1:]) + b'\r\n'"
 run_case "1 MB line" right
-restart_wine
+e2e_restart_wine
 
 edit b "b''.join(l + bytes([0, 1, 0x7f, 0xff]) + b'\r\n' if i < 36 else l + b'\r\n' for i, l in enumerate(lines))"
 run_case "binary bytes" left
-restart_wine
+e2e_restart_wine
 
 # A lone LF belongs to its line: the whole file is the first caption, every number 0, so a right bar.
 edit b "b'\n'.join(lines) + b'\n'"
 run_case "LF line ends" right
-restart_wine
+e2e_restart_wine
 
 edit b "b'\r\n'.join(lines + [b'one line too many'] * (10000 - len(lines))) + b'\r\n'"
 run_case "10 000 lines" left
-restart_wine
+e2e_restart_wine
 
 # --- Names and rights -------------------------------------------------------------------------------------
 rm -f "$FILE"
@@ -96,7 +80,7 @@ save b && e2e_fail "a save replaced the folder named Tavolin3.txt"
 [[ -f "$FILE/kept" ]] || e2e_fail "a save moved the folder named Tavolin3.txt away"
 compgen -G "$E2E_APPDIR/*.tmp" >/dev/null && e2e_fail "a failed save left $(ls "$E2E_APPDIR"/*.tmp)"
 run_case "a folder named Tavolin3.txt" right
-restart_wine
+e2e_restart_wine
 rm -rf "$FILE"
 
 cp "$E2E_OUT/b.txt" "$FILE"
@@ -104,7 +88,7 @@ chmod 444 "$FILE"
 save a && e2e_fail "a save replaced the read-only settings file"
 cmp -s "$FILE" "$E2E_OUT/b.txt" || e2e_fail "a failed save changed the read-only settings file"
 run_case "a read-only settings file" left
-restart_wine
+e2e_restart_wine
 chmod 644 "$FILE"
 
 # A folder on a read-only medium: a private read-only mount of the program folder, which the Wine server
@@ -124,7 +108,7 @@ run_case "a read-only program folder" left start_in_read_only_folder
 [[ "$(cat "$E2E_OUT/read_only_save.txt")" == 1 ]] ||
   e2e_fail "a save into the read-only program folder gave $(cat "$E2E_OUT/read_only_save.txt"), not a failure"
 cmp -s "$FILE" "$E2E_OUT/b.txt" || e2e_fail "the settings file in the read-only folder changed"
-restart_wine
+e2e_restart_wine
 
 # --- A missing Pictures folder ----------------------------------------------------------------------------
 pictures="$(find "$E2E_C/users" -maxdepth 2 -name Pictures | head -n 1)"

@@ -22,30 +22,14 @@ source "$(dirname "$0")/lib.sh"
 kills="${KILLS:-10}"
 
 e2e_begin save_kill
-cp -f "$E2E_BUILD/settings_saver.exe" "$E2E_APPDIR/"
 
 FILE="$E2E_APPDIR/Tavolin3.txt"
 TEMP="$FILE.tmp"
-BAR_BACK=17,17,17
-BACKGROUND_Y=100
-RIGHT_X=1250 LEFT_X=29
-read -r ICON_X ICON_Y <<<"13 32"
+read -r ICON_X ICON_Y <<<"13 32"  # the first icon of Wine's own notification area
 
-bar_pixel() { e2e_pixel "$(e2e_shot "$shot_name")" "$1" "$BACKGROUND_Y"; }
-bar_open_at() { [[ "$(bar_pixel "$1")" == "$BAR_BACK" ]]; }
-bar_closed() { [[ "$(bar_pixel "$RIGHT_X")" == "0,0,0" && "$(bar_pixel "$LEFT_X")" == "0,0,0" ]]; }
-save() { (cd "$E2E_APPDIR" && "$WINE" settings_saver.exe "$@"); }
-# A killed program's icon stays in Wine's notification area; a new Wine session starts without it.
-restart_wine() {
-  e2e_stop_app
-  "$WINESERVER" -k 2>/dev/null || true
-  "$WINESERVER" -w 2>/dev/null || true
-}
+bar_on() { [[ "$(e2e_bar_side "$shot_name")" == "$1" ]]; }
 
-save a || e2e_fail "the saver could not write the file a"
-cp "$FILE" "$E2E_OUT/a.txt"
-save b || e2e_fail "the saver could not write the file b"
-cp "$FILE" "$E2E_OUT/b.txt"
+e2e_saver_files
 for f in a b; do
   lines="$(tr -cd '\r' <"$E2E_OUT/$f.txt" | wc -c)"
   [[ "$lines" == 39 ]] || e2e_fail "the file $f has $lines lines"
@@ -58,22 +42,22 @@ which_file() { for f in a b; do if cmp -s "$1" "$E2E_OUT/$f.txt"; then echo "$f"
 # opens on that file's side (the defaults: the right), that the settings file is then that file (none for
 # the defaults) and that no temporary file is left.
 start_and_check() {
-  local name="$1" expected="$2" side=right x=$RIGHT_X
-  if [[ "$expected" == b ]]; then side=left x=$LEFT_X; fi
+  local name="$1" expected="$2" side=right
+  if [[ "$expected" == b ]]; then side=left; fi
   shot_name="$name"
   e2e_mouse_move 640 400
   e2e_start_app
   e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "$name: the program did not come up"
-  e2e_wait_for 10 bar_closed || e2e_fail "$name: the bar is not closed after the start"
+  e2e_wait_for 10 bar_on closed || e2e_fail "$name: the bar is not closed after the start"
   e2e_click "$ICON_X" "$ICON_Y"
-  e2e_wait_for 10 bar_open_at "$x" || e2e_fail "$name: the bar did not open on the $side, as the file $expected asks"
+  e2e_wait_for 10 bar_on "$side" || e2e_fail "$name: the bar did not open on the $side, as the file $expected asks"
   [[ ! -e "$TEMP" ]] || e2e_fail "$name: the program left the temporary file of the killed save"
   if [[ "$expected" == defaults ]]; then
     [[ ! -e "$FILE" ]] || e2e_fail "$name: a settings file appeared"
   else
     cmp -s "$FILE" "$E2E_OUT/$expected.txt" || e2e_fail "$name: the settings file is not the file $expected"
   fi
-  restart_wine
+  e2e_restart_wine
 }
 
 rm -f "$FILE"
