@@ -23,6 +23,13 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// A save writes exactly LineCount lines, each ended by CR LF, and no other CR, so a file cut short
+// anywhere has fewer.
+bool IsWholeSave(std::string_view bytes) {
+    return bytes.ends_with(LineEnd) &&
+           static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) == LineCount;
+}
+
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 // The program writes the ANSI code page, but Notepad saves UTF-8 unless told otherwise, so a file
@@ -101,17 +108,6 @@ void iFound3(Files& files) {
     // Replaced in one step, so a failed copy leaves no half-written file behind.
     (void)files.WriteReplacing(SettingsFilePath(files), copy);
 }
-
-namespace {
-
-// A save writes exactly LineCount lines, each ended by CR LF, and no other CR, so a file cut short
-// anywhere has fewer.
-bool IsWholeSave(std::string_view bytes) {
-    return bytes.ends_with(LineEnd) &&
-           static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) == LineCount;
-}
-
-}  // namespace
 
 void SettleKilledSave(Files& files) {
     const std::string path = SettingsFilePath(files);
