@@ -38,12 +38,12 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Visible() const { return visible_; }
-    void SetLeft(int twips) { Set(left_, twips); }
-    void SetTop(int twips) { Set(top_, twips); }
-    void SetWidth(int twips) { Set(width_, twips); }
-    void SetHeight(int twips) { Set(height_, twips); }
+    void SetLeft(int twips) { Place(left_, twips); }
+    void SetTop(int twips) { Place(top_, twips); }
+    void SetWidth(int twips) { Place(width_, twips); }
+    void SetHeight(int twips) { Place(height_, twips); }
     void Move(int left, int top, int width, int height);
-    void SetVisible(bool visible) { Set(visible_, visible); }
+    void SetVisible(bool visible) { Place(visible_, visible); }
 
     Container& Parent() const { return parent_; }
     Form& Owner() const;
@@ -52,8 +52,12 @@ public:
 
     // Whether the control receives mouse events; shapes and lines let them through.
     virtual bool TakesMouse() const { return true; }
+    // A window of its own, to which the system gives the mouse: its window never sees the mouse over it.
+    virtual bool HasOwnMouse() const { return false; }
     // Paints the control; `origin` is the client position of its container's top-left corner.
     virtual void Paint(Canvas& canvas, PointTw origin) const = 0;
+    // The place or the visibility of the control or of a frame around it changed.
+    virtual void Placed() {}
 
     std::function<void(const MouseArgs&)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;
@@ -64,6 +68,13 @@ protected:
         if (field == value) return;
         field = value;
         Invalidate();
+    }
+    template <class T>
+    void Place(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+        Placed();
     }
     void Invalidate() const;
     RectPx PixelRect(PointTw origin) const;
