@@ -77,6 +77,7 @@ FrmConfig::FrmConfig(Application& app)
     WireOptions();
     WireFontChoice();
     WirePower();
+    WireTiles();
 }
 
 FrmConfig::~FrmConfig() = default;
@@ -310,6 +311,9 @@ void FrmConfig::BackgroundMouseDown(int button) {
 
 void FrmConfig::BackgroundMouseMove() { ClearTip(); }
 
-void FrmConfig::ForgetClicks() { (void)Services().input.AsyncKeyState(VkLButton); }
+void FrmConfig::ForgetClicks() {
+    (void)Services().input.AsyncKeyState(VkLButton);
+    clickHeld_ = false;
+}
 
 }  // namespace tav
