@@ -100,6 +100,18 @@ void FakeChild::Type(const std::string& text) {
     for (const char32_t character : DecodeUtf8(text)) TypeCharacter(character);
 }
 
+void FakeChild::Paste(const std::string& text) {
+    const int length = Characters(text_);
+    const int start = std::clamp(selStart_, 0, length);
+    const int end = std::clamp(selStart_ + selLength_, start, length);
+    std::string inserted = text;
+    if (limit_ > 0) inserted.resize(Offset(inserted, std::max(0, limit_ - (length - (end - start)))));
+    text_.replace(Offset(text_, start), Offset(text_, end) - Offset(text_, start), inserted);
+    selStart_ = start + Characters(inserted);
+    selLength_ = 0;
+    Deliver([](ChildEvents& e) { e.OnTextChanged(); });
+}
+
 void FakeChild::PressKey(int keyCode, int shift) {
     Deliver([&](ChildEvents& e) { (void)e.OnKeyDown(keyCode, shift); });
 }

@@ -79,6 +79,8 @@ public:
     // Selects the whole text and types the characters of `text` one by one.
     void Type(const std::string& text);
     void PressKey(int keyCode, int shift = 0);
+    // Text pasted from the clipboard: it replaces the selection in one change, within the typing limit.
+    void Paste(const std::string& text);
     // A left click: the press, then, for a check box, the toggle, then the click.
     void Click();
     void MouseDown(int button, int shift = 0);
