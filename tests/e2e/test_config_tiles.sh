@@ -36,22 +36,14 @@ check_y() { row_y "$1" 187; }
 BAR_X=1227
 caption_y() { echo $(( ( 2440 + 1500 * $1 + 940 + ( $1 == 1 ? 20 : 0 ) ) / 15 - 1 )); }
 
-pixel_of() { e2e_pixel "$1" "${2%,*}" "${2#*,}"; }
-shot_pixel() { pixel_of "$(e2e_shot "$1")" "$2"; }
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
-wine_reg() { "$WINE" reg "$@" >/dev/null 2>&1; }
-line_of() { sed -n "$1p" "$FILE" | tr -d '\r'; }
+line_of() { e2e_line "$FILE" "$1"; }
 file_line_is() { [[ -f "$FILE" && "$(line_of "$1")" == "$2" ]]; }
-press() {
-  e2e_mouse_move "$1" "$2"
-  xdotool mousedown "${3:-1}"; sleep 0.25; xdotool mouseup "${3:-1}"; sleep 0.1
-}
 crop() { convert "$1" -crop "$4x$5+$2+$3" +repage -alpha off "$6"; }
 same_picture() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == "0" ]]; }
 helper() { (cd "$E2E_APPDIR" && "$WINE" "$HELPER" "$@") 2>>"$E2E_OUT/helper.log"; }
-bar_open() { [[ "$(shot_pixel bar "$BAR_X,60")" == "$BAR_BACK" ]]; }
-settings_shown() { [[ "$(shot_pixel settings "$(( LEFT + 10 )),400")" == "$SETTINGS_BLUE" ]]; }
-settings_gone() { [[ "$(shot_pixel settings "$(( LEFT + 10 )),400")" != "$SETTINGS_BLUE" ]]; }
+bar_open() { [[ "$(e2e_shot_pixel bar "$BAR_X,60")" == "$BAR_BACK" ]]; }
+settings_shown() { [[ "$(e2e_shot_pixel settings "$(( LEFT + 10 )),400")" == "$SETTINGS_BLUE" ]]; }
+settings_gone() { [[ "$(e2e_shot_pixel settings "$(( LEFT + 10 )),400")" != "$SETTINGS_BLUE" ]]; }
 # Holds while the state lasts for the whole time given (whole seconds).
 stays() {
   local end=$(( $(date +%s%N) + $1 * 1000000000 ))
@@ -68,31 +60,29 @@ open_bar() {
   e2e_wait_for 3 bar_open || e2e_fail "a press on the edge did not open the bar"
   e2e_mouse_up
   if [[ "${1:-}" == tiles ]]; then
-    press "$BAR_X" 60
+    e2e_click "$BAR_X" 60
     sleep 0.5
   fi
 }
 open_settings() {
-  press "$BAR_X" 60 3
+  e2e_click "$BAR_X" 60 3
   e2e_wait_for 5 settings_shown || e2e_fail "a right click on the bar did not open the settings window"
   sleep 0.5   # the slide-in
 }
 close_settings() {
-  press 640 400
+  e2e_click 640 400
   e2e_wait_for 5 settings_gone || e2e_fail "a click beside the settings window did not close it"
 }
 # The caption of tile $1 on the open bar's tiles page, cropped from screenshot $2 into $3.
 tile_caption() { crop "$(e2e_shot "$2")" 1174 "$(caption_y "$1")" 106 25 "$3"; }
 
-wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x800 /f
-wine_reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f
-"$WINESERVER" -w
+# The helper must run in the program's desktop.
+e2e_use_one_desktop
 mkdir -p "$E2E_C/Dropped/Music"
 
 e2e_mouse_move 640 400
 e2e_start_app
-e2e_wait_for 30 window_named 'Wine desktop' >/dev/null || e2e_fail "the program did not come up"
+e2e_wait_for 30 e2e_window_named 'Wine desktop' >/dev/null || e2e_fail "the program did not come up"
 sleep 3
 
 # --- 1. A typed name is saved and shown on the bar ------------------------------------------------------------
@@ -101,7 +91,7 @@ tile_caption 1 tiles_before "$E2E_OUT/caption1_before.png"
 open_settings
 e2e_wait_for 3 test -f "$FILE" || e2e_fail "opening the settings window wrote no settings file"
 old_name1="$(line_of 2)"
-press "$NAME_X" "$(name_y 1)"
+e2e_click "$NAME_X" "$(name_y 1)"
 e2e_key Home shift+End
 xdotool type --delay 80 "Fotos"
 e2e_wait_for 3 file_line_is 2 "Fotos" || e2e_fail "the typed name was not saved: line 2 is '$(line_of 2)' (was '$old_name1')"
@@ -130,7 +120,7 @@ crop "$(e2e_shot before_paste)" "$LEFT" "$(( $(name_y 3) - 11 ))" 345 23 "$E2E_O
 helper clip '\u03A9mega \u0416' &
 clip_pid=$!
 sleep 2
-press "$NAME_X" "$(name_y 3)"
+e2e_click "$NAME_X" "$(name_y 3)"
 e2e_key Home shift+End ctrl+v
 text="$(e2e_wait_for 5 message_text)" || e2e_fail "pasting text outside the code page showed no message"
 [[ "$text" == "This text has characters that the settings file cannot hold on this computer. The previous text is kept." ]] ||
@@ -151,8 +141,8 @@ settings_shown || e2e_fail "the settings window closed with the message box"
 # --- 4. Two ticked rows swap -------------------------------------------------------------------------------
 declare -a before
 for line in 4 5 11 12 18 19 27 28; do before[line]="$(line_of "$line")"; done
-press "$CHECK_X" "$(check_y 3)"
-press "$CHECK_X" "$(check_y 4)"
+e2e_click "$CHECK_X" "$(check_y 3)"
+e2e_click "$CHECK_X" "$(check_y 4)"
 e2e_shot ticked >/dev/null
 e2e_wait_for 3 file_line_is 4 "${before[5]}" || e2e_fail "the rows did not swap: line 4 is '$(line_of 4)'"
 for pair in "4 5" "11 12" "18 19" "27 28"; do
