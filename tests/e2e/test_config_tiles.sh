@@ -9,7 +9,8 @@
 #     by the helper tiles_helper.exe) gives the row its folder and name, saved;
 #  3. a name pasted from the clipboard with a character outside the ANSI code page is refused with a
 #     message box, and the box and the file keep the old name;
-#  4. ticking the check boxes of rows 4 and 5 swaps the two rows half a second later in the file.
+#  4. ticking the check boxes of rows 4 and 5 swaps the two rows half a second later in the file;
+#  5. "&" typed into the first glyph box is saved as "&&"; Ctrl+Z and Ctrl+J there store nothing.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -25,6 +26,7 @@ BAR_BACK=17,17,17
 # lie in the frame at (600, 1320) twips, 840 twips apart.
 LEFT=$(( 1280 - 345 ))
 row_y() { echo $(( ( 1320 + 840 * $1 + $2 ) / 15 - 1 )); }    # row, twips down from the row's top
+GLYPH_X=$(( LEFT + ( 600 + 10 + 172 ) / 15 ))
 NAME_X=$(( LEFT + ( 600 + 420 + 1400 ) / 15 ))
 FOLDER_X=$(( LEFT + ( 600 + 70 + 1945 ) / 15 ))
 CHECK_X=$(( LEFT + ( 600 + 3330 + 127 ) / 15 ))
@@ -152,6 +154,18 @@ for pair in "4 5" "11 12" "18 19" "27 28"; do
 done
 sleep 0.3
 e2e_shot swapped >/dev/null
+
+# --- 5. Glyph keys ------------------------------------------------------------------------------------------
+e2e_click "$GLYPH_X" "$(name_y 0)"
+xdotool type "&"
+e2e_wait_for 3 file_line_is 24 "&&" || e2e_fail "a typed & was not saved as &&: line 24 is '$(line_of 24)'"
+for key in ctrl+z ctrl+j; do
+  e2e_key "$key"
+  sleep 0.3
+  [[ "$(line_of 24)" == "&&" ]] || e2e_fail "$key stored '$(line_of 24)' as the glyph"
+done
+(( $(tr -cd '\n' <"$FILE" | wc -c) == 39 )) || e2e_fail "the settings file does not have 39 lines"
+e2e_shot glyph_keys >/dev/null
 
 close_settings
 open_bar tiles
