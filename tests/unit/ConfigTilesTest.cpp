@@ -256,6 +256,54 @@ TEST_F(ConfigTest, TheCloseButtonClosesTheGlyphListWithItsPressLook) {
     EXPECT_FALSE(w.frmeOut.Visible());
 }
 
+struct RowPlace {
+    const char* name;
+    std::function<const Control&(FrmConfig&, int)> control;
+    int left, top, width, height;  // twips from the row's origin
+};
+
+class ConfigRowPlaceTest : public ConfigTest, public ::testing::WithParamInterface<RowPlace> {};
+
+TEST_P(ConfigRowPlaceTest, EachRowHoldsItsControlsAtTheirPlaces) {
+    const RowPlace& c = GetParam();
+    FrmConfig& w = Open(RightBar);
+    for (int i = 0; i < TileCount; ++i) {
+        const Control& control = c.control(w, i);
+        EXPECT_EQ(&control.Parent(), static_cast<Container*>(&w.frmeBig1));
+        EXPECT_EQ(control.Left(), c.left) << i;
+        EXPECT_EQ(control.Top(), c.top + 840 * i) << i;
+        EXPECT_EQ(control.Width(), c.width) << i;
+        EXPECT_EQ(control.Height(), c.height) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConfigRowPlaceTest,
+    ::testing::Values(
+        RowPlace{"GlyphBox", [](FrmConfig& w, int i) -> const Control& { return w.lblFolder[i]; }, 10, 10, 345, 345},
+        RowPlace{"NameBox", [](FrmConfig& w, int i) -> const Control& { return w.txtNombre[i]; }, 420, 10, 2825, 345},
+        RowPlace{"CheckBox", [](FrmConfig& w, int i) -> const Control& { return w.Check[i]; }, 3330, 60, 255, 255},
+        RowPlace{"BackupButton", [](FrmConfig& w, int i) -> const Control& { return w.lblResp[i]; }, 3600, 0, 375, 375},
+        RowPlace{"FolderBox", [](FrmConfig& w, int i) -> const Control& { return w.txtCarpeta[i]; }, 70, 370, 3890,
+                 345}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, TheGlyphBoxesShowTheGlyphInItsColourOnDarkGrey) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+        s.IconFontIndex = 1;
+        s.TileColor[3] = 0x0000FF;
+    });
+    fake::FakeChild& glyph = ChildOf(w.lblFolder[3]);
+    EXPECT_EQ(glyph.BackColor(), 0x00111111u);
+    EXPECT_EQ(glyph.ForeColor(), 0x000000FFu);
+    EXPECT_EQ(glyph.Alignment(), TextAlign::Center);
+    EXPECT_EQ(glyph.Font().face, "Wingdings");
+    EXPECT_EQ(glyph.Font().points, 12.75);
+    EXPECT_EQ(ChildOf(w.txtCarpeta[3]).Font().face, "Segoe UI");
+    EXPECT_EQ(ChildOf(w.txtCarpeta[3]).Font().points, 12.75);
+    EXPECT_EQ(w.List1.Font().points, 27.75);
+}
+
 TEST_F(ConfigTest, TheRowsTakeDropsAndShowTheirTips) {
     FrmConfig& w = Open(RightBar);
     for (int i = 0; i < TileCount; ++i) {
