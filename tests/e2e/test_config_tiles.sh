@@ -10,7 +10,9 @@
 #  3. a name pasted from the clipboard with a character outside the ANSI code page is refused with a
 #     message box, and the box and the file keep the old name;
 #  4. ticking the check boxes of rows 4 and 5 swaps the two rows half a second later in the file;
-#  5. "&" typed into the first glyph box is saved as "&&"; Ctrl+Z and Ctrl+J there store nothing.
+#  5. "&" typed into the first glyph box is saved as "&&"; Ctrl+Z and Ctrl+J there store nothing;
+#  6. a double click in the glyph list puts its character on the clipboard; while another program holds the
+#     clipboard open a double click changes nothing and the window goes on.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -36,6 +38,11 @@ check_y() { row_y "$1" 187; }
 # The open bar's column; its tiles page (four elements: five tiles) starts 2440 twips down, tile i's caption
 # 940 twips into its 1500-twip cell (960 for tile 1).
 BAR_X=1227
+# The glyph list at (120 + 480, screen height - 3615 + 360) twips: five columns of 795 twips, filled from
+# the top down; Wine's Webdings at 27.75 pt gives entries 31 pixels high.
+LIST_X=$(( LEFT + ( 600 + 397 ) / 15 ))
+list_y() { echo $(( ( 12000 - 3615 + 360 ) / 15 - 1 + 31 * $1 + 15 )); }
+ICONS_X=$(( LEFT + ( 120 + 480 + 967 ) / 15 )) ICONS_Y=$(( ( 12000 - 3615 + 360 + 187 ) / 15 - 1 ))
 caption_y() { echo $(( ( 2440 + 1500 * $1 + 940 + ( $1 == 1 ? 20 : 0 ) ) / 15 - 1 )); }
 
 line_of() { e2e_line "$FILE" "$1"; }
@@ -166,6 +173,29 @@ for key in ctrl+z ctrl+j; do
 done
 (( $(tr -cd '\n' <"$FILE" | wc -c) == 39 )) || e2e_fail "the settings file does not have 39 lines"
 e2e_shot glyph_keys >/dev/null
+
+# --- 6. The glyph list -------------------------------------------------------------------------------------
+clipboard_is() { [[ "$(helper text | tr -d '\r')" == "$1" ]]; }
+double_click() { e2e_mouse_move "$1" "$2"; xdotool click --repeat 2 --delay 120 1; sleep 0.3; }
+e2e_click "$ICONS_X" "$ICONS_Y"
+sleep 0.5
+e2e_shot glyph_list >/dev/null
+for attempt in 1 2 3; do
+  double_click "$LIST_X" "$(list_y 0)"
+  e2e_wait_for 3 clipboard_is 0021 || e2e_fail "a double click on the first entry did not copy '!': '$(helper text)'"
+  helper hold 3000 >"$E2E_OUT/hold.txt" &
+  hold_pid=$!
+  e2e_wait_for 3 grep -q held "$E2E_OUT/hold.txt" || e2e_fail "the helper could not hold the clipboard"
+  double_click "$LIST_X" "$(list_y 1)"
+  wait "$hold_pid" || true
+  if ! { e2e_app_running && settings_shown; }; then
+    e2e_fail "a copy while the clipboard was held ended the window (attempt $attempt)"
+  fi
+  ! message_text >/dev/null || e2e_fail "a copy while the clipboard was held showed a message"
+  clipboard_is 0021 || e2e_fail "a copy while the clipboard was held changed it: '$(helper text)'"
+  double_click "$LIST_X" "$(list_y 1)"
+  e2e_wait_for 3 clipboard_is 0022 || e2e_fail "a double click on the second entry did not copy the quote: '$(helper text)'"
+done
 
 close_settings
 open_bar tiles

@@ -7,6 +7,8 @@
 //                                           character), then keeps the process alive for 30 s so that
 //                                           the clipboard's owner is still there when it is pasted
 //   tiles_helper.exe dialog <title>          prints the texts of a shown message box with that title
+//   tiles_helper.exe text                    prints the clipboard's text as its UTF-16 code units in hex
+//   tiles_helper.exe hold <ms>               keeps the clipboard open that long, as a busy program may
 //
 // Exit code 0: done; 1: nothing found (no control there, no such box); 2: a call failed.
 //
@@ -119,6 +121,28 @@ int Dialog(const wchar_t* title) {
     return 0;
 }
 
+int Text() {
+    if (!::OpenClipboard(nullptr)) return 2;
+    HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
+    const auto* text = data ? static_cast<const wchar_t*>(::GlobalLock(data)) : nullptr;
+    if (text) {
+        for (const wchar_t* p = text; *p; ++p) std::printf("%s%04X", p == text ? "" : " ", static_cast<unsigned>(*p));
+        std::printf("\n");
+        ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+    return text ? 0 : 1;
+}
+
+int Hold(const wchar_t* milliseconds) {
+    if (!::OpenClipboard(nullptr)) return 2;
+    std::printf("held\n");
+    std::fflush(stdout);
+    ::Sleep(std::wcstoul(milliseconds, nullptr, 10));
+    ::CloseClipboard();
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -127,6 +151,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc == 3 && std::wcscmp(argv[1], L"clip") == 0) return Clip(argv[2]);
     if (argc == 3 && std::wcscmp(argv[1], L"dialog") == 0) return Dialog(argv[2]);
-    std::fwprintf(stderr, L"usage: tiles_helper.exe drop <x> <y> <path>... | clip <text> | dialog <title>\n");
+    if (argc == 2 && std::wcscmp(argv[1], L"text") == 0) return Text();
+    if (argc == 3 && std::wcscmp(argv[1], L"hold") == 0) return Hold(argv[2]);
+    std::fwprintf(stderr, L"usage: tiles_helper.exe drop <x> <y> <path>... | clip <text> | dialog <title> | text | "
+                          L"hold <ms>\n");
     return 2;
 }
