@@ -1,5 +1,4 @@
 // Files and folders dropped from the shell on a row's name or folder box.
-#include <algorithm>
 #include <string>
 
 #include "bar/FrmSide.h"
@@ -13,10 +12,6 @@ namespace {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('\\');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-int Characters(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -37,7 +32,7 @@ void FrmConfig::FilesDropped(int row, const std::vector<std::string>& paths, boo
     quietRows_ = false;
     if (onFolder) {
         txtNombre[row].SetFocus();
-        txtNombre[row].SetSelection(Characters(name), 0);
+        txtNombre[row].SetSelection(txtNombre[row].Length(), 0);
     }
     eExe();
     if (FrmSide* bar = app_.Side(); bar && NameEditArmed) bar->Labels[row].SetCaption(name);

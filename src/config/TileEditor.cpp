@@ -43,7 +43,7 @@ void FrmConfig::WireTiles() {
         glyph.MouseDown = [this, &glyph](const MouseArgs& e) {
             GlyphEditArmed = true;
             // So that a glyph copied from the list replaces the one in the box when pasted.
-            if (e.button == RightButton) glyph.SetSelection(0, static_cast<int>(glyph.Text().size()));
+            if (e.button == RightButton) glyph.SetSelection(0, glyph.Length());
         };
         glyph.KeyPress = [this, i](int code) { return GlyphKey(i, code); };
         glyph.Change = [this, i] { GlyphChanged(i); };

@@ -39,7 +39,7 @@ TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     // A drop on the folder box goes on with the name; one on the name box leaves the focus.
     EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
     EXPECT_EQ(ChildOf(w.txtCarpeta[5]).Focused(), !c.onFolder);
-    if (c.onFolder) EXPECT_EQ(ChildOf(w.txtNombre[3]).SelectionStart(), static_cast<int>(std::string(c.tileName).size()));
+    if (c.onFolder) EXPECT_EQ(ChildOf(w.txtNombre[3]).SelectionStart(), w.txtNombre[3].Length());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,6 +69,15 @@ TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
     EXPECT_EQ(BarSettings.TileFolder[1], "C:\\x\\b");
     EXPECT_EQ(File(), Expected());
     EXPECT_EQ(Side().Labels[1].Caption(), barName);
+}
+
+TEST_F(ConfigTest, ADropOnTheFolderPutsTheCaretAfterTheNamesLastCharacter) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ChildOf(w.txtCarpeta[2]).Drop({"C:\\Música"});
+    EXPECT_TRUE(ChildOf(w.txtNombre[2]).Focused());
+    EXPECT_EQ(ChildOf(w.txtNombre[2]).SelectionStart(), 6);
+    EXPECT_EQ(ChildOf(w.txtNombre[2]).SelectionLength(), 0);
 }
 
 TEST_F(ConfigTest, ADropWithoutFilesChangesNothing) {

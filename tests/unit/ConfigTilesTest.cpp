@@ -191,7 +191,7 @@ TEST_F(ConfigTest, BackspaceAfterARightPressEmptiesTheGlyphEverywhere) {
     fake::FakeChild& box = ChildOf(w.lblFolder[5]);
     box.MouseDown(RightButton);
     EXPECT_EQ(box.SelectionStart(), 0);
-    EXPECT_EQ(box.SelectionLength(), static_cast<int>(w.lblFolder[5].Text().size()));
+    EXPECT_EQ(box.SelectionLength(), 1);
     box.TypeChar(8);
     EXPECT_EQ(w.lblFolder[5].Text(), "");
     EXPECT_EQ(BarSettings.TileGlyph[5], "");
