@@ -76,6 +76,7 @@ FrmConfig::FrmConfig(Application& app)
     WireOptions();
     WireFontChoice();
     WirePower();
+    WireTiles();
 }
 
 FrmConfig::~FrmConfig() = default;
@@ -313,6 +314,9 @@ void FrmConfig::BackgroundMouseDown(int button) {
 
 void FrmConfig::BackgroundMouseMove() { ClearTip(); }
 
-void FrmConfig::ForgetClicks() { (void)Services().input.AsyncKeyState(VkLButton); }
+void FrmConfig::ForgetClicks() {
+    (void)Services().input.AsyncKeyState(VkLButton);
+    clickHeld_ = false;
+}
 
 }  // namespace tav
