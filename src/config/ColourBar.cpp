@@ -31,6 +31,9 @@ constexpr Color Palette[] = {0x00FFFFFF, 0x0001182F, 0x0000004E, 0x0038004E, 0x0
                              0x00614E01, 0x00014B01, 0x002B9C16, 0x001A6DE6, 0x001B1BB8, 0x006B1AB7, 0x00B81B69,
                              0x00B7571A, 0x00E39C56, 0x00AAAA00, 0x001EB982, 0x000A9ED4, 0x00B865D7};
 
+// lblCC holds one swatch for each.
+static_assert(std::size(Palette) == 20);
+
 int ToByte(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, 255)); }
 
 // The preview reads each field's leading number, so it follows every keystroke.
@@ -49,41 +52,38 @@ bool IsCtrlPlus(int keyCode, int shift) { return keyCode == VkOemPlus && shift =
 }  // namespace
 
 void FrmConfig::BuildColourBar() {
-    // The strips lie above the rows built before them.
-    frmeColor2.BringToFront();
-    for (const tav::Label& button : lblColor) {
-        MakeBorder(shpColor.Add(frmeColor2), button.Left(), button.Top(), button.Width(), button.Height());
+    for (std::size_t n = 0; n < lblColor.size(); ++n) {
+        const tav::Label& button = lblColor[n];
+        MakeBorder(shpColor[n], button.Left(), button.Top(), button.Width(), button.Height());
     }
     frmeColor3.Move(360, 0, StripWidth, StripHeight);
     frmeColor3.SetBackColor(PaletteGrey);
     frmeColor3.SetVisible(false);
-    frmeColor3.BringToFront();
-    for (int k = 0; k < static_cast<int>(std::size(Palette)); ++k) {
-        tav::Label& swatch = lblCC.Add(frmeColor3);
+    for (int k = 0; k < static_cast<int>(lblCC.size()); ++k) {
+        tav::Label& swatch = lblCC[k];
         swatch.Move(360 * (k / 2), 195 * (k % 2), 375, 195);
         swatch.SetBackColor(Palette[k]);
     }
     MakeBorder(shpColor3, 0, 0, StripWidth, StripHeight);
-    shpColor3.BringToFront();
     frmeColor1.Move(0, 0, StripWidth, StripHeight);
     frmeColor1.SetBackColor(DesignBackColor);
     frmeColor1.SetVisible(false);
-    frmeColor1.BringToFront();
     struct Field {
         tav::Label* label;
         const char* caption;
         int left, width;
     };
     const Field fields[] = {{&lblType1, "R:", 0, 615}, {&lblType2, "G:", 1200, 615}, {&lblType3, "B:", 2400, 585}};
-    for (const Field& f : fields) {
+    for (std::size_t j = 0; j < std::size(fields); ++j) {
+        const Field& f = fields[j];
         f.label->Move(f.left, 0, 375, 375);
         f.label->SetCaption(f.caption);
         f.label->SetFont(SegoeUi(12));
         f.label->SetAlignment(TextAlign::Center);
         f.label->SetBackStyle(BackStyle::Transparent);
         f.label->SetForeColor(White);
-        MakeBorder(shpRGB.Add(frmeColor1), f.left, 0, 1215, 375);
-        TextBox& box = txtRGB.Add(frmeColor1, TextAlign::Right);
+        MakeBorder(shpRGB[j], f.left, 0, 1215, 375);
+        TextBox& box = txtRGB[j];
         box.Move(f.left + 360, 10, f.width, 345);
         box.SetFont(SegoeUi(12));
         box.SetForeColor(White);

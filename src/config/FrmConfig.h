@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
+#include "settings/BarSettings.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -60,33 +63,33 @@ public:
     Line lnSide{*this};
 
     // The tile rows, in frmeBig1.
-    ControlArray<Shape> shpRow;
-    ControlArray<Line> lnRow;
-    ControlArray<TextBox> lblFolder;   // glyph boxes
-    ControlArray<TextBox> txtNombre;   // name boxes
-    ControlArray<CheckBox> Check;      // swap check boxes
-    ControlArray<tav::Label> lblResp;       // backup buttons
-    ControlArray<TextBox> txtCarpeta;  // folder boxes
-    // The colour bar over row SelectedTile (ColourBar.cpp), hidden until a glyph box opens it: the
-    // button strip over the row's folder line, the palette strip over its name line, and the RGB
-    // editor over the palette while it is open.
+    ControlArray<Shape> shpRow{frmeBig1, TileCount};
+    ControlArray<Line> lnRow{frmeBig1, 4 * TileCount};
+    ControlArray<TextBox> lblFolder{frmeBig1, TileCount};     // glyph boxes
+    ControlArray<TextBox> txtNombre{frmeBig1, TileCount};     // name boxes
+    ControlArray<CheckBox> Check{frmeBig1, TileCount};        // swap check boxes
+    ControlArray<tav::Label> lblResp{frmeBig1, TileCount};    // backup buttons
+    ControlArray<TextBox> txtCarpeta{frmeBig1, TileCount};    // folder boxes
+    // The colour bar over row SelectedTile (ColourBar.cpp), above the rows and hidden until a glyph box
+    // opens it: the button strip over the row's folder line, the palette strip over its name line, and
+    // the RGB editor over the palette while it is open.
     Frame frmeColor2{static_cast<Container&>(frmeBig1)};
-    ControlArray<Shape> shpColor;
-    ControlArray<tav::Label> lblColor;
+    ControlArray<Shape> shpColor{frmeColor2, 5};
+    ControlArray<tav::Label> lblColor{frmeColor2, 5};
     Frame frmeColor3{static_cast<Container&>(frmeBig1)};
-    ControlArray<tav::Label> lblCC;
+    ControlArray<tav::Label> lblCC{frmeColor3, 20};
     Shape shpColor3{frmeColor3};
     Frame frmeColor1{static_cast<Container&>(frmeColor3)};
-    ControlArray<Shape> shpRGB;
+    ControlArray<Shape> shpRGB{frmeColor1, 3};
     tav::Label lblType1{frmeColor1};
     tav::Label lblType2{frmeColor1};
     tav::Label lblType3{frmeColor1};
-    ControlArray<TextBox> txtRGB;
+    ControlArray<TextBox> txtRGB{frmeColor1, 3, TextAlign::Right};
 
-    // The option grid, in frmeBig2.
+    // The option grid, in frmeBig2, below its pop-ups.
     Line Line1{frmeBig2};
-    ControlArray<Shape> shpLabel;
-    ControlArray<tav::Label> Label;
+    ControlArray<Shape> shpLabel{frmeBig2, 12};
+    ControlArray<tav::Label> Label{frmeBig2, 12};
     tav::Label lblTip{frmeBig2};
     ComboBox cboFont{frmeBig2};
     Frame frmeFont{static_cast<Container&>(frmeBig2)};
@@ -101,13 +104,14 @@ public:
     Shape shpSelect{frmeSelect};
 
     // The power buttons, in frmeBig3.
-    ControlArray<Shape> shpShut_down;
-    ControlArray<tav::Label> lblShut_down;
+    ControlArray<Shape> shpShut_down{frmeBig3, 2};
+    ControlArray<tav::Label> lblShut_down{frmeBig3, 2};
 
     Timer tmrOpen;   // the width grows
     Timer tmrMove;   // the content slides in
     Timer tmrMouse;  // closes the window on a click beside it
     Timer tmrTip;    // the description line grows
+    Timer tmrChange{Services().timers, 500, false};  // swaps the two ticked rows
 
     // The window's state.
     int OpenPanel = 0;
@@ -155,6 +159,24 @@ private:
     void FontChosen();
     void ClosePopup();
 
+    // The tile rows: names, folders and glyphs (TileEditor.cpp), drops (Drops.cpp), the swap of two
+    // rows (Swap.cpp).
+    void WireTiles();
+    void NameChanged(int row);
+    void FolderChanged(int row);
+    void GlyphChanged(int row);
+    bool GlyphKey(int row, int code);
+    void FolderFocus(int row, bool focused);
+    void CopyGlyph();
+    void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
+    void CheckClicked(int index);
+    void SwapRows();
+    // Takes the box's new text as `kept` when the settings file can hold it unchanged; otherwise puts
+    // `kept` back into the box and tells the user.
+    bool Takes(TextBox& box, std::string& kept);
+    bool Storable(const std::string& text) const;
+    void RefuseText();
+
     // The colour bar (ColourBar.cpp).
     void BuildColourBar();
     void WireColourBar();
@@ -176,6 +198,14 @@ private:
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;
+    // The last text of each box that the settings file can hold.
+    std::array<std::string, TileCount> keptName_, keptFolder_, keptGlyph_;
+    // The editor itself sets several boxes and saves once afterwards; or puts a refused text back.
+    bool quietRows_ = false;
+    bool restoring_ = false;
+    // The close watcher's left button: held since a press beside the window or inside it.
+    bool clickHeld_ = false;
+    bool pressedBeside_ = false;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back

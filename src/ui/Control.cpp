@@ -29,14 +29,6 @@ void Control::Move(int left, int top, int width, int height) {
     Placed();
 }
 
-void Control::BringToFront() {
-    std::vector<Control*>& siblings = parent_.children_;
-    std::erase(siblings, this);
-    siblings.push_back(this);
-    Invalidate();
-    Placed();
-}
-
 void Control::Invalidate() const { Owner().InvalidateWindow(); }
 
 RectPx Control::PixelRect(PointTw origin) const {

@@ -44,8 +44,6 @@ public:
     void SetHeight(int twips) { Place(height_, twips); }
     void Move(int left, int top, int width, int height);
     void SetVisible(bool visible) { Place(visible_, visible); }
-    // Puts the control above the others of its container.
-    void BringToFront();
 
     Container& Parent() const { return parent_; }
     Form& Owner() const;
@@ -54,6 +52,8 @@ public:
 
     // Whether the control receives mouse events; shapes and lines let them through.
     virtual bool TakesMouse() const { return true; }
+    // A window of its own, to which the system gives the mouse: its window never sees the mouse over it.
+    virtual bool HasOwnMouse() const { return false; }
     // Paints the control; `origin` is the client position of its container's top-left corner.
     virtual void Paint(Canvas& canvas, PointTw origin) const = 0;
     // The place or the visibility of the control or of a frame around it changed.

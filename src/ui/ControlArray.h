@@ -13,6 +13,14 @@ namespace tav {
 template <class T>
 class ControlArray {
 public:
+    ControlArray() = default;
+    // `count` controls in `parent`, made here: they take their place in its z-order where the array is
+    // declared. Each is made with `args` after its parent.
+    template <class... Args>
+    ControlArray(Container& parent, std::size_t count, const Args&... args) {
+        for (std::size_t i = 0; i < count; ++i) Add(parent, args...);
+    }
+
     template <class... Args>
     T& Add(Container& parent, Args&&... args) {
         return items_.emplace_back(parent, std::forward<Args>(args)...);

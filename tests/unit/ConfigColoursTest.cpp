@@ -109,6 +109,19 @@ TEST_F(ConfigColourTest, AGlyphBoxOpensTheBarOverItsRowWithTheRowsColour) {
     EXPECT_EQ(WritesSinceOpening(), 1);
 }
 
+TEST_F(ConfigColourTest, EnterInAGlyphBoxOpensAndClosesTheBarLikeAClick) {
+    FrmConfig& w = OpenSettled();
+    Glyph(1).TypeChar(13);
+    EXPECT_TRUE(BarOpen());
+    EXPECT_EQ(w.SelectedTile, 1);
+    EXPECT_EQ(Fields(), "49,33,17");
+    // The Enter is no glyph.
+    EXPECT_EQ(w.lblFolder[1].Text(), BarSettings.TileGlyph[1]);
+    Glyph(1).TypeChar(13);
+    EXPECT_FALSE(BarOpen());
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
 TEST_F(ConfigColourTest, TheBarHasThePaletteItsEditorAndItsButtonsInPlace) {
     FrmConfig& w = OpenSettled();
     Glyph(0).Click();

@@ -63,22 +63,5 @@ TEST_F(FrameCoverTest, APartlyCoveredControlStaysAndAFrameOfTheWindowCoversToo) 
     EXPECT_TRUE(ChildOf(w.name).Visible());
 }
 
-TEST_F(FrameCoverTest, BringingAFrameToFrontPutsItAboveTheControlsMadeAfterIt) {
-    // The strip was made before the box it is to cover.
-    class Late final : public Form {
-    public:
-        explicit Late(Platform& platform) : Form(platform, "late", false) { Move(0, 0, 6000, 6000); }
-        Frame strip{*this};
-        TextBox box{*this};
-    };
-    Late late{os.platform()};
-    late.strip.Move(0, 0, 3000, 600);
-    late.box.Move(100, 100, 1000, 300);
-    EXPECT_TRUE(ChildOf(late.box).Visible());
-    late.strip.BringToFront();
-    EXPECT_EQ(late.Children().back(), &late.strip);
-    EXPECT_FALSE(ChildOf(late.box).Visible());
-}
-
 }  // namespace
 }  // namespace tav
