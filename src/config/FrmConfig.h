@@ -39,6 +39,8 @@ public:
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
     void eStart();
     void eAbout();
+    // Warns that no installed font has the typed name.
+    void eMessage();
     // Paints the window and its boxes in ThemeColor.
     void eCChange();
     void eDivColor();
@@ -130,7 +132,14 @@ private:
     // The icon font and the pop-up close button (FontChoice.cpp).
     void WireFontChoice();
     void FontChosen();
+    void FontTyped();
+    void SetIconFont(const FontSpec& font);
+    void ShowIconFontOnBar();
     void ClosePopup();
+
+    // The backup buttons (Backup.cpp).
+    void WireBackup();
+    void Backup(int row);
 
     // The power buttons (Power.cpp).
     void WirePower();
@@ -143,6 +152,8 @@ private:
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;
+    // The settings file's text as eExe saved it last: what a backup writes.
+    std::string savedText_;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back
