@@ -179,14 +179,16 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     return all;
 }
 
-void SaveSettings(Platform& platform) {
+std::string SaveSettings(Platform& platform) {
     const std::string path = SettingsFilePath(platform.files);
-    if (platform.files.WriteReplacing(path, SettingsText(BarSettings, platform.locale))) return;
+    std::string text = SettingsText(BarSettings, platform.locale);
+    if (platform.files.WriteReplacing(path, text)) return text;
     const std::string folder = platform.files.ProgramFolder();
-    const std::string text =
+    const std::string message =
         IsEnglish() ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
                     : "No se puede guardar la configuración, revise que '" + folder + "' no esté protegido contra escritura.";
-    platform.dialogs.Message(nullptr, text, "Tavolin", MessageIcon::Error);
+    platform.dialogs.Message(nullptr, message, "Tavolin", MessageIcon::Error);
+    return text;
 }
 
 }  // namespace tav

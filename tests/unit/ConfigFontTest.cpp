@@ -244,8 +244,9 @@ class ConfigFontListTest : public ConfigFontTest, public ::testing::WithParamInt
 
 TEST_P(ConfigFontListTest, TheEntriesAreTheFourFontsAndOtherInTheLanguage) {
     FrmConfig& w = Open(RightBar, GetParam());
-    EXPECT_EQ(ChildOf(w.cboFont).Items(), (std::vector<std::string>{"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3",
-                                                                    GetParam() == English ? "Other..." : "Otro..."}));
+    const std::vector<std::string> entries{"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3",
+                                           GetParam() == English ? "Other..." : "Otro..."};
+    EXPECT_EQ(ChildOf(w.cboFont).Items(), entries);
     EXPECT_EQ(ChildOf(w.cboFont).Font().face, "Segoe UI");
     EXPECT_EQ(ChildOf(w.cboFont).Font().points, 9.75);
 }
