@@ -43,6 +43,8 @@ void FrmConfig::FontChosen() {
     if (index >= 0 && index < OtherFont) {
         SetIconFont({cboFont.List(index), 0, false, true});
     } else if (index == OtherFont) {
+        // The box lies over the list, but the system draws its list above anything the window paints.
+        cboFont.SetVisible(false);
         frmeFont.SetVisible(true);
         txtFont.SetText(List1.Font().face);
         if (txtFont.Shown() && Visible()) {

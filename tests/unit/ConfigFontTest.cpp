@@ -90,6 +90,8 @@ TEST_F(ConfigFontTest, OtherOpensTheCustomBoxWithTheCurrentFontSelectedAndSavesI
     FrmConfig& w = OpenTheCustomBox(English);
     EXPECT_TRUE(w.frmeFont.Visible());
     EXPECT_TRUE(ChildOf(w.txtFont).Visible());
+    // In the list's place: the system's list would stand above it.
+    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
     EXPECT_EQ(w.txtFont.Text(), "Wingdings");
     EXPECT_TRUE(ChildOf(w.txtFont).Focused());
     EXPECT_EQ(ChildOf(w.txtFont).SelectionStart(), 0);
