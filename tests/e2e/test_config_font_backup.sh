@@ -50,6 +50,7 @@ copies_on_c() { find "$E2E_C" -name Tavolin3.txt -not -path "$E2E_APPDIR/Tavolin
 # relative name, nothing and a missing folder; the right edge, click mode, Webdings.
 {
   printf '%s\r\n' Root Backup Relative Empty Missing Six Seven
+  # shellcheck disable=SC1003  # the backslashes belong to the folders
   printf '%s\r\n' 'C:\' 'C:\Backup' 'Backup' '' 'C:\Missing' 'C:\' 'C:\'
   for _ in 1 2 3 4 5 6 7; do printf '16777215\r\n'; done
   printf '%s\r\n' 12081179 0
