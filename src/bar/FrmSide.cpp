@@ -4,6 +4,7 @@
 #include "clock/FrmDate.h"
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
+#include "settings/IconFonts.h"
 #include "settings/SettingsFile.h"
 #include "startup/Restart.h"
 #include "ui/WindowOpacity.h"
@@ -22,15 +23,7 @@ constexpr const char* LogoFont = "Pictaro it";
 
 const FontSpec CaptionFont{"Segoe UI", 11.25};
 
-FontSpec IconFont(int index) {
-    switch (index) {
-        case 1: return {"Wingdings", 38.25, false, true};
-        case 2: return {"Wingdings 2", 38.25, false, true};
-        case 3: return {"Wingdings 3", 38.25, false, true};
-        case 4: return {BarSettings.IconFontName, 38.25};
-        default: return {"Webdings", 38.25, false, true};
-    }
-}
+FontSpec IconFont(int index) { return IconFontFor(index, 38.25); }
 
 // Labels take 0x00BBGGRR colours only; anything else is an invalid property value.
 bool IsValidColor(std::int32_t color) { return color >= 0 && color <= 0x00FFFFFF; }
@@ -62,6 +55,7 @@ FrmSide::FrmSide(Application& app)
       tmrOpen(app.Services().timers, 10, false),
       tmrQuit(app.Services().timers, 10, false),
       tmrEnd(app.Services().timers, 1000, false),
+      tmrShot(app.Services().timers, 100, false),
       app_(app),
       shots_(app.Services()) {
     Move(0, -375, 4125, 11520);
@@ -73,6 +67,7 @@ FrmSide::FrmSide(Application& app)
     BuildCharms();
     Usuario.SetVisible(false);
     tmrEnd.OnTick = [this] { Quit(); };
+    tmrShot.OnTick = [this] { TakePendingShot(); };
     WireWatcher();
     WireButtons();
 }

@@ -2,13 +2,12 @@
 #include "bar/FrmSide.h"
 #include "config/ConfigLook.h"
 #include "config/FrmConfig.h"
-#include "settings/BarSettings.h"
+#include "settings/IconFonts.h"
 
 namespace tav {
 
 namespace {
 
-constexpr int OtherFont = 4;
 constexpr int EnterKey = 13;
 
 template <class C>
@@ -40,9 +39,9 @@ void FrmConfig::WireFontChoice() {
 void FrmConfig::FontChosen() {
     const int index = cboFont.ListIndex();
     BarSettings.IconFontIndex = index;
-    if (index >= 0 && index < OtherFont) {
+    if (index >= 0 && index < CustomIconFont) {
         SetIconFont({cboFont.List(index), 0, false, true});
-    } else if (index == OtherFont) {
+    } else if (index == CustomIconFont) {
         // The box lies over the list, but the system draws its list above anything the window paints.
         cboFont.SetVisible(false);
         frmeFont.SetVisible(true);

@@ -136,8 +136,13 @@ void FrmConfig::OptionClick(int index) {
             break;
         case SpeedDown:
         case SpeedUp:
-            if (index == SpeedDown && s.OpenSpeed > FastestSpeed) s.OpenSpeed = std::max(s.OpenSpeed - SpeedStep, FastestSpeed);
-            if (index == SpeedUp && s.OpenSpeed < SlowestSpeed) s.OpenSpeed = std::min(s.OpenSpeed + SpeedStep, SlowestSpeed);
+            // Each step stays inside the range, also from a value between its steps.
+            if (index == SpeedDown && s.OpenSpeed > FastestSpeed) {
+                s.OpenSpeed = std::max(s.OpenSpeed - SpeedStep, FastestSpeed);
+            }
+            if (index == SpeedUp && s.OpenSpeed < SlowestSpeed) {
+                s.OpenSpeed = std::min(s.OpenSpeed + SpeedStep, SlowestSpeed);
+            }
             ShowSpeed();
             eExe();
             break;

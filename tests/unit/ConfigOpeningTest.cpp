@@ -191,8 +191,9 @@ TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     Side().eEject(ShareCharm);
     os.windows.RunPosted();
     EXPECT_EQ(app.Config(), nullptr);
-    os.timers.Advance(100);
+    os.timers.Advance(500);
     EXPECT_EQ(os.capture.paths.size(), 1u);
+    EXPECT_FALSE(Side().CapturePending);
 }
 
 // The description line: which moves restart its grow animation.

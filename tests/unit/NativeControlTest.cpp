@@ -62,6 +62,11 @@ TEST_F(NativeControlTest, AControlSitsInItsWindowsPixelsAndFollowsItsFrame) {
     EXPECT_FALSE(box.Visible());
     w.box.SetTop(2900);
     EXPECT_TRUE(box.Visible());
+    // Moved while hidden, it shows in its new place.
+    w.frame.SetVisible(false);
+    w.frame.SetLeft(0);
+    w.frame.SetVisible(true);
+    EXPECT_EQ(box.Bounds().left, 10);
 }
 
 TEST_F(NativeControlTest, TheProgramsTextRaisesChangeOnlyWhenItDiffers) {
