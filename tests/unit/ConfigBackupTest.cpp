@@ -118,6 +118,19 @@ TEST_F(ConfigBackupTest, TheCopyIsTheFileAsSavedLast) {
     EXPECT_EQ(SplitLines(*copy).at(36), "50");
 }
 
+// Where the settings file cannot be saved, the copy still holds the settings as saved last.
+TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
+    os.files.DenyWrites("C:\\Tavolin");
+    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    ClickOn(w.Label[ClockOption]);
+    ASSERT_EQ(os.dialogs.messages.size(), 2u);  // the load's save and the clock's
+    ClickOn(w.lblResp[Row]);
+    EXPECT_EQ(os.dialogs.messages.size(), 2u);
+    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), Expected());
+    EXPECT_EQ(SplitLines(Expected()).at(33), "1");
+}
+
 TEST_F(ConfigBackupTest, AFolderThatCannotBeWrittenGetsNoCopyAndNoMessage) {
     os.files.WriteFile("D:\\Backup\\Tavolin3.txt", "earlier copy");
     os.files.DenyWrites("D:\\Backup");
