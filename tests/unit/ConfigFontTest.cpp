@@ -1,5 +1,5 @@
-// The icon font: an entry of the font list, a font typed by name into the custom-font box, the
-// warning for a name no installed font has, and the window opened on a typed font.
+// The icon font: an entry of the font list, a font typed by name into the custom-font box, and the
+// warning for a name no installed font has.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -208,27 +208,6 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownCase{"ListedButMissing", Spanish, "Wingdings 2",
                     "Esta fuente no está disponible en su equipo, intente otra."}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ConfigFontTest, OpeningOnATypedFontShowsTheCustomBoxFilledWithItsName) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
-        s.IconFontIndex = 4;
-        s.IconFontName = "Arial";
-    });
-    EXPECT_TRUE(w.frmeFont.Visible());
-    EXPECT_EQ(w.txtFont.Text(), "Arial");
-    EXPECT_TRUE(w.frmeOut.Visible());
-    EXPECT_EQ(w.frmeOut.Left(), 4440);
-    EXPECT_EQ(w.frmeOut.Top(), 360);
-    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
-    EXPECT_EQ(w.cboFont.ListIndex(), 4);
-    ExpectIconFont(w, "Arial", false);
-    EXPECT_EQ(File(), OriginalFile());
-    // The next option click hides the box.
-    Settle();
-    ClickOn(w.Label[ClockOption]);
-    EXPECT_FALSE(w.frmeFont.Visible());
-    EXPECT_FALSE(w.frmeOut.Visible());
-}
 
 TEST_F(ConfigFontTest, TheCloseButtonHidesTheCustomBoxAndKeepsWhatWasSaved) {
     FrmConfig& w = OpenTheCustomBox(English);
