@@ -7,7 +7,7 @@
 #     Enter saves index 4 and the name;
 #  3. the "R" buttons of rows with an empty, a relative and a missing folder write nothing; those of rows
 #     with "C:\" and "C:\Backup" write a copy byte for byte equal to the settings file; after another change
-#     a second press replaces the copy.
+#     a second press replaces the copy; a held button shows its white back colour.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -137,6 +137,16 @@ e2e_wait_for 3 copy_is_file "$BACKUP" || e2e_fail "no copy of the settings file 
 [[ ! -e "$(on_c 'C:\Missing')" ]] || e2e_fail "the missing folder was made"
 [[ -z "$(find "$E2E_C" -name 'Tavolin3.txt.tmp')" ]] || e2e_fail "a temporary file was left"
 e2e_shot backups >/dev/null
+
+# While held, the button shows its white back colour.
+r_corner="$(( BACKUP_X - 8 )),$(( $(backup_y 0) + 7 ))"
+e2e_mouse_move "$BACKUP_X" "$(backup_y 0)"
+xdotool mousedown 1
+pressed_look() { [[ "$(shot_pixel r_pressed "$r_corner")" == 255,255,255 ]]; }
+e2e_wait_for 2 pressed_look || { xdotool mouseup 1; e2e_fail "a held R button does not look pressed"; }
+xdotool mouseup 1
+released_look() { [[ "$(shot_pixel r_released "$r_corner")" == "$SETTINGS_BLUE" ]]; }
+e2e_wait_for 2 released_look || e2e_fail "a released R button still looks pressed"
 
 # Another change, then the same button again: the copy follows the file.
 first_copy="$(md5sum <"$BACKUP")"
