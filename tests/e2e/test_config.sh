@@ -4,7 +4,8 @@
 # The settings window under Wine, inside a Wine desktop window so that a click beside it reaches the
 # system's button state, as on Windows:
 #  1. English: a click on the right edge opens the bar, a right click on its background opens the settings
-#     window at that edge in the settings colour, which writes the settings file; text typed into the first
+#     window at that edge in the settings colour, which writes the settings file; a right press on its
+#     background shows the About box, and a click on that box does not close the window; text typed into the first
 #     tile's name box is saved with the next change; clicking the clock format, the open mode, the number of
 #     elements, the opening speed, the start with Windows (which makes and removes the shortcut in the Startup
 #     folder) and the side writes each new value and changes its caption; a
@@ -137,6 +138,20 @@ click_option startup_off $(( left + STARTUP_DX )) "$STARTUP_Y" 38 0
 ! shortcut >/dev/null || e2e_fail "switching the start with Windows off left the shortcut"
 click_option side $(( left + SIDE_DX )) "$SIDE_Y" 23 1
 (( $(lines_of_file) == 39 )) || e2e_fail "the saved file has $(lines_of_file) lines"
+
+# A right press on the window's background shows the About box (Wine's own, which centres on the window).
+# A click on the box, beside the window's column, does not close the settings window.
+about_shown() { [[ "$(shot_pixel about "$ABOUT_X,$ABOUT_Y")" != "0,0,0" ]]; }
+about_gone() { ! about_shown; }
+ABOUT_X=900 ABOUT_Y=200
+press $(( left + BACKGROUND_DX )) 400 3
+e2e_wait_for 5 about_shown || e2e_fail "a right press on the background showed no About box"
+e2e_shot about_box >/dev/null
+press "$ABOUT_X" "$ABOUT_Y"
+e2e_key Return
+e2e_wait_for 5 about_gone || e2e_fail "the About box did not close"
+sleep 0.5
+settings_shown right || e2e_fail "the click on the About box closed the settings window"
 [[ "$(line_of 1)" == "${WIN_USER}Zq" ]] || e2e_fail "the typed name was not saved: '$(line_of 1)'"
 close_settings right
 
