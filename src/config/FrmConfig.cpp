@@ -75,6 +75,7 @@ FrmConfig::FrmConfig(Application& app)
     WireOpening();
     WireOptions();
     WireFontChoice();
+    WireBackup();
     WirePower();
     WireTiles();
 }
@@ -266,7 +267,7 @@ void FrmConfig::eExe() {
     if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
-    SaveSettings(Services());
+    savedText_ = SaveSettings(Services());
     ForgetClicks();
 }
 
