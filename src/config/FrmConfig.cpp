@@ -71,6 +71,7 @@ FrmConfig::FrmConfig(Application& app)
     WireOpening();
     WireOptions();
     WireFontChoice();
+    WireBackup();
     WirePower();
     WireTiles();
     WireColourBar();
@@ -263,7 +264,7 @@ void FrmConfig::eExe() {
     if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
-    SaveSettings(Services());
+    savedText_ = SaveSettings(Services());
     ForgetClicks();
 }
 

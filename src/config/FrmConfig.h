@@ -42,6 +42,8 @@ public:
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
     void eStart();
     void eAbout();
+    // Warns that no installed font has the typed name.
+    void eMessage();
     // Paints the window and its boxes in ThemeColor.
     void eCChange();
     void eDivColor();
@@ -157,6 +159,9 @@ private:
     // The icon font and the pop-up close button (FontChoice.cpp).
     void WireFontChoice();
     void FontChosen();
+    void FontTyped();
+    void SetIconFont(const FontSpec& font);
+    void ShowIconFontOnBar();
     void ClosePopup();
 
     // The tile rows: names, folders and glyphs (TileEditor.cpp), drops (Drops.cpp), the swap of two
@@ -176,6 +181,9 @@ private:
     bool Takes(TextBox& box, std::string& kept);
     bool Storable(const std::string& text) const;
     void RefuseText();
+    // The backup buttons (Backup.cpp).
+    void WireBackup();
+    void Backup(int row);
 
     // The colour bar (ColourBar.cpp).
     void BuildColourBar();
@@ -206,6 +214,8 @@ private:
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
+    // The settings file's text as eExe saved it last: what a backup writes.
+    std::string savedText_;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back
