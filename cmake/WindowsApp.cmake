@@ -54,18 +54,28 @@ add_custom_command(
   COMMENT "Putting the font beside Tavolin.exe"
   VERBATIM)
 
+# The Win32 layer as a library, so that the benchmarks can drive the real windows too.
 file(GLOB TAVOLIN_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/win32/*.cpp)
+list(FILTER TAVOLIN_WIN32_SOURCES EXCLUDE REGEX "/WinMain\\.cpp$")
+add_library(tavolin_win32 STATIC ${TAVOLIN_WIN32_SOURCES})
+target_include_directories(tavolin_win32 PUBLIC src ${TAVOLIN_RESOURCE_SOURCE})
+target_compile_definitions(tavolin_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+target_link_libraries(tavolin_win32 PUBLIC tavolin_core
+  user32 gdi32 shell32 comctl32 ole32 oleaut32 uuid windowscodecs sensapi shlwapi msimg32 comdlg32 advapi32 version
+  dwmapi)
+
+# The compiled resources as one object, linked into Tavolin.exe and into the benchmark that drives its windows;
+# the pictures are drawn by this target alone, so every program that links it waits for them.
 set(TAVOLIN_RC ${TAVOLIN_RESOURCE_SOURCE}/tavolin.rc)
-add_executable(Tavolin WIN32 ${TAVOLIN_WIN32_SOURCES} ${TAVOLIN_RC}
-               ${TAVOLIN_CHARMS} ${TAVOLIN_ICON} ${TAVOLIN_FONT_BESIDE_EXE})
+add_library(tavolin_resources OBJECT ${TAVOLIN_RC} ${TAVOLIN_CHARMS} ${TAVOLIN_ICON})
 # The resource compiler does not report the files that ICON, BITMAP and RT_MANIFEST statements read.
 set_source_files_properties(${TAVOLIN_RC} PROPERTIES OBJECT_DEPENDS
   "${TAVOLIN_CHARMS};${TAVOLIN_ICON};${TAVOLIN_RESOURCE_SOURCE}/tavolin.manifest;${TAVOLIN_RESOURCE_SOURCE}/resource_ids.h")
-target_include_directories(Tavolin PRIVATE src ${TAVOLIN_RESOURCE_SOURCE} ${TAVOLIN_RESOURCE_OUTPUT})
-target_compile_definitions(Tavolin PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
-target_link_libraries(Tavolin PRIVATE tavolin_core
-  user32 gdi32 shell32 comctl32 ole32 oleaut32 uuid windowscodecs sensapi shlwapi msimg32 comdlg32 advapi32
-  dwmapi)
+target_include_directories(tavolin_resources PRIVATE ${TAVOLIN_RESOURCE_SOURCE} ${TAVOLIN_RESOURCE_OUTPUT})
+target_link_libraries(tavolin_resources PRIVATE tavolin_core)
+
+add_executable(Tavolin WIN32 src/platform/win32/WinMain.cpp ${TAVOLIN_FONT_BESIDE_EXE})
+target_link_libraries(Tavolin PRIVATE tavolin_win32 tavolin_resources)
 # The exe lands directly in the build folder, also with multi-configuration generators (the generator
 # expression keeps them from adding a folder per configuration).
 set_target_properties(Tavolin PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
@@ -78,6 +88,6 @@ elseif(MSVC)
   # The static runtime, for the same reason; tavolin_core was created before this file was read, so it gets
   # the property directly. The manifest comes from tavolin.rc, so the linker must not make its own.
   set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
-  set_target_properties(Tavolin tavolin_core PROPERTIES MSVC_RUNTIME_LIBRARY "${CMAKE_MSVC_RUNTIME_LIBRARY}")
+  set_target_properties(Tavolin tavolin_core tavolin_win32 PROPERTIES MSVC_RUNTIME_LIBRARY "${CMAKE_MSVC_RUNTIME_LIBRARY}")
   target_link_options(Tavolin PRIVATE /MANIFEST:NO)
 endif()

@@ -14,6 +14,8 @@
 set -euo pipefail
 # shellcheck source=../../scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 
 SECONDS_IDLE="${IDLE_SECONDS:-60}"
 SETTLE=5
@@ -29,19 +31,11 @@ done
 cleanup() {
   local pid
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  if [[ -n "${WINESERVER:-}" && -d "${WINEPREFIX:-}" ]]; then "$WINESERVER" -k 2>/dev/null || true; fi
-  tav_stop_xvfb
+  bench_end_session
 }
 trap cleanup EXIT
 
-mkdir -p "$WORK/home"
-export HOME="$WORK/home"
-tav_wine_env "$WORK/prefix"
-tav_make_prefix
-tav_copy_fonts
-tav_start_xvfb
-export DISPLAY="$TAV_XVFB_DISPLAY"
-xdotool mousemove 640 400
+bench_wine_session "$WORK"
 
 # Each program in a folder of its own; Tavolin without a settings file, as on a first start.
 for name in "${PROGRAMS[@]}"; do

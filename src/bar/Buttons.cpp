@@ -160,13 +160,13 @@ void FrmSide::eEject(int index) {
     } else if (const char* target = CharmTarget(index)) {
         (void)Services().shell.Open(&Native(), target);
     }
-    // An open settings window is to be unloaded here, once the program has one.
+    app_.UnloadConfig();
     KeepOpen = false;
     tmrQuit.SetEnabled(true);
 }
 
 void FrmSide::eOpenConfig() {
-    // The settings window is to be shown here, once the program has one.
+    app_.OpenConfig();
     tmrQuit.SetEnabled(true);
 }
 

@@ -43,4 +43,11 @@ struct RectPx {
     }
 };
 
+// A rectangle in twips as the pixels it covers: each edge rounded on its own, so that neighbours meet.
+constexpr RectPx TwipsToPixelRect(int left, int top, int width, int height) {
+    const int x = TwipsToPixels(left);
+    const int y = TwipsToPixels(top);
+    return {x, y, TwipsToPixels(left + width) - x, TwipsToPixels(top + height) - y};
+}
+
 }  // namespace tav

@@ -15,6 +15,8 @@ public:
                       const std::string& parameters = {}) = 0;
     // The system About box with the program icon.
     virtual void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) = 0;
+    // Writes a shell link at `linkPath` that starts `targetPath`, replacing one that is there.
+    virtual bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) = 0;
 };
 
 }  // namespace tav

@@ -14,6 +14,13 @@ struct OsVersion {
 
 class NativeWindow;
 
+// The program's own version information, as its executable carries it.
+struct ProgramVersion {
+    std::string company;
+    std::string product;
+    unsigned major = 0, minor = 0, revision = 0;
+};
+
 enum class MessageIcon { Information, Error, Warning };
 
 // A picture of the screen: rows from the top, three bytes a pixel (blue, green, red), each row padded
@@ -42,6 +49,10 @@ public:
     virtual std::optional<bool> IsNetworkAlive() = 0;
     // The user's Pictures folder as the system reports it.
     virtual std::optional<std::string> PicturesFolder() = 0;
+    // The user's Startup folder as the system reports it.
+    virtual std::optional<std::string> StartupFolder() = 0;
+    // The version resource of the running executable.
+    virtual std::optional<ProgramVersion> OwnVersion() = 0;
 };
 
 class Dialogs {
@@ -63,8 +74,13 @@ public:
 class Power {
 public:
     virtual ~Power() = default;
+    // Ends the session and turns the computer off, or restarts it (ExitWindowsEx, with the shutdown
+    // privilege enabled first).
     virtual bool ShutDown() = 0;
     virtual bool Restart() = 0;
+    // Starts the system's shutdown command from the system folder, by its full path, in a minimised
+    // window, with these arguments ("-s -t 0").
+    virtual bool RunShutdownCommand(const std::string& arguments) = 0;
 };
 
 class ScreenCapture {

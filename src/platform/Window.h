@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/ChildControl.h"
 
 namespace tav {
 
@@ -64,6 +65,8 @@ public:
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     virtual void SetToolTips(const std::vector<ToolTip>& tips) = 0;
+    // A system control inside the window; it is destroyed before the window.
+    virtual std::unique_ptr<NativeChild> CreateChild(const ChildSpec& spec, ChildEvents& events) = 0;
 };
 
 class WindowSystem {

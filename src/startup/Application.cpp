@@ -2,6 +2,7 @@
 
 #include "bar/FrmSide.h"
 #include "clock/FrmDate.h"
+#include "config/FrmConfig.h"
 #include "settings/SettingsFile.h"
 #include "startup/FrmInicio.h"
 
@@ -41,5 +42,44 @@ FrmDate& Application::Date() {
 }
 
 void Application::UnloadDate() { date_.reset(); }
+
+void Application::OpenConfig() {
+    if (!config_) {
+        ShowConfig();
+        return;
+    }
+    UnloadConfig();
+    platform_.windows.Post([this] { ShowConfig(); });
+}
+
+void Application::ShowConfig() {
+    config_ = std::make_unique<FrmConfig>(*this);
+    config_->Load();
+    config_->SetVisible(true);
+    // It has text boxes: it takes the keyboard, as a settings window does.
+    config_->Native().Activate();
+}
+
+void Application::UnloadConfig() {
+    if (!config_ || configClosing_) return;
+    configClosing_ = true;
+    platform_.windows.Post([this] {
+        configClosing_ = false;
+        config_.reset();
+        ReloadSide();
+    });
+}
+
+// The new bar reads the settings file again. A screenshot the Share charm asked for is still owed:
+// the new bar takes it when its fade-out, started here, has ended.
+void Application::ReloadSide() {
+    const bool capture = side_ && side_->CapturePending;
+    side_.reset();
+    FrmSide& bar = LoadSide();
+    if (capture) {
+        bar.CapturePending = true;
+        bar.tmrQuit.SetEnabled(true);
+    }
+}
 
 }  // namespace tav

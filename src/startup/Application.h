@@ -5,6 +5,7 @@
 
 namespace tav {
 
+class FrmConfig;
 class FrmDate;
 class FrmInicio;
 class FrmSide;
@@ -39,11 +40,23 @@ public:
     // Not from the panel's own handlers: it is destroyed at once.
     void UnloadDate();
 
+    // Shows a new settings window; one that is loaded is unloaded first.
+    void OpenConfig();
+    FrmConfig* Config() const { return config_.get(); }
+    // Unloads the settings window once the running handler has returned, then unloads the bar and
+    // loads it again, so that it reads the settings file anew.
+    void UnloadConfig();
+
 private:
+    void ShowConfig();
+    void ReloadSide();
+
     Platform& platform_;
     std::unique_ptr<FrmInicio> inicio_;
     std::unique_ptr<FrmSide> side_;
     std::unique_ptr<FrmDate> date_;
+    std::unique_ptr<FrmConfig> config_;
+    bool configClosing_ = false;
 };
 
 }  // namespace tav

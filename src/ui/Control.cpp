@@ -20,18 +20,19 @@ PointTw Control::FormPosition() const {
 }
 
 void Control::Move(int left, int top, int width, int height) {
-    SetLeft(left);
-    SetTop(top);
-    SetWidth(width);
-    SetHeight(height);
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Invalidate();
+    Placed();
 }
 
 void Control::Invalidate() const { Owner().InvalidateWindow(); }
 
 RectPx Control::PixelRect(PointTw origin) const {
-    const int x = TwipsToPixels(origin.x + left_);
-    const int y = TwipsToPixels(origin.y + top_);
-    return {x, y, TwipsToPixels(origin.x + left_ + width_) - x, TwipsToPixels(origin.y + top_ + height_) - y};
+    return TwipsToPixelRect(origin.x + left_, origin.y + top_, width_, height_);
 }
 
 void Container::PaintChildren(Canvas& canvas, PointTw origin) const {

@@ -38,12 +38,12 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Visible() const { return visible_; }
-    void SetLeft(int twips) { Set(left_, twips); }
-    void SetTop(int twips) { Set(top_, twips); }
-    void SetWidth(int twips) { Set(width_, twips); }
-    void SetHeight(int twips) { Set(height_, twips); }
+    void SetLeft(int twips) { Place(left_, twips); }
+    void SetTop(int twips) { Place(top_, twips); }
+    void SetWidth(int twips) { Place(width_, twips); }
+    void SetHeight(int twips) { Place(height_, twips); }
     void Move(int left, int top, int width, int height);
-    void SetVisible(bool visible) { Set(visible_, visible); }
+    void SetVisible(bool visible) { Place(visible_, visible); }
 
     Container& Parent() const { return parent_; }
     Form& Owner() const;
@@ -54,6 +54,8 @@ public:
     virtual bool TakesMouse() const { return true; }
     // Paints the control; `origin` is the client position of its container's top-left corner.
     virtual void Paint(Canvas& canvas, PointTw origin) const = 0;
+    // The place or the visibility of the control or of a frame around it changed.
+    virtual void Placed() {}
 
     std::function<void(const MouseArgs&)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;
@@ -64,6 +66,13 @@ protected:
         if (field == value) return;
         field = value;
         Invalidate();
+    }
+    template <class T>
+    void Place(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+        Placed();
     }
     void Invalidate() const;
     RectPx PixelRect(PointTw origin) const;

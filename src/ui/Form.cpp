@@ -6,12 +6,6 @@ namespace tav {
 
 namespace {
 
-RectPx ToPixels(int left, int top, int width, int height) {
-    const int x = TwipsToPixels(left);
-    const int y = TwipsToPixels(top);
-    return {x, y, TwipsToPixels(left + width) - x, TwipsToPixels(top + height) - y};
-}
-
 PointTw ToTwips(PointPx p) { return {p.x * TwipsPerPixel, p.y * TwipsPerPixel}; }
 
 void CollectToolTips(const Container& container, PointTw origin, std::vector<ToolTip>& tips) {
@@ -19,7 +13,7 @@ void CollectToolTips(const Container& container, PointTw origin, std::vector<Too
         if (!child->Visible()) continue;
         const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
         if (const auto* label = dynamic_cast<const Label*>(child); label && !label->ToolTipText().empty()) {
-            tips.push_back({ToPixels(at.x, at.y, child->Width(), child->Height()), label->ToolTipText()});
+            tips.push_back({TwipsToPixelRect(at.x, at.y, child->Width(), child->Height()), label->ToolTipText()});
         }
         if (const auto* inner = dynamic_cast<const Container*>(child)) CollectToolTips(*inner, at, tips);
     }
@@ -46,7 +40,7 @@ void Form::Move(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    native_->SetBounds(ToPixels(left_, top_, width_, height_));
+    native_->SetBounds(TwipsToPixelRect(left_, top_, width_, height_));
     if (resized) Resize();
 }
 
@@ -94,7 +88,10 @@ MouseArgs Form::ArgsFor(const Control& control, int button, int shift, PointPx c
 void Form::OnMouseDown(int button, int shift, PointPx client) {
     Control* target = Target(client);
     heldButtons_ |= button;
-    if (!target) return;
+    if (!target) {
+        BackgroundMouseDown(button);
+        return;
+    }
     if (!captured_) {
         captured_ = target;
         native_->CaptureMouse();
@@ -104,7 +101,11 @@ void Form::OnMouseDown(int button, int shift, PointPx client) {
 
 void Form::OnMouseMove(int buttons, int shift, PointPx client) {
     Control* target = Target(client);
-    if (target && target->MouseMove) target->MouseMove(ArgsFor(*target, buttons, shift, client));
+    if (!target) {
+        BackgroundMouseMove();
+        return;
+    }
+    if (target->MouseMove) target->MouseMove(ArgsFor(*target, buttons, shift, client));
 }
 
 void Form::OnMouseUp(int button, int shift, PointPx client) {

@@ -43,6 +43,9 @@ protected:
     // The window's size changed.
     virtual void Resize() {}
     virtual void KeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; }
+    // The mouse on the window's own background, where no control lies.
+    virtual void BackgroundMouseDown(int button) { (void)button; }
+    virtual void BackgroundMouseMove() {}
     void OnTrayMessage(unsigned mouseMessage) override { (void)mouseMessage; }
     void OnTrayRecreated() override {}
     void OnOpenRequest() override {}

@@ -10,4 +10,8 @@ void Frame::Paint(Canvas& canvas, PointTw origin) const {
     canvas.PopClip();
 }
 
+void Frame::Placed() {
+    for (Control* child : Children()) child->Placed();
+}
+
 }  // namespace tav

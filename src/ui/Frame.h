@@ -13,6 +13,8 @@ public:
 
     Form& Owner() override { return Control::Owner(); }
     void Paint(Canvas& canvas, PointTw origin) const override;
+    // The system controls inside follow the frame.
+    void Placed() override;
 
 private:
     Color backColor_ = 0x00C0C0C0;

@@ -8,8 +8,14 @@
 
 namespace tav::fake {
 
+class FakeFiles;
+
+// Records what the program asked the shell for. A shortcut is a small file on the fake drive that
+// names its target, written where a real one could be written.
 class FakeShell final : public Shell {
 public:
+    explicit FakeShell(FakeFiles& files) : files_(files) {}
+
     struct OpenCall {
         // Most opens pass no parameters; only a program started with some names them.
         OpenCall(std::string target, std::string verb, bool hadOwner, std::string parameters = {})
@@ -43,9 +49,24 @@ public:
         abouts.push_back({title, otherText});
     }
 
+    bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
+
+    struct ShortcutCall {
+        std::string link;
+        std::string target;
+        friend bool operator==(const ShortcutCall&, const ShortcutCall&) = default;
+    };
+    // The content of the file a shortcut to `target` is.
+    static std::string ShortcutBytes(const std::string& target) { return "shortcut to " + target; }
+
     std::vector<OpenCall> opens;
     std::vector<AboutCall> abouts;
+    std::vector<ShortcutCall> shortcuts;
     bool openResult = true;
+    bool shortcutResult = true;
+
+private:
+    FakeFiles& files_;
 };
 
 }  // namespace tav::fake

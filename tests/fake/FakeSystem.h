@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,11 +19,16 @@ public:
     std::optional<std::string> UserName() override { return userName; }
     std::optional<bool> IsNetworkAlive() override { return networkAlive; }
     std::optional<std::string> PicturesFolder() override { return picturesFolder; }
+    std::optional<std::string> StartupFolder() override { return startupFolder; }
+    std::optional<ProgramVersion> OwnVersion() override { return ownVersion; }
 
     std::optional<OsVersion> version = OsVersion{10, 0};
     std::optional<std::string> userName = "ana";
     std::optional<bool> networkAlive = true;
     std::optional<std::string> picturesFolder = "C:\\Users\\ana\\Pictures";
+    std::optional<std::string> startupFolder =
+        "C:\\Users\\ana\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup";
+    std::optional<ProgramVersion> ownVersion = ProgramVersion{"Orvano", "Tavolin", 4, 0, 26};
 };
 
 class FakeDialogs final : public Dialogs {
@@ -36,8 +42,11 @@ public:
     void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                  MessageIcon icon) override {
         messages.push_back({text, title, icon, owner != nullptr});
+        if (whileShown) whileShown();
     }
     std::vector<Shown> messages;
+    // Runs while a box is up, before the user closes it (for what a user does meanwhile).
+    std::function<void()> whileShown;
 };
 
 class FakeClipboard final : public Clipboard {
@@ -68,9 +77,10 @@ public:
     bool setBitmapResult = true;
 };
 
+// Records the requests; nothing is ever shut down or started.
 class FakePower final : public Power {
 public:
-    enum class Request { ShutDown, Restart };
+    enum class Request { ShutDown, Restart, Command };
     bool ShutDown() override {
         requests.push_back(Request::ShutDown);
         return result;
@@ -79,7 +89,13 @@ public:
         requests.push_back(Request::Restart);
         return result;
     }
+    bool RunShutdownCommand(const std::string& arguments) override {
+        requests.push_back(Request::Command);
+        commands.push_back(arguments);
+        return result;
+    }
     std::vector<Request> requests;
+    std::vector<std::string> commands;
     bool result = true;
 };
 

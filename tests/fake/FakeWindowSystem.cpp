@@ -71,6 +71,10 @@ void FakeWindow::OpenRequest() {
     Deliver([](WindowEvents& e) { e.OnOpenRequest(); });
 }
 
+std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& spec, ChildEvents& events) {
+    return std::make_unique<FakeChild>(*system_, spec, events, children_);
+}
+
 RecordingCanvas FakeWindow::Paint() {
     RecordingCanvas canvas;
     Deliver([&](WindowEvents& e) { e.OnPaint(canvas); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fake/FakeChild.h"
 #include "fake/RecordingCanvas.h"
 #include "platform/Window.h"
 
@@ -33,6 +34,7 @@ public:
     void CaptureMouse() override { captured_ = true; }
     void ReleaseMouse() override { captured_ = false; }
     void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
+    std::unique_ptr<NativeChild> CreateChild(const ChildSpec& spec, ChildEvents& events) override;
 
     // Stands for the HWND: unique among all windows of the system, also destroyed ones.
     unsigned Handle() const { return handle_; }
@@ -53,6 +55,8 @@ public:
     bool Captured() const { return captured_; }
     const std::vector<ToolTip>& ToolTips() const { return toolTips_; }
     WindowEvents& Events() const { return events_; }
+    // The live system controls in the order they were made.
+    const std::vector<FakeChild*>& Children() const { return children_; }
 
     // Messages. Points are client pixels; `shift` is the handlers' shift state.
     void MouseDown(int button, PointPx client, int shift = 0);
@@ -91,6 +95,7 @@ private:
     int invalidateCount_ = 0;
     bool captured_ = false;
     std::vector<ToolTip> toolTips_;
+    std::vector<FakeChild*> children_;
 };
 
 class FakeWindowSystem final : public WindowSystem {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BarTestFixture.h"
+#include "config/FrmConfig.h"
 
 namespace tav {
 namespace {
@@ -293,7 +294,7 @@ struct ClickCase {
     const char* name;
     std::vector<PressEvent> events;
     std::vector<std::string> opened;
-    bool closesOnly;  // the bar started closing without opening anything
+    bool opensSettings;  // the settings window opened instead, and the bar started closing
 };
 
 class ClickTest : public ButtonsTest, public ::testing::WithParamInterface<ClickCase> {
@@ -319,8 +320,9 @@ TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
     std::vector<std::string> opened;
     for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
     EXPECT_EQ(opened, c.opened);
-    EXPECT_EQ(c.closesOnly, opened.empty() && Bar().tmrQuit.Enabled());
-    if (!opened.empty() || c.closesOnly) {
+    EXPECT_EQ(c.opensSettings, app.Config() != nullptr);
+    EXPECT_EQ(c.opensSettings, opened.empty() && Bar().tmrQuit.Enabled());
+    if (!opened.empty() || c.opensSettings) {
         EXPECT_FALSE(Bar().KeepOpen);
     }
 }
@@ -339,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ClickCase{"LeftOnSettings", {{true, 1, PressEvent::Glyph, 11}, {false, 1, PressEvent::Glyph, 11}},
                   {ControlPanel}, false},
-        ClickCase{"RightOnSettingsOpensNothingAndStartsClosingTheBar",
+        ClickCase{"RightOnSettingsOpensTheSettingsWindow",
                   {{true, 2, PressEvent::Glyph, 11}, {false, 2, PressEvent::Glyph, 11}}, {}, true},
         ClickCase{"RightOnSettingsCaption", {{true, 2, PressEvent::Caption, 11}, {false, 2, PressEvent::Caption, 11}},
                   {ControlPanel}, false},
@@ -392,8 +394,10 @@ TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
     EXPECT_THAT(os.shell.opens, IsEmpty());
 }
 
-TEST_F(ButtonsTest, ARightClickOnTheBackgroundKeepsThePageAndClosesTheBar) {
+TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesTheBar) {
     BarWindow().Click(RightButton, Background());
+    ASSERT_NE(app.Config(), nullptr);
+    EXPECT_TRUE(app.Config()->Visible());
     EXPECT_TRUE(Bar().frmeCharm.Visible());
     EXPECT_FALSE(Bar().KeepOpen);
     EXPECT_TRUE(Bar().tmrQuit.Enabled());

@@ -6,13 +6,7 @@
 
 namespace tav {
 
-namespace {
-
-// A settings window that lists every installed font could otherwise grow the cache without end;
-// fonts are only selected for the length of one call, so dropping them all is safe.
-constexpr size_t MaxCachedFonts = 64;
-
-GdiObject<HFONT> CreateFor(const FontSpec& request) {
+GdiObject<HFONT> CreateFontFor(const FontSpec& request) {
     LOGFONTW font{};
     font.lfHeight = -static_cast<LONG>(std::lround(request.points * 96.0 / 72.0));
     font.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
@@ -27,26 +21,59 @@ GdiObject<HFONT> CreateFor(const FontSpec& request) {
     return GdiObject<HFONT>(::CreateFontIndirectW(&font));
 }
 
+namespace {
+
+// A settings window that lists every installed font could otherwise grow the cache without end;
+// fonts are only selected for the length of one call, so dropping them all is safe.
+constexpr size_t MaxCachedFonts = 64;
+
 }  // namespace
 
 HFONT FontCache::Get(const FontSpec& request) {
     for (const auto& [cached, font] : fonts_) {
         if (cached == request) return font.get();
     }
-    GdiObject<HFONT> font = CreateFor(request);
+    GdiObject<HFONT> font = CreateFontFor(request);
     if (!font) return nullptr;
     if (fonts_.size() >= MaxCachedFonts) fonts_.clear();
     fonts_.emplace_back(request, std::move(font));
     return fonts_.back().second.get();
 }
 
-std::wstring TextForSelectedFont(HDC dc, std::string_view utf8) {
-    if (::GetTextCharset(dc) != SYMBOL_CHARSET) return Widen(utf8);
+std::shared_ptr<const GdiObject<HFONT>> FontCache::Shared(const FontSpec& request) {
+    std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& [spec, font] : shared_) {
+        if (spec == request) return font.lock();
+    }
+    auto font = std::make_shared<const GdiObject<HFONT>>(CreateFontFor(request));
+    if (!*font) return nullptr;
+    shared_.emplace_back(request, font);
+    return font;
+}
+
+std::wstring SymbolText(std::string_view utf8) {
     const std::string bytes = WideToAnsi(Widen(utf8));
     std::wstring mapped;
     mapped.reserve(bytes.size());
     for (const char byte : bytes) mapped.push_back(static_cast<wchar_t>(0xF000 | static_cast<unsigned char>(byte)));
     return mapped;
+}
+
+std::string FromSymbolText(std::wstring_view text) {
+    std::string bytes;
+    for (const wchar_t c : text) {
+        if (c >= 0xF000 && c <= 0xF0FF) {
+            bytes.push_back(static_cast<char>(c & 0xFF));
+        } else {
+            bytes += WideToAnsi(std::wstring_view(&c, 1));
+        }
+    }
+    return Narrow(AnsiToWide(bytes));
+}
+
+std::wstring TextForSelectedFont(HDC dc, std::string_view utf8) {
+    if (::GetTextCharset(dc) != SYMBOL_CHARSET) return Widen(utf8);
+    return SymbolText(utf8);
 }
 
 }  // namespace tav

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,10 +22,22 @@ public:
 
     // Null only when the system cannot create any font for the request.
     HFONT Get(const FontSpec& request);
+    // A font that controls keep selected: shared by all that ask for the same, and deleted when the
+    // last of them lets it go. Null only when the system cannot create it.
+    std::shared_ptr<const GdiObject<HFONT>> Shared(const FontSpec& request);
 
 private:
     std::vector<std::pair<FontSpec, GdiObject<HFONT>>> fonts_;
+    std::vector<std::pair<FontSpec, std::weak_ptr<const GdiObject<HFONT>>>> shared_;
 };
+
+// A new font for the request, owned by the caller (a control that keeps it selected).
+GdiObject<HFONT> CreateFontFor(const FontSpec& request);
+
+// Text for a control or a call that draws in a symbol font: each character as its ANSI byte b in
+// the font's private range (U+F000 + b); and back.
+std::wstring SymbolText(std::string_view utf8);
+std::string FromSymbolText(std::wstring_view text);
 
 // The text as the font selected into `dc` should receive it. A symbol font maps byte codes, so
 // each character goes as its ANSI byte b in the font's private range (U+F000 + b); other fonts

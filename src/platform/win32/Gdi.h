@@ -1,8 +1,9 @@
 #pragma once
 #include <windows.h>
 
-#include <memory>
 #include <type_traits>
+
+#include "platform/win32/OwnedHandle.h"
 
 namespace tav {
 
@@ -12,7 +13,7 @@ struct GdiObjectDeleter {
 
 // A pen, brush, font or bitmap this code created and must delete.
 template <typename T>
-using GdiObject = std::unique_ptr<std::remove_pointer_t<T>, GdiObjectDeleter>;
+using GdiObject = OwnedHandle<std::remove_pointer_t<T>, GdiObjectDeleter, &GdiTally>;
 
 // Selects an object into a device context for the guard's scope and puts the previous one back,
 // so nothing is deleted while still selected.

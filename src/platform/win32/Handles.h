@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/win32/OwnedHandle.h"
+
 namespace tav {
 
 // Owners for handles that are released by one call. Each is a unique_ptr over the handle's
@@ -35,7 +37,7 @@ using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
 struct WindowDestroyer {
     void operator()(HWND window) const noexcept { ::DestroyWindow(window); }
 };
-using WindowHandle = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
+using WindowHandle = OwnedHandle<std::remove_pointer_t<HWND>, WindowDestroyer, &WindowTally>;
 
 struct GlobalFreer {
     void operator()(HGLOBAL memory) const noexcept { ::GlobalFree(memory); }

@@ -34,9 +34,31 @@ bool EndSession(UINT how) {
 
 }  // namespace
 
-bool Win32Power::ShutDown() { return EndSession(EWX_SHUTDOWN | EWX_POWEROFF); }
+bool Win32Power::ShutDown() { return EndSession(EWX_SHUTDOWN); }
 
 bool Win32Power::Restart() { return EndSession(EWX_REBOOT); }
+
+bool Win32Power::RunShutdownCommand(const std::string& arguments) {
+    // By its full path in the system folder: no file beside the program or on the search path can
+    // stand in for it.
+    wchar_t system[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    const std::wstring program = std::wstring(system) + L"\\shutdown.exe";
+    std::wstring commandLine = L"\"" + program + L"\" " + Widen(arguments);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWMINIMIZED;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, system, &startup,
+                          &started)) {
+        return false;
+    }
+    const KernelHandle process(started.hProcess);
+    const KernelHandle thread(started.hThread);
+    return true;
+}
 
 void Win32Process::Exit(int code) { ::ExitProcess(static_cast<UINT>(code)); }
 

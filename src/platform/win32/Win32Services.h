@@ -25,6 +25,7 @@ public:
     bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb,
               const std::string& parameters) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
+    bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
 
 private:
     Pictures& pictures_;
@@ -82,6 +83,8 @@ public:
     std::optional<std::string> UserName() override;
     std::optional<bool> IsNetworkAlive() override;
     std::optional<std::string> PicturesFolder() override;
+    std::optional<std::string> StartupFolder() override;
+    std::optional<ProgramVersion> OwnVersion() override;
 };
 
 class Win32Dialogs final : public Dialogs {
@@ -106,6 +109,7 @@ class Win32Power final : public Power {
 public:
     bool ShutDown() override;
     bool Restart() override;
+    bool RunShutdownCommand(const std::string& arguments) override;
 };
 
 class Win32ScreenCapture final : public ScreenCapture {

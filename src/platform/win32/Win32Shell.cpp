@@ -1,10 +1,12 @@
 #include "platform/win32/Win32Services.h"
 
 #include <shellapi.h>
+#include <shobjidl.h>
 
 #include <iterator>
 #include <string>
 
+#include "platform/win32/Com.h"
 #include "platform/win32/Win32Window.h"
 #include "platform/win32/Wide.h"
 
@@ -40,6 +42,22 @@ bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, cons
 void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& otherText) {
     const int size = ::GetSystemMetrics(SM_CXICON);
     ::ShellAboutW(HandleOf(owner), Widen(title).c_str(), Widen(otherText).c_str(), pictures_.AppIcon(size, size));
+}
+
+bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& targetPath) {
+    ComPtr<IShellLinkW> link;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(link.Put())))) {
+        return false;
+    }
+    const std::wstring target = Widen(targetPath);
+    if (FAILED(link->SetPath(target.c_str()))) return false;
+    // The program starts in its own folder, where its settings file lives.
+    const size_t slash = target.find_last_of(L'\\');
+    if (slash != std::wstring::npos) (void)link->SetWorkingDirectory(target.substr(0, slash).c_str());
+    ComPtr<IPersistFile> file;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.Put())))) return false;
+    return SUCCEEDED(file->Save(Widen(linkPath).c_str(), TRUE));
 }
 
 bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip) {

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <cwchar>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -135,6 +136,61 @@ std::optional<std::string> Win32SystemInfo::PicturesFolder() {
     CoTaskString path;
     if (FAILED(::SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, path.Put())) || !path.Get()) return std::nullopt;
     return Narrow(path.Get());
+}
+
+std::optional<std::string> Win32SystemInfo::StartupFolder() {
+    CoTaskString path;
+    if (FAILED(::SHGetKnownFolderPath(FOLDERID_Startup, 0, nullptr, path.Put())) || !path.Get()) return std::nullopt;
+    return Narrow(path.Get());
+}
+
+std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
+    std::wstring module(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size()));
+        if (length == 0) return std::nullopt;
+        if (length < module.size()) {
+            module.resize(length);
+            break;
+        }
+        module.resize(module.size() * 2);
+    }
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(module.c_str(), &ignored);
+    if (size == 0) return std::nullopt;
+    std::vector<BYTE> block(size);
+    if (!::GetFileVersionInfoW(module.c_str(), 0, size, block.data())) return std::nullopt;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedSize = 0;
+    if (!::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize) || !fixed) {
+        return std::nullopt;
+    }
+    struct Translation {
+        WORD language, codePage;
+    };
+    Translation* translations = nullptr;
+    UINT translationsSize = 0;
+    if (!::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+                          &translationsSize) ||
+        translationsSize < sizeof(Translation)) {
+        return std::nullopt;
+    }
+    const auto value = [&](const wchar_t* name) -> std::string {
+        wchar_t key[64];
+        ::swprintf(key, std::size(key), L"\\StringFileInfo\\%04x%04x\\%ls", translations[0].language,
+                   translations[0].codePage, name);
+        wchar_t* text = nullptr;
+        UINT length = 0;
+        if (!::VerQueryValueW(block.data(), key, reinterpret_cast<void**>(&text), &length) || !text) return {};
+        return Narrow(std::wstring_view(text, length > 0 ? length - 1 : 0));
+    };
+    ProgramVersion version;
+    version.company = value(L"CompanyName");
+    version.product = value(L"ProductName");
+    version.major = HIWORD(fixed->dwProductVersionMS);
+    version.minor = LOWORD(fixed->dwProductVersionMS);
+    version.revision = HIWORD(fixed->dwProductVersionLS);
+    return version;
 }
 
 std::optional<std::string> Win32Clipboard::Text() {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/win32/Win32Canvas.h"
+#include "platform/win32/Win32Child.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -70,10 +71,12 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
     const RectPx& b = request.bounds;
     // WM_NCCREATE stores the window's handle in window_ before any other message arrives.
     const wchar_t* const windowClass = request.receivesOpenRequests ? OpenRequestWindowClass : PlainWindowClass;
-    const HWND created = ::CreateWindowExW(exStyle, windowClass, Widen(request.title).c_str(), WS_POPUP, b.left, b.top,
-                                           std::max(0, b.width), std::max(0, b.height), nullptr, nullptr,
-                                           services_.instance, this);
+    // The system controls inside paint themselves; the window's own painting leaves them out.
+    const HWND created = ::CreateWindowExW(exStyle, windowClass, Widen(request.title).c_str(),
+                                           WS_POPUP | WS_CLIPCHILDREN, b.left, b.top, std::max(0, b.width),
+                                           std::max(0, b.height), nullptr, nullptr, services_.instance, this);
     if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
+    owned_.reset(created);
     // An elevated process still hears Explorer's restart and a second start of the program.
     for (const UINT message : {TaskbarCreatedMessage(), OpenRequestMessage()}) {
         if (message) ::ChangeWindowMessageFilterEx(window_, message, MSGFLT_ALLOW, nullptr);
@@ -86,7 +89,7 @@ Win32Window::~Win32Window() {
     // Deleting the tools takes the tip control's hook off this window before either goes.
     RemoveToolTips();
     toolTipWindow_.reset();
-    ::DestroyWindow(window_);
+    owned_.reset();
 }
 
 void Win32Window::SetBounds(RectPx screen) {
@@ -164,6 +167,10 @@ void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
     toolTips_ = tips;
 }
 
+std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& spec, ChildEvents& events) {
+    return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, window_, ++lastChildId_, spec, events);
+}
+
 void Win32Window::RemoveToolTips() {
     if (toolTipWindow_) {
         for (size_t i = 0; i < toolTips_.size(); ++i) {
@@ -220,6 +227,21 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         // outside must not destroy one under it.
         case WM_CLOSE: return true;
         case TrayCallbackMessage: events_.OnTrayMessage(LOWORD(lParam)); return true;
+        case WM_COMMAND:
+            if (Win32Child* child = Win32Child::From(reinterpret_cast<HWND>(lParam))) {
+                child->Notify(HIWORD(wParam));
+                return true;
+            }
+            return false;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            if (Win32Child* child = Win32Child::From(reinterpret_cast<HWND>(lParam))) {
+                result = reinterpret_cast<LRESULT>(child->ColorFor(reinterpret_cast<HDC>(wParam)));
+                return true;
+            }
+            return false;
         default: break;
     }
     if (message == TaskbarCreatedMessage() && message != 0) {

@@ -52,6 +52,7 @@ public:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetToolTips(const std::vector<ToolTip>& tips) override;
+    std::unique_ptr<NativeChild> CreateChild(const ChildSpec& spec, ChildEvents& events) override;
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
@@ -65,11 +66,13 @@ private:
     WindowEvents& events_;
     Color backColor_;
     bool receivesOpenRequests_;
-    HWND window_ = nullptr;
+    HWND window_ = nullptr;  // known from WM_NCCREATE on, before CreateWindowExW returns
+    WindowHandle owned_;
     bool holdsCapture_ = false;
     bool topMostPending_ = false;
     WindowHandle toolTipWindow_;
     std::vector<ToolTip> toolTips_;
+    UINT lastChildId_ = 0;
 };
 
 // The handle of a window of this process (all of them are Win32Windows); null for none.

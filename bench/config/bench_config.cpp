@@ -1,0 +1,104 @@
+// Opens and closes the settings window 20 times from the bar, as a right click on the bar's background
+// does, and prints the time from the click to the window's first frame (its load and one paint; the
+// slide-in that follows is designed to take 170 ms and is not counted) and the process's GDI and USER
+// objects after the first cycle and after the last. GetGuiResources gives 0 where the system does not
+// count them (Wine), so the handles the Win32 layer's own wrappers hold are printed beside them.
+// Writes the figures to bench_config.txt beside the exe too.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bar/FrmSide.h"
+#include "config/FrmConfig.h"
+#include "platform/win32/OwnedHandle.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32Window.h"
+#include "settings/BarSettings.h"
+#include "startup/Application.h"
+
+namespace {
+
+constexpr int Cycles = 20;
+
+// Runs the message loop for a while: the timers, the paints and the posted unloads.
+void Pump(DWORD ms) {
+    const ULONGLONG end = ::GetTickCount64() + ms;
+    MSG message{};
+    while (::GetTickCount64() < end) {
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        ::Sleep(1);
+    }
+}
+
+struct Objects {
+    DWORD gdi, user;
+    long ownedGdi, ownedWindows;
+};
+
+Objects Count() {
+    const HANDLE self = ::GetCurrentProcess();
+    return {::GetGuiResources(self, GR_GDIOBJECTS), ::GetGuiResources(self, GR_USEROBJECTS), tav::GdiTally().Live(),
+            tav::WindowTally().Live()};
+}
+
+double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+    LARGE_INTEGER frequency;
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    tav::Win32Platform platform(instance);
+    // What the start-up screen would have set.
+    tav::UiLanguage = "ENGLISH";
+    tav::WindowsVersion = 10.0;
+    std::vector<double> times;
+    Objects first{}, last{};
+    {
+        tav::Application app(platform.Get());
+        app.LoadSide();
+        Pump(300);
+        for (int cycle = 1; cycle <= Cycles; ++cycle) {
+            const HWND bar = tav::HandleOf(&app.Side()->Native());
+            const LPARAM background = MAKELPARAM(50, 5);
+            LARGE_INTEGER start, painted;
+            ::QueryPerformanceCounter(&start);
+            ::SendMessageW(bar, WM_RBUTTONDOWN, MK_RBUTTON, background);
+            ::SendMessageW(bar, WM_RBUTTONUP, 0, background);
+            if (!app.Config()) return 1;
+            ::RedrawWindow(tav::HandleOf(&app.Config()->Native()), nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            ::QueryPerformanceCounter(&painted);
+            times.push_back(Milliseconds(start, painted));
+            Pump(400);
+            app.UnloadConfig();
+            Pump(300);
+            (cycle == 1 ? first : last) = Count();
+        }
+    }
+    std::sort(times.begin(), times.end());
+    char report[1024];
+    std::snprintf(report, sizeof report,
+                  "settings window, right click to first frame over %d openings: median %.2f ms, fastest %.2f ms, "
+                  "slowest %.2f ms\n"
+                  "after cycle 1:  GDI objects %lu, USER objects %lu (GetGuiResources); owned by the Win32 layer: "
+                  "%ld GDI objects, %ld windows\n"
+                  "after cycle %d: GDI objects %lu, USER objects %lu (GetGuiResources); owned by the Win32 layer: "
+                  "%ld GDI objects, %ld windows\n",
+                  Cycles, times[times.size() / 2], times.front(), times.back(), first.gdi, first.user, first.ownedGdi,
+                  first.ownedWindows, Cycles, last.gdi, last.user, last.ownedGdi, last.ownedWindows);
+    std::fputs(report, stdout);
+    if (FILE* out = std::fopen("bench_config.txt", "w")) {
+        std::fputs(report, out);
+        std::fclose(out);
+    }
+    return 0;
+}

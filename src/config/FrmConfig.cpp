@@ -1,0 +1,316 @@
+#include "config/FrmConfig.h"
+
+#include <algorithm>
+
+#include "bar/FrmSide.h"
+#include "config/ConfigLook.h"
+#include "settings/SettingsFile.h"
+
+namespace tav {
+
+namespace {
+
+using namespace config;
+
+// Colour properties take 0x00BBGGRR values only; anything else fails the step that sets it.
+bool IsValidColor(std::int32_t color) { return color >= 0 && color <= 0x00FFFFFF; }
+
+// The icon font by its index in the font list; a face not installed is substituted by the system.
+FontSpec IconFont(int index, double points) {
+    switch (index) {
+        case 1: return {"Wingdings", points, false, true};
+        case 2: return {"Wingdings 2", points, false, true};
+        case 3: return {"Wingdings 3", points, false, true};
+        case 4: return {BarSettings.IconFontName, points};
+        default: return {"Webdings", points, false, true};
+    }
+}
+
+void MakeBorder(Shape& shape, int left, int top, int width, int height) {
+    shape.Move(left, top, width, height);
+    shape.SetBorderColor(White);
+}
+
+void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points) {
+    label.Move(left, top, width, 375);
+    label.SetCaption(caption);
+    label.SetFont(SegoeUi(points));
+    label.SetAlignment(TextAlign::Center);
+    label.SetBackStyle(BackStyle::Transparent);
+    label.SetBackColor(White);
+    label.SetForeColor(White);
+}
+
+void MakeBox(TextBox& box, int left, int top, int width, int height) {
+    box.Move(left, top, width, height);
+    box.SetFont(SegoeUi(12.75));
+    box.SetForeColor(White);
+    box.SetBackColor(DesignBackColor);
+}
+
+}  // namespace
+
+FrmConfig::FrmConfig(Application& app)
+    : Form(app.Services(), Title, true),
+      tmrOpen(app.Services().timers, 10, true),
+      tmrMove(app.Services().timers, 10, true),
+      tmrMouse(app.Services().timers, 10, true),
+      tmrTip(app.Services().timers, 20, true),
+      app_(app) {
+    Move(0, -375, OpenWidth, 11520);
+    SetBackColor(DesignBackColor);
+    lblTitle.Move(600, 360, 2895, 615);
+    lblTitle.SetCaption("Configuración");
+    lblTitle.SetFont(SegoeUi(20.25));
+    lblTitle.SetBackStyle(BackStyle::Transparent);
+    lblTitle.SetForeColor(White);
+    frmeBig1.Move(Big1Left, 1320, 4455, 5775);
+    frmeBig2.Move(Big2Left, 7320, 4935, 3015);
+    frmeBig3.Move(Big3Left, 10560, 3975, 375);
+    for (Frame* frame : {&frmeBig1, &frmeBig2, &frmeBig3}) frame->SetBackColor(DesignBackColor);
+    lnSide.SetPoints(0, 0, 0, 11520);
+    BuildRows();
+    BuildOptions();
+    BuildPopups();
+    BuildPower();
+    WireOpening();
+    WireOptions();
+    WireFontChoice();
+    WirePower();
+}
+
+FrmConfig::~FrmConfig() = default;
+
+void FrmConfig::BuildRows() {
+    for (int i = 0; i < TileCount; ++i) {
+        const int top = RowPitch * i;
+        MakeBorder(shpRow.Add(frmeBig1), 0, top, 3975, RowHeight);
+        lnRow.Add(frmeBig1).SetPoints(0, top + 360, 3960, top + 360);
+        for (const int x : {360, 3240, 3600}) lnRow.Add(frmeBig1).SetPoints(x, top, x, top + 360);
+        TextBox& glyph = lblFolder.Add(frmeBig1);
+        glyph.Move(10, top + 10, 345, 345);
+        glyph.SetBackColor(GlyphBoxColor);
+        glyph.SetAlignment(TextAlign::Center);
+        glyph.SetMaxLength(1);
+        glyph.SetFont(IconFont(0, 12.75));
+        TextBox& name = txtNombre.Add(frmeBig1);
+        MakeBox(name, 420, top + 10, 2825, 345);
+        name.SetMaxLength(i == 0 ? 14 : 12);
+        CheckBox& check = Check.Add(frmeBig1);
+        check.Move(3330, top + 60, 255, 255);
+        check.SetBackColor(DesignBackColor);
+        MakeButton(lblResp.Add(frmeBig1), 3600, top, 375, "R", 12.75);
+        MakeBox(txtCarpeta.Add(frmeBig1), 70, top + 370, 3890, 345);
+    }
+    for (Line& line : lnRow) line.SetBorderColor(White);
+    frmeColor2.Move(0, 360, 3975, 375);
+    frmeColor2.SetBackColor(DesignBackColor);
+    frmeColor2.SetVisible(false);
+    struct Button {
+        int left, width;
+        const char* caption;
+    };
+    const Button buttons[] = {{1260, 915, "Todos"}, {360, 915, "Sólo"}, {3060, 915, "Tema"}, {0, 375, "+"},
+                              {2160, 915, "Inicio"}};
+    for (const Button& b : buttons) MakeButton(lblColor.Add(frmeColor2), b.left, 0, b.width, b.caption, 12);
+}
+
+void FrmConfig::BuildOptions() {
+    Line1.SetPoints(480, 0, 4440, 0);
+    struct Option {
+        int left, top, width;
+        const char* caption;
+    };
+    const Option options[] = {{480, 360, 1935, "Iconos"},      {2520, 360, 1935, "Fuente"},
+                              {480, 840, 1935, "Mover cursor"}, {2520, 840, 1935, "/12"},
+                              {480, 1320, 1935, "5"},           {2520, 1320, 1935, "Izquierda"},
+                              {480, 1800, 1935, "0.3 segs"},    {2520, 1800, 1935, "No"},
+                              {480, 1320, 375, "-"},            {2040, 1320, 375, "+"},
+                              {480, 1800, 375, "-"},            {2040, 1800, 375, "+"}};
+    for (const Option& o : options) {
+        MakeBorder(shpLabel.Add(frmeBig2), o.left, o.top, o.width, 375);
+        MakeButton(Label.Add(frmeBig2), o.left, o.top, o.width, o.caption, 12.75);
+    }
+    lblTip.Move(480, 2280, 3975, 375);
+    lblTip.SetCaption("Descripción");
+    lblTip.SetFont(SegoeUi(12.75));
+    lblTip.SetAlignment(TextAlign::Center);
+    lblTip.SetForeColor(White);
+    lblTip.SetBackColor(DesignBackColor);
+}
+
+void FrmConfig::BuildPopups() {
+    cboFont.Move(2520, 360, 1935, 375);
+    cboFont.SetFont(SegoeUi(9.75));
+    for (const char* entry : {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Otro..."}) cboFont.AddItem(entry);
+    cboFont.SetVisible(false);
+    frmeFont.Move(2520, 360, 2055, 375);
+    frmeFont.SetBackColor(DesignBackColor);
+    frmeFont.SetVisible(false);
+    MakeBorder(shpFont, 0, 0, 1935, 375);
+    MakeBox(txtFont, 60, 20, 1815, 345);
+    txtFont.SetAlignment(TextAlign::Center);
+    List1.Move(480, 360, 3975, 2550);
+    List1.SetForeColor(White);
+    List1.SetBackColor(DesignBackColor);
+    List1.SetFont(IconFont(0, 27.75));
+    List1.SetColumns(5);
+    List1.SetVisible(false);
+    frmeOut.Move(4440, 360, 375, 435);
+    frmeOut.SetBackColor(DesignBackColor);
+    frmeOut.SetVisible(false);
+    MakeButton(lblOut, 0, 0, 375, "x", 12.75);
+    lblOut.SetToolTipText(" Abrir iconos para seleccionar. ");
+}
+
+void FrmConfig::BuildPower() {
+    for (int i = 0; i < 2; ++i) {
+        const int left = 2040 * i;
+        MakeBorder(shpShut_down.Add(frmeBig3), left, 0, 1935, 375);
+        MakeButton(lblShut_down.Add(frmeBig3), left, 0, 1935, i == 0 ? "Apagar" : "Reiniciar", 12.75);
+    }
+}
+
+void FrmConfig::Load() {
+    const BarSettingsRecord& s = BarSettings;
+    leftEdge_ = s.BarSide >= 1;
+    eLoad_Names();
+    NameEditArmed = FolderEditArmed = GlyphEditArmed = false;
+    // Beside their places on the bar's side; on the left the option grid starts a step further out and
+    // makes it up at the end of the slide.
+    frmeBig1.SetLeft(leftEdge_ ? Big1Left - SlideDistance : Big1Left + SlideDistance);
+    frmeBig2.SetLeft(leftEdge_ ? -SlideDistance : Big2Left + SlideDistance);
+    frmeBig3.SetLeft(leftEdge_ ? Big3Left - SlideDistance : Big3Left + SlideDistance);
+    SetWidth(StartWidth);
+    if (FrmSide* bar = app_.Side()) {
+        // A fade-in still running would bring the bar back once the fade-out has hidden it.
+        bar->tmrOpen.SetEnabled(false);
+        bar->tmrQuit.SetEnabled(true);
+    }
+    // A load step that fails ends the load; what follows keeps its design values.
+    if (!IsValidColor(s.ConfigBackColor)) return;
+    ThemeColor = static_cast<Color>(s.ConfigBackColor);
+    eCChange();
+    const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
+    SetHeight(screenHeight);
+    SetTop(Top() + 360);
+    SetHeight(Height() + 600);
+    frmeBig1.SetTop(1320);
+    frmeBig2.SetTop(Height() - frmeBig2.Height() - 1200);
+    frmeBig3.SetTop(screenHeight - 975);
+    const int sideX = leftEdge_ ? 5160 : 0;
+    lnSide.SetPoints(sideX, 0, sideX, Height());
+    if (!leftEdge_) SetLeft(static_cast<int>(ScreenWidth) - Width());
+    Label[ClockOption].SetBackColor(Rgb(10, 10, 10));
+    lblColor[0].SetBackColor(Rgb(47, 24, 1));
+    lblColor[1].SetBackColor(Rgb(78, 0, 0));
+    const FontSpec glyphFont = IconFont(s.IconFontIndex, 12.75);
+    for (int i = 0; i < TileCount; ++i) {
+        if (!IsValidColor(s.TileColor[i])) return;
+        txtNombre[i].SetText(s.TileName[i]);
+        lblFolder[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
+        txtCarpeta[i].SetText(s.TileFolder[i]);
+        lblFolder[i].SetText(s.TileGlyph[i]);
+        lblFolder[i].SetFont(glyphFont);
+    }
+    FontSpec listFont = List1.Font();
+    listFont.face = glyphFont.face;
+    listFont.symbol = glyphFont.symbol;
+    List1.SetFont(listFont);
+    rowsFilled_ = true;
+    // Selecting an entry raises nothing, so the choice runs here; it saves the file once.
+    const int index = s.IconFontIndex >= 0 && s.IconFontIndex <= 4 ? s.IconFontIndex : 0;
+    cboFont.SetListIndex(index);
+    FontChosen();
+    eSize();
+    BarSettings.OpenSpeed = std::clamp(BarSettings.OpenSpeed, 100, 1000);
+    if (SmallScreen == 1) {
+        Label[CountDown].SetEnabled(false);
+        Label[CountUp].SetEnabled(false);
+    }
+    ShowOpenMode();
+    ShowClock();
+    ShowStartup();
+    ShowSide();
+    ShowCount();
+    ShowSpeed();
+}
+
+void FrmConfig::eLoad_Names() {
+    if (!IsEnglish()) return;
+    lblTitle.SetCaption("Configuration");
+    const char* colours[] = {"All", "Only", "Fond"};
+    for (int n = 0; n < 3; ++n) lblColor[n].SetCaption(colours[n]);
+    lblColor[4].SetCaption("Start");
+    Label[IconsOption].SetCaption("Icons");
+    Label[FontOption].SetCaption("Font");
+    lblShut_down[0].SetCaption("Shut down");
+    lblShut_down[1].SetCaption("Restart");
+    cboFont.Clear();
+    for (const char* entry : {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Other..."}) cboFont.AddItem(entry);
+}
+
+void FrmConfig::eExe() {
+    // Rows a failed load left at their design values must not be saved over the user's tiles.
+    if (!rowsFilled_) return;
+    BarSettingsRecord& s = BarSettings;
+    for (int i = 0; i < TileCount; ++i) {
+        s.TileName[i] = txtNombre[i].Text();
+        s.TileColor[i] = static_cast<std::int32_t>(lblFolder[i].ForeColor());
+        s.TileFolder[i] = txtCarpeta[i].Text();
+        s.TileGlyph[i] = lblFolder[i].Text();
+    }
+    if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
+    s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
+    s.IconFontName = List1.Font().face;
+    SaveSettings(Services());
+    ForgetClicks();
+}
+
+void FrmConfig::eSize() {
+    const int count = std::clamp(BarSettings.ElementCount, 0, TileCount - 1);
+    for (int i = 0; i < TileCount; ++i) {
+        const bool shown = i <= count;
+        lblFolder[i].SetVisible(shown);
+        txtNombre[i].SetVisible(shown);
+        txtCarpeta[i].SetVisible(shown);
+        lblResp[i].SetVisible(shown);
+    }
+    frmeBig1.SetHeight(RowHeight + RowPitch * count);
+}
+
+void FrmConfig::eCChange() {
+    SetBackColor(ThemeColor);
+    for (Frame* frame : {&frmeColor2, &frmeBig1, &frmeBig2, &frmeBig3, &frmeOut, &frmeFont}) {
+        frame->SetBackColor(ThemeColor);
+    }
+    txtFont.SetBackColor(ThemeColor);
+    lblTip.SetBackColor(ThemeColor);
+    List1.SetBackColor(ThemeColor);
+    for (int i = 0; i < TileCount; ++i) {
+        txtNombre[i].SetBackColor(ThemeColor);
+        txtCarpeta[i].SetBackColor(ThemeColor);
+        Check[i].SetBackColor(ThemeColor);
+    }
+    eDivColor();
+    Line1.SetBorderColor(Rgb(ThemeRed, ThemeGreen, ThemeBlue));
+    lnSide.SetBorderColor(Rgb(std::max(ThemeRed - 50, 0), std::max(ThemeGreen - 50, 0), std::max(ThemeBlue - 50, 0)));
+}
+
+void FrmConfig::eDivColor() {
+    const auto split = static_cast<int>(ThemeColor);
+    ThemeBlue = split / 65536;
+    ThemeGreen = (split - 65536 * ThemeBlue) / 256;
+    ThemeRed = split - 65536 * ThemeBlue - 256 * ThemeGreen;
+    for (int* part : {&ThemeBlue, &ThemeGreen, &ThemeRed}) *part += *part >= 226 ? -30 : 30;
+}
+
+void FrmConfig::BackgroundMouseDown(int button) {
+    if (button == RightButton) eAbout();
+}
+
+void FrmConfig::BackgroundMouseMove() { ClearTip(); }
+
+void FrmConfig::ForgetClicks() { (void)Services().input.AsyncKeyState(VkLButton); }
+
+}  // namespace tav

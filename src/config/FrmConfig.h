@@ -1,0 +1,152 @@
+#pragma once
+#include <string>
+
+#include "startup/Application.h"
+#include "ui/ControlArray.h"
+#include "ui/Form.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/Line.h"
+#include "ui/ListControls.h"
+#include "ui/Shape.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace tav {
+
+// The indices of the option labels.
+enum ConfigOption : int { IconsOption = 0, FontOption = 1, OpenModeOption = 2, ClockOption = 3, CountOption = 4,
+                          SideOption = 5, SpeedOption = 6, StartupOption = 7, CountDown = 8, CountUp = 9,
+                          SpeedDown = 10, SpeedUp = 11 };
+
+// The settings window: a top-most panel as tall as the screen at the bar's edge with the tile rows,
+// the general options with their description line, and the power buttons. Every change is saved
+// at once; closing it reloads the bar, which so reads every change from the file.
+class FrmConfig final : public Form {
+public:
+    static constexpr const char* Title = "Tavolin settings";
+
+    explicit FrmConfig(Application& app);
+    ~FrmConfig() override;
+
+    void Load();
+
+    // Copies the rows and the window's colours into BarSettings and saves the settings file.
+    void eExe();
+    // Shows ElementCount + 1 tile rows and sizes their frame.
+    void eSize();
+    void eLoad_Names();
+    // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
+    void eStart();
+    void eAbout();
+    // Paints the window and its boxes in ThemeColor.
+    void eCChange();
+    void eDivColor();
+
+    // Whether the window opened on the left edge; it keeps that side while it lives.
+    bool OnLeftEdge() const { return leftEdge_; }
+
+    tav::Label lblTitle{*this};
+    Frame frmeBig1{*this};
+    Frame frmeBig2{*this};
+    // Lies inside frmeBig2's area, above it.
+    Frame frmeBig3{*this};
+    Line lnSide{*this};
+
+    // The tile rows, in frmeBig1.
+    ControlArray<Shape> shpRow;
+    ControlArray<Line> lnRow;
+    ControlArray<TextBox> lblFolder;   // glyph boxes
+    ControlArray<TextBox> txtNombre;   // name boxes
+    ControlArray<CheckBox> Check;      // swap check boxes
+    ControlArray<tav::Label> lblResp;       // backup buttons
+    ControlArray<TextBox> txtCarpeta;  // folder boxes
+    // The colour bar's button strip, in frmeBig1; hidden until a glyph box opens it.
+    Frame frmeColor2{static_cast<Container&>(frmeBig1)};
+    ControlArray<tav::Label> lblColor;
+
+    // The option grid, in frmeBig2.
+    Line Line1{frmeBig2};
+    ControlArray<Shape> shpLabel;
+    ControlArray<tav::Label> Label;
+    tav::Label lblTip{frmeBig2};
+    ComboBox cboFont{frmeBig2};
+    Frame frmeFont{static_cast<Container&>(frmeBig2)};
+    Shape shpFont{frmeFont};
+    TextBox txtFont{frmeFont};
+    ListBox List1{frmeBig2};
+    Frame frmeOut{static_cast<Container&>(frmeBig2)};
+    tav::Label lblOut{frmeOut};
+
+    // The power buttons, in frmeBig3.
+    ControlArray<Shape> shpShut_down;
+    ControlArray<tav::Label> lblShut_down;
+
+    Timer tmrOpen;   // the width grows
+    Timer tmrMove;   // the content slides in
+    Timer tmrMouse;  // closes the window on a click beside it
+    Timer tmrTip;    // the description line grows
+
+    // The window's state.
+    int OpenPanel = 0;
+    int TipId = 0;
+    Color ThemeColor = 0;
+    bool NameEditArmed = false;
+    bool FolderEditArmed = false;
+    bool GlyphEditArmed = false;
+    int ThemeRed = 0, ThemeGreen = 0, ThemeBlue = 0;
+
+private:
+    // Top-most again after every change of size.
+    void Resize() override { Native().SetTopMost(); }
+    void BackgroundMouseDown(int button) override;
+    void BackgroundMouseMove() override;
+
+    void BuildRows();
+    void BuildOptions();
+    void BuildPower();
+    void BuildPopups();
+
+    // The opening and the close watcher (Opening.cpp).
+    void WireOpening();
+    void GrowWidth();
+    void SlideIn();
+    void WatchClicks();
+    void GrowTip();
+    void ShowTip(int id, const std::string& text);
+    void ClearTip();
+
+    // The option grid (Options.cpp).
+    void WireOptions();
+    void OptionClick(int index);
+    void ShowOpenMode();
+    void ShowClock();
+    void ShowSide();
+    void ShowCount();
+    void ShowSpeed();
+    void ShowStartup();
+    void OptionTip(int index);
+
+    // The icon font and the pop-up close button (FontChoice.cpp).
+    void WireFontChoice();
+    void FontChosen();
+    void ClosePopup();
+
+    // The power buttons (Power.cpp).
+    void WirePower();
+    void PowerClick(int index);
+
+    // After a message box: the click that closed it is no click beside the window. (No timer runs
+    // while the box is up, so the close watcher sleeps meanwhile.)
+    void ForgetClicks();
+
+    Application& app_;
+    bool leftEdge_ = false;
+    bool rowsFilled_ = false;
+};
+
+// Presses and releases on the option labels, power buttons and colour buttons show the label's back
+// colour with black text while the button is held.
+void WirePressLook(Label& label);
+
+}  // namespace tav

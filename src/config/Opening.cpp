@@ -1,0 +1,84 @@
+// The settings window's opening: the width grows and the content slides in from the bar's edge;
+// the close watcher; the description line.
+#include "config/ConfigLook.h"
+#include "config/FrmConfig.h"
+
+namespace tav {
+
+namespace {
+
+using namespace config;
+
+constexpr int WidthStep = 200;
+constexpr int SlideStep = 50;
+constexpr int LeftEdgeFinalStep = 120;
+constexpr int TipStartLeft = 2400;
+constexpr int TipStartWidth = 135;
+constexpr int TipLeft = 480;
+constexpr int TipStep = 240;
+
+}  // namespace
+
+void FrmConfig::WireOpening() {
+    tmrOpen.OnTick = [this] { GrowWidth(); };
+    tmrMove.OnTick = [this] { SlideIn(); };
+    tmrMouse.OnTick = [this] { WatchClicks(); };
+    tmrTip.OnTick = [this] { GrowTip(); };
+    for (Control* background : {static_cast<Control*>(&frmeBig1), static_cast<Control*>(&frmeBig2),
+                                static_cast<Control*>(&frmeBig3), static_cast<Control*>(&lblTitle)}) {
+        background->MouseDown = [this](const MouseArgs& e) {
+            if (e.button == RightButton) eAbout();
+        };
+        background->MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    }
+    lblTip.MouseMove = [this](const MouseArgs&) { ClearTip(); };
+}
+
+// The outer edge stays on the screen edge while the window grows towards the middle.
+void FrmConfig::GrowWidth() {
+    const bool done = Width() >= OpenWidth;
+    const int width = done ? OpenWidth : Width() + WidthStep;
+    // One move: the window never reaches past the screen edge between the two.
+    Move(leftEdge_ ? Left() : static_cast<int>(ScreenWidth) - width, Top(), width, Height());
+    if (done) tmrOpen.SetEnabled(false);
+}
+
+void FrmConfig::SlideIn() {
+    Frame* frames[] = {&frmeBig1, &frmeBig2, &frmeBig3};
+    if (leftEdge_ ? frmeBig3.Left() < Big3Left : frmeBig3.Left() > Big3Left) {
+        for (Frame* frame : frames) frame->SetLeft(frame->Left() + (leftEdge_ ? SlideStep : -SlideStep));
+        return;
+    }
+    if (leftEdge_) frmeBig2.SetLeft(frmeBig2.Left() + LeftEdgeFinalStep);
+    tmrMove.SetEnabled(false);
+}
+
+// A left click beside the window's column closes it; the column is that of the edge it opened on.
+void FrmConfig::WatchClicks() {
+    Input& input = Services().input;
+    const PointPx p = input.CursorPos();
+    if (input.AsyncKeyState(VkLButton) == 0) return;
+    const bool beside = leftEdge_ ? p.x >= OpenWidthPx - 1
+                                  : p.x < static_cast<int>(ScreenWidth) / TwipsPerPixel - OpenWidthPx;
+    if (beside) app_.UnloadConfig();
+}
+
+void FrmConfig::GrowTip() {
+    if (lblTip.Left() <= TipLeft) return;
+    lblTip.SetLeft(lblTip.Left() - TipStep);
+    lblTip.SetWidth(lblTip.Width() + 2 * TipStep);
+}
+
+// A new element restarts the grow animation; the same one only puts its text back.
+void FrmConfig::ShowTip(int id, const std::string& text) {
+    lblTip.SetCaption(text);
+    if (id != TipId) {
+        lblTip.SetLeft(TipStartLeft);
+        lblTip.SetWidth(TipStartWidth);
+    }
+    TipId = id;
+}
+
+void FrmConfig::ClearTip() { lblTip.SetCaption(""); }
+
+}  // namespace tav

@@ -1,0 +1,192 @@
+// The option grid: what each option label does, its caption and description, and the start-up
+// shortcut.
+#include <algorithm>
+#include <string>
+
+#include "config/ConfigLook.h"
+#include "config/FrmConfig.h"
+#include "settings/Numbers.h"
+
+namespace tav {
+
+namespace {
+
+using namespace config;
+
+constexpr int SpeedStep = 100;
+constexpr int SlowestSpeed = 1000;
+constexpr int FastestSpeed = 100;
+constexpr const char* ShortcutName = "Tavolin.lnk";
+
+// OpenSpeed in seconds in the user's number format, then " seg" for exactly one second.
+std::string SpeedText(int openSpeed, const std::string& decimalSeparator) {
+    const double seconds = openSpeed / 1000.0;
+    std::string text = FormatNumber(seconds);
+    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return text + (seconds == 1 ? " seg" : " segs");
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    return folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+}
+
+}  // namespace
+
+void WirePressLook(tav::Label& label) {
+    label.MouseDown = [&label](const MouseArgs&) {
+        label.SetBackStyle(BackStyle::Opaque);
+        label.SetForeColor(Black);
+    };
+    label.MouseUp = [&label](const MouseArgs&) {
+        label.SetBackStyle(BackStyle::Transparent);
+        label.SetForeColor(White);
+    };
+}
+
+void FrmConfig::WireOptions() {
+    for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
+        WirePressLook(Label[i]);
+        Label[i].Click = [this, i] { OptionClick(i); };
+        Label[i].MouseMove = [this, i](const MouseArgs&) { OptionTip(i); };
+    }
+    for (CheckBox& box : Check) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    struct ColourTip {
+        const char* english;
+        const char* spanish;
+    };
+    const ColourTip colourTips[] = {{"All folders", "Todas las carpetas"}, {"This folder", "Ésta carpeta"},
+                                    {"Color settings", "Color de la configuración"}, {"Edit color", "Editar color"},
+                                    {"Windows logo", "Logo de Windows"}};
+    for (int n = 0; n < static_cast<int>(lblColor.size()); ++n) {
+        WirePressLook(lblColor[n]);
+        const ColourTip tip = colourTips[n];
+        lblColor[n].MouseMove = [this, n, tip](const MouseArgs&) { ShowTip(n + 8, Text(tip.english, tip.spanish)); };
+    }
+}
+
+void FrmConfig::OptionTip(int index) {
+    switch (index) {
+        case IconsOption: ShowTip(index, Text("Collection of icons", "Colección de iconos")); break;
+        case FontOption: ShowTip(index, Text("Font", "Fuente de letra")); break;
+        case OpenModeOption: ShowTip(index, Text("Open mode", "Modo de abrirse")); break;
+        case ClockOption: ShowTip(index, Text("Clock format", "Formato del reloj")); break;
+        case CountOption:
+        case CountDown:
+        case CountUp: ShowTip(index, Text("Number of elements", "Cantidad de elementos")); break;
+        case SideOption: ShowTip(index, Text("Side of the bar", "Lado de la barra")); break;
+        case SpeedOption:
+        case SpeedDown:
+        case SpeedUp: ShowTip(index, Text("Opening speed", "Velocidad al abrir")); break;
+        case StartupOption: ShowTip(index, Text("Start with Windows", "Iniciar con Windows")); break;
+        default: break;
+    }
+}
+
+void FrmConfig::OptionClick(int index) {
+    BarSettingsRecord& s = BarSettings;
+    cboFont.SetVisible(false);
+    frmeOut.SetVisible(false);
+    frmeFont.SetVisible(false);
+    switch (index) {
+        case IconsOption:
+            List1.SetVisible(true);
+            List1.Clear();
+            for (int code = 33; code <= 255; ++code) {
+                List1.AddItem(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
+            }
+            frmeOut.SetLeft(120);
+            frmeOut.SetTop(360);
+            List1.SetHeight(2550);
+            break;
+        case FontOption:
+            cboFont.SetVisible(true);
+            frmeOut.SetLeft(4440);
+            frmeOut.SetTop(360);
+            break;
+        case OpenModeOption:
+            s.OpenMode = s.OpenMode == 0 ? 1 : 0;
+            ShowOpenMode();
+            eExe();
+            break;
+        case ClockOption:
+            s.ClockFormat = s.ClockFormat == 0 ? 1 : 0;
+            ShowClock();
+            eExe();
+            break;
+        case SideOption:
+            s.BarSide = s.BarSide == 0 ? 1 : 0;
+            ShowSide();
+            eExe();
+            break;
+        case StartupOption:
+            s.StartWithWindows = s.StartWithWindows != 0 ? 0 : 1;
+            ShowStartup();
+            eStart();
+            break;
+        case CountDown:
+        case CountUp:
+            s.ElementCount = std::clamp(s.ElementCount + (index == CountUp ? 1 : -1), 0, TileCount - 1);
+            ShowCount();
+            eSize();
+            eExe();
+            break;
+        case SpeedDown:
+        case SpeedUp:
+            if (index == SpeedDown && s.OpenSpeed > FastestSpeed) s.OpenSpeed = std::max(s.OpenSpeed - SpeedStep, FastestSpeed);
+            if (index == SpeedUp && s.OpenSpeed < SlowestSpeed) s.OpenSpeed = std::min(s.OpenSpeed + SpeedStep, SlowestSpeed);
+            ShowSpeed();
+            eExe();
+            break;
+        default: break;
+    }
+    OpenPanel = index;
+    if (index == IconsOption || index == FontOption) frmeOut.SetVisible(true);
+}
+
+void FrmConfig::ShowOpenMode() {
+    Label[OpenModeOption].SetCaption(BarSettings.OpenMode == 0 ? Text("Move cursor", "Mover cursor")
+                                                               : Text("Click", "Hacer clic"));
+}
+
+void FrmConfig::ShowClock() { Label[ClockOption].SetCaption(BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
+
+void FrmConfig::ShowSide() {
+    Label[SideOption].SetCaption(BarSettings.BarSide == 0 ? Text("Right", "Derecha") : Text("Left", "Izquierda"));
+}
+
+void FrmConfig::ShowCount() { Label[CountOption].SetCaption(std::to_string(BarSettings.ElementCount + 1)); }
+
+void FrmConfig::ShowSpeed() {
+    Label[SpeedOption].SetCaption(SpeedText(BarSettings.OpenSpeed, Services().locale.DecimalSeparator()));
+}
+
+void FrmConfig::ShowStartup() {
+    Label[StartupOption].SetCaption(BarSettings.StartWithWindows != 0 ? Text("Yes", "Sí") : "No");
+}
+
+// A shortcut that cannot be made or removed puts the option back, so "Yes" always has its shortcut.
+void FrmConfig::eStart() {
+    Platform& os = Services();
+    BarSettingsRecord& s = BarSettings;
+    // The Startup folder as the system reports it: profiles need not live in "C:\Users\<name>".
+    const std::optional<std::string> folder = os.system.StartupFolder();
+    bool done = false;
+    if (folder) {
+        const std::string link = Joined(*folder, ShortcutName);
+        if (s.StartWithWindows == 0) {
+            // A shortcut that is already gone is as good as deleted.
+            done = !os.files.Attributes(link) || os.files.Remove(link);
+        } else {
+            const std::string exe = Joined(os.files.ProgramFolder(), os.files.ExecutableName() + ".exe");
+            done = os.shell.CreateShortcut(link, exe);
+        }
+    }
+    if (!done) {
+        s.StartWithWindows = s.StartWithWindows != 0 ? 0 : 1;
+        ShowStartup();
+        return;
+    }
+    eExe();
+}
+
+}  // namespace tav

@@ -1,0 +1,44 @@
+// The power buttons and the About box.
+#include "config/ConfigLook.h"
+#include "config/FrmConfig.h"
+
+namespace tav {
+
+using config::Text;
+
+void FrmConfig::WirePower() {
+    for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {
+        WirePressLook(lblShut_down[i]);
+        lblShut_down[i].Click = [this, i] { PowerClick(i); };
+        lblShut_down[i].MouseMove = [this, i](const MouseArgs&) {
+            ShowTip(13 + i, i == 0 ? Text("Turn off computer", "Apagar equipo")
+                                   : Text("Restart computer", "Reiniciar equipo"));
+        };
+    }
+}
+
+// No confirmation: the session ends, the command makes sure of it, and the program ends at once.
+void FrmConfig::PowerClick(int index) {
+    Platform& os = Services();
+    if (index == 0) {
+        (void)os.power.ShutDown();
+        (void)os.power.RunShutdownCommand("-s -t 0");
+    } else {
+        (void)os.power.Restart();
+        (void)os.power.RunShutdownCommand("-r -f -t 0");
+    }
+    os.process.Exit(0);
+}
+
+// The texts come from the executable's own version information.
+void FrmConfig::eAbout() {
+    const std::optional<ProgramVersion> version = Services().system.OwnVersion();
+    if (!version) return;
+    const std::string text = version->company + "\r\n" + version->product + Text(": Version ", ": Versión ") +
+                             std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
+                             std::to_string(version->revision);
+    Services().shell.About(&Native(), "Tavolin", text);
+    ForgetClicks();
+}
+
+}  // namespace tav

@@ -1,0 +1,271 @@
+#include "platform/win32/Win32Child.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/win32/FontCache.h"
+#include "platform/win32/Wide.h"
+
+namespace tav {
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+// The property that leads from a control's handle to its object.
+constexpr wchar_t ChildProperty[] = L"Tavolin.Child";
+// The drop-down list's own height beside the closed field.
+constexpr int DropDownHeight = 160;
+
+int KeyboardShift() {
+    return (::GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (::GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+           (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+int MouseShift(WPARAM wParam) {
+    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+const wchar_t* ClassOf(ChildKind kind) {
+    switch (kind) {
+        case ChildKind::Edit: return WC_EDITW;
+        case ChildKind::ListBox: return WC_LISTBOXW;
+        case ChildKind::DropDownList: return WC_COMBOBOXW;
+        case ChildKind::CheckBox: return WC_BUTTONW;
+    }
+    return WC_EDITW;
+}
+
+DWORD StyleOf(ChildKind kind) {
+    const DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
+    switch (kind) {
+        case ChildKind::Edit: return child | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
+        case ChildKind::ListBox:
+            return child | WS_TABSTOP | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_MULTICOLUMN;
+        case ChildKind::DropDownList: return child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+        case ChildKind::CheckBox: return child | WS_TABSTOP | BS_AUTOCHECKBOX;
+    }
+    return child;
+}
+
+// The character a WM_CHAR carries, as the code of its byte in the ANSI code page when it has one.
+int CharacterCode(WPARAM wParam) {
+    const auto c = static_cast<wchar_t>(wParam);
+    if (c < 0x80) return static_cast<int>(c);
+    const std::string ansi = WideToAnsi(std::wstring_view(&c, 1));
+    return ansi.size() == 1 && ansi[0] != '?' ? static_cast<unsigned char>(ansi[0]) : static_cast<int>(c);
+}
+
+}  // namespace
+
+Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
+                       const ChildSpec& spec, ChildEvents& events)
+    : dispatcher_(dispatcher), fonts_(fonts), spec_(spec), events_(events), bounds_(spec.bounds) {
+    const RectPx& b = spec.bounds;
+    const int height = spec.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
+    window_.reset(::CreateWindowExW(0, ClassOf(spec.kind), L"", StyleOf(spec.kind) | (spec.visible ? WS_VISIBLE : 0),
+                                    b.left, b.top, std::max(0, b.width), std::max(0, height), owner,
+                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr));
+    if (!window_) return;
+    ::SetPropW(window_.get(), ChildProperty, this);
+    ::SetWindowSubclass(window_.get(), &Win32Child::Subclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+Win32Child::~Win32Child() {
+    if (window_) {
+        ::RemoveWindowSubclass(window_.get(), &Win32Child::Subclass, SubclassId);
+        ::RemovePropW(window_.get(), ChildProperty);
+    }
+    // The control goes before its font and brush (declared before it, so destroyed after it anyway).
+    window_.reset();
+}
+
+Win32Child* Win32Child::From(HWND window) noexcept {
+    return window ? static_cast<Win32Child*>(::GetPropW(window, ChildProperty)) : nullptr;
+}
+
+void Win32Child::Notify(UINT code) {
+    switch (spec_.kind) {
+        case ChildKind::Edit:
+            if (code == EN_CHANGE && !settingText_) events_.OnTextChanged();
+            break;
+        case ChildKind::ListBox:
+            if (code == LBN_SELCHANGE) events_.OnSelectionChanged();
+            if (code == LBN_DBLCLK) events_.OnDoubleClick();
+            break;
+        case ChildKind::DropDownList:
+            if (code == CBN_SELCHANGE) events_.OnSelectionChanged();
+            break;
+        case ChildKind::CheckBox:
+            if (code == BN_CLICKED) events_.OnClick();
+            break;
+    }
+}
+
+HBRUSH Win32Child::ColorFor(HDC dc) {
+    ::SetTextColor(dc, fore_);
+    ::SetBkColor(dc, back_);
+    if (!brush_) brush_.reset(::CreateSolidBrush(back_));
+    return brush_.get();
+}
+
+void Win32Child::SetBounds(RectPx client) {
+    if (client == bounds_) return;
+    bounds_ = client;
+    const int height = spec_.kind == ChildKind::DropDownList ? client.height + DropDownHeight : client.height;
+    ::SetWindowPos(window_.get(), nullptr, client.left, client.top, std::max(0, client.width), std::max(0, height),
+                   SWP_NOACTIVATE | SWP_NOZORDER);
+    ApplyColumns();
+}
+
+void Win32Child::SetVisible(bool visible) { ::ShowWindow(window_.get(), visible ? SW_SHOWNA : SW_HIDE); }
+
+void Win32Child::SetEnabled(bool enabled) { ::EnableWindow(window_.get(), enabled ? TRUE : FALSE); }
+
+void Win32Child::SetFont(const FontSpec& font) {
+    // The text is kept as the program sees it across a change between symbol and text fonts.
+    const bool keepsText = spec_.kind == ChildKind::Edit && font.symbol != symbol_;
+    const std::string text = keepsText ? Text() : std::string();
+    std::shared_ptr<const GdiObject<HFONT>> shared = fonts_.Shared(font);
+    if (!shared) return;
+    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(shared->get()), TRUE);
+    font_ = std::move(shared);
+    symbol_ = font.symbol;
+    if (keepsText) SetText(text);
+    if (spec_.kind == ChildKind::ListBox) {
+        // Entries are one line of the new font high.
+        const ScreenDc screen;
+        const SelectGuard select(screen.Get(), font_->get());
+        TEXTMETRICW metrics{};
+        if (::GetTextMetricsW(screen.Get(), &metrics)) {
+            ::SendMessageW(window_.get(), LB_SETITEMHEIGHT, 0, metrics.tmHeight);
+        }
+    }
+}
+
+void Win32Child::SetColors(Color fore, Color back) {
+    fore_ = fore;
+    if (back != back_ || !brush_) brush_.reset();
+    back_ = back;
+    ::InvalidateRect(window_.get(), nullptr, TRUE);
+}
+
+void Win32Child::SetAlignment(TextAlign align) {
+    if (spec_.kind != ChildKind::Edit) return;
+    LONG_PTR style = ::GetWindowLongPtrW(window_.get(), GWL_STYLE) & ~static_cast<LONG_PTR>(ES_CENTER | ES_RIGHT);
+    if (align == TextAlign::Center) style |= ES_CENTER;
+    if (align == TextAlign::Right) style |= ES_RIGHT;
+    ::SetWindowLongPtrW(window_.get(), GWL_STYLE, style);
+    ::InvalidateRect(window_.get(), nullptr, TRUE);
+}
+
+std::wstring Win32Child::ToControl(const std::string& utf8) const { return symbol_ ? SymbolText(utf8) : Widen(utf8); }
+
+std::string Win32Child::Text() {
+    const int length = ::GetWindowTextLengthW(window_.get());
+    std::wstring text(static_cast<size_t>(std::max(0, length)) + 1, L'\0');
+    const int copied = ::GetWindowTextW(window_.get(), text.data(), length + 1);
+    text.resize(static_cast<size_t>(std::max(0, copied)));
+    return symbol_ ? FromSymbolText(text) : Narrow(text);
+}
+
+void Win32Child::SetText(const std::string& utf8) {
+    settingText_ = true;
+    ::SetWindowTextW(window_.get(), ToControl(utf8).c_str());
+    settingText_ = false;
+}
+
+void Win32Child::SetLimit(int characters) {
+    ::SendMessageW(window_.get(), EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(0, characters)), 0);
+}
+
+void Win32Child::SetSelection(int start, int length) {
+    ::SendMessageW(window_.get(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+}
+
+void Win32Child::AcceptFiles(bool accept) { ::DragAcceptFiles(window_.get(), accept ? TRUE : FALSE); }
+
+void Win32Child::Focus() { ::SetFocus(window_.get()); }
+
+void Win32Child::ClearItems() {
+    ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_RESETCONTENT : CB_RESETCONTENT, 0, 0);
+}
+
+void Win32Child::AddItem(const std::string& utf8) {
+    const std::wstring text = ToControl(utf8);
+    ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_ADDSTRING : CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int Win32Child::SelectedIndex() {
+    const LRESULT index =
+        ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_GETCURSEL : CB_GETCURSEL, 0, 0);
+    return index < 0 ? -1 : static_cast<int>(index);
+}
+
+void Win32Child::SetSelectedIndex(int index) {
+    ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_SETCURSEL : CB_SETCURSEL,
+                   static_cast<WPARAM>(index), 0);
+}
+
+void Win32Child::SetColumns(int count) {
+    columns_ = std::max(1, count);
+    ApplyColumns();
+}
+
+void Win32Child::ApplyColumns() {
+    if (spec_.kind != ChildKind::ListBox) return;
+    ::SendMessageW(window_.get(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>(std::max(1, bounds_.width / columns_)), 0);
+}
+
+bool Win32Child::Checked() { return ::SendMessageW(window_.get(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void Win32Child::SetChecked(bool checked) {
+    ::SendMessageW(window_.get(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    switch (message) {
+        case WM_KEYDOWN: return events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift());
+        case WM_CHAR: return events_.OnChar(CharacterCode(wParam));
+        case WM_LBUTTONDOWN: events_.OnMouseDown(1, MouseShift(wParam)); return false;
+        case WM_RBUTTONDOWN: events_.OnMouseDown(2, MouseShift(wParam)); return false;
+        case WM_MBUTTONDOWN: events_.OnMouseDown(4, MouseShift(wParam)); return false;
+        case WM_LBUTTONUP:
+            if (spec_.kind == ChildKind::Edit) events_.OnClick();
+            return false;
+        case WM_MOUSEMOVE: events_.OnMouseMove(); return false;
+        case WM_SETFOCUS: events_.OnFocusChanged(true); return false;
+        case WM_KILLFOCUS: events_.OnFocusChanged(false); return false;
+        case WM_DROPFILES: {
+            const auto drop = reinterpret_cast<HDROP>(wParam);
+            std::vector<std::string> paths;
+            const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+            for (UINT i = 0; i < count; ++i) {
+                std::wstring path(::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+                path.resize(::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+                paths.push_back(Narrow(path));
+            }
+            ::DragFinish(drop);
+            events_.OnFilesDropped(paths);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+LRESULT CALLBACK Win32Child::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR self) noexcept {
+    auto* child = reinterpret_cast<Win32Child*>(self);
+    bool swallowed = false;
+    // Only locals are used after the handler: it may have destroyed the control.
+    child->dispatcher_.RunHandler([&] { swallowed = child->OnMessage(message, wParam, lParam); });
+    if (swallowed) return 0;
+    return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace tav

@@ -1,0 +1,75 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ChildControl.h"
+#include "platform/win32/Dispatcher.h"
+#include "platform/win32/FontCache.h"
+#include "platform/win32/Gdi.h"
+#include "platform/win32/Handles.h"
+
+namespace tav {
+
+// A system control as a child window. Its notifications reach the owner window, which hands them
+// here (Notify, ColorFor); its keys, characters, mouse and focus messages are seen first through a
+// subclass.
+class Win32Child final : public NativeChild {
+public:
+    Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
+               const ChildSpec& spec, ChildEvents& events);
+    ~Win32Child() override;
+    Win32Child(const Win32Child&) = delete;
+    Win32Child& operator=(const Win32Child&) = delete;
+
+    // The child of this program that `window` is, or null.
+    static Win32Child* From(HWND window) noexcept;
+    // A WM_COMMAND notification code from the control.
+    void Notify(UINT code);
+    // Answers WM_CTLCOLOR*: the colours set on `dc` and the background brush.
+    HBRUSH ColorFor(HDC dc);
+
+    void SetBounds(RectPx client) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetFont(const FontSpec& font) override;
+    void SetColors(Color fore, Color back) override;
+    void SetAlignment(TextAlign align) override;
+    std::string Text() override;
+    void SetText(const std::string& utf8) override;
+    void SetLimit(int characters) override;
+    void SetSelection(int start, int length) override;
+    void AcceptFiles(bool accept) override;
+    void Focus() override;
+    void ClearItems() override;
+    void AddItem(const std::string& utf8) override;
+    int SelectedIndex() override;
+    void SetSelectedIndex(int index) override;
+    void SetColumns(int count) override;
+    bool Checked() override;
+    void SetChecked(bool checked) override;
+
+private:
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR self) noexcept;
+    // True when the message is swallowed.
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::wstring ToControl(const std::string& utf8) const;
+    void ApplyColumns();
+
+    Dispatcher& dispatcher_;
+    FontCache& fonts_;
+    ChildSpec spec_;
+    ChildEvents& events_;
+    std::shared_ptr<const GdiObject<HFONT>> font_;
+    WindowHandle window_;
+    GdiObject<HBRUSH> brush_;
+    Color fore_ = 0, back_ = 0x00FFFFFF;
+    bool symbol_ = false;
+    bool settingText_ = false;
+    int columns_ = 1;
+    RectPx bounds_;
+};
+
+}  // namespace tav

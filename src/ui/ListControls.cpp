@@ -1,0 +1,43 @@
+#include "ui/ListControls.h"
+
+namespace tav {
+
+void ListControl::Clear() {
+    items_.clear();
+    index_ = -1;
+    Native().ClearItems();
+}
+
+void ListControl::AddItem(const std::string& text) {
+    items_.push_back(text);
+    Native().AddItem(text);
+}
+
+void ListControl::SetListIndex(int index) {
+    if (index < -1 || index >= ListCount()) index = -1;
+    index_ = index;
+    Native().SetSelectedIndex(index);
+}
+
+void ListControl::OnSelectionChanged() {
+    index_ = Native().SelectedIndex();
+    if (Click) Click();
+}
+
+void ListControl::OnDoubleClick() {
+    if (DblClick) DblClick();
+}
+
+void CheckBox::SetValue(bool checked) {
+    if (checked == checked_) return;
+    checked_ = checked;
+    Native().SetChecked(checked);
+    if (Click) Click();
+}
+
+void CheckBox::OnClick() {
+    checked_ = Native().Checked();
+    if (Click) Click();
+}
+
+}  // namespace tav

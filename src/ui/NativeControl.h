@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+
+#include "platform/ChildControl.h"
+#include "ui/Control.h"
+
+namespace tav {
+
+// A system control (a child window) placed by the control model: in twips inside its container,
+// shown while it, every frame around it, and some part of it inside those frames are visible.
+// The system paints it and gives it the mouse, so the window's own hit-testing never sees it; its
+// mouse and click events are the child's.
+class NativeControl : public Control, protected ChildEvents {
+public:
+    NativeControl(Container& parent, ChildKind kind);
+    ~NativeControl() override;
+
+    bool Enabled() const { return enabled_; }
+    const FontSpec& Font() const { return font_; }
+    Color ForeColor() const { return foreColor_; }
+    Color BackColor() const { return backColor_; }
+    void SetEnabled(bool enabled);
+    void SetFont(const FontSpec& font);
+    void SetForeColor(Color color);
+    void SetBackColor(Color color);
+    void SetAlignment(TextAlign align);
+    // Gives the control the keyboard focus.
+    void SetFocus();
+    // Whether the control is on screen now (its own visibility and that of its frames).
+    bool Shown() const { return shown_; }
+
+    bool TakesMouse() const override { return false; }
+    void Paint(Canvas&, PointTw) const override {}
+    void Placed() override;
+
+    // The system control itself.
+    NativeChild& Native() const { return *native_; }
+
+protected:
+    void OnMouseDown(int button, int shift) override;
+    void OnMouseMove() override;
+
+private:
+    std::unique_ptr<NativeChild> native_;
+    bool enabled_ = true;
+    bool shown_ = false;
+    FontSpec font_{"MS Sans Serif", 8.25};
+    Color foreColor_ = 0;
+    Color backColor_ = 0x00FFFFFF;
+};
+
+}  // namespace tav

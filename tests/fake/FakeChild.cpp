@@ -1,0 +1,142 @@
+#include "fake/FakeChild.h"
+
+#include <algorithm>
+
+#include "fake/FakeWindowSystem.h"
+
+namespace tav::fake {
+
+namespace {
+
+// The number of characters of UTF-8 text.
+int Characters(const std::string& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The byte offset of character `n`.
+std::size_t Offset(const std::string& text, int n) {
+    std::size_t i = 0;
+    for (int seen = 0; i < text.size(); ++i) {
+        if ((text[i] & 0xC0) != 0x80 && seen++ == n) return i;
+    }
+    return text.size();
+}
+
+std::string Utf8Of(int code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace
+
+FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& spec, ChildEvents& events,
+                     std::vector<FakeChild*>& siblings)
+    : system_(&system), spec_(spec), events_(events), siblings_(siblings), bounds_(spec.bounds),
+      visible_(spec.visible) {
+    siblings_.push_back(this);
+}
+
+FakeChild::~FakeChild() {
+    *alive_ = false;
+    std::erase(siblings_, this);
+}
+
+void FakeChild::Focus() {
+    for (FakeChild* other : siblings_) {
+        if (other != this && other->focused_) {
+            other->focused_ = false;
+            other->events_.OnFocusChanged(false);
+        }
+    }
+    if (focused_) return;
+    focused_ = true;
+    events_.OnFocusChanged(true);
+}
+
+void FakeChild::Deliver(const std::function<void(ChildEvents&)>& message) {
+    FakeWindowSystem* system = system_;
+    message(events_);
+    system->RunPosted();
+}
+
+void FakeChild::TypeChar(int code) {
+    const std::shared_ptr<bool> alive = alive_;
+    bool swallowed = false;
+    Deliver([&](ChildEvents& e) { swallowed = e.OnChar(code); });
+    if (!*alive || swallowed) return;
+    if (code == 8) {
+        if (selLength_ == 0 && selStart_ > 0) {
+            --selStart_;
+            selLength_ = 1;
+        }
+    } else if (code < 32) {
+        return;
+    }
+    const int length = Characters(text_);
+    const int start = std::clamp(selStart_, 0, length);
+    const int end = std::clamp(selStart_ + selLength_, start, length);
+    std::string inserted = code == 8 ? "" : Utf8Of(code);
+    if (!inserted.empty() && limit_ > 0 && length - (end - start) + 1 > limit_) return;
+    text_.replace(Offset(text_, start), Offset(text_, end) - Offset(text_, start), inserted);
+    selStart_ = start + (inserted.empty() ? 0 : 1);
+    selLength_ = 0;
+    Deliver([](ChildEvents& e) { e.OnTextChanged(); });
+}
+
+void FakeChild::Type(const std::string& text) {
+    selStart_ = 0;
+    selLength_ = Characters(text_);
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        int code = lead;
+        std::size_t size = 1;
+        if (lead >= 0xC0) {
+            code = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+            size = 2;
+        }
+        TypeChar(code);
+        i += size;
+    }
+}
+
+void FakeChild::PressKey(int keyCode, int shift) {
+    Deliver([&](ChildEvents& e) { (void)e.OnKeyDown(keyCode, shift); });
+}
+
+void FakeChild::Click() {
+    const std::shared_ptr<bool> alive = alive_;
+    MouseDown(1);
+    if (!*alive) return;
+    Focus();
+    if (spec_.kind == ChildKind::CheckBox) checked_ = !checked_;
+    Deliver([](ChildEvents& e) { e.OnClick(); });
+}
+
+void FakeChild::MouseDown(int button, int shift) {
+    Deliver([&](ChildEvents& e) { e.OnMouseDown(button, shift); });
+}
+
+void FakeChild::MouseMove() {
+    Deliver([](ChildEvents& e) { e.OnMouseMove(); });
+}
+
+void FakeChild::Choose(int index) {
+    selected_ = index;
+    Deliver([](ChildEvents& e) { e.OnSelectionChanged(); });
+}
+
+void FakeChild::DoubleClick() {
+    Deliver([](ChildEvents& e) { e.OnDoubleClick(); });
+}
+
+void FakeChild::Drop(const std::vector<std::string>& paths) {
+    Deliver([&](ChildEvents& e) { e.OnFilesDropped(paths); });
+}
+
+}  // namespace tav::fake

@@ -1,0 +1,112 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ChildControl.h"
+
+namespace tav::fake {
+
+class FakeWindowSystem;
+
+// A system control that records what the program set on it and lets the test act on it as a user
+// would. Like the system's, it raises no event for what the program sets. Every user action runs
+// the posted tasks after its handler has returned, as the message loop would.
+class FakeChild final : public NativeChild {
+public:
+    FakeChild(FakeWindowSystem& system, const ChildSpec& spec, ChildEvents& events,
+              std::vector<FakeChild*>& siblings);
+    ~FakeChild() override;
+    FakeChild(const FakeChild&) = delete;
+    FakeChild& operator=(const FakeChild&) = delete;
+
+    // NativeChild
+    void SetBounds(RectPx client) override { bounds_ = client; }
+    void SetVisible(bool visible) override { visible_ = visible; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    void SetColors(Color fore, Color back) override {
+        fore_ = fore;
+        back_ = back;
+    }
+    void SetAlignment(TextAlign align) override { align_ = align; }
+    std::string Text() override { return text_; }
+    void SetText(const std::string& utf8) override { text_ = utf8; }
+    void SetLimit(int characters) override { limit_ = characters; }
+    void SetSelection(int start, int length) override {
+        selStart_ = start;
+        selLength_ = length;
+    }
+    void AcceptFiles(bool accept) override { acceptsFiles_ = accept; }
+    void Focus() override;
+    void ClearItems() override {
+        items_.clear();
+        selected_ = -1;
+    }
+    void AddItem(const std::string& utf8) override { items_.push_back(utf8); }
+    int SelectedIndex() override { return selected_; }
+    void SetSelectedIndex(int index) override { selected_ = index; }
+    void SetColumns(int count) override { columns_ = count; }
+    bool Checked() override { return checked_; }
+    void SetChecked(bool checked) override { checked_ = checked; }
+
+    // What the program set.
+    ChildEvents& Events() const { return events_; }
+    ChildKind Kind() const { return spec_.kind; }
+    RectPx Bounds() const { return bounds_; }
+    bool Visible() const { return visible_; }
+    bool Enabled() const { return enabled_; }
+    const FontSpec& Font() const { return font_; }
+    Color ForeColor() const { return fore_; }
+    Color BackColor() const { return back_; }
+    TextAlign Alignment() const { return align_; }
+    const std::string& CurrentText() const { return text_; }
+    int Limit() const { return limit_; }
+    int SelectionStart() const { return selStart_; }
+    int SelectionLength() const { return selLength_; }
+    bool AcceptsFiles() const { return acceptsFiles_; }
+    bool Focused() const { return focused_; }
+    const std::vector<std::string>& Items() const { return items_; }
+    bool CurrentlyChecked() const { return checked_; }
+    int Columns() const { return columns_; }
+
+    // A user's actions. Typing a character goes to the handlers first; when they let it through it
+    // replaces the selection (or is added at the end), within the typing limit.
+    void TypeChar(int code);
+    void Type(const std::string& text);
+    void PressKey(int keyCode, int shift = 0);
+    // A left click: the press, then, for a check box, the toggle, then the click.
+    void Click();
+    void MouseDown(int button, int shift = 0);
+    void MouseMove();
+    void Choose(int index);
+    void DoubleClick();
+    void Drop(const std::vector<std::string>& paths);
+
+private:
+    void Deliver(const std::function<void(ChildEvents&)>& message);
+
+    FakeWindowSystem* system_;
+    ChildSpec spec_;
+    ChildEvents& events_;
+    std::vector<FakeChild*>& siblings_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    RectPx bounds_;
+    bool visible_;
+    bool enabled_ = true;
+    FontSpec font_;
+    Color fore_ = 0, back_ = 0;
+    TextAlign align_ = TextAlign::Left;
+    std::string text_;
+    int limit_ = 0;
+    int selStart_ = 0, selLength_ = 0;
+    bool acceptsFiles_ = false;
+    bool focused_ = false;
+    std::vector<std::string> items_;
+    int selected_ = -1;
+    bool checked_ = false;
+    int columns_ = 1;
+};
+
+}  // namespace tav::fake

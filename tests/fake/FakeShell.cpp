@@ -1,0 +1,12 @@
+#include "fake/FakeShell.h"
+
+#include "fake/FakeFiles.h"
+
+namespace tav::fake {
+
+bool FakeShell::CreateShortcut(const std::string& linkPath, const std::string& targetPath) {
+    shortcuts.push_back({linkPath, targetPath});
+    return shortcutResult && files_.WriteAsSystem(linkPath, ShortcutBytes(targetPath));
+}
+
+}  // namespace tav::fake

@@ -1,0 +1,284 @@
+// The settings window's slide-in, its close watcher, the description line, and the bar's reload
+// when the window closes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+class ConfigSlideTest : public ConfigTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen) {
+    const bool left = GetParam() == LeftBar;
+    FrmConfig& w = Open(GetParam());
+    os.input.SetCursor(InsidePoint());
+    const int topMost = ConfigWindow().TopMostCount();
+    std::vector<int> widths, frame3, frame2;
+    for (int tick = 0; tick < 20; ++tick) {
+        os.timers.Advance(10);
+        widths.push_back(w.Width());
+        frame3.push_back(w.frmeBig3.Left());
+        frame2.push_back(w.frmeBig2.Left());
+        // The outer edge stays on the screen edge the whole time.
+        EXPECT_EQ(left ? w.Left() : w.Left() + w.Width(), left ? 0 : ScreenWidthTw) << tick;
+        EXPECT_EQ(w.tmrOpen.Enabled(), tick < 6) << tick;
+        EXPECT_EQ(w.tmrMove.Enabled(), tick < 16) << tick;
+    }
+    // Made top-most again at every change of width: six growths and the last step to 5175.
+    EXPECT_EQ(ConfigWindow().TopMostCount() - topMost, 7);
+    EXPECT_THAT(std::vector<int>(widths.begin(), widths.begin() + 8),
+                ElementsAreArray({4200, 4400, 4600, 4800, 5000, 5200, 5175, 5175}));
+    std::vector<int> expected3;
+    for (int step = 1; step <= 16; ++step) expected3.push_back(left ? -200 + 50 * step : 1400 - 50 * step);
+    EXPECT_THAT(std::vector<int>(frame3.begin(), frame3.begin() + 16), ElementsAreArray(expected3));
+    EXPECT_EQ(frame3.back(), 600);
+    EXPECT_EQ(w.frmeBig1.Left(), 600);
+    // On the left the option grid takes its last 120 twips in one step.
+    EXPECT_EQ(frame2[15], left ? 0 : 120);
+    EXPECT_EQ(frame2[16], 120);
+    EXPECT_EQ(frame2.back(), 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ConfigSlideTest, ::testing::Values(RightBar, LeftBar));
+
+struct CloseCase {
+    const char* name;
+    int side;
+    int x;
+    bool closes;
+};
+
+class ConfigCloseTest : public ConfigTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ConfigCloseTest, ALeftClickBesideTheColumnClosesTheWindow) {
+    const CloseCase& c = GetParam();
+    Open(c.side);
+    Settle();
+    ScreenClick(c.x);
+    EXPECT_EQ(app.Config() == nullptr, c.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ConfigCloseTest,
+                         ::testing::Values(CloseCase{"RightInside", RightBar, ConfigTest::Wpx - 345, false},
+                                           CloseCase{"RightBeside", RightBar, ConfigTest::Wpx - 346, true},
+                                           CloseCase{"RightOnTheEdge", RightBar, ConfigTest::Wpx - 1, false},
+                                           CloseCase{"LeftInside", LeftBar, 343, false},
+                                           CloseCase{"LeftBeside", LeftBar, 344, true},
+                                           CloseCase{"LeftOnTheEdge", LeftBar, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, OnlyTheLeftButtonBesideTheWindowClosesIt) {
+    Open(RightBar);
+    Settle();
+    os.input.SetCursor(100, 400);
+    os.timers.Advance(100);
+    os.input.Press(RightButton);
+    os.timers.Advance(100);
+    EXPECT_NE(app.Config(), nullptr);
+}
+
+// Mend: the window keeps the column of the edge it opened on when the side option changes.
+TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[SideOption]);
+    ASSERT_EQ(BarSettings.BarSide, 1);
+    ScreenClick(Wpx - 100);
+    EXPECT_NE(app.Config(), nullptr);
+    EXPECT_EQ(Config().Left(), ScreenWidthTw - 5175);
+    ScreenClick(Wpx - 400);
+    EXPECT_EQ(app.Config(), nullptr);
+}
+
+// Mend: the click that closes a message box is no click beside the window.
+TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
+    os.files.DenyWrites("C:\\Tavolin");
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    os.dialogs.whileShown = [&] {
+        os.input.SetCursor(Wpx / 2, Hpx / 2);
+        os.input.Press(VkLButton);
+    };
+    ClickOn(w.Label[ClockOption]);
+    ASSERT_EQ(os.dialogs.messages.size(), 2u);
+    os.timers.Advance(100);
+    EXPECT_NE(app.Config(), nullptr);
+}
+
+TEST_F(ConfigTest, ClosingReloadsTheBarWithTheNewSettingsOneIconAndOnePanel) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    const unsigned oldBar = SideWindow().Handle();
+    ClickOn(w.Label[SideOption]);
+    ClickOn(w.Label[ClockOption]);
+    ScreenClick(500);
+    ASSERT_EQ(app.Config(), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle(FrmConfig::Title), nullptr);
+    EXPECT_NE(SideWindow().Handle(), oldBar);
+    EXPECT_EQ(os.tray.IconCount(), 1);
+    EXPECT_TRUE(os.tray.HasIcon(SideWindow(), 1));
+    EXPECT_EQ(app.Inicio(), nullptr);
+    // The bar read the file again: it closed on the left edge.
+    EXPECT_EQ(BarSettings.BarSide, 1);
+    EXPECT_EQ(BarSettings.ClockFormat, 1);
+    EXPECT_EQ(Side().Left(), 0);
+    EXPECT_EQ(Side().Width(), 1);
+    // Opened, it shows on the left with one clock panel.
+    os.input.SetCursor(50, Hpx / 2);
+    SideWindow().TrayMessage(TrayLeftUp);
+    os.timers.Advance(400);
+    EXPECT_TRUE(Side().Visible());
+    EXPECT_EQ(Side().Left(), 0);
+    const auto& windows = os.windows.Windows();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](const fake::FakeWindow* win) { return win->Title() == FrmDate::Title; }),
+              1);
+    EXPECT_EQ(os.tray.IconCount(), 1);
+}
+
+TEST_F(ConfigTest, OpeningItAgainUnloadsTheOneThatIsOpen) {
+    Open(RightBar);
+    Settle();
+    const unsigned first = ConfigWindow().Handle();
+    SideWindow().Click(RightButton, {50, 5});
+    ASSERT_NE(app.Config(), nullptr);
+    EXPECT_NE(ConfigWindow().Handle(), first);
+    const auto& windows = os.windows.Windows();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](const fake::FakeWindow* win) { return win->Title() == FrmConfig::Title; }),
+              1);
+    EXPECT_EQ(os.tray.IconCount(), 1);
+    EXPECT_TRUE(Config().Visible());
+}
+
+TEST_F(ConfigTest, ARightClickOnTheSettingsCharmOpensTheWindow) {
+    Open(RightBar);
+    ScreenClick(100);
+    ASSERT_EQ(app.Config(), nullptr);
+    SideWindow().TrayMessage(TrayLeftUp);
+    os.timers.Advance(400);
+    SideWindow().Click(RightButton, Centre(Side().lblButton[SettingsCharm]));
+    ASSERT_NE(app.Config(), nullptr);
+    EXPECT_TRUE(Config().Visible());
+    EXPECT_EQ(ConfigWindow().ActivateCount(), 1);
+    EXPECT_TRUE(os.shell.opens.empty());
+}
+
+TEST_F(ConfigTest, ATileActionUnloadsTheWindowAndReloadsTheBar) {
+    Open(RightBar);
+    Settle();
+    const unsigned oldBar = SideWindow().Handle();
+    Side().eEject(2);
+    os.windows.RunPosted();
+    EXPECT_EQ(app.Config(), nullptr);
+    EXPECT_NE(SideWindow().Handle(), oldBar);
+    ASSERT_EQ(os.shell.opens.size(), 1u);
+    EXPECT_EQ(os.shell.opens[0].target, "C:\\Tiles\\2");
+    EXPECT_EQ(os.tray.IconCount(), 1);
+}
+
+// Mend: the screenshot the Share charm asks for survives the bar's reload.
+TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
+    Open(RightBar);
+    Settle();
+    Side().eEject(ShareCharm);
+    os.windows.RunPosted();
+    EXPECT_EQ(app.Config(), nullptr);
+    os.timers.Advance(100);
+    EXPECT_EQ(os.capture.paths.size(), 1u);
+}
+
+// The description line: which moves restart its grow animation.
+struct TipStep {
+    const char* over;  // a control of the window, or "background"
+    const char* caption;
+    bool restarts;
+};
+
+class ConfigTipTest : public ConfigTest {
+protected:
+    void MoveTo(FrmConfig& w, const std::string& over) {
+        if (over == "background") {
+            ConfigWindow().MouseMove(0, {2, 400});
+        } else if (over == "colour0") {
+            w.lblColor[0].MouseMove({});
+        } else if (over == "shut1") {
+            MoveOver(w.lblShut_down[1]);
+        } else {
+            MoveOver(w.Label[std::stoi(over)]);
+        }
+    }
+};
+
+TEST_F(ConfigTipTest, OnlyANewElementRestartsTheGrowAnimation) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    const TipStep steps[] = {
+        {"2", "Open mode", true},        {"background", "", false},         {"2", "Open mode", false},
+        {"8", "Number of elements", true}, {"colour0", "All folders", false}, {"9", "Number of elements", true},
+        {"4", "Number of elements", true}, {"3", "Clock format", true},    {"shut1", "Restart computer", true},
+        {"10", "Opening speed", true},   {"6", "Opening speed", true},      {"7", "Start with Windows", true},
+    };
+    for (const TipStep& step : steps) {
+        os.timers.Advance(200);
+        ASSERT_EQ(w.lblTip.Left(), 480);
+        MoveTo(w, step.over);
+        EXPECT_EQ(w.lblTip.Caption(), step.caption) << step.over;
+        EXPECT_EQ(w.lblTip.Left(), step.restarts ? 2400 : 480) << step.over;
+        EXPECT_EQ(w.lblTip.Width(), step.restarts ? 135 : 3975) << step.over;
+    }
+}
+
+TEST_F(ConfigTipTest, TheLineGrowsFromItsCentreInEightTicks) {
+    FrmConfig& w = Open(RightBar, Spanish);
+    Settle();
+    // TipId starts at 0, the icons option's id: a first move there would not restart it.
+    MoveOver(w.Label[IconsOption]);
+    EXPECT_EQ(w.lblTip.Caption(), "Colección de iconos");
+    EXPECT_EQ(w.lblTip.Left(), 480);
+    MoveOver(w.Label[FontOption]);
+    EXPECT_EQ(w.lblTip.Caption(), "Fuente de letra");
+    std::vector<int> lefts;
+    for (int tick = 0; tick < 9; ++tick) {
+        os.timers.Advance(20);
+        lefts.push_back(w.lblTip.Left());
+        EXPECT_EQ(w.lblTip.Left() * 2 + w.lblTip.Width(), 2400 * 2 + 135);
+    }
+    EXPECT_THAT(lefts, ElementsAreArray({2160, 1920, 1680, 1440, 1200, 960, 720, 480, 480}));
+    EXPECT_EQ(w.lblTip.Width(), 3975);
+}
+
+}  // namespace
+}  // namespace tav
+
+namespace tav {
+namespace {
+
+// The bar may still be fading in when the settings window opens: its fade-out must win.
+TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
+    Open(RightBar);
+    Settle();
+    ScreenClick(100);
+    ASSERT_EQ(app.Config(), nullptr);
+    os.input.SetCursor(Wpx - 50, Hpx / 2);
+    SideWindow().TrayMessage(TrayLeftUp);
+    os.timers.Advance(50);
+    ASSERT_TRUE(Side().tmrOpen.Enabled());
+    // The background is still sliding in from the edge.
+    SideWindow().Click(RightButton, {TwipsToPixels(Side().frmeBack.Left()) + 5, 5});
+    ASSERT_NE(app.Config(), nullptr);
+    os.timers.Advance(1000);
+    EXPECT_FALSE(Side().Visible());
+    EXPECT_EQ(Side().Width(), 1);
+    EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,258 @@
+// The option grid: each option's action and bounds with the file saved byte for byte, the speed
+// texts, the press looks, and the start-up shortcut.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+struct OptionCase {
+    const char* name;
+    std::function<void(BarSettingsRecord&)> before;
+    int option;
+    std::int32_t BarSettingsRecord::*field;
+    std::int32_t after;
+    const char* caption;  // of the option's value label
+    bool saves;
+};
+
+int ValueLabelOf(int option) {
+    switch (option) {
+        case CountDown:
+        case CountUp: return CountOption;
+        case SpeedDown:
+        case SpeedUp: return SpeedOption;
+        default: return option;
+    }
+}
+
+class ConfigOptionTest : public ConfigTest, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(ConfigOptionTest, ChangesItsValueAndCaptionAndSavesAtOnce) {
+    const OptionCase& c = GetParam();
+    FrmConfig& w = Open(RightBar, English, c.before);
+    Settle();
+    const std::string before = File();
+    BarSettingsRecord expected = BarSettings;
+    expected.*c.field = c.after;
+    ClickOn(w.Label[c.option]);
+    EXPECT_EQ(BarSettings.*c.field, c.after);
+    EXPECT_EQ(w.Label[ValueLabelOf(c.option)].Caption(), c.caption);
+    EXPECT_EQ(WritesSinceOpening(), c.saves ? 2 : 1);
+    // Only that value changed in the file.
+    EXPECT_EQ(File(), c.saves ? SettingsText(expected, os.locale) : before);
+    EXPECT_EQ(w.OpenPanel, c.option);
+}
+
+constexpr auto OpenMode = &BarSettingsRecord::OpenMode;
+constexpr auto Clock = &BarSettingsRecord::ClockFormat;
+constexpr auto SideField = &BarSettingsRecord::BarSide;
+constexpr auto Count = &BarSettingsRecord::ElementCount;
+constexpr auto Speed = &BarSettingsRecord::OpenSpeed;
+auto With(std::function<void(BarSettingsRecord&)> edit) { return edit; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ConfigOptionTest,
+    ::testing::Values(
+        OptionCase{"ClickToMoveCursor", {}, OpenModeOption, OpenMode, 0, "Move cursor", true},
+        OptionCase{"MoveCursorToClick", With([](auto& s) { s.OpenMode = 0; }), OpenModeOption, OpenMode, 1, "Click", true},
+        OptionCase{"AnyOtherModeToMoveCursor", With([](auto& s) { s.OpenMode = 5; }), OpenModeOption, OpenMode, 0,
+                   "Move cursor", true},
+        OptionCase{"TwelveToTwentyFour", {}, ClockOption, Clock, 1, "/24", true},
+        OptionCase{"TwentyFourToTwelve", With([](auto& s) { s.ClockFormat = 1; }), ClockOption, Clock, 0, "/12", true},
+        OptionCase{"RightToLeft", {}, SideOption, SideField, 1, "Left", true},
+        OptionCase{"LeftToRight", With([](auto& s) { s.BarSide = 1; }), SideOption, SideField, 0, "Right", true},
+        OptionCase{"FewerElements", {}, CountDown, Count, 3, "4", true},
+        OptionCase{"NoFewerThanOne", With([](auto& s) { s.ElementCount = 0; }), CountDown, Count, 0, "1", true},
+        OptionCase{"MoreElements", {}, CountUp, Count, 5, "6", true},
+        OptionCase{"NoMoreThanSeven", With([](auto& s) { s.ElementCount = 6; }), CountUp, Count, 6, "7", true},
+        OptionCase{"Faster", {}, SpeedDown, Speed, 200, "0.2 segs", true},
+        OptionCase{"NoFasterThanATenth", With([](auto& s) { s.OpenSpeed = 100; }), SpeedDown, Speed, 100, "0.1 segs",
+                   true},
+        OptionCase{"FasterStopsAtATenth", With([](auto& s) { s.OpenSpeed = 150; }), SpeedDown, Speed, 100, "0.1 segs",
+                   true},
+        OptionCase{"Slower", {}, SpeedUp, Speed, 400, "0.4 segs", true},
+        OptionCase{"SlowerToOneSecond", With([](auto& s) { s.OpenSpeed = 900; }), SpeedUp, Speed, 1000, "1 seg", true},
+        OptionCase{"SlowerStopsAtOneSecond", With([](auto& s) { s.OpenSpeed = 950; }), SpeedUp, Speed, 1000, "1 seg",
+                   true},
+        OptionCase{"NoSlowerThanOneSecond", With([](auto& s) { s.OpenSpeed = 1000; }), SpeedUp, Speed, 1000, "1 seg",
+                   true},
+        OptionCase{"TheCountItselfDoesNothing", {}, CountOption, Count, 4, "5", false},
+        OptionCase{"TheSpeedItselfDoesNothing", {}, SpeedOption, Speed, 300, "0.3 segs", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, MoreElementsShowAnotherRow) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    EXPECT_FALSE(w.txtNombre[5].Visible());
+    ClickOn(w.Label[CountUp]);
+    EXPECT_TRUE(w.txtNombre[5].Visible());
+    EXPECT_TRUE(ChildOf(w.txtNombre[5]).Visible());
+    EXPECT_EQ(w.frmeBig1.Height(), 4935);
+}
+
+TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[IconsOption]);
+    EXPECT_TRUE(ChildOf(w.List1).Visible());
+    ASSERT_EQ(w.List1.ListCount(), 223);
+    EXPECT_EQ(w.List1.List(0), "!");
+    EXPECT_EQ(w.List1.List(65 - 33), "A");
+    EXPECT_EQ(w.List1.List(0xCC - 33), "Ì");
+    EXPECT_EQ(w.List1.Height(), 2550);
+    EXPECT_TRUE(w.frmeOut.Visible());
+    EXPECT_EQ(w.frmeOut.Left(), 120);
+    EXPECT_EQ(w.frmeOut.Top(), 360);
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    // The close button hides it again.
+    ClickOn(w.lblOut);
+    EXPECT_FALSE(ChildOf(w.List1).Visible());
+    EXPECT_FALSE(w.frmeOut.Visible());
+}
+
+TEST_F(ConfigTest, TheFontOptionOpensTheFontList) {
+    FrmConfig& w = Open(RightBar, Spanish);
+    Settle();
+    ClickOn(w.Label[FontOption]);
+    EXPECT_TRUE(ChildOf(w.cboFont).Visible());
+    EXPECT_EQ(ChildOf(w.cboFont).Items().back(), "Otro...");
+    EXPECT_EQ(w.frmeOut.Left(), 4440);
+    EXPECT_TRUE(w.frmeOut.Visible());
+    // Another option hides it.
+    ClickOn(w.Label[ClockOption]);
+    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
+    EXPECT_FALSE(w.frmeOut.Visible());
+}
+
+TEST_F(ConfigTest, OptionsShowTheirValuesInSpanish) {
+    FrmConfig& w = Open(RightBar, Spanish);
+    Settle();
+    ClickOn(w.Label[OpenModeOption]);
+    EXPECT_EQ(w.Label[OpenModeOption].Caption(), "Mover cursor");
+    ClickOn(w.Label[OpenModeOption]);
+    EXPECT_EQ(w.Label[OpenModeOption].Caption(), "Hacer clic");
+    ClickOn(w.Label[SideOption]);
+    EXPECT_EQ(w.Label[SideOption].Caption(), "Izquierda");
+    ClickOn(w.Label[SideOption]);
+    EXPECT_EQ(w.Label[SideOption].Caption(), "Derecha");
+    ClickOn(w.Label[StartupOption]);
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "Sí");
+}
+
+struct SpeedCase {
+    int openSpeed;
+    const char* separator;
+    const char* text;
+};
+
+class ConfigSpeedTest : public ConfigTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(ConfigSpeedTest, TheSpeedIsShownInSecondsInTheUsersNumberFormat) {
+    const SpeedCase c = GetParam();
+    os.locale.decimalSeparator = c.separator;
+    FrmConfig& w = Open(RightBar, Spanish, [&](BarSettingsRecord& s) { s.OpenSpeed = c.openSpeed; });
+    EXPECT_EQ(w.Label[SpeedOption].Caption(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ConfigSpeedTest,
+                         ::testing::Values(SpeedCase{300, ".", "0.3 segs"}, SpeedCase{900, ",", "0,9 segs"},
+                                           SpeedCase{1000, ",", "1 seg"}, SpeedCase{100, ",", "0,1 segs"},
+                                           SpeedCase{5000, ".", "1 seg"}, SpeedCase{50, ",", "0,1 segs"}));
+
+TEST_F(ConfigTest, APressShowsTheLabelsBackColourWithBlackText) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    for (const int option : {OpenModeOption, ClockOption}) {
+        tav::Label& label = w.Label[option];
+        ConfigWindow().MouseDown(LeftButton, Centre(label));
+        EXPECT_EQ(label.Style(), BackStyle::Opaque);
+        EXPECT_EQ(label.ForeColor(), 0u);
+        EXPECT_EQ(label.BackColor(), option == ClockOption ? Rgb(10, 10, 10) : 0x00FFFFFFu);
+        ConfigWindow().MouseUp(LeftButton, Centre(label));
+        EXPECT_EQ(label.Style(), BackStyle::Transparent);
+        EXPECT_EQ(label.ForeColor(), 0x00FFFFFFu);
+    }
+}
+
+// The start-up shortcut.
+class ConfigStartupTest : public ConfigTest {
+protected:
+    static constexpr const char* Link =
+        "C:\\Users\\ana\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\Tavolin.lnk";
+};
+
+TEST_F(ConfigStartupTest, SwitchingOnCreatesTheShortcutToTheRunningProgram) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[StartupOption]);
+    ASSERT_EQ(os.shell.shortcuts.size(), 1u);
+    EXPECT_EQ(os.shell.shortcuts[0], (fake::FakeShell::ShortcutCall{Link, "C:\\Tavolin\\Tavolin.exe"}));
+    EXPECT_EQ(os.files.ReadFile(Link), fake::FakeShell::ShortcutBytes("C:\\Tavolin\\Tavolin.exe"));
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
+    EXPECT_EQ(BarSettings.StartWithWindows, 1);
+    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(SplitLines(File())[37], "1");
+
+    ClickOn(w.Label[StartupOption]);
+    EXPECT_FALSE(os.files.Exists(Link));
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    EXPECT_EQ(SplitLines(File())[37], "0");
+    EXPECT_EQ(WritesSinceOpening(), 3);
+}
+
+TEST_F(ConfigStartupTest, TheShortcutFollowsTheProgramsOwnName) {
+    os.files.SetExecutableName("Barra");
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[StartupOption]);
+    ASSERT_EQ(os.shell.shortcuts.size(), 1u);
+    EXPECT_EQ(os.shell.shortcuts[0].target, "C:\\Tavolin\\Barra.exe");
+}
+
+TEST_F(ConfigStartupTest, ASwitchOffWhenTheShortcutIsAlreadyGoneCountsAsDone) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
+    Settle();
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
+    ClickOn(w.Label[StartupOption]);
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    EXPECT_EQ(SplitLines(File())[37], "0");
+}
+
+TEST_F(ConfigStartupTest, AShortcutThatCannotBeMadePutsTheOptionBack) {
+    os.shell.shortcutResult = false;
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[StartupOption]);
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    EXPECT_EQ(BarSettings.StartWithWindows, 0);
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigStartupTest, AShortcutThatCannotBeRemovedPutsTheOptionBack) {
+    os.files.WriteFile(Link, "old");
+    os.files.DenyWrites(*os.system.startupFolder);
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
+    Settle();
+    ClickOn(w.Label[StartupOption]);
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
+    EXPECT_EQ(BarSettings.StartWithWindows, 1);
+    EXPECT_TRUE(os.files.Exists(Link));
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigStartupTest, WithoutAStartupFolderNothingChanges) {
+    os.system.startupFolder.reset();
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[StartupOption]);
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    EXPECT_TRUE(os.shell.shortcuts.empty());
+}
+
+}  // namespace
+}  // namespace tav

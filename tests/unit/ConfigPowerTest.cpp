@@ -1,0 +1,101 @@
+// The power buttons, recorded by the fake and never run, and the About box in both languages.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+using ::testing::ElementsAre;
+using Request = fake::FakePower::Request;
+
+struct PowerCase {
+    const char* name;
+    int index;
+    Request request;
+    const char* arguments;
+};
+
+class ConfigPowerTest : public ConfigTest, public ::testing::WithParamInterface<PowerCase> {};
+
+TEST_P(ConfigPowerTest, EndsTheSessionRunsTheCommandAndEndsTheProgram) {
+    const PowerCase& c = GetParam();
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    EXPECT_THROW(ClickOn(w.lblShut_down[c.index]), fake::ProcessExited);
+    EXPECT_THAT(os.power.requests, ElementsAre(c.request, Request::Command));
+    EXPECT_THAT(os.power.commands, ElementsAre(c.arguments));
+    EXPECT_THAT(os.process.exitCodes, ElementsAre(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ConfigPowerTest,
+                         ::testing::Values(PowerCase{"ShutDown", 0, Request::ShutDown, "-s -t 0"},
+                                           PowerCase{"Restart", 1, Request::Restart, "-r -f -t 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, APowerButtonRunsTheCommandAlsoWhenTheSessionCannotEnd) {
+    os.power.result = false;
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    EXPECT_THROW(ClickOn(w.lblShut_down[0]), fake::ProcessExited);
+    EXPECT_THAT(os.power.commands, ElementsAre("-s -t 0"));
+}
+
+TEST_F(ConfigTest, ThePowerButtonsDescribeThemselves) {
+    FrmConfig& w = Open(RightBar, Spanish);
+    Settle();
+    MoveOver(w.lblShut_down[0]);
+    EXPECT_EQ(w.lblTip.Caption(), "Apagar equipo");
+    EXPECT_EQ(w.TipId, 13);
+    MoveOver(w.lblShut_down[1]);
+    EXPECT_EQ(w.lblTip.Caption(), "Reiniciar equipo");
+    EXPECT_EQ(w.TipId, 14);
+    EXPECT_EQ(w.lblShut_down[1].Caption(), "Reiniciar");
+}
+
+struct AboutCase {
+    const char* name;
+    Language language;
+    const char* text;
+};
+
+class ConfigAboutTest : public ConfigTest, public ::testing::WithParamInterface<AboutCase> {};
+
+TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromTheProgramsOwnResource) {
+    const AboutCase& c = GetParam();
+    FrmConfig& w = Open(LeftBar, c.language);
+    Settle();
+    ConfigWindow().MouseDown(RightButton, {2, 400});
+    ASSERT_EQ(os.shell.abouts.size(), 1u);
+    EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", c.text}));
+    // Also on the frames' backgrounds and on the title, each on the press.
+    ConfigWindow().MouseDown(RightButton, Centre(w.lblTitle));
+    ConfigWindow().MouseDown(RightButton, {TwipsToPixels(w.frmeBig2.Left() + 100), TwipsToPixels(w.frmeBig2.Top() + 100)});
+    EXPECT_EQ(os.shell.abouts.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConfigAboutTest,
+                         ::testing::Values(AboutCase{"English", English, "Orvano\r\nTavolin: Version 4.0.26"},
+                                           AboutCase{"Spanish", Spanish, "Orvano\r\nTavolin: Versión 4.0.26"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, TheAboutTextFollowsTheVersionResource) {
+    os.system.ownVersion = ProgramVersion{"Orvano", "Tavolin", 5, 1, 7};
+    Open(RightBar);
+    Settle();
+    ConfigWindow().MouseDown(RightButton, {TwipsToPixels(Config().Width() - 60), 400});
+    ASSERT_EQ(os.shell.abouts.size(), 1u);
+    EXPECT_EQ(os.shell.abouts[0].text, "Orvano\r\nTavolin: Version 5.1.7");
+}
+
+TEST_F(ConfigTest, ALeftPressOnTheBackgroundShowsNothing) {
+    Open(RightBar);
+    Settle();
+    ConfigWindow().Click(LeftButton, {2, 400});
+    ConfigWindow().MouseDown(RightButton, Centre(Config().Label[ClockOption]));
+    EXPECT_TRUE(os.shell.abouts.empty());
+}
+
+}  // namespace
+}  // namespace tav

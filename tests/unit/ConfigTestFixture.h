@@ -1,0 +1,100 @@
+// The settings window opened from a bar loaded on the fake platform.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "BarTestFixture.h"
+#include "bar/FrmSide.h"
+#include "config/FrmConfig.h"
+
+namespace tav {
+
+enum Language : int { Spanish = 0, English = 1 };
+
+class ConfigTest : public BarTest {
+public:
+    static constexpr const char* FilePath = "C:\\Tavolin\\Tavolin3.txt";
+    static constexpr int ScreenWidthTw = Wpx * TwipsPerPixel;
+    static constexpr int ScreenHeightTw = Hpx * TwipsPerPixel;
+
+protected:
+    // The settings the tests start from: the defaults of a Windows 10 system, with one folder per tile.
+    static BarSettingsRecord DefaultRecord(int side) {
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        ApplyEarlyDefaults();
+        ApplyTileAndColorDefaults();
+        BarSettings.BarSide = side;
+        for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
+        BarSettingsRecord record = BarSettings;
+        ResetSettingsGlobals();
+        return record;
+    }
+
+    // Writes the settings file from the defaults changed by `edit` (the file as bytes, when given
+    // `bytes`), loads the bar in the language, lets it settle and opens the settings window with a
+    // right click on the bar's background.
+    FrmConfig& Open(int side, Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+        BarSettingsRecord record = DefaultRecord(side);
+        if (edit) edit(record);
+        original_ = SettingsText(record, os.locale);
+        os.files.WriteFile(FilePath, original_);
+        return OpenWithFile(side, language);
+    }
+    FrmConfig& OpenWithFile(int side, Language language) {
+        ResetSettingsGlobals();
+        WindowsVersion = 10.0;
+        UiLanguage = language == English ? "ENGLISH" : "SPANISH";
+        side_ = side;
+        os.input.SetCursor(Wpx / 2, Hpx / 2);
+        app.LoadSide();
+        os.timers.Advance(250);
+        writesBefore_ = os.files.WriteCount();
+        SideWindow().Click(RightButton, {50, 5});
+        return Config();
+    }
+
+    FrmSide& Side() { return *app.Side(); }
+    FrmConfig& Config() { return *app.Config(); }
+    fake::FakeWindow& SideWindow() { return *os.windows.FindByTitle("Tavolin"); }
+    fake::FakeWindow& ConfigWindow() { return *os.windows.FindByTitle(FrmConfig::Title); }
+
+    // The system control behind a portable one.
+    static fake::FakeChild& ChildOf(const NativeControl& control) {
+        return dynamic_cast<fake::FakeChild&>(control.Native());
+    }
+
+    // Lets the slide-in end with the pointer resting inside the window.
+    void Settle() {
+        os.input.SetCursor(InsidePoint());
+        os.timers.Advance(300);
+    }
+    PointPx InsidePoint() const { return side_ == LeftBar ? PointPx{100, 400} : PointPx{Wpx - 100, 400}; }
+
+    // The middle of a control in the settings window's client pixels.
+    void ClickOn(const Control& control, int button = LeftButton) { ConfigWindow().Click(button, Centre(control)); }
+    void MoveOver(const Control& control) { ConfigWindow().MouseMove(0, Centre(control)); }
+
+    // A left click on the screen, as the close watcher samples it.
+    void ScreenClick(int x) {
+        os.input.SetCursor(x, 400);
+        os.input.Press(VkLButton);
+        os.timers.Advance(10);
+    }
+
+    std::string File() { return os.files.ReadFile(FilePath).value_or(""); }
+    // The file the current settings give, byte for byte.
+    std::string Expected() { return SettingsText(BarSettings, os.locale); }
+    int WritesSinceOpening() const { return os.files.WriteCount() - writesBefore_; }
+    // The file the test wrote before the bar loaded.
+    const std::string& OriginalFile() const { return original_; }
+
+private:
+    std::string original_;
+    int side_ = RightBar;
+    int writesBefore_ = 0;
+};
+
+}  // namespace tav

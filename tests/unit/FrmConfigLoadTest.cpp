@@ -1,0 +1,263 @@
+// The settings window's load on either edge and in either language: its place, its frames, its
+// captions, the stored values in its controls, the colour, and the one save while it loads.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct LoadCase {
+    const char* name;
+    int side;
+    Language language;
+    // Expected right after the load, before any tick.
+    int left, frame1Left, frame2Left, frame3Left, sideLineX;
+    const char* title;
+    const char* lastFont;
+    const char* openMode;
+    const char* barSide;
+    const char* shutDown;
+    const char* colourAll;
+};
+
+class ConfigLoadTest : public ConfigTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
+    const LoadCase& c = GetParam();
+    FrmConfig& w = Open(c.side, c.language);
+
+    EXPECT_EQ(w.Left(), c.left);
+    EXPECT_EQ(w.Width(), 4000);
+    EXPECT_EQ(w.Top(), -15);
+    EXPECT_EQ(w.Height(), ScreenHeightTw + 600);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.frmeBig1.Left(), c.frame1Left);
+    EXPECT_EQ(w.frmeBig2.Left(), c.frame2Left);
+    EXPECT_EQ(w.frmeBig3.Left(), c.frame3Left);
+    EXPECT_EQ(w.frmeBig1.Top(), 1320);
+    EXPECT_EQ(w.frmeBig2.Top(), ScreenHeightTw - 3615);
+    EXPECT_EQ(w.frmeBig3.Top(), ScreenHeightTw - 975);
+    EXPECT_EQ(w.lnSide.X1(), c.sideLineX);
+    EXPECT_EQ(w.lnSide.X2(), c.sideLineX);
+    EXPECT_EQ(w.lnSide.Y2(), w.Height());
+
+    EXPECT_EQ(w.lblTitle.Caption(), c.title);
+    EXPECT_EQ(w.cboFont.List(4), c.lastFont);
+    EXPECT_EQ(w.cboFont.ListCount(), 5);
+    EXPECT_EQ(w.Label[OpenModeOption].Caption(), c.openMode);
+    EXPECT_EQ(w.Label[ClockOption].Caption(), "/12");
+    EXPECT_EQ(w.Label[CountOption].Caption(), "5");
+    EXPECT_EQ(w.Label[SideOption].Caption(), c.barSide);
+    EXPECT_EQ(w.Label[SpeedOption].Caption(), "0.3 segs");
+    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    EXPECT_EQ(w.lblShut_down[0].Caption(), c.shutDown);
+    EXPECT_EQ(w.lblColor[0].Caption(), c.colourAll);
+    EXPECT_EQ(w.lblTip.Caption(), "Descripción");
+
+    // The window colour and the accent lines derived from it.
+    EXPECT_EQ(w.BackColor(), 0x00B8581Bu);
+    EXPECT_EQ(w.frmeBig2.BackColor(), 0x00B8581Bu);
+    EXPECT_EQ(w.Line1.BorderColor(), Rgb(57, 118, 214));
+    EXPECT_EQ(w.lnSide.BorderColor(), Rgb(7, 68, 164));
+    EXPECT_EQ(w.Label[ClockOption].BackColor(), Rgb(10, 10, 10));
+    EXPECT_EQ(w.lblColor[0].BackColor(), Rgb(47, 24, 1));
+    EXPECT_EQ(w.lblColor[1].BackColor(), Rgb(78, 0, 0));
+
+    // The load starts the bar's fade-out and saves the file once, with the values it holds.
+    EXPECT_TRUE(Side().tmrQuit.Enabled());
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    EXPECT_EQ(File(), Expected());
+    // Nothing changed: the file is written back as it was, byte for byte.
+    EXPECT_EQ(File(), OriginalFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgesAndLanguages, ConfigLoadTest,
+    ::testing::Values(LoadCase{"RightEnglish", RightBar, English, ConfigTest::ScreenWidthTw - 4000, 1400, 920, 1400, 0,
+                               "Configuration", "Other...", "Click", "Right", "Shut down", "All"},
+                      LoadCase{"RightSpanish", RightBar, Spanish, ConfigTest::ScreenWidthTw - 4000, 1400, 920, 1400, 0,
+                               "Configuración", "Otro...", "Hacer clic", "Derecha", "Apagar", "Todos"},
+                      LoadCase{"LeftEnglish", LeftBar, English, 0, -200, -800, -200, 5160, "Configuration", "Other...",
+                               "Click", "Left", "Shut down", "All"},
+                      LoadCase{"LeftSpanish", LeftBar, Spanish, 0, -200, -800, -200, 5160, "Configuración", "Otro...",
+                               "Hacer clic", "Izquierda", "Apagar", "Todos"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, TheTileRowsAreSystemTextBoxesHoldingTheStoredTiles) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+        s.TileColor[2] = 0x0000FF00;
+        s.TileGlyph[2] = "Ì";
+    });
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(ChildOf(w.txtNombre[i]).CurrentText(), BarSettings.TileName[i]);
+        EXPECT_EQ(ChildOf(w.txtCarpeta[i]).CurrentText(), "C:\\Tiles\\" + std::to_string(i));
+        EXPECT_EQ(ChildOf(w.txtNombre[i]).Kind(), ChildKind::Edit);
+        EXPECT_EQ(ChildOf(w.txtNombre[i]).Limit(), i == 0 ? 14 : 12);
+        EXPECT_EQ(ChildOf(w.lblFolder[i]).Limit(), 1);
+        EXPECT_EQ(ChildOf(w.Check[i]).Kind(), ChildKind::CheckBox);
+        // White text on the window colour.
+        EXPECT_EQ(ChildOf(w.txtNombre[i]).ForeColor(), 0x00FFFFFFu);
+        EXPECT_EQ(ChildOf(w.txtNombre[i]).BackColor(), 0x00B8581Bu);
+        EXPECT_EQ(ChildOf(w.Check[i]).BackColor(), 0x00B8581Bu);
+    }
+    fake::FakeChild& glyph = ChildOf(w.lblFolder[2]);
+    EXPECT_EQ(glyph.CurrentText(), "Ì");
+    EXPECT_EQ(glyph.ForeColor(), 0x0000FF00u);
+    EXPECT_EQ(glyph.BackColor(), 0x00111111u);
+    EXPECT_EQ(glyph.Font(), (FontSpec{"Webdings", 12.75, false, true}));
+    EXPECT_EQ(glyph.Alignment(), TextAlign::Center);
+    // Rows are placed in the window's pixels: frame left 1400 + 420 twips, frame top 1320 + 840 + 10.
+    EXPECT_EQ(ChildOf(w.txtNombre[1]).Bounds(), (RectPx{121, 145, 189, 23}));
+    EXPECT_EQ(ChildOf(w.cboFont).Kind(), ChildKind::DropDownList);
+    EXPECT_THAT(ChildOf(w.cboFont).Items(),
+                ElementsAre("Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Other..."));
+    EXPECT_EQ(ChildOf(w.cboFont).SelectedIndex(), 0);
+    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
+    EXPECT_EQ(ChildOf(w.List1).Columns(), 5);
+    EXPECT_EQ(w.List1.Font().face, "Webdings");
+}
+
+TEST_F(ConfigTest, RowsMoveWithTheirFrameAndHideWithIt) {
+    FrmConfig& w = Open(LeftBar);
+    fake::FakeChild& name = ChildOf(w.txtNombre[0]);
+    EXPECT_EQ(name.Bounds().left, TwipsToPixels(-200 + 420));
+    Settle();
+    EXPECT_EQ(name.Bounds().left, TwipsToPixels(600 + 420));
+    EXPECT_TRUE(name.Visible());
+    w.frmeBig1.SetVisible(false);
+    EXPECT_FALSE(name.Visible());
+    w.frmeBig1.SetVisible(true);
+    EXPECT_TRUE(name.Visible());
+}
+
+struct CountCase {
+    int elementCount;
+    int frameHeight;
+};
+
+class ConfigSizeTest : public ConfigTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(ConfigSizeTest, ShowsOneRowMoreThanTheElementCount) {
+    const CountCase c = GetParam();
+    FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.ElementCount = c.elementCount; });
+    EXPECT_EQ(w.frmeBig1.Height(), c.frameHeight);
+    for (int i = 0; i < TileCount; ++i) {
+        const bool shown = i <= c.elementCount;
+        EXPECT_EQ(w.txtNombre[i].Visible(), shown) << i;
+        EXPECT_EQ(ChildOf(w.txtCarpeta[i]).Visible(), shown) << i;
+        EXPECT_EQ(w.lblResp[i].Visible(), shown) << i;
+    }
+    // Check boxes are not hidden; the frame cuts off those below its height.
+    EXPECT_TRUE(w.Check[TileCount - 1].Visible());
+    EXPECT_EQ(ChildOf(w.Check[TileCount - 1]).Visible(), c.elementCount == TileCount - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ConfigSizeTest,
+                         ::testing::Values(CountCase{0, 735}, CountCase{1, 1575}, CountCase{4, 4095},
+                                           CountCase{6, 5775}));
+
+TEST_F(ConfigTest, OnASmallScreenTheNumberOfElementsCannotChange) {
+    os.windows.SetScreenSize({Wpx, 690});
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.ElementCount = 2; });
+    EXPECT_FALSE(w.Label[CountDown].Enabled());
+    EXPECT_FALSE(w.Label[CountUp].Enabled());
+    Settle();
+    ClickOn(w.Label[CountUp]);
+    EXPECT_EQ(BarSettings.ElementCount, 2);
+}
+
+TEST_F(ConfigTest, TheCustomFontOpensItsBoxAtLoad) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+        s.IconFontIndex = 4;
+        s.IconFontName = "Marlett";
+    });
+    EXPECT_EQ(w.lblFolder[0].Font().face, "Marlett");
+    EXPECT_TRUE(w.frmeFont.Visible());
+    EXPECT_EQ(w.txtFont.Text(), "Marlett");
+    EXPECT_TRUE(w.frmeOut.Visible());
+    EXPECT_EQ(w.frmeOut.Left(), 4440);
+    EXPECT_EQ(w.frmeOut.Top(), 360);
+    EXPECT_FALSE(w.cboFont.Visible());
+    EXPECT_EQ(w.OpenPanel, FontOption);
+    EXPECT_EQ(Side().lblButton[0].Font().face, "Marlett");
+    // The next option click hides the box.
+    Settle();
+    ClickOn(w.Label[CountOption]);
+    EXPECT_FALSE(w.frmeFont.Visible());
+    EXPECT_FALSE(w.frmeOut.Visible());
+}
+
+TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[FontOption]);
+    EXPECT_TRUE(ChildOf(w.cboFont).Visible());
+    ChildOf(w.cboFont).Choose(2);
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(ChildOf(w.lblFolder[i]).Font(), (FontSpec{"Wingdings 2", 12.75, false, true}));
+        EXPECT_EQ(Side().lblButton[i].Font(), (FontSpec{"Wingdings 2", 38.25, false, true}));
+    }
+    EXPECT_EQ(BarSettings.IconFontIndex, 2);
+    EXPECT_EQ(BarSettings.IconFontName, "Wingdings 2");
+    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(WritesSinceOpening(), 2);
+}
+
+// Mends: a load that fails saves nothing over the tiles; values outside their ranges are brought in.
+TEST_F(ConfigTest, ALoadStoppedByABadColourNeverSavesTheUnfilledRows) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.TileColor[3] = -5; });
+    const std::string before = File();
+    EXPECT_EQ(w.txtNombre[2].Text(), BarSettings.TileName[2]);
+    EXPECT_EQ(w.txtNombre[3].Text(), "");
+    EXPECT_EQ(WritesSinceOpening(), 0);
+    Settle();
+    ClickOn(w.Label[ClockOption]);
+    EXPECT_EQ(WritesSinceOpening(), 0);
+    EXPECT_EQ(File(), before);
+}
+
+TEST_F(ConfigTest, ALoadStoppedByABadWindowColourKeepsTheDesignLook) {
+    FrmConfig& w = Open(LeftBar, English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x01000000; });
+    EXPECT_EQ(w.BackColor(), 0x00B8581Bu);
+    EXPECT_EQ(w.Width(), 4000);
+    EXPECT_EQ(w.Label[SideOption].Caption(), "Izquierda");
+    EXPECT_EQ(WritesSinceOpening(), 0);
+}
+
+TEST_F(ConfigTest, AnIconFontIndexOutOfRangeSelectsTheFirstEntry) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.IconFontIndex = 9; });
+    EXPECT_EQ(w.cboFont.ListIndex(), 0);
+    EXPECT_EQ(w.lblFolder[0].Font().face, "Webdings");
+    EXPECT_EQ(BarSettings.IconFontIndex, 0);
+    EXPECT_EQ(File(), Expected());
+}
+
+TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChange) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.OpenSpeed = 50; });
+    EXPECT_EQ(w.Label[SpeedOption].Caption(), "0.1 segs");
+    EXPECT_EQ(BarSettings.OpenSpeed, 100);
+    // The file written while loading still holds the old value.
+    EXPECT_EQ(SplitLines(File())[36], "50");
+    Settle();
+    ClickOn(w.Label[ClockOption]);
+    EXPECT_EQ(SplitLines(File())[36], "100");
+}
+
+TEST_F(ConfigTest, AnUnwritableFileIsReportedOncePerSave) {
+    os.files.DenyWrites("C:\\Tavolin");
+    FrmConfig& w = Open(RightBar);
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
+    Settle();
+    ClickOn(w.Label[ClockOption]);
+    ClickOn(w.Label[OpenModeOption]);
+    ASSERT_EQ(os.dialogs.messages.size(), 3u);
+    EXPECT_EQ(os.dialogs.messages[2].title, "Tavolin");
+    EXPECT_EQ(os.dialogs.messages[2].icon, MessageIcon::Error);
+}
+
+}  // namespace
+}  // namespace tav
