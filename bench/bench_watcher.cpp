@@ -5,33 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
+#include "CountingAllocator.h"
 #include "bar/FrmSide.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Counts every heap allocation of the process, so the benchmark can tell whether a tick allocates.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -98,7 +79,7 @@ struct ClosedBar {
 void BM_ClosedWatcherTick(benchmark::State& state) {
     ClosedBar closed(static_cast<int>(state.range(0)));
     if (closed.bar->Width() != 1 || closed.bar->Visible()) state.SkipWithError("the bar did not close");
-    const long long allocated = allocations.load();
+    const long long allocated = bench::HeapAllocations();
     const int invalidated = closed.window->InvalidateCount();
     const std::size_t moved = closed.window->BoundsHistory().size();
     const std::size_t faded = closed.window->AlphaHistory().size();
@@ -106,7 +87,7 @@ void BM_ClosedWatcherTick(benchmark::State& state) {
     for (auto _ : state) closed.Cycle();
     const double ticks = static_cast<double>(state.iterations());
     const auto perTick = [&](double count) { return benchmark::Counter(count / ticks); };
-    state.counters["allocs"] = perTick(static_cast<double>(allocations.load() - allocated));
+    state.counters["allocs"] = perTick(static_cast<double>(bench::HeapAllocations() - allocated));
     state.counters["repaints"] = perTick(closed.window->InvalidateCount() - invalidated);
     state.counters["moves"] = perTick(static_cast<double>(closed.window->BoundsHistory().size() - moved));
     state.counters["alphas"] = perTick(static_cast<double>(closed.window->AlphaHistory().size() - faded));
