@@ -1,7 +1,8 @@
 // The cost of the edge watcher's 100 ms tick while the bar is closed and the pointer is away from
 // the edge: its time, and the heap allocations, repaints, moves, alpha changes and timer starts it
 // causes, all of which must be zero. The 10 ms timers are fired after each tick too, in case the
-// tick started one.
+// tick started one. Beside it, 100 ms of the bar opened to stay and left still: the same counts, and
+// how many timers fire in that time.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -36,10 +37,15 @@ public:
 
     long long starts = 0;
 
+    long long fired = 0;
+
     // Fires once every timer that runs with this interval, as the message loop would.
     void Fire(unsigned intervalMs) {
         for (Slot& slot : slots_) {
-            if (slot.sink != nullptr && slot.interval == intervalMs) slot.sink->OnTimer();
+            if (slot.sink != nullptr && slot.interval == intervalMs) {
+                ++fired;
+                slot.sink->OnTimer();
+            }
         }
     }
 
@@ -65,6 +71,11 @@ struct ClosedBar {
     void Cycle() {
         timers.Fire(100);
         timers.Fire(10);
+    }
+    // 100 ms of an open bar: one watcher tick and ten of the 10 ms timers.
+    void HundredMs() {
+        timers.Fire(100);
+        for (int i = 0; i < 10; ++i) timers.Fire(10);
     }
 
     fake::FakePlatform fp;
@@ -96,6 +107,28 @@ void BM_ClosedWatcherTick(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "move-cursor mode" : "click mode");
 }
 BENCHMARK(BM_ClosedWatcherTick)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+void BM_OpenStill100ms(benchmark::State& state) {
+    ClosedBar bar(0);
+    bar.window->TrayMessage(TrayLeftUp);
+    for (int i = 0; i < 30; ++i) bar.HundredMs();  // the slide-in and the fade-in end
+    fake::FakeWindow* panel = bar.fp.windows.FindByTitle("Tavolin clock");
+    if (!bar.bar->Visible() || panel == nullptr) state.SkipWithError("the bar did not open");
+    const auto repaints = [&] { return bar.window->InvalidateCount() + (panel ? panel->InvalidateCount() : 0); };
+    const auto moves = [&] { return bar.window->BoundsHistory().size() + (panel ? panel->BoundsHistory().size() : 0); };
+    const long long allocated = bench::HeapAllocations();
+    const int invalidated = repaints();
+    const std::size_t moved = moves();
+    const long long fired = bar.timers.fired;
+    for (auto _ : state) bar.HundredMs();
+    const double spans = static_cast<double>(state.iterations());
+    const auto perSpan = [&](double count) { return benchmark::Counter(count / spans); };
+    state.counters["allocs"] = perSpan(static_cast<double>(bench::HeapAllocations() - allocated));
+    state.counters["repaints"] = perSpan(repaints() - invalidated);
+    state.counters["moves"] = perSpan(static_cast<double>(moves() - moved));
+    state.counters["timer_ticks"] = perSpan(static_cast<double>(bar.timers.fired - fired));
+}
+BENCHMARK(BM_OpenStill100ms)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
