@@ -191,7 +191,7 @@ TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     Side().eEject(ShareCharm);
     os.windows.RunPosted();
     EXPECT_EQ(app.Config(), nullptr);
-    os.timers.Advance(100);
+    os.timers.Advance(200);  // the shot waits a moment after the reloaded bar has gone
     EXPECT_EQ(os.capture.paths.size(), 1u);
 }
 
