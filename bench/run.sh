@@ -101,11 +101,16 @@ session() {
   if [[ "$exe" == Tavolin.exe ]]; then tav_install_app "$WINDOWS" "$dir"; else mkdir -p "$dir" && cp -f "$WINDOWS/$exe" "$dir/"; fi
   cp -f "$WINDOWS/bench_start.exe" "$dir/"
 
-  # One start to make the settings file and warm the caches, then the timed ones; each in a session
-  # whose Wine processes are already up, as a start after logging on finds them.
+  # One untimed start to warm the caches, then the timed ones; each in a session whose Wine processes
+  # are already up, as a start after logging on finds them. No settings file is written: Tavolin writes
+  # one only when a setting is saved.
   "$WINE" "$dir/bench_start.exe" 1 "C:\\$NAME\\$exe" "$title" ${gone:+"$gone"} >/dev/null
   "$WINE" "$dir/bench_start.exe" "$STARTS" "C:\\$NAME\\$exe" "$title" ${gone:+"$gone"} >"$WORK/$NAME/start.txt"
   printf 'start_ms %s\n' "$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' "$WORK/$NAME/start.txt")" >>"$OUT"
+  # Where the start-up screen's part begins: the start to its window.
+  if [[ -n "$gone" ]]; then
+    "$WINE" "$dir/bench_start.exe" "$STARTS" "C:\\$NAME\\$exe" "$gone" >"$WORK/$NAME/screen.txt"
+  fi
   # The timed processes were ended from outside; a new session leaves no trace of them.
   bench_stop_wine
   bench_start_wineserver
@@ -201,6 +206,7 @@ row "Executable size (KiB)" "$(( $(stat -c %s "$WINDOWS/Tavolin.exe") / 1024 ))"
 
 printf '\nTimed starts, %s each: Tavolin %s; yardstick %s\n' "$STARTS" \
   "$(sed 's/^starts [0-9]*: //' "$WORK/tavolin/start.txt")" "$(sed 's/^starts [0-9]*: //' "$WORK/yardstick/start.txt")"
+printf 'Tavolin, start to the start-up screen'"'"'s window: %s\n' "$(sed 's/^starts [0-9]*: //' "$WORK/tavolin/screen.txt")"
 printf 'Bar open during the still measurement: %s\n' "$(figure tavolin bar_open)"
 printf 'Native, the fake platform: the closed bar'"'"'s tick %s ns with %s allocations, repaints and moves %s and %s;\n' \
   "$(bench_value "$WORK/watcher.json" BM_ClosedWatcherTick/0 real_time)" "$(bench_value "$WORK/watcher.json" BM_ClosedWatcherTick/0 allocs)" \
@@ -210,3 +216,4 @@ printf '  100 ms of the open, still bar %s us: %s timer ticks, %s repaints, %s m
   "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms repaints)" "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms moves)" \
   "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms allocs)"
 cat "$WORK/config.txt"
+printf '\nThe run took %d s.\n' "$SECONDS"
