@@ -12,7 +12,7 @@
 #   being ready (Tavolin: the bar and its icon in place and the start-up screen gone, less the screen's
 #   designed 20 ticks of 10 ms; the yardstick: its window made);
 # - bench_config.exe: the right click on the bar to the settings window's first frame, beside a plain
-#   window with the same system controls made and drawn in the same process;
+#   window with the same child windows made and drawn in the same process;
 # - bench_settings: a settings load and save beside reading and writing the same bytes alone, and
 #   bench_watcher: the closed bar's tick;
 # - the size of Tavolin.exe beside the yardstick's, linked the same way.
@@ -43,8 +43,11 @@ rm -rf "$SYNC"
 mkdir -p "$SYNC"
 export TAVOLIN_JOBS="${TAVOLIN_JOBS:-4}"
 tav_log "== Building the windows and bench presets"
-tav_build_preset windows >"$WORK/build.log" 2>&1 && tav_build_preset bench >>"$WORK/build.log" 2>&1 ||
-  { tail -n 40 "$WORK/build.log"; tav_log "build failed; see $WORK.build.log"; exit 1; }
+if ! { tav_build_preset windows && tav_build_preset bench; } >"$WORK/build.log" 2>&1; then
+  tail -n 40 "$WORK/build.log"
+  tav_log "build failed; see $WORK/build.log"
+  exit 1
+fi
 
 
 # --- The native benchmarks, first, while nothing else of this run is busy ---------------------------
@@ -89,7 +92,7 @@ measure() {
 # session <name> <exe> <title> [<title gone when ready>]: one program's figures, into $WORK/<name>/figures.
 session() {
   NAME="$1"
-  local exe="$2" title="$3" gone="${4:-}" dir pos
+  local exe="$2" title="$3" gone="${4:-}" dir pos open
   OUT="$WORK/$NAME/figures"
   PID=""
   # A failure ends this session and tells the other one not to wait for it.
@@ -98,7 +101,11 @@ session() {
   : >"$OUT"
   dir="$WINEPREFIX/drive_c/$NAME"
   rm -rf "$dir"
-  if [[ "$exe" == Tavolin.exe ]]; then tav_install_app "$WINDOWS" "$dir"; else mkdir -p "$dir" && cp -f "$WINDOWS/$exe" "$dir/"; fi
+  if [[ "$exe" == Tavolin.exe ]]; then
+    tav_install_app "$WINDOWS" "$dir"
+  else
+    mkdir -p "$dir" && cp -f "$WINDOWS/$exe" "$dir/"
+  fi
   cp -f "$WINDOWS/bench_start.exe" "$dir/"
 
   # One untimed start to warm the caches, then the timed ones; each in a session whose Wine processes
@@ -128,7 +135,8 @@ session() {
     e2e_click $pos
     xdotool mousemove 640 400
     sleep "$(awk -v w="$OPEN_WAIT" 'BEGIN { print w - 0.45 }')"
-    printf 'bar_open %s\n' "$(xdotool search --onlyvisible --name '^Tavolin$' >/dev/null && echo yes || echo no)" >>"$OUT"
+    if xdotool search --onlyvisible --name '^Tavolin$' >/dev/null; then open=yes; else open=no; fi
+    printf 'bar_open %s\n' "$open" >>"$OUT"
   else
     sleep "$OPEN_WAIT"
   fi
@@ -180,7 +188,8 @@ row() {
 start_t="$(figure tavolin start_ms)"
 start_beyond="$(awk -v s="$start_t" -v a="$ANIMATION_MS" 'BEGIN { printf "%.1f", s - a }')"
 
-printf '\nTavolin %s, %s; under %s on Xvfb, %s CPUs.\n' "$(git -C "$TAV_ROOT" describe --always --dirty)" "$(date -u '+%Y-%m-%d %H:%M UTC')" \
+printf '\nTavolin %s, %s; under %s on Xvfb, %s CPUs.\n' "$(git -C "$TAV_ROOT" describe --always --dirty)" \
+  "$(date -u '+%Y-%m-%d %H:%M UTC')" \
   "$("$(tav_wine_bin)" --version 2>/dev/null || echo Wine)" "$(nproc)"
 printf 'CPU = the program + its wineserver + its X server (schedstat), each program in a session of its own.\n\n'
 printf '%-58s %10s %10s %7s   %s\n' "figure" "Tavolin" "yardstick" "ratio" "yardstick"
@@ -206,14 +215,15 @@ row "Executable size (KiB)" "$(( $(stat -c %s "$WINDOWS/Tavolin.exe") / 1024 ))"
 
 printf '\nTimed starts, %s each: Tavolin %s; yardstick %s\n' "$STARTS" \
   "$(sed 's/^starts [0-9]*: //' "$WORK/tavolin/start.txt")" "$(sed 's/^starts [0-9]*: //' "$WORK/yardstick/start.txt")"
-printf 'Tavolin, start to the start-up screen'"'"'s window: %s\n' "$(sed 's/^starts [0-9]*: //' "$WORK/tavolin/screen.txt")"
+printf 'Tavolin, start to the start-up screen'"'"'s window: %s\n' \
+  "$(sed 's/^starts [0-9]*: //' "$WORK/tavolin/screen.txt")"
 printf 'Bar open during the still measurement: %s\n' "$(figure tavolin bar_open)"
-printf 'Native, the fake platform: the closed bar'"'"'s tick %s ns with %s allocations, repaints and moves %s and %s;\n' \
-  "$(bench_value "$WORK/watcher.json" BM_ClosedWatcherTick/0 real_time)" "$(bench_value "$WORK/watcher.json" BM_ClosedWatcherTick/0 allocs)" \
-  "$(bench_value "$WORK/watcher.json" BM_ClosedWatcherTick/0 repaints)" "$(bench_value "$WORK/watcher.json" BM_ClosedWatcherTick/0 moves)"
-printf '  100 ms of the open, still bar %s us: %s timer ticks, %s repaints, %s moves, %s allocations\n' \
-  "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms real_time)" "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms timer_ticks)" \
-  "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms repaints)" "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms moves)" \
-  "$(bench_value "$WORK/watcher.json" BM_OpenStill100ms allocs)"
+watcher() { bench_value "$WORK/watcher.json" "$@"; }
+printf 'Native, on the fake platform: the closed bar'"'"'s tick %s ns (%s allocations, %s repaints, %s moves);\n' \
+  "$(watcher BM_ClosedWatcherTick/0 real_time)" "$(watcher BM_ClosedWatcherTick/0 allocs)" \
+  "$(watcher BM_ClosedWatcherTick/0 repaints)" "$(watcher BM_ClosedWatcherTick/0 moves)"
+printf '  100 ms of the open, still bar %s us (%s timer ticks, %s repaints, %s moves, %s allocations)\n' \
+  "$(watcher BM_OpenStill100ms real_time)" "$(watcher BM_OpenStill100ms timer_ticks)" \
+  "$(watcher BM_OpenStill100ms repaints)" "$(watcher BM_OpenStill100ms moves)" "$(watcher BM_OpenStill100ms allocs)"
 cat "$WORK/config.txt"
 printf '\nThe run took %d s.\n' "$SECONDS"

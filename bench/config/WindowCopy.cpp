@@ -30,14 +30,13 @@ BOOL CALLBACK CopyChild(HWND child, LPARAM data) {
     if (IsSystemClass(text)) copy.className = text;
     ::GetWindowTextW(child, text, 256);
     copy.text = text;
-    copy.style = static_cast<DWORD>(::GetWindowLongPtrW(child, GWL_STYLE)) & ~WS_VISIBLE;
+    copy.style = static_cast<DWORD>(::GetWindowLongPtrW(child, GWL_STYLE));
     copy.exStyle = static_cast<DWORD>(::GetWindowLongPtrW(child, GWL_EXSTYLE));
     const HWND parent = ::GetParent(child);
     ::GetWindowRect(child, &copy.bounds);
     ::MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&copy.bounds), 2);
     const auto found = walk.index.find(parent);
     copy.parent = found != walk.index.end() ? found->second : 0;
-    copy.style |= ::IsWindowVisible(child) ? WS_VISIBLE : 0;
     walk.index[child] = static_cast<int>(walk.tree->size());
     walk.tree->push_back(copy);
     return TRUE;

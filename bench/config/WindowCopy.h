@@ -1,7 +1,7 @@
 #pragma once
-// The settings window's yardstick: a plain window of the same size and styles with the same system
-// controls, made and drawn from a copy of the real window's tree, so its time is what the system alone
-// needs to show such a window.
+// The settings window's yardstick: a plain window of the same size and styles with the same child
+// windows (the system controls as themselves), made and drawn from a copy of the real window's tree, so
+// its time is what the system alone needs to show such a window.
 #include <windows.h>
 
 #include <string>
