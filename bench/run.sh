@@ -205,7 +205,7 @@ row "Peak memory, VmHWM (KiB)" "$(figure tavolin peak_kib)" "$(figure yardstick 
 row "Start to ready beyond the ${ANIMATION_MS} ms start-up animation (ms)" "$start_beyond" \
   "$(figure yardstick start_ms)" "its start to its first window"
 row "Right click to the settings window's first frame (ms)" "$(median_of 'settings window')" \
-  "$(median_of 'plain window')" "plain window, same controls"
+  "$(median_of 'plain window')" "plain window, same child windows"
 row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings real_time)" \
   "$(bench_value "$WORK/settings.json" BM_ReadSameBytes real_time)" "reading the same bytes"
 row "Settings save (us)" "$(bench_value "$WORK/settings.json" BM_SaveSettings real_time)" \
