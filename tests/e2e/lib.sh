@@ -90,6 +90,35 @@ e2e_start_app_in_desktop() {
   E2E_APP_DESKTOP=1
 }
 
+# Ends the program and this prefix's Wine server, so that the next start begins a new Wine session: a killed
+# program's notification icon stays in Wine's notification area until then.
+e2e_restart_wine() {
+  e2e_stop_app
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+}
+
+# Puts settings_saver.exe (tests/e2e/tools) beside Tavolin.exe and keeps its two complete settings files as
+# $E2E_OUT/a.txt (a right bar) and $E2E_OUT/b.txt (a left bar); the program folder then holds b.
+e2e_saver_files() {
+  local f
+  cp -f "$E2E_BUILD/settings_saver.exe" "$E2E_APPDIR/" || e2e_fail "settings_saver.exe is not built"
+  for f in a b; do
+    (cd "$E2E_APPDIR" && "$WINE" settings_saver.exe "$f") || e2e_fail "settings_saver.exe could not write the file $f"
+    cp "$E2E_APPDIR/Tavolin3.txt" "$E2E_OUT/$f.txt"
+  done
+}
+
+# e2e_bar_side <shot name>: takes a screenshot and prints the side the open bar stands on (right or left), or
+# closed when neither shows it: its background colour 17,17,17 above both of its pages on a 1280-wide screen.
+e2e_bar_side() {
+  local png
+  png="$(e2e_shot "$1")" || return
+  if [[ "$(e2e_pixel "$png" 1250 100)" == 17,17,17 ]]; then echo right
+  elif [[ "$(e2e_pixel "$png" 29 100)" == 17,17,17 ]]; then echo left
+  else echo closed; fi
+}
+
 e2e_app_running() { [[ -n "$E2E_APP_PID" ]] && kill -0 "$E2E_APP_PID" 2>/dev/null; }
 
 # e2e_wait_for <timeout_s> <command...>: runs the command every 0.2 s until it succeeds (returns 0) or the time

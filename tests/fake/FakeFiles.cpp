@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "fake/TextCoding.h"
 
@@ -133,7 +134,14 @@ bool FakeFiles::Below(const std::vector<std::vector<std::string>>& folders, cons
     });
 }
 
-bool FakeFiles::WriteDenied(const std::string& winPath) const { return Below(deniedFolders_, winPath); }
+bool FakeFiles::WriteDenied(const std::string& winPath) const {
+    return Below(deniedFolders_, winPath) || IsReadOnly(winPath);
+}
+
+bool FakeFiles::IsReadOnly(const std::string& winPath) const {
+    const auto names = FoldedNamesOnDriveC(winPath);
+    return names && std::find(readOnlyFiles_.begin(), readOnlyFiles_.end(), *names) != readOnlyFiles_.end();
+}
 
 std::optional<std::uint32_t> FakeFiles::Attributes(const std::string& path) {
     const auto host = Map(path);
@@ -141,7 +149,7 @@ std::optional<std::uint32_t> FakeFiles::Attributes(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(*host, ec);
     if (fs::is_directory(status)) return DirectoryAttribute;
-    if (fs::is_regular_file(status)) return FileAttribute;
+    if (fs::is_regular_file(status)) return FileAttribute | (IsReadOnly(path) ? ReadOnlyAttribute : 0);
     return std::nullopt;
 }
 
@@ -168,15 +176,22 @@ bool FakeFiles::WriteAsSystem(const std::string& path, const std::string& bytes)
     if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
     if (Below(noNewFileFolders_, tempPath) || fs::exists(temp, ec)) {
         // No temporary file: the file itself is written, if it exists.
-        return fs::is_regular_file(*host, ec) && WriteHostFile(*host, bytes);
+        return fs::is_regular_file(*host, ec) && WriteBytes(*host, bytes);
     }
-    if (!WriteHostFile(temp, bytes)) {
+    if (!WriteBytes(temp, bytes)) {
         fs::remove(temp, ec);
         return false;
     }
     fs::rename(temp, *host, ec);
     if (ec) fs::remove(temp, ec);
     return !ec;
+}
+
+bool FakeFiles::WriteBytes(const fs::path& file, const std::string& bytes) {
+    const auto failAfter = std::exchange(failAfter_, std::nullopt);
+    if (!failAfter || *failAfter > bytes.size()) return WriteHostFile(file, bytes);
+    (void)WriteHostFile(file, bytes.substr(0, *failAfter));
+    return false;
 }
 
 bool FakeFiles::Remove(const std::string& path) {
@@ -197,6 +212,8 @@ std::vector<std::string> FolderNames(const std::string& winFolder) {
 }  // namespace
 
 void FakeFiles::DenyWrites(const std::string& winFolder) { deniedFolders_.push_back(FolderNames(winFolder)); }
+
+void FakeFiles::SetReadOnly(const std::string& winPath) { readOnlyFiles_.push_back(FolderNames(winPath)); }
 
 void FakeFiles::DenyNewFiles(const std::string& winFolder) { noNewFileFolders_.push_back(FolderNames(winFolder)); }
 
