@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "settings/BarSettings.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -54,21 +55,21 @@ public:
     Line lnSide{*this};
 
     // The tile rows, in frmeBig1.
-    ControlArray<Shape> shpRow;
-    ControlArray<Line> lnRow;
-    ControlArray<TextBox> lblFolder;   // glyph boxes
-    ControlArray<TextBox> txtNombre;   // name boxes
-    ControlArray<CheckBox> Check;      // swap check boxes
-    ControlArray<tav::Label> lblResp;       // backup buttons
-    ControlArray<TextBox> txtCarpeta;  // folder boxes
-    // The colour bar's button strip, in frmeBig1; hidden until a glyph box opens it.
+    ControlArray<Shape> shpRow{frmeBig1, TileCount};
+    ControlArray<Line> lnRow{frmeBig1, 4 * TileCount};
+    ControlArray<TextBox> lblFolder{frmeBig1, TileCount};     // glyph boxes
+    ControlArray<TextBox> txtNombre{frmeBig1, TileCount};     // name boxes
+    ControlArray<CheckBox> Check{frmeBig1, TileCount};        // swap check boxes
+    ControlArray<tav::Label> lblResp{frmeBig1, TileCount};    // backup buttons
+    ControlArray<TextBox> txtCarpeta{frmeBig1, TileCount};    // folder boxes
+    // The colour bar's button strip, above the rows; hidden until a glyph box opens it.
     Frame frmeColor2{static_cast<Container&>(frmeBig1)};
-    ControlArray<tav::Label> lblColor;
+    ControlArray<tav::Label> lblColor{frmeColor2, 5};
 
-    // The option grid, in frmeBig2.
+    // The option grid, in frmeBig2, below its pop-ups.
     Line Line1{frmeBig2};
-    ControlArray<Shape> shpLabel;
-    ControlArray<tav::Label> Label;
+    ControlArray<Shape> shpLabel{frmeBig2, 12};
+    ControlArray<tav::Label> Label{frmeBig2, 12};
     tav::Label lblTip{frmeBig2};
     ComboBox cboFont{frmeBig2};
     Frame frmeFont{static_cast<Container&>(frmeBig2)};
@@ -79,8 +80,8 @@ public:
     tav::Label lblOut{frmeOut};
 
     // The power buttons, in frmeBig3.
-    ControlArray<Shape> shpShut_down;
-    ControlArray<tav::Label> lblShut_down;
+    ControlArray<Shape> shpShut_down{frmeBig3, 2};
+    ControlArray<tav::Label> lblShut_down{frmeBig3, 2};
 
     Timer tmrOpen;   // the width grows
     Timer tmrMove;   // the content slides in

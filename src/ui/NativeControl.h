@@ -8,7 +8,7 @@ namespace tav {
 
 // A system control (a child window) placed by the control model: in twips inside its container,
 // shown while it, every frame around it, and some part of it inside those frames are visible.
-// The system paints it and gives it the mouse, so the window's own hit-testing never sees it; its
+// The system paints it and gives it the mouse, which so never reaches what lies beneath it; its
 // mouse and click events are the child's.
 class NativeControl : public Control, protected ChildEvents {
 public:
@@ -29,7 +29,7 @@ public:
     // Whether the control is on screen now (its own visibility and that of its frames).
     bool Shown() const { return shown_; }
 
-    bool TakesMouse() const override { return false; }
+    bool HasOwnMouse() const override { return true; }
     void Paint(Canvas&, PointTw) const override {}
     void Placed() override;
 
