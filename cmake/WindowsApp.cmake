@@ -91,3 +91,16 @@ elseif(MSVC)
   set_target_properties(Tavolin tavolin_core tavolin_win32 PROPERTIES MSVC_RUNTIME_LIBRARY "${CMAKE_MSVC_RUNTIME_LIBRARY}")
   target_link_options(Tavolin PRIVATE /MANIFEST:NO)
 endif()
+
+# tavolin_windows_tool(<name> [WIN32] <source...>): one small self-contained Windows program in the build
+# folder, linked like Tavolin.exe, for the end-to-end tests and the benchmarks that run it beside Tavolin.exe.
+function(tavolin_windows_tool name)
+  add_executable(${name} ${ARGN})
+  target_compile_definitions(${name} PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
+  if(MINGW)
+    target_link_options(${name} PRIVATE -municode -static -static-libgcc -static-libstdc++)
+  elseif(MSVC)
+    set_target_properties(${name} PROPERTIES MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+  endif()
+endfunction()
