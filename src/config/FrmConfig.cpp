@@ -75,7 +75,9 @@ FrmConfig::FrmConfig(Application& app)
     WireOpening();
     WireOptions();
     WireFontChoice();
+    WireBackup();
     WirePower();
+    WireTiles();
 }
 
 FrmConfig::~FrmConfig() = default;
@@ -265,7 +267,7 @@ void FrmConfig::eExe() {
     if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
-    SaveSettings(Services());
+    savedText_ = SaveSettings(Services());
     ForgetClicks();
 }
 
@@ -313,6 +315,9 @@ void FrmConfig::BackgroundMouseDown(int button) {
 
 void FrmConfig::BackgroundMouseMove() { ClearTip(); }
 
-void FrmConfig::ForgetClicks() { (void)Services().input.AsyncKeyState(VkLButton); }
+void FrmConfig::ForgetClicks() {
+    (void)Services().input.AsyncKeyState(VkLButton);
+    clickHeld_ = false;
+}
 
 }  // namespace tav

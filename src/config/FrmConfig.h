@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
@@ -40,6 +42,8 @@ public:
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
     void eStart();
     void eAbout();
+    // Warns that no installed font has the typed name.
+    void eMessage();
     // Paints the window and its boxes in ThemeColor.
     void eCChange();
     void eDivColor();
@@ -87,6 +91,7 @@ public:
     Timer tmrMove;   // the content slides in
     Timer tmrMouse;  // closes the window on a click beside it
     Timer tmrTip;    // the description line grows
+    Timer tmrChange{Services().timers, 500, false};  // swaps the two ticked rows
 
     // The window's state.
     int OpenPanel = 0;
@@ -131,7 +136,31 @@ private:
     // The icon font and the pop-up close button (FontChoice.cpp).
     void WireFontChoice();
     void FontChosen();
+    void FontTyped();
+    void SetIconFont(const FontSpec& font);
+    void ShowIconFontOnBar();
     void ClosePopup();
+
+    // The tile rows: names, folders and glyphs (TileEditor.cpp), drops (Drops.cpp), the swap of two
+    // rows (Swap.cpp).
+    void WireTiles();
+    void NameChanged(int row);
+    void FolderChanged(int row);
+    void GlyphChanged(int row);
+    bool GlyphKey(int row, int code);
+    void FolderFocus(int row, bool focused);
+    void CopyGlyph();
+    void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
+    void CheckClicked(int index);
+    void SwapRows();
+    // Takes the box's new text as `kept` when the settings file can hold it unchanged; otherwise puts
+    // `kept` back into the box and tells the user.
+    bool Takes(TextBox& box, std::string& kept);
+    bool Storable(const std::string& text) const;
+    void RefuseText();
+    // The backup buttons (Backup.cpp).
+    void WireBackup();
+    void Backup(int row);
 
     // The power buttons (Power.cpp).
     void WirePower();
@@ -144,6 +173,16 @@ private:
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;
+    // The last text of each box that the settings file can hold.
+    std::array<std::string, TileCount> keptName_, keptFolder_, keptGlyph_;
+    // The editor itself sets several boxes and saves once afterwards; or puts a refused text back.
+    bool quietRows_ = false;
+    bool restoring_ = false;
+    // The close watcher's left button: held since a press beside the window or inside it.
+    bool clickHeld_ = false;
+    bool pressedBeside_ = false;
+    // The settings file's text as eExe saved it last: what a backup writes.
+    std::string savedText_;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/ChildControl.h"
 #include "ui/Control.h"
@@ -26,6 +27,8 @@ public:
     void SetAlignment(TextAlign align);
     // Gives the control the keyboard focus.
     void SetFocus();
+    const std::string& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(const std::string& text);
     // Whether the control is on screen now (its own visibility and that of its frames).
     bool Shown() const { return shown_; }
 
@@ -42,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<NativeChild> native_;
+    std::string toolTip_;
     bool enabled_ = true;
     bool shown_ = false;
     FontSpec font_{"MS Sans Serif", 8.25};

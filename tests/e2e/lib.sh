@@ -90,6 +90,20 @@ e2e_start_app_in_desktop() {
   E2E_APP_DESKTOP=1
 }
 
+# Every program of the prefix, also one a test runs beside Tavolin.exe, in one desktop window as large as
+# the screen (the prefix's setting; compare e2e_start_app_in_desktop, which holds for one run). Call it
+# before the first program starts; the desktop is painted black like the bare screen.
+e2e_use_one_desktop() {
+  local size
+  size="$(tav_screen_size)" || e2e_fail "could not read the screen size"
+  if ! { "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f &&
+         "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f &&
+         "$WINE" reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f; } >/dev/null 2>&1; then
+    e2e_fail "could not set up the desktop window"
+  fi
+  "$WINESERVER" -w
+}
+
 # Ends the program and this prefix's Wine server, so that the next start begins a new Wine session: a killed
 # program's notification icon stays in Wine's notification area until then.
 e2e_restart_wine() {
@@ -158,6 +172,18 @@ e2e_shot() {
   local png="$E2E_OUT/${1:?e2e_shot needs a name}.png"
   import -silent -window root "$png" && printf '%s\n' "$png"
 }
+
+# e2e_shot_pixel <name> <x,y>: a screenshot's pixel as e2e_pixel prints it.
+e2e_shot_pixel() {
+  local xy="$2"
+  e2e_pixel "$(e2e_shot "$1")" "${xy%,*}" "${xy#*,}"
+}
+
+# e2e_window_named <regex>: prints the first visible X window whose title matches; fails when none does.
+e2e_window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
+
+# e2e_line <file> <n>: line n of a file with CR LF line ends, without its CR.
+e2e_line() { sed -n "$2p" "$1" | tr -d '\r'; }
 
 # e2e_pixel <png> <x> <y>: prints the pixel's colour as r,g,b (0-255).
 e2e_pixel() {

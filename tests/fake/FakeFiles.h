@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +10,12 @@
 
 namespace tav::fake {
 
-// Drive C: as a scratch folder of its own, made with the fake and removed with it.
+// Drive C: as a scratch folder of its own, made with the fake and removed with it, and so any other
+// drive that AddDrive adds.
 //
-// Windows paths map onto it as Windows reads them: the drive letter in either case, "\" or "/"
+// Windows paths map onto them as Windows reads them: the drive letter in either case, "\" or "/"
 // between names, repeated separators taken as one ("C:\\Tavolin3.txt"), "." and ".." resolved, and
-// names matched without regard to ASCII case against what exists. Other drives, relative and
+// names matched without regard to ASCII case against what exists. Drives not added, relative and
 // network paths, and names with characters Windows forbids, map to nothing: every call on them fails.
 class FakeFiles final : public Files {
 public:
@@ -45,6 +47,8 @@ public:
     std::string ProgramFolder() override { return programFolder_; }
     std::string ExecutableName() override { return executableName_; }
 
+    // Makes drive `letter` (empty) from now on.
+    void AddDrive(char letter);
     // Sets what ProgramFolder reports; the folder is not made.
     void SetProgramFolder(std::string winPath) { programFolder_ = std::move(winPath); }
     void SetExecutableName(std::string name) { executableName_ = std::move(name); }
@@ -86,7 +90,8 @@ private:
     bool IsReadOnly(const std::string& winPath) const;
     bool WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
-    std::filesystem::path root_;
+    std::filesystem::path root_;  // drive C:
+    std::map<char, std::filesystem::path> otherDrives_;
     std::string programFolder_ = "C:\\Tavolin";
     std::string executableName_ = "Tavolin";
     std::vector<std::vector<std::string>> deniedFolders_;  // names in lower case

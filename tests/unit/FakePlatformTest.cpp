@@ -271,6 +271,29 @@ TEST(FakeFilesTest, ScratchDriveGoesAwayWithTheFake) {
     EXPECT_FALSE(std::filesystem::exists(root));
 }
 
+TEST(FakeFilesTest, AnAddedDriveIsAScratchFolderOfItsOwn) {
+    std::filesystem::path root;
+    {
+        FakeFiles files;
+        files.AddDrive('d');
+        EXPECT_EQ(files.Attributes("D:\\"), FakeFiles::DirectoryAttribute);
+        EXPECT_EQ(files.Attributes("E:\\"), std::nullopt);
+        files.MakeFolder("D:\\Backup");
+        EXPECT_TRUE(files.WriteReplacing("d:\\backup\\x.txt", "on D"));
+        EXPECT_EQ(files.ReadFile("D:\\Backup\\x.txt"), "on D");
+        EXPECT_FALSE(files.Exists("C:\\Backup"));
+        // ".." stops at the drive's root.
+        EXPECT_EQ(files.HostPath("D:\\..\\Backup"), files.HostPath("D:\\Backup"));
+        files.DenyWrites("C:\\");
+        EXPECT_TRUE(files.WriteReplacing("D:\\y.txt", "still"));
+        files.DenyWrites("D:\\Backup");
+        EXPECT_FALSE(files.WriteReplacing("D:\\Backup\\x.txt", "denied"));
+        root = files.HostPath("D:\\");
+        EXPECT_NE(root, files.Root());
+    }
+    EXPECT_FALSE(std::filesystem::exists(root));
+}
+
 TEST(Cp1252Test, EveryByteSurvivesARoundTrip) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
