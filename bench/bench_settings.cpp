@@ -1,9 +1,8 @@
 // Time to read and to write the settings file, on the scratch drive of the fake platform (a real
-// folder), and the size of the Windows build when it has been built.
+// folder), each beside the same bytes read or written through the same file layer alone.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
+#include <string>
 
 #include "fake/FakePlatform.h"
 #include "settings/Defaults.h"
@@ -39,23 +38,25 @@ void BM_SaveSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
 
-void PrintExeSize() {
-    const std::filesystem::path exe = std::filesystem::path(TAVOLIN_SOURCE_DIR) / "build/windows/Tavolin.exe";
-    std::error_code error;
-    const auto size = std::filesystem::file_size(exe, error);
-    if (error) {
-        std::printf("Tavolin.exe: not built (%s)\n", exe.string().c_str());
-    } else {
-        std::printf("Tavolin.exe: %ju bytes (%.1f KiB)\n", static_cast<std::uintmax_t>(size), size / 1024.0);
-    }
+// The yardsticks: what the file layer costs for the same file, without the settings code.
+void BM_ReadSameBytes(benchmark::State& state) {
+    FakePlatform fp;
+    PrepareDefaults();
+    tav::SaveSettings(fp.platform());
+    const std::string path = tav::SettingsFilePath(fp.files);
+    for (auto _ : state) benchmark::DoNotOptimize(fp.files.Read(path));
 }
+BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteSameBytes(benchmark::State& state) {
+    FakePlatform fp;
+    PrepareDefaults();
+    const std::string path = tav::SettingsFilePath(fp.files);
+    const std::string bytes = tav::SettingsText(tav::BarSettings, fp.locale);
+    for (auto _ : state) benchmark::DoNotOptimize(fp.files.WriteReplacing(path, bytes));
+}
+BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintExeSize();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -1,37 +1,19 @@
 // The cost of the edge watcher's 100 ms tick while the bar is closed and the pointer is away from
 // the edge: its time, and the heap allocations, repaints, moves, alpha changes and timer starts it
 // causes, all of which must be zero. The 10 ms timers are fired after each tick too, in case the
-// tick started one.
+// tick started one. Beside it, 100 ms of the bar opened to stay and left still: the same counts, and
+// how many timers fire in that time.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
+#include "CountingAllocator.h"
 #include "bar/FrmSide.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Counts every heap allocation of the process, so the benchmark can tell whether a tick allocates.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -55,10 +37,15 @@ public:
 
     long long starts = 0;
 
+    long long fired = 0;
+
     // Fires once every timer that runs with this interval, as the message loop would.
     void Fire(unsigned intervalMs) {
         for (Slot& slot : slots_) {
-            if (slot.sink != nullptr && slot.interval == intervalMs) slot.sink->OnTimer();
+            if (slot.sink != nullptr && slot.interval == intervalMs) {
+                ++fired;
+                slot.sink->OnTimer();
+            }
         }
     }
 
@@ -85,6 +72,11 @@ struct ClosedBar {
         timers.Fire(100);
         timers.Fire(10);
     }
+    // 100 ms of an open bar: one watcher tick and ten of the 10 ms timers.
+    void HundredMs() {
+        timers.Fire(100);
+        for (int i = 0; i < 10; ++i) timers.Fire(10);
+    }
 
     fake::FakePlatform fp;
     HandTimers timers;
@@ -98,7 +90,7 @@ struct ClosedBar {
 void BM_ClosedWatcherTick(benchmark::State& state) {
     ClosedBar closed(static_cast<int>(state.range(0)));
     if (closed.bar->Width() != 1 || closed.bar->Visible()) state.SkipWithError("the bar did not close");
-    const long long allocated = allocations.load();
+    const long long allocated = bench::HeapAllocations();
     const int invalidated = closed.window->InvalidateCount();
     const std::size_t moved = closed.window->BoundsHistory().size();
     const std::size_t faded = closed.window->AlphaHistory().size();
@@ -106,7 +98,7 @@ void BM_ClosedWatcherTick(benchmark::State& state) {
     for (auto _ : state) closed.Cycle();
     const double ticks = static_cast<double>(state.iterations());
     const auto perTick = [&](double count) { return benchmark::Counter(count / ticks); };
-    state.counters["allocs"] = perTick(static_cast<double>(allocations.load() - allocated));
+    state.counters["allocs"] = perTick(static_cast<double>(bench::HeapAllocations() - allocated));
     state.counters["repaints"] = perTick(closed.window->InvalidateCount() - invalidated);
     state.counters["moves"] = perTick(static_cast<double>(closed.window->BoundsHistory().size() - moved));
     state.counters["alphas"] = perTick(static_cast<double>(closed.window->AlphaHistory().size() - faded));
@@ -115,6 +107,28 @@ void BM_ClosedWatcherTick(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "move-cursor mode" : "click mode");
 }
 BENCHMARK(BM_ClosedWatcherTick)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+void BM_OpenStill100ms(benchmark::State& state) {
+    ClosedBar bar(0);
+    bar.window->TrayMessage(TrayLeftUp);
+    for (int i = 0; i < 30; ++i) bar.HundredMs();  // the slide-in and the fade-in end
+    fake::FakeWindow* panel = bar.fp.windows.FindByTitle("Tavolin clock");
+    if (!bar.bar->Visible() || panel == nullptr) state.SkipWithError("the bar did not open");
+    const auto repaints = [&] { return bar.window->InvalidateCount() + (panel ? panel->InvalidateCount() : 0); };
+    const auto moves = [&] { return bar.window->BoundsHistory().size() + (panel ? panel->BoundsHistory().size() : 0); };
+    const long long allocated = bench::HeapAllocations();
+    const int invalidated = repaints();
+    const std::size_t moved = moves();
+    const long long fired = bar.timers.fired;
+    for (auto _ : state) bar.HundredMs();
+    const double spans = static_cast<double>(state.iterations());
+    const auto perSpan = [&](double count) { return benchmark::Counter(count / spans); };
+    state.counters["allocs"] = perSpan(static_cast<double>(bench::HeapAllocations() - allocated));
+    state.counters["repaints"] = perSpan(repaints() - invalidated);
+    state.counters["moves"] = perSpan(static_cast<double>(moves() - moved));
+    state.counters["timer_ticks"] = perSpan(static_cast<double>(bar.timers.fired - fired));
+}
+BENCHMARK(BM_OpenStill100ms)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

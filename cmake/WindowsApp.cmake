@@ -54,10 +54,6 @@ add_custom_command(
   COMMENT "Putting the font beside Tavolin.exe"
   VERBATIM)
 
-# Generated files are visible only to targets of this directory; programs built elsewhere from the same
-# resource script (the benchmarks) wait for this target.
-add_custom_target(tavolin_resources DEPENDS ${TAVOLIN_CHARMS} ${TAVOLIN_ICON} ${TAVOLIN_FONT_BESIDE_EXE})
-
 # The Win32 layer as a library, so that the benchmarks can drive the real windows too.
 file(GLOB TAVOLIN_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/win32/*.cpp)
 list(FILTER TAVOLIN_WIN32_SOURCES EXCLUDE REGEX "/WinMain\\.cpp$")
@@ -68,14 +64,18 @@ target_link_libraries(tavolin_win32 PUBLIC tavolin_core
   user32 gdi32 shell32 comctl32 ole32 oleaut32 uuid windowscodecs sensapi shlwapi msimg32 comdlg32 advapi32 version
   dwmapi)
 
+# The compiled resources as one object, linked into Tavolin.exe and into the benchmark that drives its windows;
+# the pictures are drawn by this target alone, so every program that links it waits for them.
 set(TAVOLIN_RC ${TAVOLIN_RESOURCE_SOURCE}/tavolin.rc)
-add_executable(Tavolin WIN32 src/platform/win32/WinMain.cpp ${TAVOLIN_RC}
-               ${TAVOLIN_CHARMS} ${TAVOLIN_ICON} ${TAVOLIN_FONT_BESIDE_EXE})
+add_library(tavolin_resources OBJECT ${TAVOLIN_RC} ${TAVOLIN_CHARMS} ${TAVOLIN_ICON})
 # The resource compiler does not report the files that ICON, BITMAP and RT_MANIFEST statements read.
 set_source_files_properties(${TAVOLIN_RC} PROPERTIES OBJECT_DEPENDS
   "${TAVOLIN_CHARMS};${TAVOLIN_ICON};${TAVOLIN_RESOURCE_SOURCE}/tavolin.manifest;${TAVOLIN_RESOURCE_SOURCE}/resource_ids.h")
-target_include_directories(Tavolin PRIVATE ${TAVOLIN_RESOURCE_SOURCE} ${TAVOLIN_RESOURCE_OUTPUT})
-target_link_libraries(Tavolin PRIVATE tavolin_win32)
+target_include_directories(tavolin_resources PRIVATE ${TAVOLIN_RESOURCE_SOURCE} ${TAVOLIN_RESOURCE_OUTPUT})
+target_link_libraries(tavolin_resources PRIVATE tavolin_core)
+
+add_executable(Tavolin WIN32 src/platform/win32/WinMain.cpp ${TAVOLIN_FONT_BESIDE_EXE})
+target_link_libraries(Tavolin PRIVATE tavolin_win32 tavolin_resources)
 # The exe lands directly in the build folder, also with multi-configuration generators (the generator
 # expression keeps them from adding a folder per configuration).
 set_target_properties(Tavolin PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
@@ -91,3 +91,16 @@ elseif(MSVC)
   set_target_properties(Tavolin tavolin_core tavolin_win32 PROPERTIES MSVC_RUNTIME_LIBRARY "${CMAKE_MSVC_RUNTIME_LIBRARY}")
   target_link_options(Tavolin PRIVATE /MANIFEST:NO)
 endif()
+
+# tavolin_windows_tool(<name> [WIN32] <source...>): one small self-contained Windows program in the build
+# folder, linked like Tavolin.exe, for the end-to-end tests and the benchmarks that run it beside Tavolin.exe.
+function(tavolin_windows_tool name)
+  add_executable(${name} ${ARGN})
+  target_compile_definitions(${name} PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
+  if(MINGW)
+    target_link_options(${name} PRIVATE -municode -static -static-libgcc -static-libstdc++)
+  elseif(MSVC)
+    set_target_properties(${name} PROPERTIES MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+  endif()
+endfunction()

@@ -1,8 +1,10 @@
 // Opens and closes the settings window 20 times from the bar, as a right click on the bar's background
 // does, and prints the time from the click to the window's first frame (its load and one paint; the
-// slide-in that follows is designed to take 170 ms and is not counted) and the process's GDI and USER
-// objects after the first cycle and after the last. GetGuiResources gives 0 where the system does not
-// count them (Wine), so the handles the Win32 layer's own wrappers hold are printed beside them.
+// slide-in that follows is designed to take 170 ms and is not counted) beside the time a plain window
+// with the same child windows, as the first frame showed them, takes to be made and drawn; and the
+// process's GDI and USER objects after the first cycle and after the last. GetGuiResources gives 0
+// where the system does not count them (Wine), so the handles the Win32 layer's own wrappers hold are
+// printed beside them.
 // Writes the figures to bench_config.txt beside the exe too.
 #include <windows.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowCopy.h"
 #include "bar/FrmSide.h"
 #include "config/FrmConfig.h"
 #include "platform/win32/OwnedHandle.h"
@@ -60,7 +63,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // What the start-up screen would have set.
     tav::UiLanguage = "ENGLISH";
     tav::WindowsVersion = 10.0;
-    std::vector<double> times;
+    std::vector<double> times, plain;
+    std::vector<tav::bench::WindowCopy> firstFrame;
     Objects first{}, last{};
     {
         tav::Application app(platform.Get());
@@ -78,22 +82,32 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                            RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             ::QueryPerformanceCounter(&painted);
             times.push_back(Milliseconds(start, painted));
+            if (cycle == 1) firstFrame = tav::bench::CopyWindowTree(tav::HandleOf(&app.Config()->Native()));
             Pump(400);
             app.UnloadConfig();
             Pump(300);
             (cycle == 1 ? first : last) = Count();
         }
     }
+    for (int cycle = 1; cycle <= Cycles; ++cycle) {
+        plain.push_back(tav::bench::TimePlainCopy(firstFrame, instance));
+        Pump(100);
+    }
     std::sort(times.begin(), times.end());
-    char report[1024];
+    std::sort(plain.begin(), plain.end());
+    char report[1536];
     std::snprintf(report, sizeof report,
                   "settings window, right click to first frame over %d openings: median %.2f ms, fastest %.2f ms, "
+                  "slowest %.2f ms\n"
+                  "plain window with the same %u child windows, made and drawn: median %.2f ms, fastest %.2f ms, "
                   "slowest %.2f ms\n"
                   "after cycle 1:  GDI objects %lu, USER objects %lu (GetGuiResources); owned by the Win32 layer: "
                   "%ld GDI objects, %ld windows\n"
                   "after cycle %d: GDI objects %lu, USER objects %lu (GetGuiResources); owned by the Win32 layer: "
                   "%ld GDI objects, %ld windows\n",
-                  Cycles, times[times.size() / 2], times.front(), times.back(), first.gdi, first.user, first.ownedGdi,
+                  Cycles, times[times.size() / 2], times.front(), times.back(),
+                  static_cast<unsigned>(firstFrame.size() - 1),
+                  plain[plain.size() / 2], plain.front(), plain.back(), first.gdi, first.user, first.ownedGdi,
                   first.ownedWindows, Cycles, last.gdi, last.user, last.ownedGdi, last.ownedWindows);
     std::fputs(report, stdout);
     if (FILE* out = std::fopen("bench_config.txt", "w")) {

@@ -1,9 +1,6 @@
-// The yardsticks for Tavolin's idle cost: one borderless window, one 100 ms timer and a message
-// loop. Built four times: bench_idle_minimal's timer does nothing; bench_idle_poll's timer reads what
-// the bar's edge watcher reads on every tick (the pointer and the left button, twice), so the
-// difference between the two is the cost of the poll itself; bench_idle_pointer and
-// bench_idle_buttons each make one half of those calls, to show which half costs what. It talks to
-// Win32 directly.
+// The yardstick that bench/run.sh measures beside Tavolin.exe: one borderless window, one 100 ms timer
+// and a message loop, the timer reading what the bar's edge watcher reads on every tick (the pointer
+// and the left button, twice). Anything Tavolin costs beyond it is its own. It talks to Win32 directly.
 #include <windows.h>
 
 namespace {
@@ -11,14 +8,10 @@ namespace {
 LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER: {
-#ifdef IDLE_READ_POINTER
             POINT pointer;
             ::GetCursorPos(&pointer);
-#endif
-#ifdef IDLE_READ_BUTTONS
             (void)::GetAsyncKeyState(VK_LBUTTON);
             (void)::GetAsyncKeyState(VK_LBUTTON);
-#endif
             return 0;
         }
         case WM_DESTROY:
@@ -36,10 +29,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = Procedure;
     windowClass.hInstance = instance;
-    windowClass.lpszClassName = L"IdleMinimal";
+    windowClass.lpszClassName = L"TavolinBenchYardstick";
     if (::RegisterClassExW(&windowClass) == 0) return 1;
-    HWND window = ::CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Idle minimal", WS_POPUP, 0, 0, 1,
-                                    1, nullptr, nullptr, instance, nullptr);
+    HWND window = ::CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.lpszClassName, L"Tavolin yardstick", WS_POPUP, 0,
+                                    0, 1, 1, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     ::ShowWindow(window, SW_SHOWNOACTIVATE);
     ::SetTimer(window, 1, 100, nullptr);
