@@ -172,17 +172,29 @@ void FrmSide::FadeIn() {
 
 void FrmSide::FadeOut() {
     if (level_ <= FadeOutDoneLevel) {
+        const bool hiding = Visible();
         SetVisible(false);
         SetWidth(ClosedWidth);
         if (app_.LoadedDate() != nullptr) app_.UnloadDate();
-        // The Share charm's screenshot, now that the bar and the panel are off the screen.
-        if (CapturePending) shots_.CaptureScreen(&Native());
-        CapturePending = false;
+        // Hidden windows leave the screen only when the system next draws it, so the Share charm's
+        // screenshot waits a moment, counted from the last time the bar went.
+        if (CapturePending) {
+            if (hiding) tmrShot.SetEnabled(false);
+            tmrShot.SetEnabled(true);
+        }
         tmrQuit.SetEnabled(false);
         return;
     }
     SetWidth(OpenWidth);
     SetOpacityLevel(level_ - FadeOutStep);
+}
+
+// A bar opened again meanwhile would be in the picture: the screenshot then waits for its next close.
+void FrmSide::TakePendingShot() {
+    tmrShot.SetEnabled(false);
+    if (Visible()) return;
+    shots_.CaptureScreen(&Native());
+    CapturePending = false;
 }
 
 void FrmSide::SetOpacityLevel(int level) {

@@ -62,6 +62,7 @@ FrmSide::FrmSide(Application& app)
       tmrOpen(app.Services().timers, 10, false),
       tmrQuit(app.Services().timers, 10, false),
       tmrEnd(app.Services().timers, 1000, false),
+      tmrShot(app.Services().timers, 100, false),
       app_(app),
       shots_(app.Services()) {
     Move(0, -375, 4125, 11520);
@@ -73,6 +74,7 @@ FrmSide::FrmSide(Application& app)
     BuildCharms();
     Usuario.SetVisible(false);
     tmrEnd.OnTick = [this] { Quit(); };
+    tmrShot.OnTick = [this] { TakePendingShot(); };
     WireWatcher();
     WireButtons();
 }

@@ -60,6 +60,7 @@ public:
     Timer tmrOpen;   // the fade-in
     Timer tmrQuit;   // the fade-out
     Timer tmrEnd;    // hold-to-quit on the background
+    Timer tmrShot;   // the Share charm's screenshot, once the screen has been drawn again without the bar
 
     // The edge watcher's state.
     bool EdgeArmed = false;       // seen on the edge column with the left button up
@@ -87,6 +88,7 @@ private:
     void Slide();
     void FadeIn();
     void FadeOut();
+    void TakePendingShot();
     void OpenToStay();
     void CouplePanel();
     bool IsAtRest() const;

@@ -16,17 +16,33 @@ void ScreenShots::eBuscar(const std::string& folder) {
 }
 
 void ScreenShots::CaptureScreen(const NativeWindow* owner) {
-    // The Pictures folder is wherever the system keeps it for this user, which need not be under
-    // C:\Users; the screen is read directly, so the user's clipboard is left alone.
+    // The screen is read directly; the picture then goes on the clipboard as the system's own
+    // screenshot key puts it there. A clipboard another program holds just goes without it.
+    const auto image = platform_.capture.Take();
+    if (image) (void)platform_.clipboard.SetBitmap(*image);
+    if (!image || !Save(*image)) platform_.dialogs.Message(owner, "Error.", "Tavolin", MessageIcon::Error);
+}
+
+// The Pictures folder is wherever the system keeps it for this user, which need not be under C:\Users.
+bool ScreenShots::Save(const ScreenImage& image) {
     const auto folder = platform_.system.PicturesFolder();
-    bool saved = false;
-    if (folder) {
-        ShotExists = true;
-        ShotNumber = 1;
+    if (!folder) return false;
+    ShotExists = true;
+    ShotNumber = 1;
+    for (;;) {
         while (ShotExists) eBuscar(*folder);
-        saved = platform_.capture.SaveScreenAsPng(*folder + "\\" + ShotFileName(ShotNumber));
+        switch (platform_.capture.SaveAsPng(image, *folder + "\\" + ShotFileName(ShotNumber))) {
+            case NewFile::Written:
+                return true;
+            case NewFile::Failed:
+                return false;
+            case NewFile::NameTaken:
+                // Another file took the name after the probe: it stays, and the series goes on past it.
+                ++ShotNumber;
+                ShotExists = true;
+                break;
+        }
     }
-    if (!saved) platform_.dialogs.Message(owner, "Error.", "Tavolin", MessageIcon::Error);
 }
 
 }  // namespace tav

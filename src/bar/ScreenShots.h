@@ -8,13 +8,13 @@ namespace tav {
 // "Snapvel.png" for 1, "Snapvel (n).png" from 2 on.
 std::string ShotFileName(int number);
 
-// The Share charm's screenshots: the whole screen saved as PNG in the user's Pictures folder under
-// the first free name of the Snapvel series.
+// The Share charm's screenshots: the whole screen put on the clipboard and saved as PNG in the user's
+// Pictures folder under the first free name of the Snapvel series.
 class ScreenShots {
 public:
     explicit ScreenShots(Platform& platform) : platform_(platform) {}
 
-    // Saves the screen as it is now; any failure is told to the user with "Error.".
+    // Copies the screen as it is now; a picture not saved is told to the user with "Error.".
     void CaptureScreen(const NativeWindow* owner);
     // Probes the name for ShotNumber in `folder`: an existing file moves on to the next number.
     void eBuscar(const std::string& folder);
@@ -23,6 +23,9 @@ public:
     bool ShotExists = false;
 
 private:
+    // Writes the picture under the first free name, never over a file; false when it cannot.
+    bool Save(const ScreenImage& image);
+
     Platform& platform_;
 };
 

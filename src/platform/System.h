@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,23 @@ struct ProgramVersion {
 };
 
 enum class MessageIcon { Information, Error, Warning };
+
+// A picture of the screen: rows from the top, three bytes a pixel (blue, green, red), each row padded
+// to a multiple of four bytes, as a 24-bit Windows bitmap lays them out.
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    std::size_t Stride() const { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
+    // Some pixels, and exactly as many bytes as the rows take.
+    bool Whole() const {
+        return width > 0 && height > 0 && pixels.size() == Stride() * static_cast<std::size_t>(height);
+    }
+};
+
+// How writing a new file ended: NameTaken when a file of that name exists, which is left as it was.
+enum class NewFile { Written, NameTaken, Failed };
 
 class SystemInfo {
 public:
@@ -49,6 +67,8 @@ public:
     virtual ~Clipboard() = default;
     virtual std::optional<std::string> Text() = 0;
     virtual bool SetText(const std::string& utf8) = 0;
+    // Puts the picture on the clipboard as a device-independent bitmap, in place of what it held.
+    virtual bool SetBitmap(const ScreenImage& image) = 0;
 };
 
 class Power {
@@ -66,8 +86,10 @@ public:
 class ScreenCapture {
 public:
     virtual ~ScreenCapture() = default;
-    // Writes the whole virtual screen as a PNG file.
-    virtual bool SaveScreenAsPng(const std::string& path) = 0;
+    // The whole virtual screen as the user sees it now; nothing when it cannot be read.
+    virtual std::optional<ScreenImage> Take() = 0;
+    // Writes the picture as a new PNG file; a file already under that name is never replaced.
+    virtual NewFile SaveAsPng(const ScreenImage& image, const std::string& path) = 0;
 };
 
 class Process {

@@ -1,42 +1,66 @@
 #!/usr/bin/env bash
-# A click on the Share charm closes the bar and saves a PNG of the whole screen, without the bar or the
-# clock panel in it, as "Snapvel.png" in the user's Pictures folder; the next click saves "Snapvel (2).png".
+# Share clicks in a row: each closes the bar and saves a PNG of the whole screen, without the bar or the clock
+# panel in it, under the next name of the series "Snapvel.png", "Snapvel (2).png", ... in the user's Pictures
+# folder, and leaves that picture on the clipboard as a bitmap (CF_DIB).
+#
+# It runs inside a Wine desktop window: there, as on Windows, the screen under a hidden window is drawn again
+# by another process a moment later, so a screenshot taken at once would still show the bar and the panel.
+#
+# The clipboard is read by clipboard_dib.exe (tests/e2e/tools), a Win32 helper run in the same Wine session,
+# which writes the clipboard's CF_DIB as a BMP file: what a program pasting the picture would get. (Wine also
+# offers it to X programs: `xclip -selection clipboard -t TARGETS -o` lists image/bmp and PIXMAP.)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
+shots=6
+
 e2e_begin capture
-e2e_start_app
-read -r ix iy <<<"$(e2e_wait_for 30 e2e_tray_icon_pos)" || e2e_fail "no notification icon"
+e2e_mouse_move 640 400
+e2e_start_app_in_desktop
+read -r ix iy <<<"$(e2e_wait_for 30 e2e_tray_icon_pos)" || e2e_fail "no notification icon in the taskbar"
 
 # Wherever this prefix keeps the user's Pictures (a folder of the prefix or a link into HOME).
 shot_file() { find -L "$E2E_C/users" "$HOME" -name "$1" -path '*Pictures*' -print -quit 2>/dev/null | grep .; }
+shot_name() { if (( $1 == 1 )); then echo "Snapvel.png"; else echo "Snapvel ($1).png"; fi; }
 bar_open() { [[ "$(e2e_pixel "$(e2e_shot open)" 1250 100)" == "17,17,17" ]]; }
+bar_closed() { [[ "$(e2e_pixel "$(e2e_shot closed)" 1250 100)" == "0,0,0" ]]; }
+# dark <png> <geometry>: every pixel of that part of the picture is black.
+dark() { [[ "$(convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:maxima]' info:)" == 0 ]]; }
 
 share() {
+  e2e_mouse_move 640 400
+  e2e_wait_for 10 bar_closed || e2e_fail "the bar is not closed before screenshot $1"
   e2e_click "$ix" "$iy"                      # the icon opens the bar to stay
-  e2e_wait_for 10 bar_open || e2e_fail "the bar did not open"
+  e2e_wait_for 10 bar_open || e2e_fail "the bar did not open for screenshot $1"
   # The bar is 106 px wide at the right edge; the Share charm is the second 100-px cell of the charms.
   e2e_click 1227 300
 }
 
-share
-png="$(e2e_wait_for 20 shot_file Snapvel.png)" || e2e_fail "no Snapvel.png in the Pictures folder"
-sleep 0.5
-read -r format size <<<"$(identify -format '%m %wx%h\n' "$png" | head -1)"
-[[ "$format" == "PNG" ]] || e2e_fail "Snapvel.png holds $format data"
-[[ "$size" == "1280x800" ]] || e2e_fail "the screenshot is $size, not the screen's 1280x800"
-cp "$png" "$E2E_OUT/Snapvel.png"
-# What stays on the screen is in the picture: Wine's notification area near the top-left corner.
-[[ "$(e2e_pixel "$png" 100 32)" != "0,0,0" ]] || e2e_fail "the screenshot does not show the screen"
-[[ "$(e2e_pixel "$png" 1250 100)" == "0,0,0" ]] || e2e_fail "the bar is in the screenshot"
-[[ "$(e2e_pixel "$png" 1227 300)" == "0,0,0" ]] || e2e_fail "the Share charm is in the screenshot"
-# The clock panel stands 740 twips (49 px) from the bottom-left corner while the bar is open.
-for xy in "80 700" "150 720" "250 690"; do
-  read -r x y <<<"$xy"
-  [[ "$(e2e_pixel "$png" "$x" "$y")" == "0,0,0" ]] || e2e_fail "the clock panel is in the screenshot at $x,$y"
+for (( n = 1; n <= shots; n++ )); do
+  name="$(shot_name "$n")"
+  share "$n"
+  png="$(e2e_wait_for 20 shot_file "$name")" || e2e_fail "Share click $n wrote no $name"
+  cp "$png" "$E2E_OUT/$name"
+  read -r format size <<<"$(identify -format '%m %wx%h\n' "$png" | head -1)"
+  [[ "$format" == "PNG" ]] || e2e_fail "$name holds $format data"
+  [[ "$size" == "1280x800" ]] || e2e_fail "$name is $size, not the screen's 1280x800"
+  # What stays on the screen is in the picture: the desktop's taskbar.
+  dark "$png" 1280x20+0+780 && e2e_fail "$name does not show the taskbar"
+  # The open bar covers the right 106 px above the taskbar; the clock panel stands at 49,613 (513x138).
+  dark "$png" 106x780+1174+0 || e2e_fail "the bar is in $name"
+  dark "$png" 513x138+49+613 || e2e_fail "the clock panel is in $name"
 done
 
-share
-second="$(e2e_wait_for 20 shot_file 'Snapvel (2).png')" || e2e_fail "the second click wrote no Snapvel (2).png"
-cp "$second" "$E2E_OUT/Snapvel (2).png"
+pictures="$(dirname "$png")"
+listed="$(find -L "$pictures/" -maxdepth 1 -type f -printf '%f\n' | sort)"
+expected="$(for (( n = 1; n <= shots; n++ )); do shot_name "$n"; done | sort)"
+[[ "$listed" == "$expected" ]] || e2e_fail "the Pictures folder holds $(tr '\n' '|' <<<"$listed"), not the series"
+
+formats="$("$WINE" "$E2E_BUILD/clipboard_dib.exe" 'C:\clipboard.bmp' 2>>"$E2E_OUT/clipboard.log" | tr -d '\r')" ||
+  e2e_fail "the clipboard holds no bitmap (formats: $formats)"
+echo "clipboard formats: $formats" >>"$E2E_OUT/clipboard.log"
+cp "$E2E_C/clipboard.bmp" "$E2E_OUT/clipboard.bmp"
+[[ "$(identify -format '%wx%h' "$E2E_OUT/clipboard.bmp")" == "1280x800" ]] || e2e_fail "the clipboard bitmap is not the screen's size"
+differ="$(compare -metric AE "$E2E_OUT/clipboard.bmp" "$png" null: 2>&1)" || true
+[[ "$differ" == 0 ]] || e2e_fail "the clipboard bitmap differs from $(basename "$png") in $differ pixels"
 e2e_pass

@@ -4,9 +4,17 @@
 
 namespace tav::fake {
 
-bool FakeScreenCapture::SaveScreenAsPng(const std::string& path) {
+std::optional<ScreenImage> FakeScreenCapture::Take() {
+    ++takes;
+    if (onTake) onTake();
+    return screen;
+}
+
+NewFile FakeScreenCapture::SaveAsPng(const ScreenImage&, const std::string& path) {
     paths.push_back(path);
-    return !fail && files_.WriteAsSystem(path, std::string(FileBytes));
+    if (beforeSave) beforeSave(path);
+    if (files_.Attributes(path)) return NewFile::NameTaken;
+    return !failSave && files_.WriteAsSystem(path, std::string(FileBytes)) ? NewFile::Written : NewFile::Failed;
 }
 
 void FakeProcess::Exit(int code) {

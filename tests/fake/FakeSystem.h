@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,11 +61,20 @@ public:
         text = utf8;
         return true;
     }
+    // Every picture offered, also when another program holds the clipboard (`setBitmapResult` false).
+    bool SetBitmap(const ScreenImage& image) override {
+        bitmaps.push_back(image);
+        if (!setBitmapResult) return false;
+        text.reset();
+        return true;
+    }
 
     std::optional<std::string> text;  // nothing: the clipboard holds no text
     int reads = 0;
     std::vector<std::string> writes;
     bool setTextResult = true;
+    std::vector<ScreenImage> bitmaps;
+    bool setBitmapResult = true;
 };
 
 // Records the requests; nothing is ever shut down or started.
@@ -89,16 +99,25 @@ public:
     bool result = true;
 };
 
-// Saves a small stand-in file on the fake drive, where a missing or denied folder fails as it would
-// for a real capture; the file is not among the program's own writes (FakeFiles::Writes).
+// Takes `screen` as the picture and saves a small stand-in file on the fake drive, where a missing or
+// denied folder fails as it would for a real capture and an existing file is left alone; the file is
+// not among the program's own writes (FakeFiles::Writes).
 class FakeScreenCapture final : public ScreenCapture {
 public:
     static constexpr std::string_view FileBytes = "\x89PNG\r\n\x1a\n";
     explicit FakeScreenCapture(FakeFiles& files) : files_(files) {}
-    bool SaveScreenAsPng(const std::string& path) override;
+    std::optional<ScreenImage> Take() override;
+    NewFile SaveAsPng(const ScreenImage& image, const std::string& path) override;
 
-    std::vector<std::string> paths;
-    bool fail = false;
+    // A 2x2 picture; nothing: the screen cannot be read.
+    std::optional<ScreenImage> screen = ScreenImage{2, 2, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0}};
+    int takes = 0;
+    // Runs as the screen is read, to look at what is on it then.
+    std::function<void()> onTake;
+    std::vector<std::string> paths;  // every save asked for, in order
+    bool failSave = false;
+    // Runs as a save begins, as another program that makes a file of the chosen name would.
+    std::function<void(const std::string& path)> beforeSave;
 
 private:
     FakeFiles& files_;

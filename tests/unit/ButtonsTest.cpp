@@ -203,19 +203,83 @@ TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
     EXPECT_TRUE(IsClosed());
 }
 
-TEST_F(ButtonsTest, TheShareCharmTakesItsScreenshotOnlyWhenTheFadeOutHasHiddenTheBarAndThePanel) {
+// Hidden windows leave the screen when the system next draws it, so the screen is read a while later.
+TEST_F(ButtonsTest, TheShareCharmReadsTheScreenAMomentAfterTheFadeOutHasHiddenTheBarAndThePanel) {
+    std::vector<bool> shownAtTake;
+    os.capture.onTake = [&] { shownAtTake.push_back(BarWindow().Visible() || app.LoadedDate() != nullptr); };
     Click(Bar().lblButton[ShareCharm]);
     EXPECT_TRUE(Bar().CapturePending);
     os.timers.Advance(120);  // twelve fade-out steps from level 241 down to 1
     EXPECT_TRUE(Bar().Visible());
-    EXPECT_THAT(os.capture.paths, IsEmpty());
     os.timers.Advance(10);
     EXPECT_TRUE(IsClosed());
     EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_EQ(os.capture.takes, 0);
+    os.timers.Advance(90);
+    EXPECT_EQ(os.capture.takes, 0);
+    EXPECT_TRUE(Bar().CapturePending);
+    os.timers.Advance(10);
+    EXPECT_THAT(shownAtTake, ElementsAre(false));
+    EXPECT_THAT(os.capture.paths, ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png"));
+    EXPECT_EQ(os.clipboard.bitmaps.size(), 1u);
+    EXPECT_FALSE(Bar().CapturePending);
+    os.timers.Advance(1000);
+    EXPECT_EQ(os.capture.takes, 1);
+    EXPECT_EQ(os.clipboard.bitmaps.size(), 1u);
+}
+
+TEST_F(ButtonsTest, ShareClicksInARowSaveTheSeriesWithOnePictureEach) {
+    for (int shot = 1; shot <= 5; ++shot) {
+        if (shot > 1) OpenByTray();
+        ASSERT_TRUE(IsOpen()) << shot;
+        Click(Bar().lblButton[ShareCharm]);
+        os.timers.Advance(400);
+        EXPECT_EQ(os.capture.takes, shot);
+    }
+    EXPECT_THAT(os.capture.paths,
+                ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png", "C:\\Users\\ana\\Pictures\\Snapvel (2).png",
+                            "C:\\Users\\ana\\Pictures\\Snapvel (3).png", "C:\\Users\\ana\\Pictures\\Snapvel (4).png",
+                            "C:\\Users\\ana\\Pictures\\Snapvel (5).png"));
+    EXPECT_EQ(os.clipboard.bitmaps.size(), 5u);
+}
+
+// With the pointer beyond the bar the watcher closes the closed bar again on every tick; that must
+// not hold the screenshot back.
+TEST_F(ButtonsTest, TheWatcherClosingTheClosedBarAgainDoesNotPutTheScreenshotOff) {
+    Click(Bar().lblButton[ShareCharm]);
+    os.input.SetCursor(Wpx / 2, Hpx / 2);
+    os.timers.Advance(130);
+    ASSERT_TRUE(IsClosed());
+    os.timers.Advance(100);
+    EXPECT_EQ(os.capture.takes, 1);
+    EXPECT_FALSE(Bar().CapturePending);
+}
+
+// A bar opened again before the screen was read would be in the picture: the screenshot waits for
+// that bar's close, and is taken once.
+TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItClosesAgain) {
+    std::vector<bool> shownAtTake;
+    os.capture.onTake = [&] { shownAtTake.push_back(BarWindow().Visible() || app.LoadedDate() != nullptr); };
+    Click(Bar().lblButton[ShareCharm]);
+    os.timers.Advance(130);
+    ASSERT_TRUE(IsClosed());
+    os.timers.Advance(50);
+    OpenByTray();
+    ASSERT_TRUE(IsOpen());
+    os.timers.Advance(1000);
+    EXPECT_EQ(os.capture.takes, 0);
+    EXPECT_TRUE(Bar().CapturePending);
+    Click(Bar().lblButton[SearchCharm]);
+    os.timers.Advance(130);
+    ASSERT_TRUE(IsClosed());
+    os.timers.Advance(90);
+    EXPECT_EQ(os.capture.takes, 0);  // the wait counts from this close
+    os.timers.Advance(10);
+    EXPECT_THAT(shownAtTake, ElementsAre(false));
     EXPECT_THAT(os.capture.paths, ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png"));
     EXPECT_FALSE(Bar().CapturePending);
     os.timers.Advance(1000);
-    EXPECT_EQ(os.capture.paths.size(), 1u);
+    EXPECT_EQ(os.capture.takes, 1);
 }
 
 // Which target a sequence of presses and releases on the bar's controls opens.

@@ -406,12 +406,16 @@ TEST(FakeProcessTest, ExitThrowsSoThatNothingAfterItRuns) {
     EXPECT_THAT(process.exitCodes, ElementsAre(3));
 }
 
-TEST(FakeScreenCaptureTest, WritesAStandInFileWhereTheFolderAllows) {
+TEST(FakeScreenCaptureTest, WritesANewStandInFileWhereTheFolderAllowsAndNeverOverAnother) {
     FakePlatform fp;
-    EXPECT_TRUE(fp.capture.SaveScreenAsPng("C:\\Users\\ana\\Pictures\\Snapvel.png"));
+    const ScreenImage image = *fp.capture.Take();
+    EXPECT_EQ(fp.capture.SaveAsPng(image, "C:\\Users\\ana\\Pictures\\Snapvel.png"), NewFile::Written);
     EXPECT_EQ(fp.files.ReadFile("C:\\Users\\ana\\Pictures\\Snapvel.png"), std::string(FakeScreenCapture::FileBytes));
-    EXPECT_FALSE(fp.capture.SaveScreenAsPng("C:\\Nowhere\\Snapvel.png"));
-    EXPECT_EQ(fp.capture.paths.size(), 2u);
+    EXPECT_EQ(fp.capture.SaveAsPng(image, "C:\\Nowhere\\Snapvel.png"), NewFile::Failed);
+    fp.files.WriteFile("C:\\Users\\ana\\Pictures\\Other.png", "theirs");
+    EXPECT_EQ(fp.capture.SaveAsPng(image, "C:\\Users\\ana\\Pictures\\Other.png"), NewFile::NameTaken);
+    EXPECT_EQ(fp.files.ReadFile("C:\\Users\\ana\\Pictures\\Other.png"), "theirs");
+    EXPECT_EQ(fp.capture.paths.size(), 3u);
     EXPECT_EQ(fp.files.WriteCount(), 0);
 }
 

@@ -29,4 +29,13 @@ bool PendingFile::Commit() {
     return committed_;
 }
 
+NewFile PendingFile::CommitNew() {
+    // Without MOVEFILE_REPLACE_EXISTING the move itself checks the name, so a file that took it
+    // meanwhile is never lost.
+    committed_ = ::MoveFileExW(temporary_.c_str(), destination_.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (committed_) return NewFile::Written;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? NewFile::NameTaken : NewFile::Failed;
+}
+
 }  // namespace tav

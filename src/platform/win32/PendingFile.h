@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/System.h"
+
 namespace tav {
 
 // A file written under its one temporary name beside its destination and then put in the
@@ -19,6 +21,9 @@ public:
     const std::wstring& TemporaryPath() const noexcept { return temporary_; }
     // Puts the written temporary file in the destination's place. The file must be closed.
     bool Commit();
+    // Moves the written temporary file to the destination only when no file has that name, with
+    // the move written through to the disk. The file must be closed.
+    NewFile CommitNew();
 
 private:
     std::wstring destination_;

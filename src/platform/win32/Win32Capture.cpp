@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Services.h"
 
+#include <dwmapi.h>
 #include <wincodec.h>
 
 #include "platform/win32/Com.h"
@@ -10,57 +11,15 @@ namespace tav {
 
 namespace {
 
-// A copy of the screen in a 24-bit top-down DIB section: rows of blue, green, red, each row
-// padded to four bytes, the layout the PNG encoder takes as 24bppBGR.
-class ScreenShot {
-public:
-    bool Take() {
-        const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
-        const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-        width_ = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
-        height_ = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
-        if (width_ <= 0 || height_ <= 0) return false;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width_;
-        info.bmiHeader.biHeight = -height_;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
-        const ScreenDc screen;
-        const MemoryDc memory(screen.Get());
-        if (!screen.Get() || !memory.Get()) return false;
-        void* bits = nullptr;
-        bitmap_.reset(::CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        if (!bitmap_ || !bits) return false;
-        bits_ = static_cast<BYTE*>(bits);
-        const SelectGuard select(memory.Get(), bitmap_.get());
-        // CAPTUREBLT takes layered windows too, as the user sees them.
-        if (!::BitBlt(memory.Get(), 0, 0, width_, height_, screen.Get(), left, top, SRCCOPY | CAPTUREBLT)) return false;
-        ::GdiFlush();
-        return true;
-    }
-
-    UINT Width() const noexcept { return static_cast<UINT>(width_); }
-    UINT Height() const noexcept { return static_cast<UINT>(height_); }
-    UINT Stride() const noexcept { return (Width() * 3 + 3) & ~3u; }
-    BYTE* Bits() const noexcept { return bits_; }
-
-private:
-    int width_ = 0;
-    int height_ = 0;
-    GdiObject<HBITMAP> bitmap_;
-    BYTE* bits_ = nullptr;
-};
-
-bool EncodePng(const ScreenShot& shot, const std::wstring& path) {
+bool EncodePng(const ScreenImage& image, const std::wstring& path) {
     ComPtr<IWICImagingFactory> factory;
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapEncoder> encoder;
     ComPtr<IWICBitmapFrameEncode> frame;
     WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
-    const UINT64 size = static_cast<UINT64>(shot.Stride()) * shot.Height();
-    if (size > 0xFFFFFFFFu) return false;
+    if (!image.Whole() || image.pixels.size() > 0xFFFFFFFFu) return false;
+    // WIC reads the rows through a non-const pointer but does not change them.
+    auto* pixels = const_cast<BYTE*>(image.pixels.data());
     return SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                         IID_PPV_ARGS(factory.Put()))) &&
            SUCCEEDED(factory->CreateStream(stream.Put())) &&
@@ -68,21 +27,57 @@ bool EncodePng(const ScreenShot& shot, const std::wstring& path) {
            SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put())) &&
            SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
            SUCCEEDED(encoder->CreateNewFrame(frame.Put(), nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
-           SUCCEEDED(frame->SetSize(shot.Width(), shot.Height())) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
+           SUCCEEDED(frame->SetSize(static_cast<UINT>(image.width), static_cast<UINT>(image.height))) &&
+           SUCCEEDED(frame->SetPixelFormat(&format)) &&
            // The encoder names the format it will write instead when it cannot take this one.
            format == GUID_WICPixelFormat24bppBGR &&
-           SUCCEEDED(frame->WritePixels(shot.Height(), shot.Stride(), static_cast<UINT>(size), shot.Bits())) &&
+           SUCCEEDED(frame->WritePixels(static_cast<UINT>(image.height), static_cast<UINT>(image.Stride()),
+                                        static_cast<UINT>(image.pixels.size()), pixels)) &&
            SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
 }
 
 }  // namespace
 
-bool Win32ScreenCapture::SaveScreenAsPng(const std::string& path) {
-    ScreenShot shot;
-    if (!shot.Take()) return false;
+std::optional<ScreenImage> Win32ScreenCapture::Take() {
+    // Lets the compositor put its latest frame on the screen first; without composition this
+    // returns at once.
+    (void)::DwmFlush();
+    const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    ScreenImage image;
+    image.width = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    image.height = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (image.width <= 0 || image.height <= 0) return std::nullopt;
+    const ScreenDc screen;
+    const MemoryDc memory(screen.Get());
+    if (!screen.Get() || !memory.Get()) return std::nullopt;
+    const GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen.Get(), image.width, image.height));
+    if (!bitmap) return std::nullopt;
+    {
+        const SelectGuard select(memory.Get(), bitmap.get());
+        // CAPTUREBLT takes layered windows too, as the user sees them.
+        if (!::BitBlt(memory.Get(), 0, 0, image.width, image.height, screen.Get(), left, top, SRCCOPY | CAPTUREBLT))
+            return std::nullopt;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = image.width;
+    info.bmiHeader.biHeight = -image.height;  // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    image.pixels.resize(image.Stride() * static_cast<size_t>(image.height));
+    if (::GetDIBits(memory.Get(), bitmap.get(), 0, static_cast<UINT>(image.height), image.pixels.data(), &info,
+                    DIB_RGB_COLORS) != image.height)
+        return std::nullopt;
+    return image;
+}
+
+NewFile Win32ScreenCapture::SaveAsPng(const ScreenImage& image, const std::string& path) {
     PendingFile pending(path);
     // The encoder's objects, and with them the file, are closed when EncodePng returns.
-    return EncodePng(shot, pending.TemporaryPath()) && pending.Commit();
+    if (!EncodePng(image, pending.TemporaryPath())) return NewFile::Failed;
+    return pending.CommitNew();
 }
 
 }  // namespace tav

@@ -99,6 +99,7 @@ public:
     explicit Win32Clipboard(HWND owner) : owner_(owner) {}
     std::optional<std::string> Text() override;
     bool SetText(const std::string& utf8) override;
+    bool SetBitmap(const ScreenImage& image) override;
 
 private:
     HWND owner_;
@@ -113,7 +114,8 @@ public:
 
 class Win32ScreenCapture final : public ScreenCapture {
 public:
-    bool SaveScreenAsPng(const std::string& path) override;
+    std::optional<ScreenImage> Take() override;
+    NewFile SaveAsPng(const ScreenImage& image, const std::string& path) override;
 };
 
 class Win32Process final : public Process {

@@ -225,4 +225,34 @@ bool Win32Clipboard::SetText(const std::string& utf8) {
     return true;
 }
 
+bool Win32Clipboard::SetBitmap(const ScreenImage& image) {
+    if (!image.Whole() || image.pixels.size() > 0xFFFFFFFFu - sizeof(BITMAPINFOHEADER)) return false;
+    const size_t stride = image.Stride();
+    const size_t rows = static_cast<size_t>(image.height);
+    // A bottom-up DIB, the form every program that pastes a bitmap reads; the system makes the
+    // other bitmap formats from it when asked.
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = image.width;
+    header.biHeight = image.height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = static_cast<DWORD>(image.pixels.size());
+    GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, sizeof header + image.pixels.size()));
+    if (!memory) return false;
+    {
+        const GlobalLockGuard lock(memory.get());
+        if (!lock.Data()) return false;
+        auto* out = static_cast<unsigned char*>(lock.Data());
+        std::memcpy(out, &header, sizeof header);
+        out += sizeof header;
+        for (size_t row = rows; row-- > 0; out += stride) std::memcpy(out, image.pixels.data() + row * stride, stride);
+    }
+    const OpenedClipboard clipboard(owner_);
+    if (!clipboard || !::EmptyClipboard() || !::SetClipboardData(CF_DIB, memory.get())) return false;
+    memory.release();
+    return true;
+}
+
 }  // namespace tav
