@@ -13,7 +13,7 @@
 
 #include "bar/FrmSide.h"
 #include "config/FrmConfig.h"
-#include "platform/win32/OwnedHandle.h"
+#include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Window.h"
 #include "settings/BarSettings.h"
@@ -36,17 +36,6 @@ void Pump(DWORD ms) {
     }
 }
 
-struct Objects {
-    DWORD gdi, user;
-    long ownedGdi, ownedWindows;
-};
-
-Objects Count() {
-    const HANDLE self = ::GetCurrentProcess();
-    return {::GetGuiResources(self, GR_GDIOBJECTS), ::GetGuiResources(self, GR_USEROBJECTS), tav::GdiTally().Live(),
-            tav::WindowTally().Live()};
-}
-
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
     ::QueryPerformanceFrequency(&frequency);
@@ -61,7 +50,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     tav::UiLanguage = "ENGLISH";
     tav::WindowsVersion = 10.0;
     std::vector<double> times;
-    Objects first{}, last{};
+    tav::GuiObjects first{}, last{};
     {
         tav::Application app(platform.Get());
         app.LoadSide();
@@ -81,7 +70,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
             Pump(400);
             app.UnloadConfig();
             Pump(300);
-            (cycle == 1 ? first : last) = Count();
+            (cycle == 1 ? first : last) = tav::CountGuiObjects();
         }
     }
     std::sort(times.begin(), times.end());
