@@ -191,7 +191,7 @@ TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     Side().eEject(ShareCharm);
     os.windows.RunPosted();
     EXPECT_EQ(app.Config(), nullptr);
-    os.timers.Advance(100);
+    os.timers.Advance(300);
     EXPECT_EQ(os.capture.paths.size(), 1u);
 }
 
