@@ -4,6 +4,7 @@
 #include "clock/FrmDate.h"
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
+#include "settings/IconFonts.h"
 #include "settings/SettingsFile.h"
 #include "startup/Restart.h"
 #include "ui/WindowOpacity.h"
@@ -22,15 +23,7 @@ constexpr const char* LogoFont = "Pictaro it";
 
 const FontSpec CaptionFont{"Segoe UI", 11.25};
 
-FontSpec IconFont(int index) {
-    switch (index) {
-        case 1: return {"Wingdings", 38.25, false, true};
-        case 2: return {"Wingdings 2", 38.25, false, true};
-        case 3: return {"Wingdings 3", 38.25, false, true};
-        case 4: return {BarSettings.IconFontName, 38.25};
-        default: return {"Webdings", 38.25, false, true};
-    }
-}
+FontSpec IconFont(int index) { return IconFontFor(index, 38.25); }
 
 // Labels take 0x00BBGGRR colours only; anything else is an invalid property value.
 bool IsValidColor(std::int32_t color) { return color >= 0 && color <= 0x00FFFFFF; }

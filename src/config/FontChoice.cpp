@@ -1,13 +1,11 @@
 // The icon font chosen in the font list, and the close button of the pop-ups.
 #include "bar/FrmSide.h"
 #include "config/FrmConfig.h"
-#include "settings/BarSettings.h"
+#include "settings/IconFonts.h"
 
 namespace tav {
 
 namespace {
-
-constexpr int OtherFont = 4;
 
 template <class C>
 void SetFace(C& control, const FontSpec& from) {
@@ -33,11 +31,11 @@ void FrmConfig::WireFontChoice() {
 void FrmConfig::FontChosen() {
     const int index = cboFont.ListIndex();
     BarSettings.IconFontIndex = index;
-    if (index >= 0 && index < OtherFont) {
+    if (index >= 0 && index < CustomIconFont) {
         const FontSpec chosen{cboFont.List(index), 0, false, true};
         for (TextBox& glyph : lblFolder) SetFace(glyph, chosen);
         SetFace(List1, chosen);
-    } else if (index == OtherFont) {
+    } else if (index == CustomIconFont) {
         frmeFont.SetVisible(true);
         txtFont.SetText(List1.Font().face);
         if (txtFont.Shown() && Visible()) {

@@ -1,9 +1,12 @@
 #include "config/FrmConfig.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "bar/FrmSide.h"
 #include "config/ConfigLook.h"
+#include "settings/IconFonts.h"
 #include "settings/SettingsFile.h"
 
 namespace tav {
@@ -15,15 +18,11 @@ using namespace config;
 // Colour properties take 0x00BBGGRR values only; anything else fails the step that sets it.
 bool IsValidColor(std::int32_t color) { return color >= 0 && color <= 0x00FFFFFF; }
 
-// The icon font by its index in the font list; a face not installed is substituted by the system.
-FontSpec IconFont(int index, double points) {
-    switch (index) {
-        case 1: return {"Wingdings", points, false, true};
-        case 2: return {"Wingdings 2", points, false, true};
-        case 3: return {"Wingdings 3", points, false, true};
-        case 4: return {BarSettings.IconFontName, points};
-        default: return {"Webdings", points, false, true};
-    }
+// The font list: the symbol fonts, then the entry that asks for a font by name.
+std::vector<std::string> FontEntries(const char* other) {
+    std::vector<std::string> entries(SymbolIconFonts.begin(), SymbolIconFonts.end());
+    entries.emplace_back(other);
+    return entries;
 }
 
 void MakeBorder(Shape& shape, int left, int top, int width, int height) {
@@ -92,7 +91,7 @@ void FrmConfig::BuildRows() {
         glyph.SetBackColor(GlyphBoxColor);
         glyph.SetAlignment(TextAlign::Center);
         glyph.SetMaxLength(1);
-        glyph.SetFont(IconFont(0, 12.75));
+        glyph.SetFont(IconFontFor(0, 12.75));
         TextBox& name = txtNombre.Add(frmeBig1);
         MakeBox(name, 420, top + 10, 2825, 345);
         name.SetMaxLength(i == 0 ? 14 : 12);
@@ -142,7 +141,7 @@ void FrmConfig::BuildOptions() {
 void FrmConfig::BuildPopups() {
     cboFont.Move(2520, 360, 1935, 375);
     cboFont.SetFont(SegoeUi(9.75));
-    for (const char* entry : {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Otro..."}) cboFont.AddItem(entry);
+    cboFont.SetItems(FontEntries("Otro..."));
     cboFont.SetVisible(false);
     frmeFont.Move(2520, 360, 2055, 375);
     frmeFont.SetBackColor(DesignBackColor);
@@ -153,7 +152,7 @@ void FrmConfig::BuildPopups() {
     List1.Move(480, 360, 3975, 2550);
     List1.SetForeColor(White);
     List1.SetBackColor(DesignBackColor);
-    List1.SetFont(IconFont(0, 27.75));
+    List1.SetFont(IconFontFor(0, 27.75));
     List1.SetColumns(5);
     List1.SetVisible(false);
     frmeOut.Move(4440, 360, 375, 435);
@@ -204,7 +203,7 @@ void FrmConfig::Load() {
     Label[ClockOption].SetBackColor(Rgb(10, 10, 10));
     lblColor[0].SetBackColor(Rgb(47, 24, 1));
     lblColor[1].SetBackColor(Rgb(78, 0, 0));
-    const FontSpec glyphFont = IconFont(s.IconFontIndex, 12.75);
+    const FontSpec glyphFont = IconFontFor(s.IconFontIndex, 12.75);
     for (int i = 0; i < TileCount; ++i) {
         if (!IsValidColor(s.TileColor[i])) return;
         txtNombre[i].SetText(s.TileName[i]);
@@ -219,7 +218,7 @@ void FrmConfig::Load() {
     List1.SetFont(listFont);
     rowsFilled_ = true;
     // Selecting an entry raises nothing, so the choice runs here; it saves the file once.
-    const int index = s.IconFontIndex >= 0 && s.IconFontIndex <= 4 ? s.IconFontIndex : 0;
+    const int index = s.IconFontIndex >= 0 && s.IconFontIndex <= CustomIconFont ? s.IconFontIndex : 0;
     cboFont.SetListIndex(index);
     FontChosen();
     eSize();
@@ -246,8 +245,7 @@ void FrmConfig::eLoad_Names() {
     Label[FontOption].SetCaption("Font");
     lblShut_down[0].SetCaption("Shut down");
     lblShut_down[1].SetCaption("Restart");
-    cboFont.Clear();
-    for (const char* entry : {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Other..."}) cboFont.AddItem(entry);
+    cboFont.SetItems(FontEntries("Other..."));
 }
 
 void FrmConfig::eExe() {

@@ -2,6 +2,7 @@
 // shortcut.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/ConfigLook.h"
 #include "config/FrmConfig.h"
@@ -89,15 +90,18 @@ void FrmConfig::OptionClick(int index) {
     frmeFont.SetVisible(false);
     switch (index) {
         case IconsOption:
+        {
             List1.SetVisible(true);
-            List1.Clear();
+            std::vector<std::string> glyphs;
             for (int code = 33; code <= 255; ++code) {
-                List1.AddItem(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
+                glyphs.push_back(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
             }
+            List1.SetItems(std::move(glyphs));
             frmeOut.SetLeft(120);
             frmeOut.SetTop(360);
             List1.SetHeight(2550);
             break;
+        }
         case FontOption:
             cboFont.SetVisible(true);
             frmeOut.SetLeft(4440);
@@ -132,8 +136,13 @@ void FrmConfig::OptionClick(int index) {
             break;
         case SpeedDown:
         case SpeedUp:
-            if (index == SpeedDown && s.OpenSpeed > FastestSpeed) s.OpenSpeed = std::max(s.OpenSpeed - SpeedStep, FastestSpeed);
-            if (index == SpeedUp && s.OpenSpeed < SlowestSpeed) s.OpenSpeed = std::min(s.OpenSpeed + SpeedStep, SlowestSpeed);
+            // Each step stays inside the range, also from a value between its steps.
+            if (index == SpeedDown && s.OpenSpeed > FastestSpeed) {
+                s.OpenSpeed = std::max(s.OpenSpeed - SpeedStep, FastestSpeed);
+            }
+            if (index == SpeedUp && s.OpenSpeed < SlowestSpeed) {
+                s.OpenSpeed = std::min(s.OpenSpeed + SpeedStep, SlowestSpeed);
+            }
             ShowSpeed();
             eExe();
             break;

@@ -71,8 +71,8 @@ public:
     virtual void Focus() = 0;
 
     // Lists.
-    virtual void ClearItems() = 0;
-    virtual void AddItem(const std::string& utf8) = 0;
+    // All the entries at once, in place of those there, drawn once; nothing is selected afterwards.
+    virtual void SetItems(const std::vector<std::string>& utf8) = 0;
     virtual int SelectedIndex() = 0;
     // -1 selects nothing.
     virtual void SetSelectedIndex(int index) = 0;

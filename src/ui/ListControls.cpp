@@ -2,15 +2,10 @@
 
 namespace tav {
 
-void ListControl::Clear() {
-    items_.clear();
+void ListControl::SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
     index_ = -1;
-    Native().ClearItems();
-}
-
-void ListControl::AddItem(const std::string& text) {
-    items_.push_back(text);
-    Native().AddItem(text);
+    Native().SetItems(items_);
 }
 
 void ListControl::SetListIndex(int index) {

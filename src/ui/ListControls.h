@@ -13,8 +13,8 @@ class ListControl : public NativeControl {
 public:
     ListControl(Container& parent, ChildKind kind) : NativeControl(parent, kind) {}
 
-    void Clear();
-    void AddItem(const std::string& text);
+    // Replaces every entry; nothing is selected afterwards.
+    void SetItems(std::vector<std::string> items);
     int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int index) const { return items_.at(static_cast<std::size_t>(index)); }
     // -1 when nothing is selected.

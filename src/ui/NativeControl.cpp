@@ -29,7 +29,8 @@ void NativeControl::Placed() {
         y += frame->Top();
         container = &frame->Parent();
     }
-    native_->SetBounds(TwipsToPixelRect(x, y, Width(), Height()));
+    // A hidden control is placed when it shows: moving it meanwhile would cost a call per move.
+    if (shown) native_->SetBounds(TwipsToPixelRect(x, y, Width(), Height()));
     if (shown != shown_) {
         shown_ = shown;
         native_->SetVisible(shown);

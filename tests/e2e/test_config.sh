@@ -4,9 +4,11 @@
 # The settings window under Wine, inside a Wine desktop window so that a click beside it reaches the
 # system's button state, as on Windows:
 #  1. English: a click on the right edge opens the bar, a right click on its background opens the settings
-#     window at that edge in the settings colour, which writes the settings file; text typed into the first
-#     tile's name box is saved with the next change; clicking the clock format,
-#     the open mode, the number of elements and the side writes each new value and changes its caption; a
+#     window at that edge in the settings colour, which writes the settings file; a right press on its
+#     background shows the About box, and a click on that box does not close the window; text typed into the first
+#     tile's name box is saved with the next change; clicking the clock format, the open mode, the number of
+#     elements, the opening speed, the start with Windows (which makes and removes the shortcut in the Startup
+#     folder) and the side writes each new value and changes its caption; a
 #     left click beside the window closes it, and the reloaded bar opens on the left edge, where the settings
 #     window then opens too;
 #  2. Spanish (a private es_ES locale): the window opens on the left edge, the side goes back to the right,
@@ -30,8 +32,13 @@ CLOCK_DX=$(( $(opt_x 0 2520 1935) )); CLOCK_Y=$(opt_y 840)
 MODE_DX=$(( $(opt_x 0 480 1935) ));   MODE_Y=$(opt_y 840)
 PLUS_DX=$(( $(opt_x 0 2040 375) ));   PLUS_Y=$(opt_y 1320)
 SIDE_DX=$(( $(opt_x 0 2520 1935) ));  SIDE_Y=$(opt_y 1320)
+SPEED_UP_DX=$(( $(opt_x 0 2040 375) )); SPEED_Y=$(opt_y 1800)
+STARTUP_DX=$(( $(opt_x 0 2520 1935) )); STARTUP_Y=$(opt_y 1800)
 NAME_DX=$(( ( 600 + 420 + 200 ) / 15 )); NAME_Y=$(( ( 1320 + 10 + 172 ) / 15 - 1 ))   # the first tile's name box
 WIN_USER="$(id -un)"   # Wine's Windows user is the Linux user, the first tile's default name
+# The user's Startup folder, "StartUp" in Wine's spelling: found without regard to case.
+PROGRAMS_MENU="$E2E_C/users/$WIN_USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+shortcut() { find "$PROGRAMS_MENU" -maxdepth 2 -ipath '*/startup/tavolin.lnk' 2>/dev/null | grep .; }
 
 pixel_of() { e2e_pixel "$1" "${2%,*}" "${2#*,}"; }
 shot_pixel() { pixel_of "$(e2e_shot "$1")" "$2"; }
@@ -74,16 +81,17 @@ open_settings() {
   sleep 0.5   # the slide-in
 }
 
-# Clicks an option and waits for its line of the file to hold the value; the caption must change.
+# Clicks an option and waits for its line of the file to hold the value; the caption (around x, or around
+# the sixth argument for a "+" beside its value) must change.
 click_option() {
-  local name="$1" x="$2" y="$3" line="$4" value="$5" before after
+  local name="$1" x="$2" y="$3" line="$4" value="$5" cx="${6:-$2}" before after
   before="$E2E_OUT/${name}_before.png" after="$E2E_OUT/${name}_after.png"
-  crop "$(e2e_shot "${name}_0")" $(( x - 60 )) $(( y - 10 )) 120 20 "$before"
+  crop "$(e2e_shot "${name}_0")" $(( cx - 60 )) $(( y - 10 )) 120 20 "$before"
   press "$x" "$y"
   e2e_wait_for 3 file_line_is "$line" "$value" || e2e_fail "$name: line $line is '$(line_of "$line")', not '$value'"
   e2e_mouse_move "$x" 300
   sleep 0.2
-  crop "$(e2e_shot "${name}_1")" $(( x - 60 )) $(( y - 10 )) 120 20 "$after"
+  crop "$(e2e_shot "${name}_1")" $(( cx - 60 )) $(( y - 10 )) 120 20 "$after"
   ! same_picture "$before" "$after" || e2e_fail "$name: the caption did not change"
 }
 
@@ -121,9 +129,29 @@ xdotool type --delay 50 "Zq"
 sleep 0.3
 click_option clock $(( left + CLOCK_DX )) "$CLOCK_Y" 34 1
 click_option mode $(( left + MODE_DX )) "$MODE_Y" 32 0
-click_option count $(( left + PLUS_DX )) "$PLUS_Y" 31 5
+click_option count $(( left + PLUS_DX )) "$PLUS_Y" 31 5 $(( left + MODE_DX ))
+click_option speed $(( left + SPEED_UP_DX )) "$SPEED_Y" 37 400 $(( left + MODE_DX ))
+click_option startup $(( left + STARTUP_DX )) "$STARTUP_Y" 38 1
+link="$(shortcut)" || e2e_fail "switching the start with Windows on made no shortcut in the Startup folder"
+grep -qai 'Tavolin.exe' "$link" || e2e_fail "the shortcut does not name Tavolin.exe"
+click_option startup_off $(( left + STARTUP_DX )) "$STARTUP_Y" 38 0
+! shortcut >/dev/null || e2e_fail "switching the start with Windows off left the shortcut"
 click_option side $(( left + SIDE_DX )) "$SIDE_Y" 23 1
 (( $(lines_of_file) == 39 )) || e2e_fail "the saved file has $(lines_of_file) lines"
+
+# A right press on the window's background shows the About box (Wine's own, which centres on the window).
+# A click on the box, beside the window's column, does not close the settings window.
+about_shown() { [[ "$(shot_pixel about "$ABOUT_X,$ABOUT_Y")" != "0,0,0" ]]; }
+about_gone() { ! about_shown; }
+ABOUT_X=900 ABOUT_Y=200
+press $(( left + BACKGROUND_DX )) 400 3
+e2e_wait_for 5 about_shown || e2e_fail "a right press on the background showed no About box"
+e2e_shot about_box >/dev/null
+press "$ABOUT_X" "$ABOUT_Y"
+e2e_key Return
+e2e_wait_for 5 about_gone || e2e_fail "the About box did not close"
+sleep 0.5
+settings_shown right || e2e_fail "the click on the About box closed the settings window"
 [[ "$(line_of 1)" == "${WIN_USER}Zq" ]] || e2e_fail "the typed name was not saved: '$(line_of 1)'"
 close_settings right
 

@@ -40,11 +40,10 @@ public:
     }
     void AcceptFiles(bool accept) override { acceptsFiles_ = accept; }
     void Focus() override;
-    void ClearItems() override {
-        items_.clear();
+    void SetItems(const std::vector<std::string>& utf8) override {
+        items_ = utf8;
         selected_ = -1;
     }
-    void AddItem(const std::string& utf8) override { items_.push_back(utf8); }
     int SelectedIndex() override { return selected_; }
     void SetSelectedIndex(int index) override { selected_ = index; }
     void SetColumns(int count) override { columns_ = count; }
@@ -74,6 +73,7 @@ public:
     // A user's actions. Typing a character goes to the handlers first; when they let it through it
     // replaces the selection (or is added at the end), within the typing limit.
     void TypeChar(int code);
+    // Selects the whole text and types the characters of `text` one by one.
     void Type(const std::string& text);
     void PressKey(int keyCode, int shift = 0);
     // A left click: the press, then, for a check box, the toggle, then the click.

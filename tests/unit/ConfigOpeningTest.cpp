@@ -191,8 +191,9 @@ TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     Side().eEject(ShareCharm);
     os.windows.RunPosted();
     EXPECT_EQ(app.Config(), nullptr);
-    os.timers.Advance(300);
+    os.timers.Advance(500);
     EXPECT_EQ(os.capture.paths.size(), 1u);
+    EXPECT_FALSE(Side().CapturePending);
 }
 
 // The description line: which moves restart its grow animation.
@@ -279,6 +280,58 @@ TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
     EXPECT_EQ(Side().Width(), 1);
     EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
 }
+
+}  // namespace
+}  // namespace tav
+
+namespace tav {
+namespace {
+
+struct TipText {
+    const char* element;  // "label N", "colour N" or "power N"
+    int id;
+    const char* english;
+    const char* spanish;
+};
+
+class ConfigTipTextTest : public ConfigTest, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(ConfigTipTextTest, EveryElementDescribesItselfInTheLanguage) {
+    const TipText texts[] = {
+        {"label 0", 0, "Collection of icons", "Colección de iconos"},
+        {"label 1", 1, "Font", "Fuente de letra"},
+        {"label 2", 2, "Open mode", "Modo de abrirse"},
+        {"label 3", 3, "Clock format", "Formato del reloj"},
+        {"label 4", 4, "Number of elements", "Cantidad de elementos"},
+        {"label 8", 8, "Number of elements", "Cantidad de elementos"},
+        {"label 9", 9, "Number of elements", "Cantidad de elementos"},
+        {"label 5", 5, "Side of the bar", "Lado de la barra"},
+        {"label 6", 6, "Opening speed", "Velocidad al abrir"},
+        {"label 10", 10, "Opening speed", "Velocidad al abrir"},
+        {"label 11", 11, "Opening speed", "Velocidad al abrir"},
+        {"label 7", 7, "Start with Windows", "Iniciar con Windows"},
+        {"colour 0", 8, "All folders", "Todas las carpetas"},
+        {"colour 1", 9, "This folder", "Ésta carpeta"},
+        {"colour 2", 10, "Color settings", "Color de la configuración"},
+        {"colour 3", 11, "Edit color", "Editar color"},
+        {"colour 4", 12, "Windows logo", "Logo de Windows"},
+        {"power 0", 13, "Turn off computer", "Apagar equipo"},
+        {"power 1", 14, "Restart computer", "Reiniciar equipo"},
+    };
+    FrmConfig& w = Open(RightBar, GetParam());
+    Settle();
+    for (const TipText& t : texts) {
+        const std::string element = t.element;
+        const int n = std::stoi(element.substr(element.find(' ') + 1));
+        if (element.starts_with("label")) MoveOver(w.Label[n]);
+        if (element.starts_with("colour")) w.lblColor[n].MouseMove({});
+        if (element.starts_with("power")) MoveOver(w.lblShut_down[n]);
+        EXPECT_EQ(w.lblTip.Caption(), GetParam() == English ? t.english : t.spanish) << t.element;
+        EXPECT_EQ(w.TipId, t.id) << t.element;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConfigTipTextTest, ::testing::Values(English, Spanish));
 
 }  // namespace
 }  // namespace tav

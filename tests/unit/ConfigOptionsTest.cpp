@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Options, ConfigOptionTest,
     ::testing::Values(
         OptionCase{"ClickToMoveCursor", {}, OpenModeOption, OpenMode, 0, "Move cursor", true},
-        OptionCase{"MoveCursorToClick", With([](auto& s) { s.OpenMode = 0; }), OpenModeOption, OpenMode, 1, "Click", true},
+        OptionCase{"MoveCursorToClick", With([](auto& s) { s.OpenMode = 0; }), OpenModeOption, OpenMode, 1, "Click",
+                   true},
         OptionCase{"AnyOtherModeToMoveCursor", With([](auto& s) { s.OpenMode = 5; }), OpenModeOption, OpenMode, 0,
                    "Move cursor", true},
         OptionCase{"TwelveToTwentyFour", {}, ClockOption, Clock, 1, "/24", true},

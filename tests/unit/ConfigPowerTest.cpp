@@ -71,7 +71,8 @@ TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromThePrograms
     EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", c.text}));
     // Also on the frames' backgrounds and on the title, each on the press.
     ConfigWindow().MouseDown(RightButton, Centre(w.lblTitle));
-    ConfigWindow().MouseDown(RightButton, {TwipsToPixels(w.frmeBig2.Left() + 100), TwipsToPixels(w.frmeBig2.Top() + 100)});
+    const PointPx inFrame{TwipsToPixels(w.frmeBig2.Left() + 100), TwipsToPixels(w.frmeBig2.Top() + 100)};
+    ConfigWindow().MouseDown(RightButton, inFrame);
     EXPECT_EQ(os.shell.abouts.size(), 3u);
 }
 

@@ -62,6 +62,11 @@ TEST_F(NativeControlTest, AControlSitsInItsWindowsPixelsAndFollowsItsFrame) {
     EXPECT_FALSE(box.Visible());
     w.box.SetTop(2900);
     EXPECT_TRUE(box.Visible());
+    // Moved while hidden, it shows in its new place.
+    w.frame.SetVisible(false);
+    w.frame.SetLeft(0);
+    w.frame.SetVisible(true);
+    EXPECT_EQ(box.Bounds().left, 10);
 }
 
 TEST_F(NativeControlTest, TheProgramsTextRaisesChangeOnlyWhenItDiffers) {
@@ -85,6 +90,30 @@ TEST_F(NativeControlTest, AKeyPressHandlerCanSwallowTheCharacter) {
     EXPECT_EQ(w.box.Text(), "x");
 }
 
+TEST_F(NativeControlTest, KeysFocusAndDropsReachTheTextBoxsHandlers) {
+    std::vector<int> keys;
+    std::vector<bool> focus;
+    std::vector<std::string> dropped;
+    w.box.KeyDown = [&](int key, int shift) {
+        keys.push_back(key * 10 + shift);
+        return false;
+    };
+    w.box.FocusChanged = [&](bool focused) { focus.push_back(focused); };
+    w.box.FilesDropped = [&](const std::vector<std::string>& paths) { dropped = paths; };
+    w.box.AcceptFiles(true);
+    EXPECT_TRUE(ChildOf(w.box).AcceptsFiles());
+    ChildOf(w.box).PressKey(187, 2);
+    ChildOf(w.box).Click();
+    ChildOf(w.check).Click();
+    ChildOf(w.box).Drop({"C:\\Data\\Music", "D:\\"});
+    EXPECT_THAT(keys, ElementsAre(1872));
+    EXPECT_THAT(focus, ElementsAre(true, false));
+    EXPECT_THAT(dropped, ElementsAre("C:\\Data\\Music", "D:\\"));
+    w.box.SetText("abc");
+    w.box.SetSelection(0, 3);
+    EXPECT_EQ(ChildOf(w.box).SelectionLength(), 3);
+}
+
 TEST_F(NativeControlTest, ACheckBoxRaisesClickForTheUserAndForTheProgram) {
     ChildOf(w.check).Click();
     EXPECT_TRUE(w.check.Value());
@@ -95,7 +124,7 @@ TEST_F(NativeControlTest, ACheckBoxRaisesClickForTheUserAndForTheProgram) {
 }
 
 TEST_F(NativeControlTest, AListRaisesClickOnlyWhenTheUserChooses) {
-    for (const char* item : {"a", "b", "c"}) w.combo.AddItem(item);
+    w.combo.SetItems({"a", "b", "c"});
     w.combo.SetListIndex(1);
     EXPECT_EQ(comboClicks, 0);
     EXPECT_EQ(ChildOf(w.combo).SelectedIndex(), 1);
@@ -104,8 +133,10 @@ TEST_F(NativeControlTest, AListRaisesClickOnlyWhenTheUserChooses) {
     EXPECT_EQ(w.combo.ListIndex(), 2);
     w.combo.SetListIndex(7);
     EXPECT_EQ(w.combo.ListIndex(), -1);
-    w.combo.Clear();
-    EXPECT_TRUE(ChildOf(w.combo).Items().empty());
+    w.combo.SetListIndex(1);
+    w.combo.SetItems({"d"});
+    EXPECT_THAT(ChildOf(w.combo).Items(), ElementsAre("d"));
+    EXPECT_EQ(w.combo.ListIndex(), -1);
 }
 
 TEST_F(NativeControlTest, ColoursFontsAndStateReachTheControl) {

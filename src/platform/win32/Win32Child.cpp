@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
@@ -190,14 +189,16 @@ void Win32Child::AcceptFiles(bool accept) { ::DragAcceptFiles(window_.get(), acc
 
 void Win32Child::Focus() { ::SetFocus(window_.get()); }
 
-void Win32Child::ClearItems() {
-    ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_RESETCONTENT : CB_RESETCONTENT, 0, 0);
-}
-
-void Win32Child::AddItem(const std::string& utf8) {
-    const std::wstring text = ToControl(utf8);
-    ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_ADDSTRING : CB_ADDSTRING, 0,
-                   reinterpret_cast<LPARAM>(text.c_str()));
+void Win32Child::SetItems(const std::vector<std::string>& utf8) {
+    const bool list = spec_.kind == ChildKind::ListBox;
+    ::SendMessageW(window_.get(), WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(window_.get(), list ? LB_RESETCONTENT : CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : utf8) {
+        const std::wstring text = ToControl(item);
+        ::SendMessageW(window_.get(), list ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    ::SendMessageW(window_.get(), WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 int Win32Child::SelectedIndex() {

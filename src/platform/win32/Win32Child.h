@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ChildControl.h"
 #include "platform/win32/Dispatcher.h"
@@ -42,8 +43,7 @@ public:
     void SetSelection(int start, int length) override;
     void AcceptFiles(bool accept) override;
     void Focus() override;
-    void ClearItems() override;
-    void AddItem(const std::string& utf8) override;
+    void SetItems(const std::vector<std::string>& utf8) override;
     int SelectedIndex() override;
     void SetSelectedIndex(int index) override;
     void SetColumns(int count) override;

@@ -169,7 +169,8 @@ void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
 }
 
 std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& spec, ChildEvents& events) {
-    return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, window_, ++lastChildId_, spec, events);
+    return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, window_,
+                                        ++lastChildId_, spec, events);
 }
 
 void Win32Window::RemoveToolTips() {
