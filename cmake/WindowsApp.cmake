@@ -54,6 +54,10 @@ add_custom_command(
   COMMENT "Putting the font beside Tavolin.exe"
   VERBATIM)
 
+# Generated files are visible only to targets of this directory; programs built elsewhere from the same
+# resource script (the benchmarks) wait for this target.
+add_custom_target(tavolin_resources DEPENDS ${TAVOLIN_CHARMS} ${TAVOLIN_ICON} ${TAVOLIN_FONT_BESIDE_EXE})
+
 # The Win32 layer as a library, so that the benchmarks can drive the real windows too.
 file(GLOB TAVOLIN_WIN32_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/win32/*.cpp)
 list(FILTER TAVOLIN_WIN32_SOURCES EXCLUDE REGEX "/WinMain\\.cpp$")

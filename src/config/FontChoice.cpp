@@ -1,11 +1,14 @@
-// The icon font chosen in the font list, and the close button of the pop-ups.
+// The icon font chosen in the font list or typed by name, and the close button of the pop-ups.
 #include "bar/FrmSide.h"
+#include "config/ConfigLook.h"
 #include "config/FrmConfig.h"
 #include "settings/IconFonts.h"
 
 namespace tav {
 
 namespace {
+
+constexpr int EnterKey = 13;
 
 template <class C>
 void SetFace(C& control, const FontSpec& from) {
@@ -19,10 +22,15 @@ void SetFace(C& control, const FontSpec& from) {
 
 void FrmConfig::WireFontChoice() {
     cboFont.Click = [this] { FontChosen(); };
+    txtFont.KeyPress = [this](int code) {
+        if (code != EnterKey) return false;
+        FontTyped();
+        // Enter in a one-line box would only beep.
+        return true;
+    };
     WirePressLook(lblOut);
     lblOut.Click = [this] { ClosePopup(); };
     lblOut.MouseMove = [this](const MouseArgs&) { ClearTip(); };
-    for (tav::Label& button : lblResp) button.MouseMove = [this](const MouseArgs&) { ClearTip(); };
     for (auto* boxes : {&lblFolder, &txtNombre, &txtCarpeta}) {
         for (TextBox& box : *boxes) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
     }
@@ -32,10 +40,10 @@ void FrmConfig::FontChosen() {
     const int index = cboFont.ListIndex();
     BarSettings.IconFontIndex = index;
     if (index >= 0 && index < CustomIconFont) {
-        const FontSpec chosen{cboFont.List(index), 0, false, true};
-        for (TextBox& glyph : lblFolder) SetFace(glyph, chosen);
-        SetFace(List1, chosen);
+        SetIconFont({cboFont.List(index), 0, false, true});
     } else if (index == CustomIconFont) {
+        // The box lies over the list, but the system draws its list above anything the window paints.
+        cboFont.SetVisible(false);
         frmeFont.SetVisible(true);
         txtFont.SetText(List1.Font().face);
         if (txtFont.Shown() && Visible()) {
@@ -47,10 +55,43 @@ void FrmConfig::FontChosen() {
         frmeOut.SetTop(360);
         frmeOut.SetVisible(true);
     }
+    ShowIconFontOnBar();
+    eExe();
+}
+
+// A name no installed font has would only be replaced by some other font of the system's choice.
+void FrmConfig::FontTyped() {
+    const std::string face = txtFont.Text();
+    if (!Services().fonts.IsInstalled(face)) {
+        eMessage();
+        return;
+    }
+    // As the bar draws a font of this choice: by its name, as text.
+    SetIconFont({face, 0, false, false});
+    frmeFont.SetVisible(false);
+    frmeOut.SetVisible(false);
+    cboFont.SetVisible(false);
+    ShowIconFontOnBar();
+    eExe();
+}
+
+void FrmConfig::SetIconFont(const FontSpec& font) {
+    for (TextBox& glyph : lblFolder) SetFace(glyph, font);
+    SetFace(List1, font);
+}
+
+void FrmConfig::ShowIconFontOnBar() {
     if (FrmSide* bar = app_.Side()) {
         for (int i = 0; i < TileCount; ++i) SetFace(bar->lblButton[i], lblFolder[i].Font());
     }
-    eExe();
+}
+
+void FrmConfig::eMessage() {
+    Services().dialogs.Message(&Native(),
+                               config::Text("This font is not available on your computer, try another.",
+                                            "Esta fuente no está disponible en su equipo, intente otra."),
+                               "Tavolin", MessageIcon::Warning);
+    ForgetClicks();
 }
 
 void FrmConfig::ClosePopup() {

@@ -75,7 +75,9 @@ FrmConfig::FrmConfig(Application& app)
     WireOpening();
     WireOptions();
     WireFontChoice();
+    WireBackup();
     WirePower();
+    WireTiles();
 }
 
 FrmConfig::~FrmConfig() = default;
@@ -83,23 +85,24 @@ FrmConfig::~FrmConfig() = default;
 void FrmConfig::BuildRows() {
     for (int i = 0; i < TileCount; ++i) {
         const int top = RowPitch * i;
-        MakeBorder(shpRow.Add(frmeBig1), 0, top, 3975, RowHeight);
-        lnRow.Add(frmeBig1).SetPoints(0, top + 360, 3960, top + 360);
-        for (const int x : {360, 3240, 3600}) lnRow.Add(frmeBig1).SetPoints(x, top, x, top + 360);
-        TextBox& glyph = lblFolder.Add(frmeBig1);
+        MakeBorder(shpRow[i], 0, top, 3975, RowHeight);
+        lnRow[4 * i].SetPoints(0, top + 360, 3960, top + 360);
+        int line = 4 * i;
+        for (const int x : {360, 3240, 3600}) lnRow[++line].SetPoints(x, top, x, top + 360);
+        TextBox& glyph = lblFolder[i];
         glyph.Move(10, top + 10, 345, 345);
         glyph.SetBackColor(GlyphBoxColor);
         glyph.SetAlignment(TextAlign::Center);
         glyph.SetMaxLength(1);
         glyph.SetFont(IconFontFor(0, 12.75));
-        TextBox& name = txtNombre.Add(frmeBig1);
+        TextBox& name = txtNombre[i];
         MakeBox(name, 420, top + 10, 2825, 345);
         name.SetMaxLength(i == 0 ? 14 : 12);
-        CheckBox& check = Check.Add(frmeBig1);
+        CheckBox& check = Check[i];
         check.Move(3330, top + 60, 255, 255);
         check.SetBackColor(DesignBackColor);
-        MakeButton(lblResp.Add(frmeBig1), 3600, top, 375, "R", 12.75);
-        MakeBox(txtCarpeta.Add(frmeBig1), 70, top + 370, 3890, 345);
+        MakeButton(lblResp[i], 3600, top, 375, "R", 12.75);
+        MakeBox(txtCarpeta[i], 70, top + 370, 3890, 345);
     }
     for (Line& line : lnRow) line.SetBorderColor(White);
     frmeColor2.Move(0, 360, 3975, 375);
@@ -111,7 +114,9 @@ void FrmConfig::BuildRows() {
     };
     const Button buttons[] = {{1260, 915, "Todos"}, {360, 915, "Sólo"}, {3060, 915, "Tema"}, {0, 375, "+"},
                               {2160, 915, "Inicio"}};
-    for (const Button& b : buttons) MakeButton(lblColor.Add(frmeColor2), b.left, 0, b.width, b.caption, 12);
+    for (std::size_t n = 0; n < lblColor.size(); ++n) {
+        MakeButton(lblColor[n], buttons[n].left, 0, buttons[n].width, buttons[n].caption, 12);
+    }
 }
 
 void FrmConfig::BuildOptions() {
@@ -126,9 +131,10 @@ void FrmConfig::BuildOptions() {
                               {480, 1800, 1935, "0.3 segs"},    {2520, 1800, 1935, "No"},
                               {480, 1320, 375, "-"},            {2040, 1320, 375, "+"},
                               {480, 1800, 375, "-"},            {2040, 1800, 375, "+"}};
-    for (const Option& o : options) {
-        MakeBorder(shpLabel.Add(frmeBig2), o.left, o.top, o.width, 375);
-        MakeButton(Label.Add(frmeBig2), o.left, o.top, o.width, o.caption, 12.75);
+    for (std::size_t i = 0; i < Label.size(); ++i) {
+        const Option& o = options[i];
+        MakeBorder(shpLabel[i], o.left, o.top, o.width, 375);
+        MakeButton(Label[i], o.left, o.top, o.width, o.caption, 12.75);
     }
     lblTip.Move(480, 2280, 3975, 375);
     lblTip.SetCaption("Descripción");
@@ -163,10 +169,10 @@ void FrmConfig::BuildPopups() {
 }
 
 void FrmConfig::BuildPower() {
-    for (int i = 0; i < 2; ++i) {
-        const int left = 2040 * i;
-        MakeBorder(shpShut_down.Add(frmeBig3), left, 0, 1935, 375);
-        MakeButton(lblShut_down.Add(frmeBig3), left, 0, 1935, i == 0 ? "Apagar" : "Reiniciar", 12.75);
+    for (std::size_t i = 0; i < lblShut_down.size(); ++i) {
+        const int left = 2040 * static_cast<int>(i);
+        MakeBorder(shpShut_down[i], left, 0, 1935, 375);
+        MakeButton(lblShut_down[i], left, 0, 1935, i == 0 ? "Apagar" : "Reiniciar", 12.75);
     }
 }
 
@@ -261,7 +267,7 @@ void FrmConfig::eExe() {
     if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
-    SaveSettings(Services());
+    savedText_ = SaveSettings(Services());
     ForgetClicks();
 }
 
@@ -309,6 +315,9 @@ void FrmConfig::BackgroundMouseDown(int button) {
 
 void FrmConfig::BackgroundMouseMove() { ClearTip(); }
 
-void FrmConfig::ForgetClicks() { (void)Services().input.AsyncKeyState(VkLButton); }
+void FrmConfig::ForgetClicks() {
+    (void)Services().input.AsyncKeyState(VkLButton);
+    clickHeld_ = false;
+}
 
 }  // namespace tav

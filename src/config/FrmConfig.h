@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
+#include "settings/BarSettings.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -39,6 +42,8 @@ public:
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
     void eStart();
     void eAbout();
+    // Warns that no installed font has the typed name.
+    void eMessage();
     // Paints the window and its boxes in ThemeColor.
     void eCChange();
     void eDivColor();
@@ -54,21 +59,21 @@ public:
     Line lnSide{*this};
 
     // The tile rows, in frmeBig1.
-    ControlArray<Shape> shpRow;
-    ControlArray<Line> lnRow;
-    ControlArray<TextBox> lblFolder;   // glyph boxes
-    ControlArray<TextBox> txtNombre;   // name boxes
-    ControlArray<CheckBox> Check;      // swap check boxes
-    ControlArray<tav::Label> lblResp;       // backup buttons
-    ControlArray<TextBox> txtCarpeta;  // folder boxes
-    // The colour bar's button strip, in frmeBig1; hidden until a glyph box opens it.
+    ControlArray<Shape> shpRow{frmeBig1, TileCount};
+    ControlArray<Line> lnRow{frmeBig1, 4 * TileCount};
+    ControlArray<TextBox> lblFolder{frmeBig1, TileCount};     // glyph boxes
+    ControlArray<TextBox> txtNombre{frmeBig1, TileCount};     // name boxes
+    ControlArray<CheckBox> Check{frmeBig1, TileCount};        // swap check boxes
+    ControlArray<tav::Label> lblResp{frmeBig1, TileCount};    // backup buttons
+    ControlArray<TextBox> txtCarpeta{frmeBig1, TileCount};    // folder boxes
+    // The colour bar's button strip, above the rows; hidden until a glyph box opens it.
     Frame frmeColor2{static_cast<Container&>(frmeBig1)};
-    ControlArray<tav::Label> lblColor;
+    ControlArray<tav::Label> lblColor{frmeColor2, 5};
 
-    // The option grid, in frmeBig2.
+    // The option grid, in frmeBig2, below its pop-ups.
     Line Line1{frmeBig2};
-    ControlArray<Shape> shpLabel;
-    ControlArray<tav::Label> Label;
+    ControlArray<Shape> shpLabel{frmeBig2, 12};
+    ControlArray<tav::Label> Label{frmeBig2, 12};
     tav::Label lblTip{frmeBig2};
     ComboBox cboFont{frmeBig2};
     Frame frmeFont{static_cast<Container&>(frmeBig2)};
@@ -79,13 +84,14 @@ public:
     tav::Label lblOut{frmeOut};
 
     // The power buttons, in frmeBig3.
-    ControlArray<Shape> shpShut_down;
-    ControlArray<tav::Label> lblShut_down;
+    ControlArray<Shape> shpShut_down{frmeBig3, 2};
+    ControlArray<tav::Label> lblShut_down{frmeBig3, 2};
 
     Timer tmrOpen;   // the width grows
     Timer tmrMove;   // the content slides in
     Timer tmrMouse;  // closes the window on a click beside it
     Timer tmrTip;    // the description line grows
+    Timer tmrChange{Services().timers, 500, false};  // swaps the two ticked rows
 
     // The window's state.
     int OpenPanel = 0;
@@ -130,7 +136,31 @@ private:
     // The icon font and the pop-up close button (FontChoice.cpp).
     void WireFontChoice();
     void FontChosen();
+    void FontTyped();
+    void SetIconFont(const FontSpec& font);
+    void ShowIconFontOnBar();
     void ClosePopup();
+
+    // The tile rows: names, folders and glyphs (TileEditor.cpp), drops (Drops.cpp), the swap of two
+    // rows (Swap.cpp).
+    void WireTiles();
+    void NameChanged(int row);
+    void FolderChanged(int row);
+    void GlyphChanged(int row);
+    bool GlyphKey(int row, int code);
+    void FolderFocus(int row, bool focused);
+    void CopyGlyph();
+    void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
+    void CheckClicked(int index);
+    void SwapRows();
+    // Takes the box's new text as `kept` when the settings file can hold it unchanged; otherwise puts
+    // `kept` back into the box and tells the user.
+    bool Takes(TextBox& box, std::string& kept);
+    bool Storable(const std::string& text) const;
+    void RefuseText();
+    // The backup buttons (Backup.cpp).
+    void WireBackup();
+    void Backup(int row);
 
     // The power buttons (Power.cpp).
     void WirePower();
@@ -143,6 +173,16 @@ private:
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;
+    // The last text of each box that the settings file can hold.
+    std::array<std::string, TileCount> keptName_, keptFolder_, keptGlyph_;
+    // The editor itself sets several boxes and saves once afterwards; or puts a refused text back.
+    bool quietRows_ = false;
+    bool restoring_ = false;
+    // The close watcher's left button: held since a press beside the window or inside it.
+    bool clickHeld_ = false;
+    bool pressedBeside_ = false;
+    // The settings file's text as eExe saved it last: what a backup writes.
+    std::string savedText_;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back

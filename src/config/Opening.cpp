@@ -1,5 +1,7 @@
 // The settings window's opening: the width grows and the content slides in from the bar's edge;
 // the close watcher; the description line.
+#include <cstdint>
+
 #include "config/ConfigLook.h"
 #include "config/FrmConfig.h"
 
@@ -53,14 +55,25 @@ void FrmConfig::SlideIn() {
     tmrMove.SetEnabled(false);
 }
 
-// A left click beside the window's column closes it; the column is that of the edge it opened on.
+// A left click beside the window's column closes it: pressed and released there. A press beside it
+// released over the window is a drag from another program, such as files dropped on a row. The
+// column is that of the edge the window opened on.
 void FrmConfig::WatchClicks() {
     Input& input = Services().input;
     const PointPx p = input.CursorPos();
-    if (input.AsyncKeyState(VkLButton) == 0) return;
+    const auto state = static_cast<std::uint16_t>(input.AsyncKeyState(VkLButton));
     const bool beside = leftEdge_ ? p.x >= OpenWidthPx - 1
                                   : p.x < static_cast<int>(ScreenWidth) / TwipsPerPixel - OpenWidthPx;
-    if (beside) app_.UnloadConfig();
+    if ((state & 0x8000) != 0) {
+        if (!clickHeld_) pressedBeside_ = beside;
+        clickHeld_ = true;
+        return;
+    }
+    // A click shorter than one tick shows only as the press since the previous query.
+    const bool released = clickHeld_ || (state & 1) != 0;
+    const bool pressed = clickHeld_ ? pressedBeside_ : beside;
+    clickHeld_ = false;
+    if (released && pressed && beside) app_.UnloadConfig();
 }
 
 void FrmConfig::GrowTip() {

@@ -31,7 +31,7 @@ public:
     // A key went down in the control; true swallows it.
     virtual bool OnKeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
     // A character was typed (WM_CHAR, the code of the character in the ANSI code page, control codes
-    // as they are); true swallows it.
+    // as they are, -1 for a character the code page lacks); true swallows it.
     virtual bool OnChar(int code) { (void)code; return false; }
     // A mouse button went down on the control, before the control handles it.
     virtual void OnMouseDown(int button, int shift) { (void)button, (void)shift; }
@@ -69,6 +69,8 @@ public:
 
     // Every control.
     virtual void Focus() = 0;
+    // The tip shown while the pointer rests on the control; empty for none.
+    virtual void SetToolTip(const std::string& utf8) = 0;
 
     // Lists.
     // All the entries at once, in place of those there, drawn once; nothing is selected afterwards.

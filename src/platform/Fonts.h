@@ -15,6 +15,9 @@ public:
     virtual SizePx MeasureText(const FontSpec& font, std::string_view utf8) = 0;
     // Makes a font file usable by this process only, without installing it.
     virtual bool AddPrivateFont(const std::string& path) = 0;
+    // Whether an installed font family (a private one of this process included) has this face name,
+    // as the system's font enumeration lists them; case does not matter.
+    virtual bool IsInstalled(const std::string& face) = 0;
 };
 
 }  // namespace tav

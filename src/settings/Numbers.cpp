@@ -73,10 +73,12 @@ std::string DecimalPrefix(std::string_view text, std::string_view point, bool sk
     return any ? number : std::string{};
 }
 
+// A number too large for a double stands for the largest one, as one too large for 32 bits stands
+// for the largest 32-bit one, rather than for 0.
 double ParseDecimal(const std::string& number) {
     if (number.empty()) return 0;
     const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0;
+    return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -20,6 +21,13 @@ std::string OneLine(std::string text) {
         if (c == '\r' || c == '\n') c = ' ';
     }
     return text;
+}
+
+// A save writes exactly LineCount lines, each ended by CR LF, and no other CR, so a file cut short
+// anywhere has fewer.
+bool IsWholeSave(std::string_view bytes) {
+    return bytes.ends_with(LineEnd) &&
+           static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) == LineCount;
 }
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -101,7 +109,16 @@ void iFound3(Files& files) {
     (void)files.WriteReplacing(SettingsFilePath(files), copy);
 }
 
-void RemoveLeftoverSave(Files& files) { (void)files.Remove(ReplacingTemporaryPath(SettingsFilePath(files))); }
+void SettleKilledSave(Files& files) {
+    const std::string path = SettingsFilePath(files);
+    const std::string temporary = ReplacingTemporaryPath(path);
+    if (!files.Attributes(path)) {
+        const auto saved = files.Read(temporary);
+        // Written again under the settings file's name, which also removes the temporary file.
+        if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved)) return;
+    }
+    (void)files.Remove(temporary);
+}
 
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale) {
     iFound1(files);
@@ -179,14 +196,19 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     return all;
 }
 
-void SaveSettings(Platform& platform) {
-    const std::string path = SettingsFilePath(platform.files);
-    if (platform.files.WriteReplacing(path, SettingsText(BarSettings, platform.locale))) return;
+bool WriteSettingsFile(Files& files, Locale& locale) {
+    return files.WriteReplacing(SettingsFilePath(files), SettingsText(BarSettings, locale));
+}
+
+std::string SaveSettings(Platform& platform) {
+    std::string text = SettingsText(BarSettings, platform.locale);
+    if (platform.files.WriteReplacing(SettingsFilePath(platform.files), text)) return text;
     const std::string folder = platform.files.ProgramFolder();
-    const std::string text =
+    const std::string message =
         IsEnglish() ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
                     : "No se puede guardar la configuración, revise que '" + folder + "' no esté protegido contra escritura.";
-    platform.dialogs.Message(nullptr, text, "Tavolin", MessageIcon::Error);
+    platform.dialogs.Message(nullptr, message, "Tavolin", MessageIcon::Error);
+    return text;
 }
 
 }  // namespace tav

@@ -22,9 +22,11 @@ void iFound1(Files& files);
 void iFound2(Files& files);
 void iFound3(Files& files);
 
-// Removes the temporary file that a save killed half-way left beside the settings file. For the
-// program's start, once it knows it is the only instance: a running one may be saving.
-void RemoveLeftoverSave(Files& files);
+// Settles what a save killed half-way left beside the settings file: its temporary file is removed,
+// unless the kill came after the old file had been moved out of the way for it (the system's replace
+// is not one step everywhere) and the temporary file is complete; then it becomes the settings file.
+// For the program's start, once it knows it is the only instance: a running one may be saving.
+void SettleKilledSave(Files& files);
 
 enum class ReadOutcome {
     NoFile,          // nothing was read; the settings are unchanged
@@ -42,7 +44,10 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRec
 // The whole file for `settings`: 39 lines in the ANSI code page, each ended by CR LF.
 std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
 
-// Writes BarSettings to the settings file; a failure is told to the user.
-void SaveSettings(Platform& platform);
+// Replaces the settings file with BarSettings in one step; false when it could not be written.
+bool WriteSettingsFile(Files& files, Locale& locale);
+// Writes BarSettings to the settings file; a failure is told to the user. Gives the file's text,
+// also when it could not be written.
+std::string SaveSettings(Platform& platform);
 
 }  // namespace tav

@@ -13,7 +13,7 @@ Application::Application(Platform& platform) : platform_(platform) {}
 Application::~Application() = default;
 
 void Application::Start() {
-    RemoveLeftoverSave(platform_.files);
+    SettleKilledSave(platform_.files);
     inicio_ = std::make_unique<FrmInicio>(*this);
     inicio_->Load();
     inicio_->SetVisible(true);

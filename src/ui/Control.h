@@ -52,6 +52,8 @@ public:
 
     // Whether the control receives mouse events; shapes and lines let them through.
     virtual bool TakesMouse() const { return true; }
+    // A window of its own, to which the system gives the mouse: its window never sees the mouse over it.
+    virtual bool HasOwnMouse() const { return false; }
     // Paints the control; `origin` is the client position of its container's top-left corner.
     virtual void Paint(Canvas& canvas, PointTw origin) const = 0;
     // The place or the visibility of the control or of a frame around it changed.

@@ -12,6 +12,13 @@ namespace tav {
 template <class T>
 class ControlArray {
 public:
+    ControlArray() = default;
+    // `count` controls in `parent`, made here: they take their place in its z-order where the array is
+    // declared.
+    ControlArray(Container& parent, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) Add(parent);
+    }
+
     T& Add(Container& parent) { return items_.emplace_back(parent); }
     T& operator[](std::size_t index) { return items_[index]; }
     const T& operator[](std::size_t index) const { return items_[index]; }

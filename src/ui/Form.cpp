@@ -88,6 +88,7 @@ MouseArgs Form::ArgsFor(const Control& control, int button, int shift, PointPx c
 void Form::OnMouseDown(int button, int shift, PointPx client) {
     Control* target = Target(client);
     heldButtons_ |= button;
+    if (target && target->HasOwnMouse()) return;
     if (!target) {
         BackgroundMouseDown(button);
         return;
@@ -101,6 +102,7 @@ void Form::OnMouseDown(int button, int shift, PointPx client) {
 
 void Form::OnMouseMove(int buttons, int shift, PointPx client) {
     Control* target = Target(client);
+    if (target && target->HasOwnMouse()) return;
     if (!target) {
         BackgroundMouseMove();
         return;

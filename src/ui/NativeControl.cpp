@@ -65,6 +65,12 @@ void NativeControl::SetAlignment(TextAlign align) { native_->SetAlignment(align)
 
 void NativeControl::SetFocus() { native_->Focus(); }
 
+void NativeControl::SetToolTipText(const std::string& text) {
+    if (text == toolTip_) return;
+    toolTip_ = text;
+    native_->SetToolTip(text);
+}
+
 void NativeControl::OnMouseDown(int button, int shift) {
     if (MouseDown) MouseDown({button, shift, 0, 0});
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/ChildControl.h"
 #include "ui/Control.h"
@@ -8,7 +9,7 @@ namespace tav {
 
 // A system control (a child window) placed by the control model: in twips inside its container,
 // shown while it, every frame around it, and some part of it inside those frames are visible.
-// The system paints it and gives it the mouse, so the window's own hit-testing never sees it; its
+// The system paints it and gives it the mouse, which so never reaches what lies beneath it; its
 // mouse and click events are the child's.
 class NativeControl : public Control, protected ChildEvents {
 public:
@@ -26,10 +27,12 @@ public:
     void SetAlignment(TextAlign align);
     // Gives the control the keyboard focus.
     void SetFocus();
+    const std::string& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(const std::string& text);
     // Whether the control is on screen now (its own visibility and that of its frames).
     bool Shown() const { return shown_; }
 
-    bool TakesMouse() const override { return false; }
+    bool HasOwnMouse() const override { return true; }
     void Paint(Canvas&, PointTw) const override {}
     void Placed() override;
 
@@ -42,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<NativeChild> native_;
+    std::string toolTip_;
     bool enabled_ = true;
     bool shown_ = false;
     FontSpec font_{"MS Sans Serif", 8.25};

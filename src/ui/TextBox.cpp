@@ -1,5 +1,7 @@
 #include "ui/TextBox.h"
 
+#include <algorithm>
+
 namespace tav {
 
 TextBox::TextBox(Container& parent) : NativeControl(parent, ChildKind::Edit) {}
@@ -9,6 +11,10 @@ void TextBox::SetText(const std::string& text) {
     text_ = text;
     Native().SetText(text);
     if (Change) Change();
+}
+
+int TextBox::Length() const {
+    return static_cast<int>(std::count_if(text_.begin(), text_.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 void TextBox::SetMaxLength(int characters) { Native().SetLimit(characters); }

@@ -15,6 +15,8 @@ public:
     explicit TextBox(Container& parent);
 
     const std::string& Text() const { return text_; }
+    // The number of characters of the text, as selections count them.
+    int Length() const;
     void SetText(const std::string& text);
     // The most characters the user may type; 0 for no limit. Text set by the program may be longer.
     void SetMaxLength(int characters);

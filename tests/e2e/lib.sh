@@ -90,6 +90,49 @@ e2e_start_app_in_desktop() {
   E2E_APP_DESKTOP=1
 }
 
+# Every program of the prefix, also one a test runs beside Tavolin.exe, in one desktop window as large as
+# the screen (the prefix's setting; compare e2e_start_app_in_desktop, which holds for one run). Call it
+# before the first program starts; the desktop is painted black like the bare screen.
+e2e_use_one_desktop() {
+  local size
+  size="$(tav_screen_size)" || e2e_fail "could not read the screen size"
+  if ! { "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f &&
+         "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f &&
+         "$WINE" reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f; } >/dev/null 2>&1; then
+    e2e_fail "could not set up the desktop window"
+  fi
+  "$WINESERVER" -w
+}
+
+# Ends the program and this prefix's Wine server, so that the next start begins a new Wine session: a killed
+# program's notification icon stays in Wine's notification area until then.
+e2e_restart_wine() {
+  e2e_stop_app
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+}
+
+# Puts settings_saver.exe (tests/e2e/tools) beside Tavolin.exe and keeps its two complete settings files as
+# $E2E_OUT/a.txt (a right bar) and $E2E_OUT/b.txt (a left bar); the program folder then holds b.
+e2e_saver_files() {
+  local f
+  cp -f "$E2E_BUILD/settings_saver.exe" "$E2E_APPDIR/" || e2e_fail "settings_saver.exe is not built"
+  for f in a b; do
+    (cd "$E2E_APPDIR" && "$WINE" settings_saver.exe "$f") || e2e_fail "settings_saver.exe could not write the file $f"
+    cp "$E2E_APPDIR/Tavolin3.txt" "$E2E_OUT/$f.txt"
+  done
+}
+
+# e2e_bar_side <shot name>: takes a screenshot and prints the side the open bar stands on (right or left), or
+# closed when neither shows it: its background colour 17,17,17 above both of its pages on a 1280-wide screen.
+e2e_bar_side() {
+  local png
+  png="$(e2e_shot "$1")" || return
+  if [[ "$(e2e_pixel "$png" 1250 100)" == 17,17,17 ]]; then echo right
+  elif [[ "$(e2e_pixel "$png" 29 100)" == 17,17,17 ]]; then echo left
+  else echo closed; fi
+}
+
 e2e_app_running() { [[ -n "$E2E_APP_PID" ]] && kill -0 "$E2E_APP_PID" 2>/dev/null; }
 
 # e2e_wait_for <timeout_s> <command...>: runs the command every 0.2 s until it succeeds (returns 0) or the time
@@ -129,6 +172,18 @@ e2e_shot() {
   local png="$E2E_OUT/${1:?e2e_shot needs a name}.png"
   import -silent -window root "$png" && printf '%s\n' "$png"
 }
+
+# e2e_shot_pixel <name> <x,y>: a screenshot's pixel as e2e_pixel prints it.
+e2e_shot_pixel() {
+  local xy="$2"
+  e2e_pixel "$(e2e_shot "$1")" "${xy%,*}" "${xy#*,}"
+}
+
+# e2e_window_named <regex>: prints the first visible X window whose title matches; fails when none does.
+e2e_window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
+
+# e2e_line <file> <n>: line n of a file with CR LF line ends, without its CR.
+e2e_line() { sed -n "$2p" "$1" | tr -d '\r'; }
 
 # e2e_pixel <png> <x> <y>: prints the pixel's colour as r,g,b (0-255).
 e2e_pixel() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fake/FakeWindowSystem.h"
+#include "fake/TextCoding.h"
 
 namespace tav::fake {
 
@@ -22,15 +23,12 @@ std::size_t Offset(const std::string& text, int n) {
     return text.size();
 }
 
-std::string Utf8Of(int code) {
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
+// The code a WM_CHAR gives the program for the character: its byte in the ANSI code page, or -1.
+int AnsiCode(char32_t character) {
+    std::string utf8;
+    AppendUtf8(utf8, character);
+    const std::string ansi = Utf8ToCp1252(utf8);
+    return ansi.size() == 1 && (ansi[0] != '?' || character == U'?') ? static_cast<unsigned char>(ansi[0]) : -1;
 }
 
 }  // namespace
@@ -66,8 +64,14 @@ void FakeChild::Deliver(const std::function<void(ChildEvents&)>& message) {
 }
 
 void FakeChild::TypeChar(int code) {
+    const std::string character = Cp1252ToUtf8(std::string(1, static_cast<char>(code)));
+    TypeCharacter(code < 32 ? static_cast<char32_t>(code) : DecodeUtf8(character).at(0));
+}
+
+void FakeChild::TypeCharacter(char32_t character) {
     const std::shared_ptr<bool> alive = alive_;
     bool swallowed = false;
+    const int code = AnsiCode(character);
     Deliver([&](ChildEvents& e) { swallowed = e.OnChar(code); });
     if (!*alive || swallowed) return;
     if (code == 8) {
@@ -75,13 +79,14 @@ void FakeChild::TypeChar(int code) {
             --selStart_;
             selLength_ = 1;
         }
-    } else if (code < 32) {
+    } else if (code >= 0 && code < 32) {
         return;
     }
     const int length = Characters(text_);
     const int start = std::clamp(selStart_, 0, length);
     const int end = std::clamp(selStart_ + selLength_, start, length);
-    std::string inserted = code == 8 ? "" : Utf8Of(code);
+    std::string inserted;
+    if (code != 8) AppendUtf8(inserted, character);
     if (!inserted.empty() && limit_ > 0 && length - (end - start) + 1 > limit_) return;
     text_.replace(Offset(text_, start), Offset(text_, end) - Offset(text_, start), inserted);
     selStart_ = start + (inserted.empty() ? 0 : 1);
@@ -92,17 +97,19 @@ void FakeChild::TypeChar(int code) {
 void FakeChild::Type(const std::string& text) {
     selStart_ = 0;
     selLength_ = Characters(text_);
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int code = lead;
-        std::size_t size = 1;
-        if (lead >= 0xC0) {
-            code = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-            size = 2;
-        }
-        TypeChar(code);
-        i += size;
-    }
+    for (const char32_t character : DecodeUtf8(text)) TypeCharacter(character);
+}
+
+void FakeChild::Paste(const std::string& text) {
+    const int length = Characters(text_);
+    const int start = std::clamp(selStart_, 0, length);
+    const int end = std::clamp(selStart_ + selLength_, start, length);
+    std::string inserted = text;
+    if (limit_ > 0) inserted.resize(Offset(inserted, std::max(0, limit_ - (length - (end - start)))));
+    text_.replace(Offset(text_, start), Offset(text_, end) - Offset(text_, start), inserted);
+    selStart_ = start + Characters(inserted);
+    selLength_ = 0;
+    Deliver([](ChildEvents& e) { e.OnTextChanged(); });
 }
 
 void FakeChild::PressKey(int keyCode, int shift) {

@@ -40,6 +40,7 @@ public:
     }
     void AcceptFiles(bool accept) override { acceptsFiles_ = accept; }
     void Focus() override;
+    void SetToolTip(const std::string& utf8) override { toolTip_ = utf8; }
     void SetItems(const std::vector<std::string>& utf8) override {
         items_ = utf8;
         selected_ = -1;
@@ -66,16 +67,20 @@ public:
     int SelectionLength() const { return selLength_; }
     bool AcceptsFiles() const { return acceptsFiles_; }
     bool Focused() const { return focused_; }
+    const std::string& ToolTip() const { return toolTip_; }
     const std::vector<std::string>& Items() const { return items_; }
     bool CurrentlyChecked() const { return checked_; }
     int Columns() const { return columns_; }
 
-    // A user's actions. Typing a character goes to the handlers first; when they let it through it
-    // replaces the selection (or is added at the end), within the typing limit.
+    // A user's actions. Typing a character goes to the handlers first (as its code in the ANSI code
+    // page, -1 when the code page lacks it); when they let it through it replaces the selection (or is
+    // added at the end), within the typing limit. TypeChar takes the code in the ANSI code page.
     void TypeChar(int code);
     // Selects the whole text and types the characters of `text` one by one.
     void Type(const std::string& text);
     void PressKey(int keyCode, int shift = 0);
+    // Text pasted from the clipboard: it replaces the selection in one change, within the typing limit.
+    void Paste(const std::string& text);
     // A left click: the press, then, for a check box, the toggle, then the click.
     void Click();
     void MouseDown(int button, int shift = 0);
@@ -85,6 +90,7 @@ public:
     void Drop(const std::vector<std::string>& paths);
 
 private:
+    void TypeCharacter(char32_t character);
     void Deliver(const std::function<void(ChildEvents&)>& message);
 
     FakeWindowSystem* system_;
@@ -103,6 +109,7 @@ private:
     int selStart_ = 0, selLength_ = 0;
     bool acceptsFiles_ = false;
     bool focused_ = false;
+    std::string toolTip_;
     std::vector<std::string> items_;
     int selected_ = -1;
     bool checked_ = false;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "fake/TextCoding.h"
 
@@ -22,16 +24,17 @@ bool ValidName(std::string_view name) {
     });
 }
 
-// The names of a path on drive C: from its root, with "." and ".." resolved; nothing when the path
-// is not an absolute path on C:.
-std::optional<std::vector<std::string>> NamesOnDriveC(const std::string& winPath) {
-    if (winPath.size() < 3 || (winPath[0] != 'c' && winPath[0] != 'C') || winPath[1] != ':') return std::nullopt;
-    if (winPath[2] != '\\' && winPath[2] != '/') return std::nullopt;
-    std::vector<std::string> names;
+// The drive ("C:", in upper case) and then the names of a path from the drive's root, with "." and
+// ".." resolved; nothing when the path is not an absolute path on a drive.
+std::optional<std::vector<std::string>> NamesOnDrive(const std::string& winPath) {
+    if (winPath.size() < 3 || winPath[1] != ':' || (winPath[2] != '\\' && winPath[2] != '/')) return std::nullopt;
+    const char letter = static_cast<char>(winPath[0] & ~0x20);
+    if (letter < 'A' || letter > 'Z') return std::nullopt;
+    std::vector<std::string> names{std::string{letter, ':'}};
     std::string name;
     auto take = [&] {
         if (name == "..") {
-            if (!names.empty()) names.pop_back();
+            if (names.size() > 1) names.pop_back();
         } else if (!name.empty() && name != ".") {
             names.push_back(name);
         }
@@ -46,24 +49,24 @@ std::optional<std::vector<std::string>> NamesOnDriveC(const std::string& winPath
         }
     }
     take();
-    if (!std::all_of(names.begin(), names.end(), ValidName)) return std::nullopt;
+    if (!std::all_of(names.begin() + 1, names.end(), ValidName)) return std::nullopt;
     return names;
 }
 
 // The same names in lower case, to compare as Windows does.
-std::optional<std::vector<std::string>> FoldedNamesOnDriveC(const std::string& winPath) {
-    auto names = NamesOnDriveC(winPath);
+std::optional<std::vector<std::string>> FoldedNamesOnDrive(const std::string& winPath) {
+    auto names = NamesOnDrive(winPath);
     if (names) {
         for (std::string& name : *names) name = LowerAscii(std::move(name));
     }
     return names;
 }
 
-fs::path MakeScratchFolder() {
+fs::path MakeScratchFolder(char drive) {
     std::random_device random;
     for (;;) {
         std::ostringstream name;
-        name << "tavolin-drive-c-" << std::hex << random() << random();
+        name << "tavolin-drive-" << static_cast<char>(drive | 0x20) << '-' << std::hex << random() << random();
         const fs::path folder = fs::temp_directory_path() / name.str();
         if (fs::create_directory(folder)) return folder;
     }
@@ -99,19 +102,28 @@ std::optional<std::string> ReadHostFile(const fs::path& file) {
 
 }  // namespace
 
-FakeFiles::FakeFiles() : root_(MakeScratchFolder()) { MakeFolder(programFolder_); }
+FakeFiles::FakeFiles() : root_(MakeScratchFolder('C')) { MakeFolder(programFolder_); }
 
 FakeFiles::~FakeFiles() {
     std::error_code ec;
     fs::remove_all(root_, ec);
+    for (const auto& [letter, root] : otherDrives_) fs::remove_all(root, ec);
+}
+
+void FakeFiles::AddDrive(char letter) {
+    letter = static_cast<char>(letter & ~0x20);
+    if (letter != 'C' && !otherDrives_.contains(letter)) otherDrives_.emplace(letter, MakeScratchFolder(letter));
 }
 
 std::optional<fs::path> FakeFiles::Map(const std::string& winPath) const {
-    const auto names = NamesOnDriveC(winPath);
+    const auto names = NamesOnDrive(winPath);
     if (!names) return std::nullopt;
-    fs::path host = root_;
+    const char letter = names->front()[0];
+    const auto drive = otherDrives_.find(letter);
+    if (letter != 'C' && drive == otherDrives_.end()) return std::nullopt;
+    fs::path host = letter == 'C' ? root_ : drive->second;
     bool exists = true;  // while the path exists so far, each name takes the spelling found on disk
-    for (const std::string& name : *names) {
+    for (const std::string& name : std::span(*names).subspan(1)) {
         if (exists) {
             if (auto entry = ExistingEntry(host, name)) {
                 host = std::move(*entry);
@@ -124,16 +136,23 @@ std::optional<fs::path> FakeFiles::Map(const std::string& winPath) const {
     return host;
 }
 
-// Paths off drive C: count as lying below every folder, so that nothing is allowed on them.
+// Paths off the drives count as lying below every folder, so that nothing is allowed on them.
 bool FakeFiles::Below(const std::vector<std::vector<std::string>>& folders, const std::string& winPath) {
-    const auto names = FoldedNamesOnDriveC(winPath);
+    const auto names = FoldedNamesOnDrive(winPath);
     if (!names) return true;
     return std::any_of(folders.begin(), folders.end(), [&](const std::vector<std::string>& folder) {
         return folder.size() < names->size() && std::equal(folder.begin(), folder.end(), names->begin());
     });
 }
 
-bool FakeFiles::WriteDenied(const std::string& winPath) const { return Below(deniedFolders_, winPath); }
+bool FakeFiles::WriteDenied(const std::string& winPath) const {
+    return Below(deniedFolders_, winPath) || IsReadOnly(winPath);
+}
+
+bool FakeFiles::IsReadOnly(const std::string& winPath) const {
+    const auto names = FoldedNamesOnDrive(winPath);
+    return names && std::find(readOnlyFiles_.begin(), readOnlyFiles_.end(), *names) != readOnlyFiles_.end();
+}
 
 std::optional<std::uint32_t> FakeFiles::Attributes(const std::string& path) {
     const auto host = Map(path);
@@ -141,7 +160,7 @@ std::optional<std::uint32_t> FakeFiles::Attributes(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(*host, ec);
     if (fs::is_directory(status)) return DirectoryAttribute;
-    if (fs::is_regular_file(status)) return FileAttribute;
+    if (fs::is_regular_file(status)) return FileAttribute | (IsReadOnly(path) ? ReadOnlyAttribute : 0);
     return std::nullopt;
 }
 
@@ -168,15 +187,22 @@ bool FakeFiles::WriteAsSystem(const std::string& path, const std::string& bytes)
     if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
     if (Below(noNewFileFolders_, tempPath) || fs::exists(temp, ec)) {
         // No temporary file: the file itself is written, if it exists.
-        return fs::is_regular_file(*host, ec) && WriteHostFile(*host, bytes);
+        return fs::is_regular_file(*host, ec) && WriteBytes(*host, bytes);
     }
-    if (!WriteHostFile(temp, bytes)) {
+    if (!WriteBytes(temp, bytes)) {
         fs::remove(temp, ec);
         return false;
     }
     fs::rename(temp, *host, ec);
     if (ec) fs::remove(temp, ec);
     return !ec;
+}
+
+bool FakeFiles::WriteBytes(const fs::path& file, const std::string& bytes) {
+    const auto failAfter = std::exchange(failAfter_, std::nullopt);
+    if (!failAfter || *failAfter > bytes.size()) return WriteHostFile(file, bytes);
+    (void)WriteHostFile(file, bytes.substr(0, *failAfter));
+    return false;
 }
 
 bool FakeFiles::Remove(const std::string& path) {
@@ -189,8 +215,8 @@ bool FakeFiles::Remove(const std::string& path) {
 namespace {
 
 std::vector<std::string> FolderNames(const std::string& winFolder) {
-    auto names = FoldedNamesOnDriveC(winFolder);
-    if (!names) throw std::invalid_argument("not a path on drive C: " + winFolder);
+    auto names = FoldedNamesOnDrive(winFolder);
+    if (!names) throw std::invalid_argument("not an absolute path on a drive: " + winFolder);
     return std::move(*names);
 }
 
@@ -198,11 +224,13 @@ std::vector<std::string> FolderNames(const std::string& winFolder) {
 
 void FakeFiles::DenyWrites(const std::string& winFolder) { deniedFolders_.push_back(FolderNames(winFolder)); }
 
+void FakeFiles::SetReadOnly(const std::string& winPath) { readOnlyFiles_.push_back(FolderNames(winPath)); }
+
 void FakeFiles::DenyNewFiles(const std::string& winFolder) { noNewFileFolders_.push_back(FolderNames(winFolder)); }
 
 fs::path FakeFiles::HostPath(const std::string& winPath) const {
     auto host = Map(winPath);
-    if (!host) throw std::invalid_argument("not a path on drive C: " + winPath);
+    if (!host) throw std::invalid_argument("not a path on a drive of the fake: " + winPath);
     return *host;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,16 +10,18 @@
 
 namespace tav::fake {
 
-// Drive C: as a scratch folder of its own, made with the fake and removed with it.
+// Drive C: as a scratch folder of its own, made with the fake and removed with it, and so any other
+// drive that AddDrive adds.
 //
-// Windows paths map onto it as Windows reads them: the drive letter in either case, "\" or "/"
+// Windows paths map onto them as Windows reads them: the drive letter in either case, "\" or "/"
 // between names, repeated separators taken as one ("C:\\Tavolin3.txt"), "." and ".." resolved, and
-// names matched without regard to ASCII case against what exists. Other drives, relative and
+// names matched without regard to ASCII case against what exists. Drives not added, relative and
 // network paths, and names with characters Windows forbids, map to nothing: every call on them fails.
 class FakeFiles final : public Files {
 public:
     static constexpr std::uint32_t DirectoryAttribute = 0x10;  // FILE_ATTRIBUTE_DIRECTORY
     static constexpr std::uint32_t FileAttribute = 0x20;       // FILE_ATTRIBUTE_ARCHIVE
+    static constexpr std::uint32_t ReadOnlyAttribute = 0x01;   // FILE_ATTRIBUTE_READONLY
 
     struct WriteRecord {
         std::string path;
@@ -37,13 +40,15 @@ public:
     // Writes under ReplacingTemporaryPath, after removing a stale file there, and renames the
     // result over the file. Where that temporary file cannot be made (under a folder given to
     // DenyNewFiles) an existing file is written in place. Fails when the folder is missing, when the
-    // path is a folder, or when it lies under a folder given to DenyWrites.
+    // path is a folder or a read-only file, or when it lies under a folder given to DenyWrites.
     bool WriteReplacing(const std::string& path, const std::string& bytes) override;
     // Removes a file (not a folder); fails under a folder given to DenyWrites.
     bool Remove(const std::string& path) override;
     std::string ProgramFolder() override { return programFolder_; }
     std::string ExecutableName() override { return executableName_; }
 
+    // Makes drive `letter` (empty) from now on.
+    void AddDrive(char letter);
     // Sets what ProgramFolder reports; the folder is not made.
     void SetProgramFolder(std::string winPath) { programFolder_ = std::move(winPath); }
     void SetExecutableName(std::string name) { executableName_ = std::move(name); }
@@ -53,6 +58,12 @@ public:
     // No new file can be made in the folder and below it from now on; the files already there may
     // still be written and removed, as when the user's rights are on the file and not the folder.
     void DenyNewFiles(const std::string& winFolder);
+    // The next write puts only its first `bytes` bytes on the disk and then fails, as when the disk
+    // fills up or the medium goes away half-way. A temporary file is then removed as the system's
+    // write removes it; a file written in place keeps what reached it.
+    // The file takes the read-only attribute: it can still be read, but neither replaced nor removed.
+    void SetReadOnly(const std::string& winPath);
+    void FailNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
 
     // A write by another part of the system: the same rules as WriteReplacing, but not recorded.
     bool WriteAsSystem(const std::string& winPath, const std::string& bytes);
@@ -76,12 +87,17 @@ private:
     std::optional<std::filesystem::path> Map(const std::string& winPath) const;
     static bool Below(const std::vector<std::vector<std::string>>& folders, const std::string& winPath);
     bool WriteDenied(const std::string& winPath) const;
+    bool IsReadOnly(const std::string& winPath) const;
+    bool WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
-    std::filesystem::path root_;
+    std::filesystem::path root_;  // drive C:
+    std::map<char, std::filesystem::path> otherDrives_;
     std::string programFolder_ = "C:\\Tavolin";
     std::string executableName_ = "Tavolin";
     std::vector<std::vector<std::string>> deniedFolders_;  // names in lower case
     std::vector<std::vector<std::string>> noNewFileFolders_;  // the same
+    std::vector<std::vector<std::string>> readOnlyFiles_;  // the same
+    std::optional<std::size_t> failAfter_;
     std::vector<WriteRecord> writes_;
     std::vector<std::string> reads_;
 };

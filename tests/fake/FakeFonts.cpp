@@ -52,6 +52,6 @@ void FakeFonts::Uninstall(const std::string& face) {
     if (it != installed_.end()) installed_.erase(it);
 }
 
-bool FakeFonts::IsInstalled(const std::string& face) const { return Find(face) != installed_.end(); }
+bool FakeFonts::IsInstalled(const std::string& face) { return Find(face) != installed_.end(); }
 
 }  // namespace tav::fake

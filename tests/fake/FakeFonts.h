@@ -20,10 +20,10 @@ public:
     SizePx MeasureText(const FontSpec& font, std::string_view utf8) override;
     // Succeeds for an existing file whose name ends with "Pictaro IT.ttf", which adds that face.
     bool AddPrivateFont(const std::string& path) override;
+    bool IsInstalled(const std::string& face) override;
 
     void Install(const std::string& face);
     void Uninstall(const std::string& face);
-    bool IsInstalled(const std::string& face) const;
     const std::vector<std::string>& PrivateFontPaths() const { return privateFontPaths_; }
 
 private:

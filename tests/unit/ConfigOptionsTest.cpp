@@ -110,10 +110,16 @@ TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
     EXPECT_EQ(w.frmeOut.Left(), 120);
     EXPECT_EQ(w.frmeOut.Top(), 360);
     EXPECT_EQ(WritesSinceOpening(), 1);
-    // The close button hides it again.
+    // The list covers the option grid: a click there reaches the list, not the option beneath.
+    ClickOn(w.Label[FontOption]);
+    EXPECT_FALSE(w.cboFont.Visible());
+    EXPECT_EQ(w.OpenPanel, IconsOption);
+    // The close button hides it again, and the grid takes clicks again.
     ClickOn(w.lblOut);
     EXPECT_FALSE(ChildOf(w.List1).Visible());
     EXPECT_FALSE(w.frmeOut.Visible());
+    ClickOn(w.Label[FontOption]);
+    EXPECT_TRUE(w.cboFont.Visible());
 }
 
 TEST_F(ConfigTest, TheFontOptionOpensTheFontList) {

@@ -232,6 +232,34 @@ TEST(FakeFilesTest, AFolderThatTakesNoNewFilesLetsItsFilesBeWrittenInPlaceAndRem
     EXPECT_TRUE(files.WriteReplacing("C:\\Elsewhere.txt", "new"));
 }
 
+TEST(FakeFilesTest, AWriteFailingAfterSomeBytesFailsOnceAndKeepsWhatEachWayOfWritingKeeps) {
+    FakeFiles files;
+    files.WriteFile("C:\\Shared\\Tavolin3.txt", "old");
+    files.FailNextWriteAfter(2);
+    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));
+    EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "old");
+    EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
+    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));  // only the next write fails
+    EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");
+
+    files.DenyNewFiles("C:\\Shared");
+    files.FailNextWriteAfter(3);  // all the bytes, then the failure
+    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "other"));
+    EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "oth");  // written in place, cut short
+}
+
+TEST(FakeFilesTest, AReadOnlyFileIsReadButNeitherReplacedNorRemoved) {
+    FakeFiles files;
+    files.WriteFile("C:\\Shared\\Tavolin3.txt", "old");
+    files.SetReadOnly("c:/shared/TAVOLIN3.TXT");
+    EXPECT_EQ(files.Attributes("C:\\Shared\\Tavolin3.txt"), FakeFiles::FileAttribute | FakeFiles::ReadOnlyAttribute);
+    EXPECT_EQ(files.Read("C:\\Shared\\Tavolin3.txt"), "old");
+    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));
+    EXPECT_FALSE(files.Remove("C:\\Shared\\Tavolin3.txt"));
+    EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "old");
+    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Other.txt", "new"));
+}
+
 TEST(FakeFilesTest, ScratchDriveGoesAwayWithTheFake) {
     std::filesystem::path root;
     {
@@ -239,6 +267,29 @@ TEST(FakeFilesTest, ScratchDriveGoesAwayWithTheFake) {
         files.WriteFile("C:\\a\\b.txt", "x");
         root = files.Root();
         EXPECT_TRUE(std::filesystem::exists(root / "a" / "b.txt"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(root));
+}
+
+TEST(FakeFilesTest, AnAddedDriveIsAScratchFolderOfItsOwn) {
+    std::filesystem::path root;
+    {
+        FakeFiles files;
+        files.AddDrive('d');
+        EXPECT_EQ(files.Attributes("D:\\"), FakeFiles::DirectoryAttribute);
+        EXPECT_EQ(files.Attributes("E:\\"), std::nullopt);
+        files.MakeFolder("D:\\Backup");
+        EXPECT_TRUE(files.WriteReplacing("d:\\backup\\x.txt", "on D"));
+        EXPECT_EQ(files.ReadFile("D:\\Backup\\x.txt"), "on D");
+        EXPECT_FALSE(files.Exists("C:\\Backup"));
+        // ".." stops at the drive's root.
+        EXPECT_EQ(files.HostPath("D:\\..\\Backup"), files.HostPath("D:\\Backup"));
+        files.DenyWrites("C:\\");
+        EXPECT_TRUE(files.WriteReplacing("D:\\y.txt", "still"));
+        files.DenyWrites("D:\\Backup");
+        EXPECT_FALSE(files.WriteReplacing("D:\\Backup\\x.txt", "denied"));
+        root = files.HostPath("D:\\");
+        EXPECT_NE(root, files.Root());
     }
     EXPECT_FALSE(std::filesystem::exists(root));
 }

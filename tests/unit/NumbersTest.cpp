@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tav {
 namespace {
 
@@ -16,6 +18,8 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheLine) {
         {"12abc", 12},          {"1 6", 16},    {"1\t6", 16},    {"1\n6", 16},     {" -42", -42},
         {"abc", 0},             {"", 0},        {"1.5", 1.5},    {"1,5", 1},       {"2.5e2", 250},
         {"3e", 3},              {"-", 0},       {"&H", 0},       {"&X12", 0},      {"1.2.3", 1.2},
+        {"99999999999", 99999999999.0}, {"1e400", std::numeric_limits<double>::max()},
+        {"-1e400", -std::numeric_limits<double>::max()}, {"1e-400", 0},   {"&H1FFFFFFFF", -1},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -216,6 +216,63 @@ TEST_F(SettingsFileTest, AnUnwritableFolderShowsTheMessageAndKeepsTheOldFile) {
     }
 }
 
+// A disk that fills up or a medium pulled out while the file is written, at every byte of it.
+TEST_F(SettingsFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileWholeAndSaysSoOnce) {
+    BarSettings = Defaults();
+    SaveSettings(fp.platform());
+    const std::string previous = *fp.files.ReadFile(ProgramFile);
+    BarSettings.TileName[0] = "A caption that was never saved";
+    BarSettings.BarSide = 1;
+    const std::string next = SettingsText(BarSettings, fp.locale);
+    ASSERT_NE(next, previous);
+    for (std::size_t n = 0; n <= next.size(); ++n) {
+        SCOPED_TRACE(n);
+        fp.dialogs.messages.clear();
+        fp.files.FailNextWriteAfter(n);
+        SaveSettings(fp.platform());
+        ASSERT_EQ(fp.files.ReadFile(ProgramFile), previous);
+        ASSERT_FALSE(fp.files.Exists(TemporaryFile));
+        ASSERT_EQ(fp.dialogs.messages.size(), 1u);
+        EXPECT_EQ(fp.dialogs.messages[0].text,
+                  "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected.");
+        EXPECT_EQ(BarSettings.TileName[0], "A caption that was never saved");
+    }
+    // The next save that goes through writes the new file.
+    fp.dialogs.messages.clear();
+    SaveSettings(fp.platform());
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), next);
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+}
+
+// What a save meets where the settings file should be, and what stays there.
+TEST_F(SettingsFileTest, ASaveThatCannotReplaceTheFileLeavesWhatIsThere) {
+    struct Case {
+        const char* what;
+        void (*arrange)(fake::FakeFiles&);
+        bool folder;  // a folder has the file's name
+    };
+    const Case cases[] = {
+        {"a read-only settings file", [](fake::FakeFiles& f) {
+             f.WriteFile(ProgramFile, "old contents\r\n");
+             f.SetReadOnly(ProgramFile);
+         }, false},
+        {"a folder named like the settings file", [](fake::FakeFiles& f) { f.MakeFolder(ProgramFile); }, true},
+        {"a program folder that does not exist", [](fake::FakeFiles& f) { f.SetProgramFolder("C:\\Gone"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform os;
+        c.arrange(os.files);
+        const auto before = os.files.ReadFile(SettingsFilePath(os.files));
+        BarSettings = Defaults();
+        SaveSettings(os.platform());
+        EXPECT_EQ(os.dialogs.messages.size(), 1u);
+        EXPECT_EQ(os.files.ReadFile(SettingsFilePath(os.files)), before);
+        EXPECT_EQ(os.files.Attributes(SettingsFilePath(os.files)) == fake::FakeFiles::DirectoryAttribute, c.folder);
+        EXPECT_FALSE(os.files.Exists(ReplacingTemporaryPath(SettingsFilePath(os.files))));
+    }
+}
+
 TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesTheWritableFileIsSavedInPlace) {
     fp.files.WriteFile(ProgramFile, "old contents\r\n");
     fp.files.DenyNewFiles("C:\\Tavolin");
@@ -264,12 +321,42 @@ TEST_F(SettingsFileTest, TheSearchNeverTakesTheTemporaryFileForTheSettingsFile) 
 
 TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFile) {
     fp.files.WriteFile(ProgramFile, "kept\r\n");
-    fp.files.WriteFile(TemporaryFile, "half a fi");
-    RemoveLeftoverSave(fp.files);
+    fp.files.WriteFile(TemporaryFile, NumberedFile(39, "1"));
+    SettleKilledSave(fp.files);
     EXPECT_FALSE(fp.files.Exists(TemporaryFile));
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
-    RemoveLeftoverSave(fp.files);  // nothing left to remove
+    SettleKilledSave(fp.files);  // nothing left to remove
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
+}
+
+// A replace that moves the old file out of the way before the new one takes its name, killed in
+// between, leaves no settings file and the whole new one under the temporary name.
+TEST_F(SettingsFileTest, AKilledSaveWhoseOldFileIsGoneLeavesTheNewFileOnlyWhenItIsWhole) {
+    BarSettings = Defaults();
+    BarSettings.TileName[0] = "New";
+    const std::string whole = SettingsText(BarSettings, fp.locale);
+    const std::string shortByOneByte = whole.substr(0, whole.size() - 1);
+    const std::string lastLineMissing = whole.substr(0, whole.rfind("15759390"));
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {whole, whole},
+        {shortByOneByte, std::nullopt},
+        {lastLineMissing, std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [leftover, settings] : cases) {
+        SCOPED_TRACE(leftover.size());
+        fp.files.Remove(ProgramFile);
+        fp.files.WriteFile(TemporaryFile, leftover);
+        SettleKilledSave(fp.files);
+        EXPECT_EQ(fp.files.ReadFile(ProgramFile), settings);
+        EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+    }
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);  // the last one was cut short
+
+    fp.files.WriteFile(TemporaryFile, whole);
+    SettleKilledSave(fp.files);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], "New");
 }
 
 struct EncodingCase {

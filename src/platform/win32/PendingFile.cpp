@@ -17,7 +17,10 @@ PendingFile::~PendingFile() {
 }
 
 bool PendingFile::Commit() {
-    if (::GetFileAttributesW(destination_.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    const DWORD attributes = ::GetFileAttributesW(destination_.c_str());
+    // A folder of that name is no file to replace: the system would move the folder away for it.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
         // Unlike a move over it, this keeps the old file's attributes, permissions and streams.
         committed_ = ::ReplaceFileW(destination_.c_str(), temporary_.c_str(), nullptr,
                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/FontCache.h"
+#include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -50,19 +51,20 @@ DWORD StyleOf(ChildKind kind) {
     return child;
 }
 
-// The character a WM_CHAR carries, as the code of its byte in the ANSI code page when it has one.
+// The character a WM_CHAR carries, as the code of its byte in the ANSI code page; -1 when it has none.
 int CharacterCode(WPARAM wParam) {
     const auto c = static_cast<wchar_t>(wParam);
     if (c < 0x80) return static_cast<int>(c);
     const std::string ansi = WideToAnsi(std::wstring_view(&c, 1));
-    return ansi.size() == 1 && ansi[0] != '?' ? static_cast<unsigned char>(ansi[0]) : static_cast<int>(c);
+    return ansi.size() == 1 && ansi[0] != '?' ? static_cast<unsigned char>(ansi[0]) : -1;
 }
 
 }  // namespace
 
 Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
                        const ChildSpec& spec, ChildEvents& events)
-    : dispatcher_(dispatcher), fonts_(fonts), spec_(spec), events_(events), bounds_(spec.bounds) {
+    : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), spec_(spec), events_(events),
+      bounds_(spec.bounds) {
     const RectPx& b = spec.bounds;
     const int height = spec.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
     window_.reset(::CreateWindowExW(0, ClassOf(spec.kind), L"", StyleOf(spec.kind) | (spec.visible ? WS_VISIBLE : 0),
@@ -78,7 +80,9 @@ Win32Child::~Win32Child() {
         ::RemoveWindowSubclass(window_.get(), &Win32Child::Subclass, SubclassId);
         ::RemovePropW(window_.get(), ChildProperty);
     }
-    // The control goes before its font and brush (declared before it, so destroyed after it anyway).
+    // The tip goes before the control it names; the control before its font and brush (declared before
+    // it, so destroyed after it anyway).
+    toolTip_.reset();
     window_.reset();
 }
 
@@ -188,6 +192,24 @@ void Win32Child::SetSelection(int start, int length) {
 void Win32Child::AcceptFiles(bool accept) { ::DragAcceptFiles(window_.get(), accept ? TRUE : FALSE); }
 
 void Win32Child::Focus() { ::SetFocus(window_.get()); }
+
+void Win32Child::SetToolTip(const std::string& utf8) {
+    if (!window_) return;
+    if (!toolTip_) {
+        toolTip_ = CreateToolTipWindow(::GetParent(window_.get()), instance_);
+        if (!toolTip_) return;
+    }
+    std::wstring text = Widen(utf8);
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = ::GetParent(window_.get());
+    tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
+    tool.hinst = instance_;
+    tool.lpszText = text.data();
+    ::SendMessageW(toolTip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text.empty()) ::SendMessageW(toolTip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
 
 void Win32Child::SetItems(const std::vector<std::string>& utf8) {
     const bool list = spec_.kind == ChildKind::ListBox;

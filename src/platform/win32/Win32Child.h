@@ -43,6 +43,7 @@ public:
     void SetSelection(int start, int length) override;
     void AcceptFiles(bool accept) override;
     void Focus() override;
+    void SetToolTip(const std::string& utf8) override;
     void SetItems(const std::vector<std::string>& utf8) override;
     int SelectedIndex() override;
     void SetSelectedIndex(int index) override;
@@ -58,12 +59,14 @@ private:
     std::wstring ToControl(const std::string& utf8) const;
     void ApplyColumns();
 
+    HINSTANCE instance_;
     Dispatcher& dispatcher_;
     FontCache& fonts_;
     ChildSpec spec_;
     ChildEvents& events_;
     std::shared_ptr<const GdiObject<HFONT>> font_;
     WindowHandle window_;
+    WindowHandle toolTip_;
     GdiObject<HBRUSH> brush_;
     Color fore_ = 0, back_ = 0x00FFFFFF;
     bool symbol_ = false;

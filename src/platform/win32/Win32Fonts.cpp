@@ -8,6 +8,15 @@
 
 namespace tav {
 
+namespace {
+
+int CALLBACK FamilyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;  // the first one is enough
+}
+
+}  // namespace
+
 std::string Win32Fonts::ResolvedFace(const FontSpec& font) {
     const HFONT handle = cache_.Get(font);
     const MemoryDc dc;
@@ -37,6 +46,20 @@ SizePx Win32Fonts::MeasureText(const FontSpec& font, std::string_view utf8) {
 
 bool Win32Fonts::AddPrivateFont(const std::string& path) {
     return ::AddFontResourceExW(Widen(path).c_str(), FR_PRIVATE, nullptr) > 0;
+}
+
+bool Win32Fonts::IsInstalled(const std::string& face) {
+    const std::wstring name = Widen(face);
+    // An empty face would list every family; a longer one than a LOGFONT holds names none.
+    if (name.empty() || name.size() >= LF_FACESIZE) return false;
+    const MemoryDc dc;
+    if (!dc.Get()) return false;
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    name.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    ::EnumFontFamiliesExW(dc.Get(), &wanted, FamilyFound, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
 }
 
 }  // namespace tav

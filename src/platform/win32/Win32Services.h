@@ -57,6 +57,7 @@ public:
     std::string ResolvedFace(const FontSpec& font) override;
     SizePx MeasureText(const FontSpec& font, std::string_view utf8) override;
     bool AddPrivateFont(const std::string& path) override;
+    bool IsInstalled(const std::string& face) override;
 
 private:
     FontCache& cache_;

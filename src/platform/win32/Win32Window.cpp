@@ -10,6 +10,7 @@
 
 #include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Canvas.h"
+#include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/Win32Child.h"
 #include "platform/win32/Wide.h"
 
@@ -145,11 +146,7 @@ void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
     RemoveToolTips();
     if (tips.empty()) return;
     if (!toolTipWindow_) {
-        // TTS_ALWAYSTIP: the bar never becomes the active window, and its tips must still show.
-        toolTipWindow_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                               CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, services_.instance,
-                                               nullptr));
+        toolTipWindow_ = CreateToolTipWindow(window_, services_.instance);
         if (!toolTipWindow_) return;
     }
     for (size_t i = 0; i < tips.size(); ++i) {

@@ -1,0 +1,43 @@
+// The "R" button of each tile row: a copy of the settings file in the row's folder.
+#include <string>
+
+#include "config/FrmConfig.h"
+#include "settings/SettingsFile.h"
+
+namespace tav {
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// A drive and its root ("D:\...") or a network share ("\\server\share\..."). Anything else would be
+// taken from the current drive's root or the working folder, wherever those happen to be.
+bool IsAbsolute(const std::string& path) {
+    if (path.size() < 3) return false;
+    const char drive = static_cast<char>(path[0] & ~0x20);
+    if (drive >= 'A' && drive <= 'Z' && path[1] == ':' && IsSeparator(path[2])) return true;
+    return IsSeparator(path[0]) && IsSeparator(path[1]);
+}
+
+}  // namespace
+
+void FrmConfig::WireBackup() {
+    for (int i = 0; i < static_cast<int>(lblResp.size()); ++i) {
+        WirePressLook(lblResp[i]);
+        lblResp[i].SetToolTipText(" Crear un respaldo aquí. ");
+        lblResp[i].Click = [this, i] { Backup(i); };
+        lblResp[i].MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    }
+}
+
+// Silent either way: a folder that is missing or cannot be written simply gets no copy. The copy
+// replaces an earlier one in one step, so a failed write leaves no half file.
+void FrmConfig::Backup(int row) {
+    std::string folder = txtCarpeta[row].Text();
+    if (folder.ends_with('\\')) folder.pop_back();
+    const std::string path = folder + "\\" + SettingsFileName;
+    if (savedText_.empty() || !IsAbsolute(path)) return;
+    (void)Services().files.WriteReplacing(path, savedText_);
+}
+
+}  // namespace tav

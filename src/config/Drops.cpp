@@ -1,0 +1,41 @@
+// Files and folders dropped from the shell on a row's name or folder box.
+#include <string>
+
+#include "bar/FrmSide.h"
+#include "config/FrmConfig.h"
+
+namespace tav {
+
+namespace {
+
+// The last part of a path; a drive root such as "D:\" gives an empty name.
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+// The last item dropped decides the row's folder and name, which are saved once. The name is taken
+// whole, also beyond the box's typing limit.
+void FrmConfig::FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder) {
+    if (paths.empty()) return;
+    const std::string& path = paths.back();
+    if (!Storable(path)) {
+        RefuseText();
+        return;
+    }
+    const std::string name = NameOf(path);
+    quietRows_ = true;
+    txtCarpeta[row].SetText(path);
+    txtNombre[row].SetText(name);
+    quietRows_ = false;
+    if (onFolder) {
+        txtNombre[row].SetFocus();
+        txtNombre[row].SetSelection(txtNombre[row].Length(), 0);
+    }
+    eExe();
+    if (FrmSide* bar = app_.Side(); bar && NameEditArmed) bar->Labels[row].SetCaption(name);
+}
+
+}  // namespace tav

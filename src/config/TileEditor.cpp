@@ -1,0 +1,143 @@
+// The tile rows: names and glyphs saved and shown on the bar as they change, folders saved, the
+// folder placeholder, the glyph keys, the glyph list's copy, and text the settings file cannot hold.
+#include <string>
+
+#include "bar/FrmSide.h"
+#include "config/ConfigLook.h"
+#include "config/FrmConfig.h"
+
+namespace tav {
+
+namespace {
+
+using namespace config;
+
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+constexpr int CtrlC = 3;
+constexpr int CtrlV = 22;
+constexpr int CtrlX = 24;
+constexpr int FirstPrintable = 32;
+constexpr int LastAnsiCode = 255;
+
+// The folder box of a drive without a folder shows its empty placeholder while it is being edited.
+bool IsPlaceholder(const std::string& folder) { return folder == "C:" || folder == "C:\\"; }
+
+}  // namespace
+
+void FrmConfig::WireTiles() {
+    for (int i = 0; i < TileCount; ++i) {
+        TextBox& name = txtNombre[i];
+        name.Click = [this] { NameEditArmed = true; };
+        name.Change = [this, i] { NameChanged(i); };
+        name.AcceptFiles(true);
+        name.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, false); };
+        TextBox& folder = txtCarpeta[i];
+        folder.Click = [this] { FolderEditArmed = true; };
+        folder.Change = [this, i] { FolderChanged(i); };
+        folder.FocusChanged = [this, i](bool focused) { FolderFocus(i, focused); };
+        folder.AcceptFiles(true);
+        folder.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, true); };
+        TextBox& glyph = lblFolder[i];
+        glyph.SetToolTipText(" Figura " + std::to_string(i + 1) + ". ");
+        glyph.MouseDown = [this, &glyph](const MouseArgs& e) {
+            GlyphEditArmed = true;
+            // So that a glyph copied from the list replaces the one in the box when pasted.
+            if (e.button == RightButton) glyph.SetSelection(0, glyph.Length());
+        };
+        glyph.KeyPress = [this, i](int code) { return GlyphKey(i, code); };
+        glyph.Change = [this, i] { GlyphChanged(i); };
+        Check[i].Click = [this, i] { CheckClicked(i); };
+    }
+    List1.DblClick = [this] { CopyGlyph(); };
+    tmrChange.OnTick = [this] { SwapRows(); };
+}
+
+void FrmConfig::NameChanged(int row) {
+    if (!Takes(txtNombre[row], keptName_[row]) || !NameEditArmed || quietRows_) return;
+    eExe();
+    if (FrmSide* bar = app_.Side()) bar->Labels[row].SetCaption(txtNombre[row].Text());
+}
+
+// The bar shows no folder; it reads it when the tile is clicked.
+void FrmConfig::FolderChanged(int row) {
+    if (!Takes(txtCarpeta[row], keptFolder_[row]) || !FolderEditArmed || quietRows_) return;
+    eExe();
+}
+
+void FrmConfig::GlyphChanged(int row) {
+    TextBox& glyph = lblFolder[row];
+    if (!Takes(glyph, keptGlyph_[row])) return;
+    // The labels take a single "&" for a mnemonic marker; the change this raises saves.
+    if (glyph.Text() == "&") {
+        glyph.SetText("&&");
+        return;
+    }
+    if (!GlyphEditArmed || quietRows_) return;
+    eExe();
+    if (FrmSide* bar = app_.Side()) bar->lblButton[row].SetCaption(glyph.Text());
+}
+
+// A key replaces the glyph. Control characters are never stored: they would end or split a line of
+// the settings file. Backspace, copy, paste and cut are the box's own.
+bool FrmConfig::GlyphKey(int row, int code) {
+    TextBox& glyph = lblFolder[row];
+    if (code == Backspace || code == CtrlC || code == CtrlV || code == CtrlX) return false;
+    if (code == Enter) {
+        if (glyph.Click) glyph.Click();
+        return true;
+    }
+    if (code >= 0 && code < FirstPrintable) return true;
+    if (code < 0 || code > LastAnsiCode) {
+        RefuseText();
+        return true;
+    }
+    glyph.SetText(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
+    glyph.SetSelection(1, 0);
+    return true;
+}
+
+void FrmConfig::FolderFocus(int row, bool focused) {
+    TextBox& folder = txtCarpeta[row];
+    if (focused && IsPlaceholder(folder.Text())) folder.SetText("");
+    if (!focused && folder.Text().empty()) folder.SetText("C:\\");
+}
+
+// A clipboard another program holds open takes nothing; the user can double-click again.
+void FrmConfig::CopyGlyph() {
+    const int index = List1.ListIndex();
+    if (index < 0) return;
+    (void)Services().clipboard.SetText(List1.List(index));
+}
+
+bool FrmConfig::Takes(TextBox& box, std::string& kept) {
+    if (restoring_) return false;
+    // The rows filled from the settings take what the file gave.
+    if (!rowsFilled_ || Storable(box.Text())) {
+        kept = box.Text();
+        return true;
+    }
+    restoring_ = true;
+    box.SetText(kept);
+    restoring_ = false;
+    RefuseText();
+    return false;
+}
+
+// The settings file holds text in the ANSI code page; a character it lacks would be saved as "?".
+bool FrmConfig::Storable(const std::string& text) const {
+    Locale& locale = Services().locale;
+    return locale.FromAnsi(locale.ToAnsi(text)) == text;
+}
+
+void FrmConfig::RefuseText() {
+    Services().dialogs.Message(
+        &Native(),
+        Text("This text has characters that the settings file cannot hold on this computer. The previous text is kept.",
+             "Este texto tiene caracteres que el archivo de configuración no puede guardar en este equipo. Se conserva "
+             "el texto anterior."),
+        "Tavolin", MessageIcon::Warning);
+    ForgetClicks();
+}
+
+}  // namespace tav

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Helpers called through e2e_wait_for look unreachable, and the lib's optional arguments look like ours.
+# shellcheck disable=SC2119,SC2317
+# Saves killed at random moments: settings_saver.exe (the program's own writer and Win32 file layer, see
+# tests/e2e/tools) saves two complete settings files in turn, "a" (a right bar) and "b" (a left bar), each
+# with a 256 KB tile folder so that a save takes a while, and is killed with SIGKILL after a random time.
+# After every kill Tavolin3.txt is one of the two files, whole; or, when the kill came after the system's
+# replace had moved the old file out of the way (Wine's does that before the new file takes its name), there
+# is no Tavolin3.txt and the temporary file is one of the two, whole. Then Tavolin.exe starts: it removes the
+# temporary file, or makes the whole one the settings file where there is none, and its bar opens on the side
+# of that settings file, never of a temporary one left beside it.
+#
+# First the two states such a kill leaves are made by hand, since a kill rarely lands between the two moves:
+# no settings file with a whole temporary one, and with one cut short.
+#
+# KILLS kills (10 in scripts/test, about a minute); the full run is KILLS=50 bash tests/e2e/test_save_kill.sh
+# (about four minutes).
+set -euo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+kills="${KILLS:-10}"
+
+e2e_begin save_kill
+
+FILE="$E2E_APPDIR/Tavolin3.txt"
+TEMP="$FILE.tmp"
+read -r ICON_X ICON_Y <<<"13 32"  # the first icon of Wine's own notification area
+
+bar_on() { [[ "$(e2e_bar_side "$shot_name")" == "$1" ]]; }
+
+e2e_saver_files
+for f in a b; do
+  lines="$(tr -cd '\r' <"$E2E_OUT/$f.txt" | wc -c)"
+  [[ "$lines" == 39 ]] || e2e_fail "the file $f has $lines lines"
+done
+cmp -s "$E2E_OUT/a.txt" "$E2E_OUT/b.txt" && e2e_fail "the two files are the same"
+
+# which_file <path>: a or b when the file is one of the two, whole.
+which_file() { for f in a b; do if cmp -s "$1" "$E2E_OUT/$f.txt"; then echo "$f"; return 0; fi; done; return 1; }
+# start_and_check <name> <a|b|defaults>: starts Tavolin.exe, opens the bar from its icon and checks that it
+# opens on that file's side (the defaults: the right), that the settings file is then that file (none for
+# the defaults) and that no temporary file is left.
+start_and_check() {
+  local name="$1" expected="$2" side=right
+  if [[ "$expected" == b ]]; then side=left; fi
+  shot_name="$name"
+  e2e_mouse_move 640 400
+  e2e_start_app
+  e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "$name: the program did not come up"
+  e2e_wait_for 10 bar_on closed || e2e_fail "$name: the bar is not closed after the start"
+  e2e_click "$ICON_X" "$ICON_Y"
+  e2e_wait_for 10 bar_on "$side" || e2e_fail "$name: the bar did not open on the $side, as the file $expected asks"
+  [[ ! -e "$TEMP" ]] || e2e_fail "$name: the program left the temporary file of the killed save"
+  if [[ "$expected" == defaults ]]; then
+    [[ ! -e "$FILE" ]] || e2e_fail "$name: a settings file appeared"
+  else
+    cmp -s "$FILE" "$E2E_OUT/$expected.txt" || e2e_fail "$name: the settings file is not the file $expected"
+  fi
+  e2e_restart_wine
+}
+
+rm -f "$FILE"
+cp "$E2E_OUT/b.txt" "$TEMP"
+start_and_check "moved away, whole" b
+rm -f "$FILE"
+head -c 100000 "$E2E_OUT/b.txt" >"$TEMP"
+start_and_check "moved away, cut short" defaults
+cp "$E2E_OUT/a.txt" "$FILE"
+
+left_temp=0 moved_away=0
+for (( n = 1; n <= kills; n++ )); do
+  # The saver needs about half a second to start under Wine; the kill lands somewhere in its loop after that.
+  pause="$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.7 + rand() * 1.3 }')"
+  (cd "$E2E_APPDIR" && exec "$WINE" settings_saver.exe loop) &
+  saver=$!
+  sleep "$pause"
+  kill -9 "$saver"
+  wait "$saver" 2>/dev/null || true
+
+  if [[ -f "$FILE" ]]; then
+    if ! expected="$(which_file "$FILE")"; then
+      cp "$FILE" "$E2E_OUT/damaged_$n.txt"
+      e2e_fail "kill $n after ${pause}s: the settings file is neither file, kept as damaged_$n.txt"
+    fi
+    if [[ -e "$TEMP" ]]; then left_temp=$(( left_temp + 1 )); fi
+  else
+    [[ -f "$TEMP" ]] || e2e_fail "kill $n after ${pause}s: no settings file and no temporary file"
+    expected="$(which_file "$TEMP")" ||
+      e2e_fail "kill $n after ${pause}s: no settings file, and the temporary file is neither file"
+    moved_away=$(( moved_away + 1 ))
+  fi
+  start_and_check "kill_$n" "$expected"
+  tav_log "kill $n after ${pause}s: the file $expected, read back whole"
+done
+tav_log "$kills kills: $left_temp left a temporary file beside the settings file, which the next start removed;" \
+  "$moved_away left the new file under the temporary name only, which the next start made the settings file"
+e2e_pass

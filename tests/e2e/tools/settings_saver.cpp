@@ -1,0 +1,47 @@
+// Test helper run under Wine from Tavolin.exe's folder: saves the settings file with the program's
+// own writer, as the settings window does, so that a test can kill a save at any moment.
+//
+//   settings_saver.exe a       one save of the settings "a" (a right bar); exit code 0 saved, 1 failed
+//   settings_saver.exe b       the same with the settings "b" (a left bar)
+//   settings_saver.exe loop    saves "a" and "b" in turn until it is killed
+//
+// Both are complete 39-line files with one long tile folder, so that a save takes long enough for a
+// kill to land inside it.
+#include <string>
+
+#include "platform/win32/Win32Services.h"
+#include "settings/BarSettings.h"
+#include "settings/Defaults.h"
+#include "settings/SettingsFile.h"
+
+namespace {
+
+void Choose(char which) {
+    using namespace tav;
+    BarSettings = {};
+    WindowsVersion = 10.0;
+    UiLanguage = "ENGLISH";
+    UserName = "e2e";
+    ApplyEarlyDefaults();
+    ApplyTileAndColorDefaults();
+    BarSettings.BarSide = which == 'a' ? 0 : 1;
+    BarSettings.TileName[0] = which == 'a' ? "Old" : "New";
+    BarSettings.TileFolder[6] = "C:\\" + std::string(256 * 1024, which == 'a' ? 'A' : 'B');
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring mode = argc > 1 ? argv[1] : L"";
+    tav::Win32Files files;
+    tav::Win32Locale locale;
+    if (mode == L"a" || mode == L"b") {
+        Choose(static_cast<char>(mode[0]));
+        return tav::WriteSettingsFile(files, locale) ? 0 : 1;
+    }
+    if (mode != L"loop") return 2;
+    for (char which = 'a';; which = which == 'a' ? 'b' : 'a') {
+        Choose(which);
+        (void)tav::WriteSettingsFile(files, locale);
+    }
+}

@@ -1,0 +1,166 @@
+// The "R" button of a tile row: a copy of the settings file as last saved, in the row's folder.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+constexpr int Row = 2;
+
+class ConfigBackupTest : public ConfigTest {
+protected:
+    ConfigBackupTest() {
+        os.files.AddDrive('D');
+        os.files.MakeFolder("D:\\Backup");
+    }
+
+    // Opens the window with `folder` in the row's folder box, as the settings file holds it.
+    FrmConfig& OpenWithFolder(const std::string& folder) {
+        FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[Row] = folder; });
+        Settle();
+        return w;
+    }
+};
+
+struct PathCase {
+    const char* name;
+    const char* folder;
+    const char* copy;  // nullptr: no copy anywhere
+    bool tried;        // whether a write was tried at all
+};
+
+class ConfigBackupPathTest : public ConfigBackupTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(ConfigBackupPathTest, TheCopyGoesToTheFolderWithOneBackslashOrNowhere) {
+    const PathCase& c = GetParam();
+    FrmConfig& w = OpenWithFolder(c.folder);
+    ASSERT_EQ(w.txtCarpeta[Row].Text(), c.folder);
+    const std::size_t writes = os.files.Writes().size();
+    ClickOn(w.lblResp[Row]);
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    EXPECT_EQ(os.files.Writes().size(), writes + (c.tried ? 1 : 0));
+    if (c.copy) {
+        ASSERT_TRUE(os.files.Exists(c.copy));
+        EXPECT_EQ(os.files.Writes().back().path, c.copy);
+        EXPECT_EQ(os.files.ReadFile(c.copy), File());
+        EXPECT_FALSE(os.files.Exists(ReplacingTemporaryPath(c.copy)));
+    } else {
+        EXPECT_FALSE(os.files.Exists("C:\\Tavolin3.txt"));
+        EXPECT_FALSE(os.files.Exists("D:\\Tavolin3.txt"));
+        EXPECT_FALSE(os.files.Exists("D:\\Missing"));
+        if (c.tried) EXPECT_FALSE(os.files.Writes().back().succeeded);
+    }
+    // Nothing else changes, and the settings file is not written again.
+    EXPECT_EQ(WritesSinceOpening(), 1 + (c.copy ? 1 : 0));
+    EXPECT_EQ(w.txtCarpeta[Row].Text(), c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ConfigBackupPathTest,
+    ::testing::Values(PathCase{"DriveRoot", "C:\\", "C:\\Tavolin3.txt", true},
+                      PathCase{"DriveWithoutBackslash", "C:", "C:\\Tavolin3.txt", true},
+                      PathCase{"Folder", "D:\\Backup", "D:\\Backup\\Tavolin3.txt", true},
+                      PathCase{"FolderWithBackslash", "D:\\Backup\\", "D:\\Backup\\Tavolin3.txt", true},
+                      PathCase{"MissingFolder", "D:\\Missing", nullptr, true},
+                      PathCase{"MissingDrive", "E:\\", nullptr, true},
+                      // A folder box that is empty or relative would write into the root of the current
+                      // drive or into the working folder: no copy.
+                      PathCase{"Empty", "", nullptr, false},
+                      PathCase{"Relative", "Backup", nullptr, false},
+                      PathCase{"RelativeToTheDrivesRoot", "\\Backup", nullptr, false},
+                      PathCase{"RelativeOnADrive", "D:Backup", nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigBackupTest, ASecondClickReplacesTheCopyWithTheFileAsSavedSince) {
+    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    ClickOn(w.lblResp[Row]);
+    const std::optional<std::string> first = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
+    ClickOn(w.Label[ClockOption]);
+    ClickOn(w.lblResp[Row]);
+    const std::optional<std::string> second = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*second, *first);
+    EXPECT_EQ(*second, File());
+    EXPECT_EQ(os.files.Writes().back().path, "D:\\Backup\\Tavolin3.txt");
+    EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt.tmp"));
+}
+
+TEST_F(ConfigBackupTest, EachRowWritesIntoItsOwnFolder) {
+    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    os.files.MakeFolder("C:\\Tiles\\5");
+    ClickOn(w.lblResp[0]);
+    EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
+    EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\0\\Tavolin3.txt"), std::nullopt);  // that folder does not exist
+    ClickOn(w.Label[CountUp]);  // shows row 5
+    ClickOn(w.lblResp[5]);
+    EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\5\\Tavolin3.txt"), File());
+}
+
+// The copy is the file as eExe saved it last, not what the boxes or the settings hold since.
+TEST_F(ConfigBackupTest, TheCopyIsTheFileAsSavedLast) {
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+        s.TileFolder[Row] = "D:\\Backup";
+        s.OpenSpeed = 50;  // held as 100 from the load on, saved so only with the next change
+    });
+    Settle();
+    ChildOf(w.txtNombre[0]).Type("Unsaved");  // no name box was clicked: not stored
+    ASSERT_EQ(w.txtNombre[0].Text(), "Unsaved");
+    ClickOn(w.lblResp[Row]);
+    const auto copy = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, File());
+    EXPECT_EQ(*copy, OriginalFile());
+    EXPECT_EQ(copy->find("Unsaved"), std::string::npos);
+    EXPECT_EQ(SplitLines(*copy).at(36), "50");
+}
+
+// Where the settings file cannot be saved, the copy still holds the settings as saved last.
+TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
+    os.files.DenyWrites("C:\\Tavolin");
+    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    ClickOn(w.Label[ClockOption]);
+    ASSERT_EQ(os.dialogs.messages.size(), 2u);  // the load's save and the clock's
+    ClickOn(w.lblResp[Row]);
+    EXPECT_EQ(os.dialogs.messages.size(), 2u);
+    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), Expected());
+    EXPECT_EQ(SplitLines(Expected()).at(33), "1");
+}
+
+TEST_F(ConfigBackupTest, AFolderThatCannotBeWrittenGetsNoCopyAndNoMessage) {
+    os.files.WriteFile("D:\\Backup\\Tavolin3.txt", "earlier copy");
+    os.files.DenyWrites("D:\\Backup");
+    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    ClickOn(w.lblResp[Row]);
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), "earlier copy");
+    EXPECT_FALSE(os.files.Writes().back().succeeded);
+}
+
+TEST_F(ConfigBackupTest, TheButtonLooksPressedWhileHeldAndHasItsToolTip) {
+    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    tav::Label& button = w.lblResp[Row];
+    EXPECT_EQ(button.Caption(), "R");
+    EXPECT_EQ(button.ToolTipText(), " Crear un respaldo aquí. ");
+    EXPECT_EQ(button.Style(), BackStyle::Transparent);
+    EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu);
+    EXPECT_EQ(button.BackColor(), 0x00FFFFFFu);
+    ConfigWindow().MouseDown(LeftButton, Centre(button));
+    EXPECT_EQ(button.Style(), BackStyle::Opaque);
+    EXPECT_EQ(button.ForeColor(), 0x00000000u);
+    ConfigWindow().MouseUp(LeftButton, Centre(button));
+    EXPECT_EQ(button.Style(), BackStyle::Transparent);
+    EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu);
+    // Over it, the description line is empty.
+    MoveOver(w.Label[ClockOption]);
+    ASSERT_FALSE(w.lblTip.Caption().empty());
+    MoveOver(button);
+    EXPECT_EQ(w.lblTip.Caption(), "");
+}
+
+}  // namespace
+}  // namespace tav

@@ -1,0 +1,209 @@
+// Files and folders dropped on a row, text the settings file cannot hold, and the close watcher that
+// lets a drag from another program reach the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+struct DropCase {
+    const char* name;
+    bool onFolder;
+    std::vector<std::string> paths;
+    const char* folder;
+    const char* tileName;
+};
+
+class ConfigDropTest : public ConfigTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
+    const DropCase& c = GetParam();
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ChildOf(w.txtNombre[0]).Click();
+    ChildOf(w.txtCarpeta[0]).Click();
+    ChildOf(w.txtCarpeta[5]).Focus();
+    fake::FakeChild& target = ChildOf(c.onFolder ? w.txtCarpeta[3] : w.txtNombre[3]);
+    target.Drop(c.paths);
+    EXPECT_EQ(w.txtCarpeta[3].Text(), c.folder);
+    EXPECT_EQ(w.txtNombre[3].Text(), c.tileName);
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    EXPECT_EQ(BarSettings.TileFolder[3], c.folder);
+    EXPECT_EQ(BarSettings.TileName[3], c.tileName);
+    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(Side().Labels[3].Caption(), c.tileName);
+    // A drop on the folder box goes on with the name; one on the name box leaves the focus.
+    EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
+    EXPECT_EQ(ChildOf(w.txtCarpeta[5]).Focused(), !c.onFolder);
+    if (c.onFolder) EXPECT_EQ(ChildOf(w.txtNombre[3]).SelectionStart(), w.txtNombre[3].Length());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, ConfigDropTest,
+    ::testing::Values(
+        DropCase{"FolderOnName", false, {"C:\\Data\\Music"}, "C:\\Data\\Music", "Music"},
+        DropCase{"FolderOnFolder", true, {"C:\\Data\\Music"}, "C:\\Data\\Music", "Music"},
+        DropCase{"DriveRoot", false, {"D:\\"}, "D:\\", ""},
+        DropCase{"DriveRootOnFolder", true, {"D:\\"}, "D:\\", ""},
+        DropCase{"ThreeFiles", false, {"C:\\a\\one.txt", "C:\\b\\two.txt", "C:\\c\\three.txt"}, "C:\\c\\three.txt",
+                 "three.txt"},
+        DropCase{"ThreeFilesOnFolder", true, {"C:\\a\\one.txt", "C:\\b\\two.txt", "C:\\c\\three.txt"},
+                 "C:\\c\\three.txt", "three.txt"},
+        DropCase{"TwentyCharacterName", false, {"C:\\Data\\Twenty characters 20"}, "C:\\Data\\Twenty characters 20",
+                 "Twenty characters 20"},
+        DropCase{"NoBackslash", false, {"Music"}, "Music", "Music"},
+        DropCase{"AccentsOfTheCodePage", false, {"C:\\Música"}, "C:\\Música", "Música"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    const std::string barName = Side().Labels[1].Caption();
+    ChildOf(w.txtNombre[1]).Drop({"C:\\x\\a", "C:\\x\\b"});
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    EXPECT_EQ(BarSettings.TileName[1], "b");
+    EXPECT_EQ(BarSettings.TileFolder[1], "C:\\x\\b");
+    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(Side().Labels[1].Caption(), barName);
+}
+
+TEST_F(ConfigTest, ADropOnTheFolderPutsTheCaretAfterTheNamesLastCharacter) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ChildOf(w.txtCarpeta[2]).Drop({"C:\\Música"});
+    EXPECT_TRUE(ChildOf(w.txtNombre[2]).Focused());
+    EXPECT_EQ(ChildOf(w.txtNombre[2]).SelectionStart(), 6);
+    EXPECT_EQ(ChildOf(w.txtNombre[2]).SelectionLength(), 0);
+}
+
+TEST_F(ConfigTest, ADropWithoutFilesChangesNothing) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ChildOf(w.txtNombre[1]).Drop({});
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Tiles\\1");
+}
+
+struct RefusedCase {
+    const char* name;
+    Language language;
+    int box;            // 0 name, 1 folder, 2 glyph
+    const char* pasted;
+};
+
+class ConfigRefusedTextTest : public ConfigTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ConfigRefusedTextTest, TextTheCodePageLacksIsRefusedAndTheBoxKeepsItsText) {
+    const RefusedCase& c = GetParam();
+    FrmConfig& w = Open(RightBar, c.language);
+    Settle();
+    TextBox& box = c.box == 0 ? w.txtNombre[2] : c.box == 1 ? w.txtCarpeta[2] : w.lblFolder[2];
+    ChildOf(w.txtNombre[0]).Click();
+    ChildOf(w.txtCarpeta[0]).Click();
+    ChildOf(w.lblFolder[0]).MouseDown(LeftButton);
+    const std::string before = box.Text();
+    const std::string barName = Side().Labels[2].Caption();
+    ChildOf(box).SetSelection(0, 100);  // the user selects the whole text
+    ChildOf(box).Paste(c.pasted);
+    EXPECT_EQ(box.Text(), before);
+    EXPECT_EQ(ChildOf(box).CurrentText(), before);
+    ASSERT_EQ(os.dialogs.messages.size(), 1u);
+    const auto& shown = os.dialogs.messages[0];
+    EXPECT_EQ(shown.title, "Tavolin");
+    EXPECT_EQ(shown.text, c.language == English
+                              ? "This text has characters that the settings file cannot hold on this computer. The "
+                                "previous text is kept."
+                              : "Este texto tiene caracteres que el archivo de configuración no puede guardar en este "
+                                "equipo. Se conserva el texto anterior.");
+    EXPECT_TRUE(shown.hadOwner);
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(Side().Labels[2].Caption(), barName);
+    // The box goes on taking text.
+    ChildOf(box).SetSelection(0, 100);
+    ChildOf(box).Paste("Z");
+    EXPECT_EQ(box.Text(), "Z");
+    EXPECT_EQ(File(), Expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, ConfigRefusedTextTest,
+    ::testing::Values(RefusedCase{"GreekName", English, 0, "Ωmega"}, RefusedCase{"GreekNameSpanish", Spanish, 0, "Ωmega"},
+                      RefusedCase{"CyrillicFolder", English, 1, "C:\\Музыка"},
+                      RefusedCase{"CyrillicFolderSpanish", Spanish, 1, "C:\\Музыка"},
+                      RefusedCase{"CjkGlyph", English, 2, "中"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, AGlyphKeyTheCodePageLacksIsRefused) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ChildOf(w.lblFolder[4]).MouseDown(LeftButton);
+    ChildOf(w.lblFolder[4]).Type("Ж");
+    EXPECT_EQ(w.lblFolder[4].Text(), "Ì");
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigTest, ADropTheCodePageCannotHoldIsRefusedWhole) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ChildOf(w.txtCarpeta[1]).Drop({"C:\\Data\\Music", "C:\\Данные\\Музыка"});
+    EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Tiles\\1");
+    EXPECT_EQ(w.txtNombre[1].Text(), BarSettings.TileName[1]);
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    EXPECT_EQ(File(), OriginalFile());
+}
+
+TEST_F(ConfigTest, TheCharactersOfTheCodePageAreTaken) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ChildOf(w.txtNombre[0]).Click();
+    ChildOf(w.txtNombre[3]).SetSelection(0, 100);
+    ChildOf(w.txtNombre[3]).Paste("Café €5");
+    EXPECT_EQ(BarSettings.TileName[3], "Café €5");
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    EXPECT_EQ(File(), Expected());
+}
+
+struct WatcherCase {
+    const char* name;
+    bool pressBeside;
+    bool releaseBeside;
+    bool closes;
+};
+
+class ConfigWatcherTest : public ConfigTest, public ::testing::WithParamInterface<WatcherCase> {};
+
+// Files dragged from another program are pressed beside the window and released over it.
+TEST_P(ConfigWatcherTest, OnlyAPressAndReleaseBesideTheWindowClosesIt) {
+    const WatcherCase& c = GetParam();
+    Open(RightBar);
+    Settle();
+    const PointPx beside{300, 400};
+    for (int attempt = 0; attempt < 3 && app.Config(); ++attempt) {
+        os.input.SetCursor(c.pressBeside ? beside : InsidePoint());
+        os.input.SetKeyDown(VkLButton, true);
+        os.timers.Advance(250);
+        ASSERT_NE(app.Config(), nullptr);
+        os.input.SetCursor(c.releaseBeside ? beside : InsidePoint());
+        os.timers.Advance(100);
+        os.input.SetKeyDown(VkLButton, false);
+        os.timers.Advance(100);
+    }
+    EXPECT_EQ(app.Config() == nullptr, c.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ConfigWatcherTest,
+                         ::testing::Values(WatcherCase{"Beside", true, true, true},
+                                           WatcherCase{"DraggedIn", true, false, false},
+                                           WatcherCase{"DraggedOut", false, true, false},
+                                           WatcherCase{"Inside", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tav

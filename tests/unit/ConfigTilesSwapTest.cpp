@@ -1,0 +1,112 @@
+// Two ticked rows swap places half a second later and the file is saved once with everything swapped.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+class ConfigSwapTest : public ConfigTest {
+protected:
+    FrmConfig& OpenWithDistinctRows() {
+        FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+            for (int i = 0; i < TileCount; ++i) {
+                s.TileName[i] = "Name " + std::to_string(i);
+                s.TileGlyph[i] = std::string(1, static_cast<char>('A' + i));
+                s.TileColor[i] = 0x10 * (i + 1);
+            }
+            s.TileGlyph[5] = "&&";
+        });
+        Settle();
+        return w;
+    }
+    std::vector<bool> Ticks(FrmConfig& w) {
+        std::vector<bool> ticks;
+        for (CheckBox& box : w.Check) ticks.push_back(box.Value());
+        return ticks;
+    }
+    void Tick(FrmConfig& w, int row) { ChildOf(w.Check[row]).Click(); }
+};
+
+// The file with rows a and b swapped, from the file the test started with.
+BarSettingsRecord Swapped(BarSettingsRecord s, int a, int b) {
+    std::swap(s.TileName[a], s.TileName[b]);
+    std::swap(s.TileFolder[a], s.TileFolder[b]);
+    std::swap(s.TileGlyph[a], s.TileGlyph[b]);
+    std::swap(s.TileColor[a], s.TileColor[b]);
+    return s;
+}
+
+TEST_F(ConfigSwapTest, AThirdTickIsUndoneAtOnceAndTheTwoRowsSwapHalfASecondLater) {
+    FrmConfig& w = OpenWithDistinctRows();
+    const BarSettingsRecord before = BarSettings;
+    Tick(w, 1);
+    Tick(w, 4);
+    os.timers.Advance(300);
+    Tick(w, 6);
+    EXPECT_EQ(Ticks(w), (std::vector<bool>{false, true, false, false, true, false, false}));
+    EXPECT_FALSE(ChildOf(w.Check[6]).CurrentlyChecked());
+    os.timers.Advance(499);
+    EXPECT_EQ(w.txtNombre[1].Text(), "Name 1");
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    os.timers.Advance(1);
+    EXPECT_EQ(w.txtNombre[1].Text(), "Name 4");
+    EXPECT_EQ(w.txtNombre[4].Text(), "Name 1");
+    EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Tiles\\4");
+    EXPECT_EQ(w.lblFolder[4].Text(), "B");
+    EXPECT_EQ(w.lblFolder[1].ForeColor(), 0x50u);
+    EXPECT_EQ(Ticks(w), std::vector<bool>(TileCount, false));
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    EXPECT_EQ(File(), SettingsText(Swapped(before, 1, 4), os.locale));
+    os.timers.Advance(2000);
+    EXPECT_EQ(WritesSinceOpening(), 2);
+}
+
+// Every kind armed: still one save, and that one holds the whole swap.
+TEST_F(ConfigSwapTest, TheSwapSavesOnceWithEverythingSwappedAndTheBarFollowsWhatIsArmed) {
+    FrmConfig& w = OpenWithDistinctRows();
+    const BarSettingsRecord before = BarSettings;
+    ChildOf(w.txtNombre[0]).Click();
+    ChildOf(w.txtCarpeta[0]).Click();
+    ChildOf(w.lblFolder[0]).MouseDown(LeftButton);
+    Tick(w, 0);
+    Tick(w, 5);
+    os.timers.Advance(500);
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    EXPECT_EQ(File(), SettingsText(Swapped(before, 0, 5), os.locale));
+    EXPECT_EQ(w.lblFolder[0].Text(), "&&");
+    EXPECT_EQ(Side().Labels[0].Caption(), "Name 5");
+    EXPECT_EQ(Side().Labels[5].Caption(), "Name 0");
+    EXPECT_EQ(Side().lblButton[0].Caption(), "&&");
+    EXPECT_EQ(Side().lblButton[5].Caption(), "A");
+}
+
+TEST_F(ConfigSwapTest, UntickingOneOfTwoCancelsTheSwap) {
+    FrmConfig& w = OpenWithDistinctRows();
+    Tick(w, 2);
+    Tick(w, 3);
+    os.timers.Advance(200);
+    Tick(w, 3);
+    os.timers.Advance(1000);
+    EXPECT_EQ(w.txtNombre[2].Text(), "Name 2");
+    EXPECT_EQ(Ticks(w), (std::vector<bool>{false, false, true, false, false, false, false}));
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigSwapTest, EachTickRestartsTheHalfSecond) {
+    FrmConfig& w = OpenWithDistinctRows();
+    Tick(w, 0);
+    Tick(w, 2);
+    os.timers.Advance(400);
+    Tick(w, 6);  // undone at once; the wait starts again
+    os.timers.Advance(400);
+    EXPECT_EQ(w.txtNombre[0].Text(), "Name 0");
+    os.timers.Advance(100);
+    EXPECT_EQ(w.txtNombre[0].Text(), "Name 2");
+}
+
+}  // namespace
+}  // namespace tav
