@@ -16,7 +16,7 @@
 #include "WindowCopy.h"
 #include "bar/FrmSide.h"
 #include "config/FrmConfig.h"
-#include "platform/win32/OwnedHandle.h"
+#include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Window.h"
 #include "settings/BarSettings.h"
@@ -39,17 +39,6 @@ void Pump(DWORD ms) {
     }
 }
 
-struct Objects {
-    DWORD gdi, user;
-    long ownedGdi, ownedWindows;
-};
-
-Objects Count() {
-    const HANDLE self = ::GetCurrentProcess();
-    return {::GetGuiResources(self, GR_GDIOBJECTS), ::GetGuiResources(self, GR_USEROBJECTS), tav::GdiTally().Live(),
-            tav::WindowTally().Live()};
-}
-
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
     LARGE_INTEGER frequency;
     ::QueryPerformanceFrequency(&frequency);
@@ -65,7 +54,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     tav::WindowsVersion = 10.0;
     std::vector<double> times, plain;
     std::vector<tav::bench::WindowCopy> firstFrame;
-    Objects first{}, last{};
+    tav::GuiObjects first{}, last{};
     {
         tav::Application app(platform.Get());
         app.LoadSide();
@@ -86,7 +75,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
             Pump(400);
             app.UnloadConfig();
             Pump(300);
-            (cycle == 1 ? first : last) = Count();
+            (cycle == 1 ? first : last) = tav::CountGuiObjects();
         }
     }
     for (int cycle = 1; cycle <= Cycles; ++cycle) {

@@ -46,19 +46,19 @@ private:
     HDC dc_;
 };
 
-// A memory device context compatible with `like` (the screen when null).
+struct MemoryDcDeleter {
+    void operator()(HDC dc) const noexcept { ::DeleteDC(dc); }
+};
+
+// A memory device context compatible with `like` (the screen when null); a GDI object like the others,
+// so it is counted with them.
 class MemoryDc {
 public:
     explicit MemoryDc(HDC like = nullptr) noexcept : dc_(::CreateCompatibleDC(like)) {}
-    ~MemoryDc() {
-        if (dc_) ::DeleteDC(dc_);
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    HDC Get() const noexcept { return dc_; }
+    HDC Get() const noexcept { return dc_.get(); }
 
 private:
-    HDC dc_;
+    OwnedHandle<std::remove_pointer_t<HDC>, MemoryDcDeleter, &GdiTally> dc_;
 };
 
 // BeginPaint and EndPaint for one WM_PAINT.

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Canvas.h"
 #include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/Win32Child.h"
@@ -248,6 +249,10 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     }
     if (receivesOpenRequests_ && message == OpenRequestMessage() && message != 0) {
         events_.OnOpenRequest();
+        return true;
+    }
+    if (receivesOpenRequests_ && message == GuiObjectsMessage() && message != 0) {
+        result = GuiObjectsAnswer(wParam);
         return true;
     }
     return false;
