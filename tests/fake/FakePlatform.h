@@ -25,11 +25,12 @@ public:
 
     // The windows are declared first so that they outlive everything that may hold a window.
     FakeWindowSystem windows;
+    // Before the fakes that keep files on the scratch drive.
+    FakeFiles files;
     FakeTimers timers;
     FakeInput input;
     FakeShell shell;
     FakeTray tray;
-    FakeFiles files;
     FakeFonts fonts;
     FakeLocale locale;
     FakeClock clock;

@@ -52,7 +52,7 @@ TEST_P(ConfigBackupPathTest, TheCopyGoesToTheFolderWithOneBackslashOrNowhere) {
         EXPECT_FALSE(os.files.Exists("C:\\Tavolin3.txt"));
         EXPECT_FALSE(os.files.Exists("D:\\Tavolin3.txt"));
         EXPECT_FALSE(os.files.Exists("D:\\Missing"));
-        if (c.tried) EXPECT_FALSE(os.files.Writes().back().succeeded);
+        if (c.tried) { EXPECT_FALSE(os.files.Writes().back().succeeded); }
     }
     // Nothing else changes, and the settings file is not written again.
     EXPECT_EQ(WritesSinceOpening(), 1 + (c.copy ? 1 : 0));

@@ -39,7 +39,7 @@ TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     // A drop on the folder box goes on with the name; one on the name box leaves the focus.
     EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
     EXPECT_EQ(ChildOf(w.txtCarpeta[5]).Focused(), !c.onFolder);
-    if (c.onFolder) EXPECT_EQ(ChildOf(w.txtNombre[3]).SelectionStart(), w.txtNombre[3].Length());
+    if (c.onFolder) { EXPECT_EQ(ChildOf(w.txtNombre[3]).SelectionStart(), w.txtNombre[3].Length()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

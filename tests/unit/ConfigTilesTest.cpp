@@ -165,7 +165,7 @@ TEST_P(ConfigGlyphKeyTest, AKeyReplacesTheGlyphAndControlCharactersAreNeverStore
     EXPECT_EQ(BarSettings.TileGlyph[2], changed ? c.glyph : "Ì");
     EXPECT_EQ(File(), changed ? Expected() : OriginalFile());
     EXPECT_EQ(Side().lblButton[2].Caption(), changed ? c.glyph : "Ì");
-    if (changed) EXPECT_EQ(box.SelectionStart(), 1);
+    if (changed) { EXPECT_EQ(box.SelectionStart(), 1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
