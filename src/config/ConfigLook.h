@@ -3,6 +3,7 @@
 
 #include "platform/Canvas.h"
 #include "settings/BarSettings.h"
+#include "ui/Shape.h"
 
 namespace tav::config {
 
@@ -28,5 +29,22 @@ constexpr int RowHeight = 735;
 inline std::string Text(const char* english, const char* spanish) { return IsEnglish() ? english : spanish; }
 
 inline FontSpec SegoeUi(double points) { return {"Segoe UI", points}; }
+
+// The white outline the window draws around its buttons, boxes and strips.
+inline void MakeBorder(Shape& shape, int left, int top, int width, int height) {
+    shape.Move(left, top, width, height);
+    shape.SetBorderColor(White);
+}
+
+// The three byte values of a 0x00BBGGRR colour, split as the settings window shows them.
+struct ColorParts {
+    int red = 0, green = 0, blue = 0;
+};
+inline ColorParts SplitColor(Color color) {
+    const auto c = static_cast<std::int64_t>(color);
+    const auto blue = c / 65536;
+    const auto green = (c - 65536 * blue) / 256;
+    return {static_cast<int>(c - 65536 * blue - 256 * green), static_cast<int>(green), static_cast<int>(blue)};
+}
 
 }  // namespace tav::config

@@ -25,11 +25,6 @@ std::vector<std::string> FontEntries(const char* other) {
     return entries;
 }
 
-void MakeBorder(Shape& shape, int left, int top, int width, int height) {
-    shape.Move(left, top, width, height);
-    shape.SetBorderColor(White);
-}
-
 void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points) {
     label.Move(left, top, width, 375);
     label.SetCaption(caption);
@@ -69,6 +64,7 @@ FrmConfig::FrmConfig(Application& app)
     for (Frame* frame : {&frmeBig1, &frmeBig2, &frmeBig3}) frame->SetBackColor(DesignBackColor);
     lnSide.SetPoints(0, 0, 0, 11520);
     BuildRows();
+    BuildColourBar();
     BuildOptions();
     BuildPopups();
     BuildPower();
@@ -78,6 +74,7 @@ FrmConfig::FrmConfig(Application& app)
     WireBackup();
     WirePower();
     WireTiles();
+    WireColourBar();
 }
 
 FrmConfig::~FrmConfig() = default;
@@ -285,10 +282,11 @@ void FrmConfig::eSize() {
 
 void FrmConfig::eCChange() {
     SetBackColor(ThemeColor);
-    for (Frame* frame : {&frmeColor2, &frmeBig1, &frmeBig2, &frmeBig3, &frmeOut, &frmeFont}) {
+    for (Frame* frame : {&frmeColor1, &frmeColor2, &frmeBig1, &frmeBig2, &frmeBig3, &frmeOut, &frmeFont}) {
         frame->SetBackColor(ThemeColor);
     }
     txtFont.SetBackColor(ThemeColor);
+    for (TextBox& field : txtRGB) field.SetBackColor(ThemeColor);
     lblTip.SetBackColor(ThemeColor);
     List1.SetBackColor(ThemeColor);
     for (int i = 0; i < TileCount; ++i) {
@@ -302,10 +300,10 @@ void FrmConfig::eCChange() {
 }
 
 void FrmConfig::eDivColor() {
-    const auto split = static_cast<int>(ThemeColor);
-    ThemeBlue = split / 65536;
-    ThemeGreen = (split - 65536 * ThemeBlue) / 256;
-    ThemeRed = split - 65536 * ThemeBlue - 256 * ThemeGreen;
+    const ColorParts parts = SplitColor(ThemeColor);
+    ThemeBlue = parts.blue;
+    ThemeGreen = parts.green;
+    ThemeRed = parts.red;
     for (int* part : {&ThemeBlue, &ThemeGreen, &ThemeRed}) *part += *part >= 226 ? -30 : 30;
 }
 

@@ -47,6 +47,12 @@ public:
     // Paints the window and its boxes in ThemeColor.
     void eCChange();
     void eDivColor();
+    // Fills the RGB fields from the glyph colour of row SelectedTile.
+    void eColor();
+    // A click or Enter on glyph box `row`: opens the colour bar there, or closes it on its own row.
+    void ToggleColourBar(int row);
+    // Opens or closes the RGB editor of the open colour bar; nothing while no bar is open.
+    void ToggleRgbEditor();
 
     // Whether the window opened on the left edge; it keeps that side while it lives.
     bool OnLeftEdge() const { return leftEdge_; }
@@ -66,9 +72,21 @@ public:
     ControlArray<CheckBox> Check{frmeBig1, TileCount};        // swap check boxes
     ControlArray<tav::Label> lblResp{frmeBig1, TileCount};    // backup buttons
     ControlArray<TextBox> txtCarpeta{frmeBig1, TileCount};    // folder boxes
-    // The colour bar's button strip, above the rows; hidden until a glyph box opens it.
+    // The colour bar over row SelectedTile (ColourBar.cpp), above the rows and hidden until a glyph box
+    // opens it: the button strip over the row's folder line, the palette strip over its name line, and
+    // the RGB editor over the palette while it is open.
     Frame frmeColor2{static_cast<Container&>(frmeBig1)};
+    ControlArray<Shape> shpColor{frmeColor2, 5};
     ControlArray<tav::Label> lblColor{frmeColor2, 5};
+    Frame frmeColor3{static_cast<Container&>(frmeBig1)};
+    ControlArray<tav::Label> lblCC{frmeColor3, 20};
+    Shape shpColor3{frmeColor3};
+    Frame frmeColor1{static_cast<Container&>(frmeColor3)};
+    ControlArray<Shape> shpRGB{frmeColor1, 3};
+    tav::Label lblType1{frmeColor1};
+    tav::Label lblType2{frmeColor1};
+    tav::Label lblType3{frmeColor1};
+    ControlArray<TextBox> txtRGB{frmeColor1, 3, TextAlign::Right};
 
     // The option grid, in frmeBig2, below its pop-ups.
     Line Line1{frmeBig2};
@@ -82,6 +100,10 @@ public:
     ListBox List1{frmeBig2};
     Frame frmeOut{static_cast<Container&>(frmeBig2)};
     tav::Label lblOut{frmeOut};
+
+    // The colour being chosen, beside the row of the colour bar.
+    Frame frmeSelect{*this};
+    Shape shpSelect{frmeSelect};
 
     // The power buttons, in frmeBig3.
     ControlArray<Shape> shpShut_down{frmeBig3, 2};
@@ -101,6 +123,7 @@ public:
     bool FolderEditArmed = false;
     bool GlyphEditArmed = false;
     int ThemeRed = 0, ThemeGreen = 0, ThemeBlue = 0;
+    int SelectedTile = 0;
 
 private:
     // Top-most again after every change of size.
@@ -161,6 +184,16 @@ private:
     // The backup buttons (Backup.cpp).
     void WireBackup();
     void Backup(int row);
+
+    // The colour bar (ColourBar.cpp).
+    void BuildColourBar();
+    void WireColourBar();
+    void FillColourFields(Color colour);
+    void PickPaletteColour(int k);
+    void ShowPendingColour();
+    void NextColourField(int field);
+    void ApplyColour(int target);
+    void CloseColourBar();
 
     // The power buttons (Power.cpp).
     void WirePower();

@@ -19,6 +19,8 @@ struct ChildSpec {
     ChildKind kind = ChildKind::Edit;
     RectPx bounds;  // client pixels of the owner window
     bool visible = true;
+    // Edit controls: the system takes the alignment only when it makes the control.
+    TextAlign align = TextAlign::Left;
 };
 
 // What a child control reports to the program. The control raises nothing for changes the program

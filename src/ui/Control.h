@@ -58,6 +58,8 @@ public:
     virtual void Paint(Canvas& canvas, PointTw origin) const = 0;
     // The place or the visibility of the control or of a frame around it changed.
     virtual void Placed() {}
+    // A frame that lies above the control in its container came, went or moved.
+    virtual void Overlaid() {}
 
     std::function<void(const MouseArgs&)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <utility>
 
 #include "ui/Control.h"
 
@@ -14,12 +15,16 @@ class ControlArray {
 public:
     ControlArray() = default;
     // `count` controls in `parent`, made here: they take their place in its z-order where the array is
-    // declared.
-    ControlArray(Container& parent, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) Add(parent);
+    // declared. Each is made with `args` after its parent.
+    template <class... Args>
+    ControlArray(Container& parent, std::size_t count, const Args&... args) {
+        for (std::size_t i = 0; i < count; ++i) Add(parent, args...);
     }
 
-    T& Add(Container& parent) { return items_.emplace_back(parent); }
+    template <class... Args>
+    T& Add(Container& parent, Args&&... args) {
+        return items_.emplace_back(parent, std::forward<Args>(args)...);
+    }
     T& operator[](std::size_t index) { return items_[index]; }
     const T& operator[](std::size_t index) const { return items_[index]; }
     std::size_t size() const { return items_.size(); }

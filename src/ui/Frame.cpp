@@ -12,6 +12,14 @@ void Frame::Paint(Canvas& canvas, PointTw origin) const {
 
 void Frame::Placed() {
     for (Control* child : Children()) child->Placed();
+    for (Control* below : Parent().Children()) {
+        if (below == this) break;
+        below->Overlaid();
+    }
+}
+
+void Frame::Overlaid() {
+    for (Control* child : Children()) child->Overlaid();
 }
 
 }  // namespace tav

@@ -13,8 +13,9 @@ public:
 
     Form& Owner() override { return Control::Owner(); }
     void Paint(Canvas& canvas, PointTw origin) const override;
-    // The system controls inside follow the frame.
+    // The system controls inside follow the frame; those it lies above learn of its new place.
     void Placed() override;
+    void Overlaid() override;
 
 private:
     Color backColor_ = 0x00C0C0C0;

@@ -1,13 +1,36 @@
 #include "ui/NativeControl.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/Form.h"
 #include "ui/Frame.h"
 
 namespace tav {
 
-NativeControl::NativeControl(Container& parent, ChildKind kind) : Control(parent) {
+namespace {
+
+// Whether a visible frame that comes after `inner` in `container` covers the rectangle whole.
+bool CoveredAbove(const Container& container, const Control& inner, int x, int y, int width, int height) {
+    const std::vector<Control*>& children = container.Children();
+    auto above = std::find(children.begin(), children.end(), &inner);
+    if (above == children.end()) return false;
+    for (++above; above != children.end(); ++above) {
+        const auto* frame = dynamic_cast<const Frame*>(*above);
+        if (frame && frame->Visible() && frame->Left() <= x && frame->Top() <= y &&
+            frame->Left() + frame->Width() >= x + width && frame->Top() + frame->Height() >= y + height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align) : Control(parent) {
     ChildSpec spec;
     spec.kind = kind;
+    spec.align = align;
     spec.visible = false;
     native_ = Owner().Native().CreateChild(spec, *this);
     native_->SetFont(font_);
@@ -18,15 +41,21 @@ NativeControl::NativeControl(Container& parent, ChildKind kind) : Control(parent
 NativeControl::~NativeControl() = default;
 
 void NativeControl::Placed() {
-    // Walks out through the frames: each must be visible and overlap the control, which it clips.
+    // Walks out through the frames: each must be visible and overlap the control, which it clips, and
+    // no later frame at any level may cover the control whole.
     bool shown = Visible();
     int x = Left(), y = Top();
     const Container* container = &Parent();
-    while (const auto* frame = dynamic_cast<const Frame*>(container)) {
+    const Control* inner = this;
+    while (true) {
+        shown = shown && !CoveredAbove(*container, *inner, x, y, Width(), Height());
+        const auto* frame = dynamic_cast<const Frame*>(container);
+        if (!frame) break;
         const bool overlaps = x < frame->Width() && y < frame->Height() && x + Width() > 0 && y + Height() > 0;
         shown = shown && frame->Visible() && overlaps;
         x += frame->Left();
         y += frame->Top();
+        inner = frame;
         container = &frame->Parent();
     }
     // A hidden control is placed when it shows: moving it meanwhile would cost a call per move.

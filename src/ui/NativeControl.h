@@ -8,12 +8,13 @@
 namespace tav {
 
 // A system control (a child window) placed by the control model: in twips inside its container,
-// shown while it, every frame around it, and some part of it inside those frames are visible.
+// shown while it, every frame around it, and some part of it inside those frames are visible, and
+// no visible frame laid above it covers it whole (a child window cannot be painted over).
 // The system paints it and gives it the mouse, which so never reaches what lies beneath it; its
 // mouse and click events are the child's.
 class NativeControl : public Control, protected ChildEvents {
 public:
-    NativeControl(Container& parent, ChildKind kind);
+    NativeControl(Container& parent, ChildKind kind, TextAlign align = TextAlign::Left);
     ~NativeControl() override;
 
     bool Enabled() const { return enabled_; }
@@ -35,6 +36,7 @@ public:
     bool HasOwnMouse() const override { return true; }
     void Paint(Canvas&, PointTw) const override {}
     void Placed() override;
+    void Overlaid() override { Placed(); }
 
     // The system control itself.
     NativeChild& Native() const { return *native_; }

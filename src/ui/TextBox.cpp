@@ -4,7 +4,7 @@
 
 namespace tav {
 
-TextBox::TextBox(Container& parent) : NativeControl(parent, ChildKind::Edit) {}
+TextBox::TextBox(Container& parent, TextAlign align) : NativeControl(parent, ChildKind::Edit, align) {}
 
 void TextBox::SetText(const std::string& text) {
     if (text == text_) return;

@@ -12,7 +12,8 @@ namespace tav {
 // the key and swallow it when they return true.
 class TextBox final : public NativeControl {
 public:
-    explicit TextBox(Container& parent);
+    // The alignment is fixed here: an edit control the system has made keeps its own.
+    explicit TextBox(Container& parent, TextAlign align = TextAlign::Left);
 
     const std::string& Text() const { return text_; }
     // The number of characters of the text, as selections count them.

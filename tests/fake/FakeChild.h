@@ -61,6 +61,8 @@ public:
     Color ForeColor() const { return fore_; }
     Color BackColor() const { return back_; }
     TextAlign Alignment() const { return align_; }
+    // The alignment the control was made with, the one a system edit control keeps.
+    TextAlign MadeAlignment() const { return spec_.align; }
     const std::string& CurrentText() const { return text_; }
     int Limit() const { return limit_; }
     int SelectionStart() const { return selStart_; }

@@ -39,10 +39,19 @@ const wchar_t* ClassOf(ChildKind kind) {
     return WC_EDITW;
 }
 
-DWORD StyleOf(ChildKind kind) {
+DWORD EditAlignment(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center: return ES_CENTER;
+        case TextAlign::Right: return ES_RIGHT;
+        case TextAlign::Left: break;
+    }
+    return ES_LEFT;
+}
+
+DWORD StyleOf(const ChildSpec& spec) {
     const DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
-    switch (kind) {
-        case ChildKind::Edit: return child | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT;
+    switch (spec.kind) {
+        case ChildKind::Edit: return child | WS_TABSTOP | ES_AUTOHSCROLL | EditAlignment(spec.align);
         case ChildKind::ListBox:
             return child | WS_TABSTOP | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_MULTICOLUMN;
         case ChildKind::DropDownList: return child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
@@ -67,7 +76,7 @@ Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fo
       bounds_(spec.bounds) {
     const RectPx& b = spec.bounds;
     const int height = spec.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
-    window_.reset(::CreateWindowExW(0, ClassOf(spec.kind), L"", StyleOf(spec.kind) | (spec.visible ? WS_VISIBLE : 0),
+    window_.reset(::CreateWindowExW(0, ClassOf(spec.kind), L"", StyleOf(spec) | (spec.visible ? WS_VISIBLE : 0),
                                     b.left, b.top, std::max(0, b.width), std::max(0, height), owner,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr));
     if (!window_) return;

@@ -1,0 +1,533 @@
+// The colour bar of the settings window: opening and closing it on a row, the palette, the RGB
+// editor and its keys, the preview marker, the four targets with the file saved byte for byte, the
+// window colour with its accent lines, field text that is no usable number, the descriptions and
+// the press looks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+constexpr int VkOemPlus = 187;
+constexpr int CtrlKey = 2;
+constexpr int ShiftKey = 1;
+constexpr int AltKey = 4;
+enum Target : int { All = 0, Only = 1, Fond = 2, Edit = 3, Start = 4 };
+
+// Each tile its own glyph colour, so that a change of one shows against the others.
+constexpr Color TileColour(int i) { return 0x00102030u + 0x00010101u * static_cast<Color>(i); }
+
+// The table cases by their names.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConfigColourTest : public ConfigTest {
+protected:
+    FrmConfig& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+        FrmConfig& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
+            for (int i = 0; i < TileCount; ++i) s.TileColor[i] = static_cast<std::int32_t>(TileColour(i));
+            if (edit) edit(s);
+        });
+        Settle();
+        return w;
+    }
+    fake::FakeChild& Glyph(int row) { return ChildOf(Config().lblFolder[row]); }
+    fake::FakeChild& Field(int j) { return ChildOf(Config().txtRGB[j]); }
+    std::string Fields() {
+        return Field(0).CurrentText() + "," + Field(1).CurrentText() + "," + Field(2).CurrentText();
+    }
+    // Replaces each field's text as a user would: select it all, then type over it or delete it.
+    void TypeFields(const char* r, const char* g, const char* b) {
+        const char* texts[] = {r, g, b};
+        for (int j = 0; j < 3; ++j) {
+            Field(j).Type(texts[j]);
+            if (*texts[j] == '\0') Field(j).TypeChar(8);
+        }
+    }
+    // Opens the bar on the row and its editor, and types the three fields.
+    void EditColour(int row, const char* r, const char* g, const char* b) {
+        Glyph(row).Click();
+        ClickOn(Config().lblColor[Edit]);
+        TypeFields(r, g, b);
+    }
+    bool BarOpen() {
+        FrmConfig& w = Config();
+        return w.frmeColor2.Visible() && w.frmeColor3.Visible() && w.frmeSelect.Visible();
+    }
+    bool EditorOpen() { return Config().frmeColor1.Visible() && Field(0).Visible(); }
+    // The glyph colours of the seven rows in the window and on the bar, and the Start charm's.
+    void ExpectGlyphColours(const std::function<Color(int)>& colour, Color logo) {
+        for (int i = 0; i < TileCount; ++i) {
+            EXPECT_EQ(Config().lblFolder[i].ForeColor(), colour(i)) << i;
+            EXPECT_EQ(ChildOf(Config().lblFolder[i]).ForeColor(), colour(i)) << i;
+            EXPECT_EQ(Side().lblButton[i].ForeColor(), colour(i)) << i;
+        }
+        EXPECT_EQ(Side().lblButton[StartCharm].ForeColor(), logo);
+    }
+};
+
+TEST_F(ConfigColourTest, AGlyphBoxOpensTheBarOverItsRowWithTheRowsColour) {
+    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[2] = 0x00E0E0E0; });
+    EXPECT_FALSE(BarOpen());
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    Glyph(2).Click();
+    EXPECT_TRUE(BarOpen());
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(w.SelectedTile, 2);
+    EXPECT_EQ(w.frmeColor3.Left(), 360);
+    EXPECT_EQ(w.frmeColor3.Top(), 2 * 840);
+    EXPECT_EQ(w.frmeColor2.Top(), 2 * 840 + 360);
+    EXPECT_EQ(w.frmeSelect.Left(), 360);
+    EXPECT_EQ(w.frmeSelect.Top(), 1320 + 2 * 840);
+    EXPECT_EQ(Fields(), "224,224,224");
+    EXPECT_EQ(w.frmeSelect.BackColor(), 0x00E0E0E0u);
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    // The strips lie over the row's boxes, which the system would otherwise draw on top of them;
+    // the glyph box and the other rows stay.
+    EXPECT_FALSE(ChildOf(w.txtNombre[2]).Visible());
+    EXPECT_FALSE(ChildOf(w.txtCarpeta[2]).Visible());
+    EXPECT_FALSE(ChildOf(w.Check[2]).Visible());
+    EXPECT_TRUE(Glyph(2).Visible());
+    EXPECT_TRUE(ChildOf(w.txtNombre[1]).Visible());
+    EXPECT_TRUE(ChildOf(w.txtCarpeta[3]).Visible());
+    // Opening saves nothing: the load's save is the only one.
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    // The same box again closes it and gives the row its boxes back.
+    Glyph(2).Click();
+    EXPECT_FALSE(BarOpen());
+    EXPECT_TRUE(ChildOf(w.txtNombre[2]).Visible());
+    EXPECT_TRUE(ChildOf(w.Check[2]).Visible());
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigColourTest, EnterInAGlyphBoxOpensAndClosesTheBarLikeAClick) {
+    FrmConfig& w = OpenSettled();
+    Glyph(1).TypeChar(13);
+    EXPECT_TRUE(BarOpen());
+    EXPECT_EQ(w.SelectedTile, 1);
+    EXPECT_EQ(Fields(), "49,33,17");
+    // The Enter is no glyph.
+    EXPECT_EQ(w.lblFolder[1].Text(), BarSettings.TileGlyph[1]);
+    Glyph(1).TypeChar(13);
+    EXPECT_FALSE(BarOpen());
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigColourTest, TheBarHasThePaletteItsEditorAndItsButtonsInPlace) {
+    FrmConfig& w = OpenSettled();
+    Glyph(0).Click();
+    const Color palette[] = {0x00FFFFFF, 0x0001182F, 0x0000004E, 0x0038004E, 0x004E002D, 0x0068001F, 0x004F1F01,
+                             0x00614E01, 0x00014B01, 0x002B9C16, 0x001A6DE6, 0x001B1BB8, 0x006B1AB7, 0x00B81B69,
+                             0x00B7571A, 0x00E39C56, 0x00AAAA00, 0x001EB982, 0x000A9ED4, 0x00B865D7};
+    ASSERT_EQ(w.lblCC.size(), 20u);
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(w.lblCC[k].BackColor(), palette[k]) << k;
+        EXPECT_EQ(w.lblCC[k].Left(), 360 * (k / 2)) << k;
+        EXPECT_EQ(w.lblCC[k].Top(), 195 * (k % 2)) << k;
+        EXPECT_EQ(w.lblCC[k].Width(), 375);
+        EXPECT_EQ(w.lblCC[k].Height(), 195);
+    }
+    EXPECT_EQ(w.frmeColor3.BackColor(), 0x00808080u);
+    EXPECT_EQ(w.shpColor3.BorderColor(), 0x00FFFFFFu);
+    EXPECT_EQ(w.shpSelect.Width(), 255);
+    EXPECT_EQ(w.shpSelect.Height(), 735);
+    const int fieldLeft[] = {360, 1560, 2760};
+    const int fieldWidth[] = {615, 615, 585};
+    for (int j = 0; j < 3; ++j) {
+        fake::FakeChild& field = Field(j);
+        EXPECT_EQ(field.Kind(), ChildKind::Edit);
+        EXPECT_EQ(field.MadeAlignment(), TextAlign::Right);
+        EXPECT_EQ(field.Alignment(), TextAlign::Right);
+        EXPECT_EQ(field.Font().face, "Segoe UI");
+        EXPECT_EQ(field.Font().points, 12);
+        EXPECT_EQ(field.ForeColor(), 0x00FFFFFFu);
+        EXPECT_EQ(field.BackColor(), 0x00B8581Bu);
+        EXPECT_EQ(w.txtRGB[j].Left(), fieldLeft[j]);
+        EXPECT_EQ(w.txtRGB[j].Width(), fieldWidth[j]);
+        EXPECT_FALSE(field.Visible()) << "the editor starts closed";
+    }
+    EXPECT_EQ(w.lblType1.Caption(), "R:");
+    EXPECT_EQ(w.lblType2.Left(), 1200);
+    EXPECT_EQ(w.lblType3.Caption(), "B:");
+    const int buttonLeft[] = {1260, 360, 3060, 0, 2160};
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_EQ(w.lblColor[n].Left(), buttonLeft[n]);
+        EXPECT_EQ(w.shpColor[n].Left(), buttonLeft[n]);
+        EXPECT_EQ(w.shpColor[n].Width(), w.lblColor[n].Width());
+        EXPECT_EQ(w.shpColor[n].BorderColor(), 0x00FFFFFFu);
+    }
+}
+
+TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
+    FrmConfig& w = OpenSettled();
+    Glyph(3).Click();
+    ClickOn(w.lblCC[10]);
+    EXPECT_EQ(Fields(), "230,109,26");
+    EXPECT_EQ(w.frmeSelect.BackColor(), 0x001A6DE6u);
+    // Choosing applies nothing yet.
+    EXPECT_EQ(w.lblFolder[3].ForeColor(), TileColour(3));
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    BarSettingsRecord expected = BarSettings;
+    expected.TileColor[3] = 0x001A6DE6;
+    const Color logo = Side().lblButton[StartCharm].ForeColor();
+
+    ClickOn(w.lblColor[Only]);
+    ExpectGlyphColours([](int i) { return i == 3 ? 0x001A6DE6u : TileColour(i); }, logo);
+    EXPECT_FALSE(BarOpen());
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    EXPECT_EQ(File(), SettingsText(expected, os.locale));
+}
+
+struct TargetCase {
+    const char* name;
+    int target;
+    std::function<void(BarSettingsRecord&)> saved;  // what the click changes, from the settings before it
+};
+
+class ConfigTargetTest : public ConfigColourTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
+    const TargetCase& c = GetParam();
+    FrmConfig& w = OpenSettled();
+    EditColour(2, "200", "100", "50");
+    const Color chosen = Rgb(200, 100, 50);
+    EXPECT_EQ(w.frmeSelect.BackColor(), chosen);
+    BarSettingsRecord expected = BarSettings;
+    c.saved(expected);
+
+    ClickOn(w.lblColor[c.target]);
+    EXPECT_FALSE(BarOpen());
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(w.lblFolder[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
+        EXPECT_EQ(Side().lblButton[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
+    }
+    EXPECT_EQ(Side().lblButton[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
+    EXPECT_EQ(w.BackColor(), static_cast<Color>(expected.ConfigBackColor));
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    EXPECT_EQ(File(), SettingsText(expected, os.locale));
+}
+
+constexpr std::int32_t Chosen = 50 * 65536 + 100 * 256 + 200;
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ConfigTargetTest,
+    ::testing::Values(TargetCase{"All", All,
+                                 [](BarSettingsRecord& s) {
+                                     for (std::int32_t& colour : s.TileColor) colour = Chosen;
+                                 }},
+                      TargetCase{"Only", Only, [](BarSettingsRecord& s) { s.TileColor[2] = Chosen; }},
+                      TargetCase{"Fond", Fond, [](BarSettingsRecord& s) { s.ConfigBackColor = Chosen; }},
+                      TargetCase{"Start", Start, [](BarSettingsRecord& s) { s.LogoColor = Chosen; }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ConfigColourTest, AllColoursTheRowsHiddenByTheElementCountToo) {
+    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 1; });
+    ASSERT_FALSE(w.lblFolder[6].Visible());
+    Glyph(0).Click();
+    ClickOn(w.lblCC[11]);
+    ClickOn(w.lblColor[All]);
+    for (int i = 0; i < TileCount; ++i) EXPECT_EQ(BarSettings.TileColor[i], 0x001B1BB8) << i;
+}
+
+struct ThemeCase {
+    const char* name;
+    const char *r, *g, *b;
+    Color line1, side;
+};
+
+class ConfigThemeTest : public ConfigColourTest, public ::testing::WithParamInterface<ThemeCase> {};
+
+TEST_P(ConfigThemeTest, FondPaintsTheWindowAndDerivesItsLines) {
+    const ThemeCase& c = GetParam();
+    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x00203040; });
+    ASSERT_EQ(w.BackColor(), 0x00203040u);
+    EditColour(1, c.r, c.g, c.b);
+    ClickOn(w.lblColor[Fond]);
+    const Color theme = Rgb(std::stoi(c.r), std::stoi(c.g), std::stoi(c.b));
+    EXPECT_EQ(w.ThemeColor, theme);
+    EXPECT_EQ(w.Line1.BorderColor(), c.line1);
+    EXPECT_EQ(w.lnSide.BorderColor(), c.side);
+    EXPECT_EQ(w.BackColor(), theme);
+    for (const Frame* frame : {&w.frmeColor1, &w.frmeColor2, &w.frmeBig1, &w.frmeBig2, &w.frmeBig3, &w.frmeOut,
+                               &w.frmeFont}) {
+        EXPECT_EQ(frame->BackColor(), theme);
+    }
+    EXPECT_EQ(w.lblTip.BackColor(), theme);
+    for (const NativeControl* box : {static_cast<const NativeControl*>(&w.txtFont),
+                                     static_cast<const NativeControl*>(&w.List1)}) {
+        EXPECT_EQ(ChildOf(*box).BackColor(), theme);
+    }
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(Field(j).BackColor(), theme);
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(ChildOf(w.txtNombre[i]).BackColor(), theme);
+        EXPECT_EQ(ChildOf(w.txtCarpeta[i]).BackColor(), theme);
+        EXPECT_EQ(ChildOf(w.Check[i]).BackColor(), theme);
+        // The glyph boxes keep their own dark background.
+        EXPECT_EQ(ChildOf(w.lblFolder[i]).BackColor(), 0x00111111u);
+    }
+    EXPECT_EQ(w.frmeColor3.BackColor(), 0x00808080u);
+    EXPECT_EQ(BarSettings.ConfigBackColor, static_cast<std::int32_t>(theme));
+    EXPECT_EQ(File(), Expected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ConfigThemeTest,
+                         ::testing::Values(ThemeCase{"DesignBlue", "27", "88", "184", Rgb(57, 118, 214), Rgb(7, 68, 164)},
+                                           ThemeCase{"White", "255", "255", "255", Rgb(225, 225, 225),
+                                                     Rgb(175, 175, 175)},
+                                           ThemeCase{"Black", "0", "0", "0", Rgb(30, 30, 30), Rgb(0, 0, 0)},
+                                           ThemeCase{"Edges", "225", "226", "20", Rgb(255, 196, 50),
+                                                     Rgb(205, 146, 0)}),
+                         [](const auto& info) { return info.param.name; });
+
+// Field text the preview reads as its leading number, and what a target button then does with it.
+struct FieldCase {
+    const char* name;
+    const char *r, *g, *b;
+    Color preview;
+    bool applies;
+    Color applied;
+    int refusedField;  // the field a refused click shows, with its text selected
+};
+
+class ConfigFieldTextTest : public ConfigColourTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(ConfigFieldTextTest, NeverFailsTheWindow) {
+    const FieldCase& c = GetParam();
+    FrmConfig& w = OpenSettled();
+    EditColour(4, c.r, c.g, c.b);
+    EXPECT_EQ(w.frmeSelect.BackColor(), c.preview);
+    // With the editor closed too: a refused click opens it on the field at fault.
+    ClickOn(w.lblColor[Edit]);
+    ASSERT_FALSE(w.frmeColor1.Visible());
+    ClickOn(w.lblColor[Only]);
+    if (c.applies) {
+        EXPECT_EQ(w.lblFolder[4].ForeColor(), c.applied);
+        EXPECT_EQ(BarSettings.TileColor[4], static_cast<std::int32_t>(c.applied));
+        EXPECT_FALSE(BarOpen());
+        EXPECT_EQ(WritesSinceOpening(), 2);
+        EXPECT_EQ(File(), Expected());
+    } else {
+        EXPECT_EQ(w.lblFolder[4].ForeColor(), TileColour(4));
+        EXPECT_TRUE(BarOpen());
+        EXPECT_TRUE(EditorOpen());
+        EXPECT_EQ(w.lblColor[Edit].Caption(), "-");
+        fake::FakeChild& field = Field(c.refusedField);
+        EXPECT_TRUE(field.Focused());
+        EXPECT_EQ(field.SelectionStart(), 0);
+        EXPECT_EQ(field.SelectionLength(), static_cast<int>(field.CurrentText().size()));
+        EXPECT_EQ(WritesSinceOpening(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConfigFieldTextTest,
+    ::testing::Values(FieldCase{"RedAbove255", "300", "0", "0", 0x000000FF, true, 0x000000FF, 0},
+                      FieldCase{"BeyondSixteenBits", "0", "70000", "0", 0x0000FF00, true, 0x0000FF00, 0},
+                      FieldCase{"Negative", "-5", "10", "20", Rgb(0, 10, 20), true, Rgb(0, 10, 20), 0},
+                      FieldCase{"HalfRoundsToEven", "12.5", "13.5", "7", Rgb(12, 14, 7), true, Rgb(12, 14, 7), 0},
+                      FieldCase{"Blanks", " 7 ", "8", "9", Rgb(7, 8, 9), true, Rgb(7, 8, 9), 0},
+                      FieldCase{"Empty", "1", "", "3", Rgb(1, 0, 3), false, 0, 1},
+                      FieldCase{"Letters", "1", "2", "abc", Rgb(1, 2, 0), false, 0, 2},
+                      FieldCase{"NumberThenLetters", "12ab", "2", "3", Rgb(12, 2, 3), false, 0, 0},
+                      FieldCase{"HexadecimalReadsInThePreviewOnly", "&HFF", "0", "0", Rgb(255, 0, 0), false, 0, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ConfigColourTest, TheAppliedNumberIsReadInTheUsersLocale) {
+    os.locale.decimalSeparator = ",";
+    FrmConfig& w = OpenSettled();
+    EditColour(0, "10,6", "0", "0");
+    // The preview's leading number stops at the comma; the applied one is read as the user writes it.
+    EXPECT_EQ(w.frmeSelect.BackColor(), Rgb(10, 0, 0));
+    ClickOn(w.lblColor[Only]);
+    EXPECT_EQ(w.lblFolder[0].ForeColor(), Rgb(11, 0, 0));
+}
+
+// A hand-edited colour beyond 0x00FFFFFF ends the window's load before that row, so it never reaches
+// the fields; the rows the load did not fill are never saved over the file.
+TEST_F(ConfigColourTest, AColourBeyondTheRangeInTheFileNeverReachesTheFields) {
+    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[3] = 0x01000000; });
+    const std::string file = File();
+    for (const int row : {0, 3}) {
+        Glyph(row).Click();
+        for (int j = 0; j < 3; ++j) {
+            const int part = std::stoi(Field(j).CurrentText());
+            EXPECT_GE(part, 0) << row;
+            EXPECT_LE(part, 255) << row;
+        }
+        ClickOn(w.lblCC[9]);
+        ClickOn(w.lblColor[Only]);
+        EXPECT_EQ(w.lblFolder[row].ForeColor(), 0x002B9C16u) << row;
+        EXPECT_FALSE(BarOpen());
+    }
+    EXPECT_EQ(File(), file);
+}
+
+TEST_F(ConfigColourTest, EnterCyclesTheFieldsWithTheirTextSelected) {
+    FrmConfig& w = OpenSettled();
+    Glyph(0).Click();
+    ClickOn(w.lblColor[Edit]);
+    TypeFields("11", "222", "3");
+    Field(0).Focus();
+    for (const int next : {1, 2, 0, 1}) {
+        const int from = (next + 2) % 3;
+        Field(from).TypeChar(13);
+        EXPECT_TRUE(Field(next).Focused()) << next;
+        EXPECT_FALSE(Field(from).Focused()) << next;
+        EXPECT_EQ(Field(next).SelectionStart(), 0);
+        EXPECT_EQ(Field(next).SelectionLength(), static_cast<int>(Field(next).CurrentText().size()));
+    }
+    // The Enter is consumed and the other keys reach the field.
+    EXPECT_EQ(Fields(), "11,222,3");
+    Field(1).TypeChar('4');
+    EXPECT_EQ(Field(1).CurrentText(), "4");
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigColourTest, CtrlPlusTogglesTheEditorFromTheGlyphBoxAndTheFields) {
+    FrmConfig& w = OpenSettled();
+    Glyph(3).Click();
+    Glyph(3).PressKey(VkOemPlus, CtrlKey);
+    EXPECT_TRUE(EditorOpen());
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "-");
+    EXPECT_TRUE(Field(0).Focused());
+    EXPECT_EQ(Field(0).SelectionStart(), static_cast<int>(Field(0).CurrentText().size()));
+    EXPECT_EQ(Field(0).SelectionLength(), 0);
+    // Only Ctrl alone with the plus key counts.
+    for (const int shift : {0, CtrlKey | ShiftKey, CtrlKey | AltKey}) {
+        Field(2).PressKey(VkOemPlus, shift);
+        EXPECT_TRUE(EditorOpen()) << shift;
+    }
+    Field(2).PressKey(VkOemPlus, CtrlKey);
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_TRUE(BarOpen());
+    // The button does the same.
+    ClickOn(w.lblColor[Edit]);
+    EXPECT_TRUE(EditorOpen());
+    ClickOn(w.lblColor[Edit]);
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigColourTest, CtrlPlusInAGlyphBoxWithoutAnOpenBarDoesNothing) {
+    FrmConfig& w = OpenSettled();
+    Glyph(1).PressKey(VkOemPlus, CtrlKey);
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_FALSE(BarOpen());
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_FALSE(Field(0).Focused());
+    // After a bar was opened and closed again, too.
+    Glyph(1).Click();
+    Glyph(1).Click();
+    Glyph(1).PressKey(VkOemPlus, CtrlKey);
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+}
+
+TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
+    FrmConfig& w = OpenSettled();
+    Glyph(2).Click();
+    ClickOn(w.lblCC[15]);
+    ClickOn(w.lblColor[Edit]);
+    Glyph(2).Click();
+    EXPECT_FALSE(BarOpen());
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    ExpectGlyphColours(TileColour, Side().lblButton[StartCharm].ForeColor());
+    EXPECT_EQ(WritesSinceOpening(), 1);
+    EXPECT_EQ(File(), OriginalFile());
+    // Opened again, it starts from the row's own colour with the editor closed.
+    Glyph(2).Click();
+    EXPECT_EQ(Fields(), "50,34,18");
+    EXPECT_EQ(w.frmeSelect.BackColor(), TileColour(2));
+    EXPECT_FALSE(w.frmeColor1.Visible());
+}
+
+TEST_F(ConfigColourTest, AnotherRowsGlyphBoxMovesTheBarAndRefillsTheFields) {
+    FrmConfig& w = OpenSettled();
+    Glyph(1).Click();
+    ClickOn(w.lblCC[4]);
+    ClickOn(w.lblColor[Edit]);
+    Glyph(4).Click();
+    EXPECT_TRUE(BarOpen());
+    EXPECT_EQ(w.SelectedTile, 4);
+    EXPECT_EQ(w.frmeColor3.Top(), 4 * 840);
+    EXPECT_EQ(w.frmeSelect.Top(), 1320 + 4 * 840);
+    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_EQ(Fields(), "52,36,20");
+    EXPECT_EQ(w.frmeSelect.BackColor(), TileColour(4));
+    EXPECT_TRUE(ChildOf(w.txtNombre[1]).Visible());
+    EXPECT_FALSE(ChildOf(w.txtNombre[4]).Visible());
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+TEST_F(ConfigColourTest, TheButtonsDescribeThemselvesAndRestartTheLineOnlyBetweenButtons) {
+    FrmConfig& w = OpenSettled();
+    Glyph(0).Click();
+    struct Step {
+        int button;
+        const char* caption;
+        bool restarts;
+    };
+    const Step steps[] = {{All, "All folders", true},       {All, "All folders", false},
+                          {Only, "This folder", true},      {All, "All folders", true},
+                          {Fond, "Color settings", true},   {Edit, "Edit color", true},
+                          {Edit, "Edit color", false},      {Start, "Windows logo", true}};
+    for (const Step& step : steps) {
+        os.timers.Advance(200);
+        ASSERT_EQ(w.lblTip.Left(), 480);
+        MoveOver(w.lblColor[step.button]);
+        EXPECT_EQ(w.lblTip.Caption(), step.caption) << step.button;
+        EXPECT_EQ(w.lblTip.Left(), step.restarts ? 2400 : 480) << step.button;
+        EXPECT_EQ(w.TipId, step.button + 8);
+    }
+}
+
+TEST_F(ConfigColourTest, SpanishCaptionsAndDescriptions) {
+    FrmConfig& w = OpenSettled(Spanish);
+    Glyph(0).Click();
+    const char* captions[] = {"Todos", "Sólo", "Tema", "+", "Inicio"};
+    const char* tips[] = {"Todas las carpetas", "Ésta carpeta", "Color de la configuración", "Editar color",
+                          "Logo de Windows"};
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_EQ(w.lblColor[n].Caption(), captions[n]);
+        MoveOver(w.lblColor[n]);
+        EXPECT_EQ(w.lblTip.Caption(), tips[n]);
+    }
+    ClickOn(w.lblColor[Edit]);
+    EXPECT_EQ(w.lblColor[Edit].Caption(), "-");
+}
+
+TEST_F(ConfigColourTest, APressShowsEachButtonsOwnBackColourWithBlackText) {
+    FrmConfig& w = OpenSettled();
+    Glyph(0).Click();
+    const Color pressed[] = {Rgb(47, 24, 1), Rgb(78, 0, 0), 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF};
+    for (int n = 0; n < 5; ++n) {
+        tav::Label& button = w.lblColor[n];
+        ConfigWindow().MouseDown(LeftButton, Centre(button));
+        EXPECT_EQ(button.Style(), BackStyle::Opaque) << n;
+        EXPECT_EQ(button.ForeColor(), 0u) << n;
+        EXPECT_EQ(button.BackColor(), pressed[n]) << n;
+        // Released outside the button: no click, nothing applied.
+        ConfigWindow().MouseUp(LeftButton, {2, 2});
+        EXPECT_EQ(button.Style(), BackStyle::Transparent) << n;
+        EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu) << n;
+    }
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+}  // namespace
+}  // namespace tav
