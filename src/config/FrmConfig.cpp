@@ -89,7 +89,6 @@ void FrmConfig::BuildRows() {
         TextBox& glyph = lblFolder[i];
         glyph.Move(10, top + 10, 345, 345);
         glyph.SetBackColor(GlyphBoxColor);
-        glyph.SetAlignment(TextAlign::Center);
         glyph.SetMaxLength(1);
         glyph.SetFont(IconFontFor(0, 12.75));
         TextBox& name = txtNombre[i];
@@ -151,7 +150,6 @@ void FrmConfig::BuildPopups() {
     frmeFont.SetVisible(false);
     MakeBorder(shpFont, 0, 0, 1935, 375);
     MakeBox(txtFont, 60, 20, 1815, 345);
-    txtFont.SetAlignment(TextAlign::Center);
     List1.Move(480, 360, 3975, 2550);
     List1.SetForeColor(White);
     List1.SetBackColor(DesignBackColor);

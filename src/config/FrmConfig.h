@@ -67,7 +67,7 @@ public:
     // The tile rows, in frmeBig1.
     ControlArray<Shape> shpRow{frmeBig1, TileCount};
     ControlArray<Line> lnRow{frmeBig1, 4 * TileCount};
-    ControlArray<TextBox> lblFolder{frmeBig1, TileCount};     // glyph boxes
+    ControlArray<TextBox> lblFolder{frmeBig1, TileCount, TextAlign::Center};  // glyph boxes
     ControlArray<TextBox> txtNombre{frmeBig1, TileCount};     // name boxes
     ControlArray<CheckBox> Check{frmeBig1, TileCount};        // swap check boxes
     ControlArray<tav::Label> lblResp{frmeBig1, TileCount};    // backup buttons
@@ -96,7 +96,7 @@ public:
     ComboBox cboFont{frmeBig2};
     Frame frmeFont{static_cast<Container&>(frmeBig2)};
     Shape shpFont{frmeFont};
-    TextBox txtFont{frmeFont};
+    TextBox txtFont{frmeFont, TextAlign::Center};
     ListBox List1{frmeBig2};
     Frame frmeOut{static_cast<Container&>(frmeBig2)};
     tav::Label lblOut{frmeOut};

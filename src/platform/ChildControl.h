@@ -59,7 +59,6 @@ public:
     virtual void SetFont(const FontSpec& font) = 0;
     // Text and background colours, painted through WM_CTLCOLOR* by the owner window.
     virtual void SetColors(Color fore, Color back) = 0;
-    virtual void SetAlignment(TextAlign align) = 0;
 
     // Edit controls.
     virtual std::string Text() = 0;

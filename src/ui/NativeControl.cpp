@@ -90,7 +90,6 @@ void NativeControl::SetBackColor(Color color) {
     native_->SetColors(foreColor_, backColor_);
 }
 
-void NativeControl::SetAlignment(TextAlign align) { native_->SetAlignment(align); }
 
 void NativeControl::SetFocus() { native_->Focus(); }
 

@@ -25,7 +25,6 @@ public:
     void SetFont(const FontSpec& font);
     void SetForeColor(Color color);
     void SetBackColor(Color color);
-    void SetAlignment(TextAlign align);
     // Gives the control the keyboard focus.
     void SetFocus();
     const std::string& ToolTipText() const { return toolTip_; }

@@ -36,7 +36,7 @@ int AnsiCode(char32_t character) {
 FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& spec, ChildEvents& events,
                      std::vector<FakeChild*>& siblings)
     : system_(&system), spec_(spec), events_(events), siblings_(siblings), bounds_(spec.bounds),
-      visible_(spec.visible), align_(spec.align) {
+      visible_(spec.visible) {
     siblings_.push_back(this);
 }
 

@@ -30,7 +30,6 @@ public:
         fore_ = fore;
         back_ = back;
     }
-    void SetAlignment(TextAlign align) override { align_ = align; }
     std::string Text() override { return text_; }
     void SetText(const std::string& utf8) override { text_ = utf8; }
     void SetLimit(int characters) override { limit_ = characters; }
@@ -60,9 +59,8 @@ public:
     const FontSpec& Font() const { return font_; }
     Color ForeColor() const { return fore_; }
     Color BackColor() const { return back_; }
-    TextAlign Alignment() const { return align_; }
     // The alignment the control was made with, the one a system edit control keeps.
-    TextAlign MadeAlignment() const { return spec_.align; }
+    TextAlign Alignment() const { return spec_.align; }
     const std::string& CurrentText() const { return text_; }
     int Limit() const { return limit_; }
     int SelectionStart() const { return selStart_; }
@@ -105,7 +103,6 @@ private:
     bool enabled_ = true;
     FontSpec font_;
     Color fore_ = 0, back_ = 0;
-    TextAlign align_ = TextAlign::Left;
     std::string text_;
     int limit_ = 0;
     int selStart_ = 0, selLength_ = 0;

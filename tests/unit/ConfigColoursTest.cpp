@@ -145,7 +145,6 @@ TEST_F(ConfigColourTest, TheBarHasThePaletteItsEditorAndItsButtonsInPlace) {
     for (int j = 0; j < 3; ++j) {
         fake::FakeChild& field = Field(j);
         EXPECT_EQ(field.Kind(), ChildKind::Edit);
-        EXPECT_EQ(field.MadeAlignment(), TextAlign::Right);
         EXPECT_EQ(field.Alignment(), TextAlign::Right);
         EXPECT_EQ(field.Font().face, "Segoe UI");
         EXPECT_EQ(field.Font().points, 12);

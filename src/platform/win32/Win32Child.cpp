@@ -165,15 +165,6 @@ void Win32Child::SetColors(Color fore, Color back) {
     ::InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
-void Win32Child::SetAlignment(TextAlign align) {
-    if (spec_.kind != ChildKind::Edit) return;
-    LONG_PTR style = ::GetWindowLongPtrW(window_.get(), GWL_STYLE) & ~static_cast<LONG_PTR>(ES_CENTER | ES_RIGHT);
-    if (align == TextAlign::Center) style |= ES_CENTER;
-    if (align == TextAlign::Right) style |= ES_RIGHT;
-    ::SetWindowLongPtrW(window_.get(), GWL_STYLE, style);
-    ::InvalidateRect(window_.get(), nullptr, TRUE);
-}
-
 std::wstring Win32Child::ToControl(const std::string& utf8) const { return symbol_ ? SymbolText(utf8) : Widen(utf8); }
 
 std::string Win32Child::Text() {

@@ -36,7 +36,6 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFont(const FontSpec& font) override;
     void SetColors(Color fore, Color back) override;
-    void SetAlignment(TextAlign align) override;
     std::string Text() override;
     void SetText(const std::string& utf8) override;
     void SetLimit(int characters) override;
