@@ -47,6 +47,9 @@ e2e_begin() {
   E2E_NAME="${1:?e2e_begin needs a test name}"
   export E2E_OUT="$E2E_ROOT/$E2E_NAME"
   E2E_TMP="$E2E_ROOT/tmp/$E2E_NAME"
+  E2E_FAILED=""
+  E2E_LAST_LINE=0
+  trap 'E2E_LAST_LINE=$LINENO' DEBUG
   trap _e2e_cleanup EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
@@ -261,6 +264,7 @@ e2e_windows_of_app() {
 
 # e2e_fail <message>: keeps a last screenshot, the window list and the settings file, then ends the test.
 e2e_fail() {
+  E2E_FAILED=1
   printf 'FAIL: %s: %s\n' "${E2E_NAME:-e2e}" "$*" >&2
   if [[ -n "${DISPLAY:-}" && -d "${E2E_OUT:-}" ]]; then
     e2e_shot failure >/dev/null 2>&1 || true
@@ -289,4 +293,11 @@ e2e_end() {
   if [[ -z "${E2E_KEEP:-}" && -n "${E2E_TMP:-}" ]]; then rm -rf "$E2E_TMP"; fi
 }
 
-_e2e_cleanup() { e2e_end; }
+# A script that stops on a failing command (set -e) without e2e_fail says where, so no failure is silent.
+_e2e_cleanup() {
+  local status=$?
+  if (( status != 0 )) && [[ -z "$E2E_FAILED" ]]; then
+    printf 'FAIL: %s: a command failed (exit status %d) before line %s\n' "${E2E_NAME:-e2e}" "$status" "$E2E_LAST_LINE" >&2
+  fi
+  e2e_end
+}
