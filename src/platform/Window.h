@@ -66,7 +66,7 @@ public:
     virtual void ReleaseMouse() = 0;
     virtual void SetToolTips(const std::vector<ToolTip>& tips) = 0;
     // A system control inside the window; it is destroyed before the window.
-    virtual std::unique_ptr<NativeChild> CreateChild(const ChildSpec& spec, ChildEvents& events) = 0;
+    virtual std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) = 0;
 };
 
 class WindowSystem {

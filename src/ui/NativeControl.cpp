@@ -28,11 +28,11 @@ bool CoveredAbove(const Container& container, const Control& inner, int x, int y
 }  // namespace
 
 NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align) : Control(parent) {
-    ChildSpec spec;
-    spec.kind = kind;
-    spec.align = align;
-    spec.visible = false;
-    native_ = Owner().Native().CreateChild(spec, *this);
+    ChildSpec request;
+    request.kind = kind;
+    request.align = align;
+    request.visible = false;
+    native_ = Owner().Native().CreateChild(request, *this);
     native_->SetFont(font_);
     native_->SetColors(foreColor_, backColor_);
     Placed();

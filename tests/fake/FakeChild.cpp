@@ -33,10 +33,10 @@ int AnsiCode(char32_t character) {
 
 }  // namespace
 
-FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& spec, ChildEvents& events,
+FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& request, ChildEvents& events,
                      std::vector<FakeChild*>& siblings)
-    : system_(&system), spec_(spec), events_(events), siblings_(siblings), bounds_(spec.bounds),
-      visible_(spec.visible) {
+    : system_(&system), spec_(request), events_(events), siblings_(siblings), bounds_(request.bounds),
+      visible_(request.visible) {
     siblings_.push_back(this);
 }
 

@@ -15,7 +15,7 @@ class FakeWindowSystem;
 // the posted tasks after its handler has returned, as the message loop would.
 class FakeChild final : public NativeChild {
 public:
-    FakeChild(FakeWindowSystem& system, const ChildSpec& spec, ChildEvents& events,
+    FakeChild(FakeWindowSystem& system, const ChildSpec& request, ChildEvents& events,
               std::vector<FakeChild*>& siblings);
     ~FakeChild() override;
     FakeChild(const FakeChild&) = delete;

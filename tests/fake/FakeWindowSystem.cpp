@@ -71,8 +71,8 @@ void FakeWindow::OpenRequest() {
     Deliver([](WindowEvents& e) { e.OnOpenRequest(); });
 }
 
-std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& spec, ChildEvents& events) {
-    return std::make_unique<FakeChild>(*system_, spec, events, children_);
+std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& request, ChildEvents& events) {
+    return std::make_unique<FakeChild>(*system_, request, events, children_);
 }
 
 RecordingCanvas FakeWindow::Paint() {

@@ -34,7 +34,7 @@ public:
     void CaptureMouse() override { captured_ = true; }
     void ReleaseMouse() override { captured_ = false; }
     void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
-    std::unique_ptr<NativeChild> CreateChild(const ChildSpec& spec, ChildEvents& events) override;
+    std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
     // Stands for the HWND: unique among all windows of the system, also destroyed ones.
     unsigned Handle() const { return handle_; }

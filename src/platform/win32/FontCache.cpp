@@ -42,8 +42,8 @@ HFONT FontCache::Get(const FontSpec& request) {
 
 std::shared_ptr<const GdiObject<HFONT>> FontCache::Shared(const FontSpec& request) {
     std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
-    for (const auto& [spec, font] : shared_) {
-        if (spec == request) return font.lock();
+    for (const auto& [made, font] : shared_) {
+        if (made == request) return font.lock();
     }
     auto font = std::make_shared<const GdiObject<HFONT>>(CreateFontFor(request));
     if (!*font) return nullptr;

@@ -48,10 +48,10 @@ DWORD EditAlignment(TextAlign align) {
     return ES_LEFT;
 }
 
-DWORD StyleOf(const ChildSpec& spec) {
+DWORD StyleOf(const ChildSpec& request) {
     const DWORD child = WS_CHILD | WS_CLIPSIBLINGS;
-    switch (spec.kind) {
-        case ChildKind::Edit: return child | WS_TABSTOP | ES_AUTOHSCROLL | EditAlignment(spec.align);
+    switch (request.kind) {
+        case ChildKind::Edit: return child | WS_TABSTOP | ES_AUTOHSCROLL | EditAlignment(request.align);
         case ChildKind::ListBox:
             return child | WS_TABSTOP | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_MULTICOLUMN;
         case ChildKind::DropDownList: return child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
@@ -71,12 +71,12 @@ int CharacterCode(WPARAM wParam) {
 }  // namespace
 
 Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
-                       const ChildSpec& spec, ChildEvents& events)
-    : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), spec_(spec), events_(events),
-      bounds_(spec.bounds) {
-    const RectPx& b = spec.bounds;
-    const int height = spec.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
-    window_.reset(::CreateWindowExW(0, ClassOf(spec.kind), L"", StyleOf(spec) | (spec.visible ? WS_VISIBLE : 0),
+                       const ChildSpec& request, ChildEvents& events)
+    : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), spec_(request), events_(events),
+      bounds_(request.bounds) {
+    const RectPx& b = request.bounds;
+    const int height = request.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
+    window_.reset(::CreateWindowExW(0, ClassOf(request.kind), L"", StyleOf(request) | (request.visible ? WS_VISIBLE : 0),
                                     b.left, b.top, std::max(0, b.width), std::max(0, height), owner,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr));
     if (!window_) return;

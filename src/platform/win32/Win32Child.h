@@ -19,7 +19,7 @@ namespace tav {
 class Win32Child final : public NativeChild {
 public:
     Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
-               const ChildSpec& spec, ChildEvents& events);
+               const ChildSpec& request, ChildEvents& events);
     ~Win32Child() override;
     Win32Child(const Win32Child&) = delete;
     Win32Child& operator=(const Win32Child&) = delete;

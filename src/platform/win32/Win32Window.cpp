@@ -165,9 +165,9 @@ void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
     toolTips_ = tips;
 }
 
-std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& spec, ChildEvents& events) {
+std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, window_,
-                                        ++lastChildId_, spec, events);
+                                        ++lastChildId_, request, events);
 }
 
 void Win32Window::RemoveToolTips() {
