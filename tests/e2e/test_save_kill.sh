@@ -71,7 +71,7 @@ cp "$E2E_OUT/a.txt" "$FILE"
 left_temp=0 moved_away=0
 for (( n = 1; n <= kills; n++ )); do
   # The saver needs about half a second to start under Wine; the kill lands somewhere in its loop after that.
-  pause="$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.7 + rand() * 1.3 }')"
+  pause="$(awk -v salt="$RANDOM" 'BEGIN { srand(salt); printf "%.3f", 0.7 + rand() * 1.3 }')"
   (cd "$E2E_APPDIR" && exec "$WINE" settings_saver.exe loop) &
   saver=$!
   sleep "$pause"
