@@ -115,7 +115,7 @@ void SettleKilledSave(Files& files) {
     if (!files.Attributes(path)) {
         const auto saved = files.Read(temporary);
         // Written again under the settings file's name, which also removes the temporary file.
-        if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved)) return;
+        if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved) == WriteResult::Written) return;
     }
     (void)files.Remove(temporary);
 }
@@ -196,17 +196,25 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     return all;
 }
 
-bool WriteSettingsFile(Files& files, Locale& locale) {
+WriteResult WriteSettingsFile(Files& files, Locale& locale) {
     return files.WriteReplacing(SettingsFilePath(files), SettingsText(BarSettings, locale));
 }
 
 std::string SaveSettings(Platform& platform) {
     std::string text = SettingsText(BarSettings, platform.locale);
-    if (platform.files.WriteReplacing(SettingsFilePath(platform.files), text)) return text;
+    const WriteResult result = platform.files.WriteReplacing(SettingsFilePath(platform.files), text);
+    if (result == WriteResult::Written) return text;
     const std::string folder = platform.files.ProgramFolder();
-    const std::string message =
-        IsEnglish() ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
-                    : "No se puede guardar la configuración, revise que '" + folder + "' no esté protegido contra escritura.";
+    const bool english = IsEnglish();
+    std::string message;
+    if (result == WriteResult::DiskFull) {
+        message = english ? "Unable to save configuration, the disk of '" + folder + "' is full."
+                          : "No se puede guardar la configuración, el disco de '" + folder + "' está lleno.";
+    } else {
+        message = english ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
+                          : "No se puede guardar la configuración, revise que '" + folder +
+                                "' no esté protegido contra escritura.";
+    }
     platform.dialogs.Message(nullptr, message, "Tavolin", MessageIcon::Error);
     return text;
 }

@@ -44,8 +44,8 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRec
 // The whole file for `settings`: 39 lines in the ANSI code page, each ended by CR LF.
 std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
 
-// Replaces the settings file with BarSettings in one step; false when it could not be written.
-bool WriteSettingsFile(Files& files, Locale& locale);
+// Replaces the settings file with BarSettings in one step.
+WriteResult WriteSettingsFile(Files& files, Locale& locale);
 // Writes BarSettings to the settings file; a failure is told to the user. Gives the file's text,
 // also when it could not be written.
 std::string SaveSettings(Platform& platform);

@@ -189,29 +189,54 @@ TEST_F(SettingsFileTest, AFailedCopyLeavesNoPartialFile) {
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
 
-struct UnwritableCase {
+struct FailedSaveCase {
+    const char* what;
     const char* language;
+    void (*arrange)(fake::FakeFiles&);
     const char* message;
 };
 
-TEST_F(SettingsFileTest, AnUnwritableFolderShowsTheMessageAndKeepsTheOldFile) {
-    const UnwritableCase cases[] = {
-        {"ENGLISH", "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected."},
-        {"SPANISH", "No se puede guardar la configuración, revise que 'C:\\Tavolin' no esté protegido contra "
-                    "escritura."},
+const char* const WriteProtected = "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected.";
+const char* const DiskFull = "Unable to save configuration, the disk of 'C:\\Tavolin' is full.";
+
+// A save longer than the file it replaces, which a write in place would cut at the file's size.
+TEST_F(SettingsFileTest, AFailedSaveSaysWhyInTheLanguageAndKeepsTheOldFileWhole) {
+    const FailedSaveCase cases[] = {
+        {"a write-protected folder", "ENGLISH", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); },
+         WriteProtected},
+        {"a write-protected folder", "SPANISH", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); },
+         "No se puede guardar la configuración, revise que 'C:\\Tavolin' no esté protegido contra escritura."},
+        {"a full disk", "ENGLISH", [](fake::FakeFiles& f) { f.FillDisk(); }, DiskFull},
+        {"a full disk", "SPANISH", [](fake::FakeFiles& f) { f.FillDisk(); },
+         "No se puede guardar la configuración, el disco de 'C:\\Tavolin' está lleno."},
+        {"a full disk with free file entries", "ENGLISH", [](fake::FakeFiles& f) { f.FillDisk(true); }, DiskFull},
+        {"a full disk under a folder that takes no new files", "ENGLISH",
+         [](fake::FakeFiles& f) {
+             f.DenyNewFiles("C:\\Tavolin");
+             f.FillDisk();
+         },
+         DiskFull},
+        {"a medium gone half-way through a write in place", "ENGLISH",
+         [](fake::FakeFiles& f) {
+             f.DenyNewFiles("C:\\Tavolin");
+             f.FailNextWriteAfter(20);
+         },
+         WriteProtected},
     };
-    fp.files.WriteFile(ProgramFile, "old contents\r\n");
-    fp.files.DenyWrites("C:\\Tavolin");
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.language);
+        FakePlatform os;
+        os.files.WriteFile(ProgramFile, "old contents\r\n");
+        c.arrange(os.files);
         UiLanguage = c.language;
         BarSettings = Defaults();
-        fp.dialogs.messages.clear();
-        SaveSettings(fp.platform());
-        ASSERT_EQ(fp.dialogs.messages.size(), 1u);
-        EXPECT_EQ(fp.dialogs.messages[0].text, c.message);
-        EXPECT_EQ(fp.dialogs.messages[0].title, "Tavolin");
-        EXPECT_EQ(fp.dialogs.messages[0].icon, MessageIcon::Error);
-        EXPECT_EQ(fp.files.ReadFile(ProgramFile), "old contents\r\n");
+        SaveSettings(os.platform());
+        ASSERT_EQ(os.dialogs.messages.size(), 1u);
+        EXPECT_EQ(os.dialogs.messages[0].text, c.message);
+        EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
+        EXPECT_EQ(os.dialogs.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(os.files.ReadFile(ProgramFile), "old contents\r\n");
+        EXPECT_FALSE(os.files.Exists(TemporaryFile));
         EXPECT_EQ(BarSettings.TileName[1], c.language == std::string("ENGLISH") ? "Documents" : "Documentos");
     }
 }
