@@ -32,9 +32,9 @@ bool IsWholeSave(std::string_view bytes) {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
-// The program writes the ANSI code page, but Notepad saves UTF-8 unless told otherwise, so a file
-// edited by hand may come back as UTF-8: with the byte-order mark, or without it, which is then
-// told by the bytes. A file counts as UTF-8 when it is well-formed UTF-8 with at least one
+// The program writes the ANSI code page, or UTF-8 with the byte-order mark where that cannot hold
+// the text; Notepad saves UTF-8 unless told otherwise, so a file edited by hand may also come back
+// as UTF-8 without the mark, which is then told by the bytes. A file counts as UTF-8 when it is well-formed UTF-8 with at least one
 // character beyond ASCII. An ANSI file almost never is: every byte from 0x80 on in it would have to
 // form a UTF-8 sequence, a lead byte (mostly an accented capital, "Ã") followed by one to three
 // bytes from 0x80-0xBF (symbols and punctuation, "©"), which words do not do ("Música" holds "ú"
@@ -174,7 +174,7 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRec
 std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     std::vector<std::string> lines;
     lines.reserve(LineCount);
-    auto text = [&](const std::string& value) { lines.push_back(locale.ToAnsi(OneLine(value))); };
+    auto text = [&](const std::string& value) { lines.push_back(OneLine(value)); };
     auto number = [&](double value) { lines.push_back(FormatNumber(value)); };
     for (const auto& name : s.TileName) text(name);
     for (const auto& folder : s.TileFolder) text(folder);
@@ -193,7 +193,11 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     number(s.LogoColor);
     std::string all;
     for (const std::string& line : lines) all += line + LineEnd;
-    return all;
+    // The code page's form only when it holds every character as it is: a character it lacks, or
+    // has only without its accent, would change at the next reading.
+    std::string ansi = locale.ToAnsi(all);
+    if (locale.FromAnsi(ansi) == all) return ansi;
+    return std::string(Utf8Mark) + all;
 }
 
 WriteResult WriteSettingsFile(Files& files, Locale& locale) {
