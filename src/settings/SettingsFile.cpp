@@ -34,12 +34,13 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 // The program writes the ANSI code page, or UTF-8 with the byte-order mark where that cannot hold
 // the text; Notepad saves UTF-8 unless told otherwise, so a file edited by hand may also come back
-// as UTF-8 without the mark, which is then told by the bytes. A file counts as UTF-8 when it is well-formed UTF-8 with at least one
-// character beyond ASCII. An ANSI file almost never is: every byte from 0x80 on in it would have to
-// form a UTF-8 sequence, a lead byte (mostly an accented capital, "Ã") followed by one to three
-// bytes from 0x80-0xBF (symbols and punctuation, "©"), which words do not do ("Música" holds "ú"
-// before "s"); and the tile glyphs the program itself writes are single bytes from 0x80 on at the
-// end of their line, which UTF-8 never allows. A pure ASCII file reads the same either way.
+// as UTF-8 without the mark, which is then told by the bytes. A file counts as UTF-8 when it is
+// well-formed UTF-8 with at least one character beyond ASCII. An ANSI file almost never is: every
+// byte from 0x80 on in it would have to form a UTF-8 sequence, a lead byte (mostly an accented
+// capital, "Ã") followed by one to three bytes from 0x80-0xBF (symbols and punctuation, "©"), which
+// words do not do ("Música" holds "ú" before "s"); and the tile glyphs the program itself writes
+// are single bytes from 0x80 on at the end of their line, which UTF-8 never allows. A pure ASCII
+// file reads the same either way.
 bool IsUtf8File(std::string_view bytes) {
     if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) return true;
     const Utf8Check check = CheckUtf8(bytes);

@@ -68,7 +68,9 @@ public:
     // Every drive is full from now on: no file can grow beyond its size (a write stops there and
     // gives DiskFull), and no new file can be made unless `roomForNewFiles` (free file entries
     // but no free space).
-    void FillDisk(bool roomForNewFiles = false) { diskFull_ = roomForNewFiles ? Full::SpaceOnly : Full::SpaceAndEntries; }
+    void FillDisk(bool roomForNewFiles = false) {
+        diskFull_ = roomForNewFiles ? Full::SpaceOnly : Full::SpaceAndEntries;
+    }
 
     // A write by another part of the system: the same rules as WriteReplacing, but not recorded.
     WriteResult WriteAsSystem(const std::string& winPath, const std::string& bytes);

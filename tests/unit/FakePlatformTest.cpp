@@ -239,7 +239,8 @@ TEST(FakeFilesTest, AWriteFailingAfterSomeBytesFailsOnceAndLeavesTheOldFile) {
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Failed);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "old");
     EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
-    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Written);  // only the next write fails
+    // only the next write fails
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Written);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");
 
     files.DenyNewFiles("C:\\Shared");
