@@ -1,7 +1,7 @@
 #include "settings/Numbers.h"
 
 #include <cmath>
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -124,10 +124,37 @@ std::int32_t ToInt32(double value) {
 }
 
 std::string FormatNumber(double value) {
-    // The shortest text that reads back as the same value, independent of the C locale.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
+    // Not numbers and infinities have no plain form; the reader takes a number too large for a
+    // double as the largest one.
+    if (std::isnan(value)) return "0";
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
+    // The fewest significant digits that read back as the same value, in exponent form: d.ddde+x.
+    char buffer[40];
+    for (int precision = 0;; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
+        if (precision >= std::numeric_limits<double>::max_digits10 - 1 || std::strtod(buffer, nullptr) == value) break;
+    }
+    // The locale's decimal point, whatever it is, lies between the digits; the plain form takes
+    // the digits and the exponent alone and places a "." itself.
+    std::string digits;
+    const char* p = buffer;
+    const bool negative = *p == '-';
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') digits += *p;
+    }
+    const int exponent = std::atoi(p + 1);
+    if (digits == "0") return "0";  // minus zero too
+    const int integerDigits = exponent + 1;
+    std::string text = negative ? "-" : "";
+    if (integerDigits <= 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
+    } else if (static_cast<std::size_t>(integerDigits) >= digits.size()) {
+        text += digits + std::string(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
+                digits.substr(static_cast<std::size_t>(integerDigits));
+    }
+    return text;
 }
 
 }  // namespace tav

@@ -19,7 +19,8 @@ std::optional<std::int64_t> StrictInteger(std::string_view text, std::string_vie
 // Rounds to the nearest integer, ties to the even one, and saturates to the 32-bit range.
 std::int32_t ToInt32(double value);
 
-// The plain decimal form: no grouping, "." before a fractional part, nothing after an integer.
+// The plain decimal form: no exponent, no grouping, "." before a fractional part, nothing after an
+// integer; the fewest digits that read back as the same value. The C locale does not change it.
 std::string FormatNumber(double value);
 
 }  // namespace tav

@@ -32,14 +32,15 @@ bool IsWholeSave(std::string_view bytes) {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
-// The program writes the ANSI code page, but Notepad saves UTF-8 unless told otherwise, so a file
-// edited by hand may come back as UTF-8: with the byte-order mark, or without it, which is then
-// told by the bytes. A file counts as UTF-8 when it is well-formed UTF-8 with at least one
-// character beyond ASCII. An ANSI file almost never is: every byte from 0x80 on in it would have to
-// form a UTF-8 sequence, a lead byte (mostly an accented capital, "Ã") followed by one to three
-// bytes from 0x80-0xBF (symbols and punctuation, "©"), which words do not do ("Música" holds "ú"
-// before "s"); and the tile glyphs the program itself writes are single bytes from 0x80 on at the
-// end of their line, which UTF-8 never allows. A pure ASCII file reads the same either way.
+// The program writes the ANSI code page, or UTF-8 with the byte-order mark where that cannot hold
+// the text; Notepad saves UTF-8 unless told otherwise, so a file edited by hand may also come back
+// as UTF-8 without the mark, which is then told by the bytes. A file counts as UTF-8 when it is
+// well-formed UTF-8 with at least one character beyond ASCII. An ANSI file almost never is: every
+// byte from 0x80 on in it would have to form a UTF-8 sequence, a lead byte (mostly an accented
+// capital, "Ã") followed by one to three bytes from 0x80-0xBF (symbols and punctuation, "©"), which
+// words do not do ("Música" holds "ú" before "s"); and the tile glyphs the program itself writes
+// are single bytes from 0x80 on at the end of their line, which UTF-8 never allows. A pure ASCII
+// file reads the same either way.
 bool IsUtf8File(std::string_view bytes) {
     if (bytes.substr(0, Utf8Mark.size()) == Utf8Mark) return true;
     const Utf8Check check = CheckUtf8(bytes);
@@ -115,7 +116,7 @@ void SettleKilledSave(Files& files) {
     if (!files.Attributes(path)) {
         const auto saved = files.Read(temporary);
         // Written again under the settings file's name, which also removes the temporary file.
-        if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved)) return;
+        if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved) == WriteResult::Written) return;
     }
     (void)files.Remove(temporary);
 }
@@ -174,7 +175,7 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRec
 std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     std::vector<std::string> lines;
     lines.reserve(LineCount);
-    auto text = [&](const std::string& value) { lines.push_back(locale.ToAnsi(OneLine(value))); };
+    auto text = [&](const std::string& value) { lines.push_back(OneLine(value)); };
     auto number = [&](double value) { lines.push_back(FormatNumber(value)); };
     for (const auto& name : s.TileName) text(name);
     for (const auto& folder : s.TileFolder) text(folder);
@@ -193,20 +194,32 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     number(s.LogoColor);
     std::string all;
     for (const std::string& line : lines) all += line + LineEnd;
-    return all;
+    // The code page's form only when it holds every character as it is: a character it lacks, or
+    // has only without its accent, would change at the next reading.
+    std::string ansi = locale.ToAnsi(all);
+    if (locale.FromAnsi(ansi) == all) return ansi;
+    return std::string(Utf8Mark) + all;
 }
 
-bool WriteSettingsFile(Files& files, Locale& locale) {
+WriteResult WriteSettingsFile(Files& files, Locale& locale) {
     return files.WriteReplacing(SettingsFilePath(files), SettingsText(BarSettings, locale));
 }
 
 std::string SaveSettings(Platform& platform) {
     std::string text = SettingsText(BarSettings, platform.locale);
-    if (platform.files.WriteReplacing(SettingsFilePath(platform.files), text)) return text;
+    const WriteResult result = platform.files.WriteReplacing(SettingsFilePath(platform.files), text);
+    if (result == WriteResult::Written) return text;
     const std::string folder = platform.files.ProgramFolder();
-    const std::string message =
-        IsEnglish() ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
-                    : "No se puede guardar la configuración, revise que '" + folder + "' no esté protegido contra escritura.";
+    const bool english = IsEnglish();
+    std::string message;
+    if (result == WriteResult::DiskFull) {
+        message = english ? "Unable to save configuration, the disk of '" + folder + "' is full."
+                          : "No se puede guardar la configuración, el disco de '" + folder + "' está lleno.";
+    } else {
+        message = english ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
+                          : "No se puede guardar la configuración, revise que '" + folder +
+                                "' no esté protegido contra escritura.";
+    }
     platform.dialogs.Message(nullptr, message, "Tavolin", MessageIcon::Error);
     return text;
 }

@@ -41,11 +41,12 @@ ReadOutcome ReadSettingsFile(Files& files, Locale& locale);
 // may be.
 ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& settings);
 
-// The whole file for `settings`: 39 lines in the ANSI code page, each ended by CR LF.
+// The whole file for `settings`: 39 lines, each ended by CR LF, in the ANSI code page; or, when
+// some text has no exact form there, in UTF-8 after the byte-order mark.
 std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
 
-// Replaces the settings file with BarSettings in one step; false when it could not be written.
-bool WriteSettingsFile(Files& files, Locale& locale);
+// Replaces the settings file with BarSettings in one step.
+WriteResult WriteSettingsFile(Files& files, Locale& locale);
 // Writes BarSettings to the settings file; a failure is told to the user. Gives the file's text,
 // also when it could not be written.
 std::string SaveSettings(Platform& platform);

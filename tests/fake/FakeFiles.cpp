@@ -170,39 +170,54 @@ std::optional<std::string> FakeFiles::Read(const std::string& path) {
     return host ? ReadHostFile(*host) : std::nullopt;
 }
 
-bool FakeFiles::WriteReplacing(const std::string& path, const std::string& bytes) {
-    const bool ok = WriteAsSystem(path, bytes);
-    writes_.push_back({path, ok});
-    return ok;
+WriteResult FakeFiles::WriteReplacing(const std::string& path, const std::string& bytes) {
+    const WriteResult result = WriteAsSystem(path, bytes);
+    writes_.push_back({path, result == WriteResult::Written});
+    return result;
 }
 
-bool FakeFiles::WriteAsSystem(const std::string& path, const std::string& bytes) {
+WriteResult FakeFiles::WriteAsSystem(const std::string& path, const std::string& bytes) {
     const auto host = Map(path);
     std::error_code ec;
     if (!host || WriteDenied(path) || !fs::is_directory(host->parent_path(), ec) || fs::is_directory(*host, ec)) {
-        return false;
+        return WriteResult::Failed;
     }
     const std::string tempPath = ReplacingTemporaryPath(path);
     const fs::path temp = *Map(tempPath);
     if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
     if (Below(noNewFileFolders_, tempPath) || fs::exists(temp, ec)) {
-        // No temporary file: the file itself is written, if it exists.
-        return fs::is_regular_file(*host, ec) && WriteBytes(*host, bytes);
+        // No temporary file for want of rights: the file itself is written, if it exists.
+        const auto old = ReadHostFile(*host);
+        if (!old) return WriteResult::Failed;
+        const WriteResult result = WriteBytes(*host, bytes, old->size());
+        if (result != WriteResult::Written) (void)WriteHostFile(*host, *old);
+        return result;
     }
-    if (!WriteBytes(temp, bytes)) {
+    if (diskFull_ == Full::SpaceAndEntries) return WriteResult::DiskFull;
+    const WriteResult result = WriteBytes(temp, bytes, 0);
+    if (result != WriteResult::Written) {
         fs::remove(temp, ec);
-        return false;
+        return result;
     }
     fs::rename(temp, *host, ec);
     if (ec) fs::remove(temp, ec);
-    return !ec;
+    return ec ? WriteResult::Failed : WriteResult::Written;
 }
 
-bool FakeFiles::WriteBytes(const fs::path& file, const std::string& bytes) {
-    const auto failAfter = std::exchange(failAfter_, std::nullopt);
-    if (!failAfter || *failAfter > bytes.size()) return WriteHostFile(file, bytes);
-    (void)WriteHostFile(file, bytes.substr(0, *failAfter));
-    return false;
+WriteResult FakeFiles::WriteBytes(const fs::path& file, const std::string& bytes, std::size_t room) {
+    std::size_t fits = bytes.size();
+    WriteResult failure = WriteResult::Written;
+    if (const auto failAfter = std::exchange(failAfter_, std::nullopt); failAfter && *failAfter <= fits) {
+        fits = *failAfter;
+        failure = WriteResult::Failed;
+    }
+    if (diskFull_ != Full::No && room < fits) {
+        fits = room;
+        failure = WriteResult::DiskFull;
+    }
+    if (failure == WriteResult::Written) return WriteHostFile(file, bytes) ? WriteResult::Written : WriteResult::Failed;
+    (void)WriteHostFile(file, bytes.substr(0, fits));
+    return failure;
 }
 
 bool FakeFiles::Remove(const std::string& path) {

@@ -38,10 +38,12 @@ public:
     std::optional<std::uint32_t> Attributes(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
     // Writes under ReplacingTemporaryPath, after removing a stale file there, and renames the
-    // result over the file. Where that temporary file cannot be made (under a folder given to
-    // DenyNewFiles) an existing file is written in place. Fails when the folder is missing, when the
-    // path is a folder or a read-only file, or when it lies under a folder given to DenyWrites.
-    bool WriteReplacing(const std::string& path, const std::string& bytes) override;
+    // result over the file. Where that temporary file is refused for want of rights (under a folder
+    // given to DenyNewFiles, or where a folder has its name) an existing file is written in place,
+    // and gets its old bytes back when that write fails. Fails when the folder is missing, when the
+    // path is a folder or a read-only file, or when it lies under a folder given to DenyWrites;
+    // gives DiskFull as FillDisk says.
+    WriteResult WriteReplacing(const std::string& path, const std::string& bytes) override;
     // Removes a file (not a folder); fails under a folder given to DenyWrites.
     bool Remove(const std::string& path) override;
     std::string ProgramFolder() override { return programFolder_; }
@@ -58,15 +60,20 @@ public:
     // No new file can be made in the folder and below it from now on; the files already there may
     // still be written and removed, as when the user's rights are on the file and not the folder.
     void DenyNewFiles(const std::string& winFolder);
-    // The next write puts only its first `bytes` bytes on the disk and then fails, as when the disk
-    // fills up or the medium goes away half-way. A temporary file is then removed as the system's
-    // write removes it; a file written in place keeps what reached it.
     // The file takes the read-only attribute: it can still be read, but neither replaced nor removed.
     void SetReadOnly(const std::string& winPath);
+    // The next write puts only its first `bytes` bytes on the disk and then fails, as when the
+    // medium goes away half-way. A temporary file is then removed as the system's write removes it.
     void FailNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
+    // Every drive is full from now on: no file can grow beyond its size (a write stops there and
+    // gives DiskFull), and no new file can be made unless `roomForNewFiles` (free file entries
+    // but no free space).
+    void FillDisk(bool roomForNewFiles = false) {
+        diskFull_ = roomForNewFiles ? Full::SpaceOnly : Full::SpaceAndEntries;
+    }
 
     // A write by another part of the system: the same rules as WriteReplacing, but not recorded.
-    bool WriteAsSystem(const std::string& winPath, const std::string& bytes);
+    WriteResult WriteAsSystem(const std::string& winPath, const std::string& bytes);
 
     // Test helpers, which write past DenyWrites and throw std::invalid_argument for a path that
     // maps to nothing.
@@ -88,7 +95,8 @@ private:
     static bool Below(const std::vector<std::vector<std::string>>& folders, const std::string& winPath);
     bool WriteDenied(const std::string& winPath) const;
     bool IsReadOnly(const std::string& winPath) const;
-    bool WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+    // Writes the file from its start; `room` is how many bytes it already holds.
+    WriteResult WriteBytes(const std::filesystem::path& file, const std::string& bytes, std::size_t room);
 
     std::filesystem::path root_;  // drive C:
     std::map<char, std::filesystem::path> otherDrives_;
@@ -98,6 +106,7 @@ private:
     std::vector<std::vector<std::string>> noNewFileFolders_;  // the same
     std::vector<std::vector<std::string>> readOnlyFiles_;  // the same
     std::optional<std::size_t> failAfter_;
+    enum class Full { No, SpaceOnly, SpaceAndEntries } diskFull_ = Full::No;
     std::vector<WriteRecord> writes_;
     std::vector<std::string> reads_;
 };

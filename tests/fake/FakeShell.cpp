@@ -6,7 +6,7 @@ namespace tav::fake {
 
 bool FakeShell::CreateShortcut(const std::string& linkPath, const std::string& targetPath) {
     shortcuts.push_back({linkPath, targetPath});
-    return shortcutResult && files_.WriteAsSystem(linkPath, ShortcutBytes(targetPath));
+    return shortcutResult && files_.WriteAsSystem(linkPath, ShortcutBytes(targetPath)) == WriteResult::Written;
 }
 
 }  // namespace tav::fake

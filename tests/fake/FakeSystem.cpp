@@ -14,7 +14,8 @@ NewFile FakeScreenCapture::SaveAsPng(const ScreenImage&, const std::string& path
     paths.push_back(path);
     if (beforeSave) beforeSave(path);
     if (files_.Attributes(path)) return NewFile::NameTaken;
-    return !failSave && files_.WriteAsSystem(path, std::string(FileBytes)) ? NewFile::Written : NewFile::Failed;
+    if (failSave) return NewFile::Failed;
+    return files_.WriteAsSystem(path, std::string(FileBytes)) == WriteResult::Written ? NewFile::Written : NewFile::Failed;
 }
 
 void FakeProcess::Exit(int code) {

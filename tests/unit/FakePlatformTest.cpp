@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FakeFilesTest, PathsOffDriveCMapToNothing) {
     FakeFiles files;
     for (const char* path : {"D:\\x.txt", "x.txt", "C:x.txt", "\\\\server\\share\\x.txt", "C:\\a|b.txt", "C:"}) {
-        EXPECT_FALSE(files.WriteReplacing(path, "x")) << path;
+        EXPECT_EQ(files.WriteReplacing(path, "x"), WriteResult::Failed) << path;
         EXPECT_EQ(files.Attributes(path), std::nullopt) << path;
         EXPECT_THROW(files.HostPath(path), std::invalid_argument) << path;
     }
@@ -186,7 +186,7 @@ TEST(FakeFilesTest, AttributesTellFilesFromFolders) {
 TEST(FakeFilesTest, WriteReplacingReplacesTheFileAndLeavesNoTemporary) {
     FakeFiles files;
     files.WriteFile("C:\\Tavolin\\Tavolin3.txt", "old");
-    EXPECT_TRUE(files.WriteReplacing("C:\\Tavolin\\tavolin3.txt", std::string("new\r\n\0x", 7)));
+    EXPECT_EQ(files.WriteReplacing("C:\\Tavolin\\tavolin3.txt", std::string("new\r\n\0x", 7)), WriteResult::Written);
     EXPECT_EQ(files.ReadFile("C:\\Tavolin\\Tavolin3.txt"), std::string("new\r\n\0x", 7));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.HostPath("C:\\Tavolin")),
                             std::filesystem::directory_iterator()),
@@ -207,7 +207,7 @@ TEST(FakeFilesTest, FailedWritesLeaveTheOldFile) {
         files.WriteFile("C:\\Locked\\Tavolin3.txt", "old");
         files.WriteFile("C:\\Locked\\Sub\\Tavolin3.txt", "old");
         files.DenyWrites("c:\\LOCKED");
-        EXPECT_FALSE(files.WriteReplacing(c.path, "new")) << c.why;
+        EXPECT_EQ(files.WriteReplacing(c.path, "new"), WriteResult::Failed) << c.why;
         EXPECT_EQ(files.ReadFile("C:\\Locked\\Tavolin3.txt"), "old") << c.why;
         EXPECT_EQ(files.ReadFile("C:\\Locked\\Sub\\Tavolin3.txt"), "old") << c.why;
         EXPECT_FALSE(files.Exists("C:\\Missing")) << c.why;
@@ -222,30 +222,61 @@ TEST(FakeFilesTest, AFolderThatTakesNoNewFilesLetsItsFilesBeWrittenInPlaceAndRem
     files.WriteFile("C:\\Shared\\Tavolin3.txt", "old");
     files.WriteFile("C:\\Shared\\Sub\\Tavolin3.txt", "old");
     files.DenyNewFiles("C:\\Shared");
-    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Written);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");
-    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Sub\\Tavolin3.txt", "new"));
-    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Other.txt", "new"));
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Sub\\Tavolin3.txt", "new"), WriteResult::Written);
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Other.txt", "new"), WriteResult::Failed);
     EXPECT_FALSE(files.Exists("C:\\Shared\\Other.txt"));
     EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
     EXPECT_TRUE(files.Remove("C:\\Shared\\Tavolin3.txt"));
-    EXPECT_TRUE(files.WriteReplacing("C:\\Elsewhere.txt", "new"));
+    EXPECT_EQ(files.WriteReplacing("C:\\Elsewhere.txt", "new"), WriteResult::Written);
 }
 
-TEST(FakeFilesTest, AWriteFailingAfterSomeBytesFailsOnceAndKeepsWhatEachWayOfWritingKeeps) {
+TEST(FakeFilesTest, AWriteFailingAfterSomeBytesFailsOnceAndLeavesTheOldFile) {
     FakeFiles files;
     files.WriteFile("C:\\Shared\\Tavolin3.txt", "old");
     files.FailNextWriteAfter(2);
-    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Failed);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "old");
     EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
-    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));  // only the next write fails
+    // only the next write fails
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Written);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");
 
     files.DenyNewFiles("C:\\Shared");
     files.FailNextWriteAfter(3);  // all the bytes, then the failure
-    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "other"));
-    EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "oth");  // written in place, cut short
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "other"), WriteResult::Failed);
+    EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");  // written in place, then put back
+}
+
+TEST(FakeFilesTest, AFullDiskRefusesNewFilesAndGrowthButNotARewriteWithinTheFilesSize) {
+    struct Case {
+        const char* what;
+        bool roomForNewFiles;
+        bool noNewFiles;  // the folder refuses new files for want of rights
+        const char* bytes;
+        WriteResult result;
+        const char* file;  // afterwards
+    };
+    const Case cases[] = {
+        {"no room at all", false, false, "longer", WriteResult::DiskFull, "old"},
+        {"no room at all, a shorter file", false, false, "ab", WriteResult::DiskFull, "old"},
+        {"room for an entry", true, false, "longer", WriteResult::DiskFull, "old"},
+        {"room for an entry, a file of no bytes", true, false, "", WriteResult::Written, ""},
+        {"in place, longer", false, true, "longer", WriteResult::DiskFull, "old"},
+        {"in place, as long", false, true, "new", WriteResult::Written, "new"},
+        {"in place, shorter", false, true, "ab", WriteResult::Written, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeFiles files;
+        files.WriteFile("C:\\Shared\\Tavolin3.txt", "old");
+        if (c.noNewFiles) files.DenyNewFiles("C:\\Shared");
+        files.FillDisk(c.roomForNewFiles);
+        EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", c.bytes), c.result);
+        EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), c.file);
+        EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
+    }
 }
 
 TEST(FakeFilesTest, AReadOnlyFileIsReadButNeitherReplacedNorRemoved) {
@@ -254,10 +285,10 @@ TEST(FakeFilesTest, AReadOnlyFileIsReadButNeitherReplacedNorRemoved) {
     files.SetReadOnly("c:/shared/TAVOLIN3.TXT");
     EXPECT_EQ(files.Attributes("C:\\Shared\\Tavolin3.txt"), FakeFiles::FileAttribute | FakeFiles::ReadOnlyAttribute);
     EXPECT_EQ(files.Read("C:\\Shared\\Tavolin3.txt"), "old");
-    EXPECT_FALSE(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"));
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Failed);
     EXPECT_FALSE(files.Remove("C:\\Shared\\Tavolin3.txt"));
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "old");
-    EXPECT_TRUE(files.WriteReplacing("C:\\Shared\\Other.txt", "new"));
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Other.txt", "new"), WriteResult::Written);
 }
 
 TEST(FakeFilesTest, ScratchDriveGoesAwayWithTheFake) {
@@ -279,15 +310,15 @@ TEST(FakeFilesTest, AnAddedDriveIsAScratchFolderOfItsOwn) {
         EXPECT_EQ(files.Attributes("D:\\"), FakeFiles::DirectoryAttribute);
         EXPECT_EQ(files.Attributes("E:\\"), std::nullopt);
         files.MakeFolder("D:\\Backup");
-        EXPECT_TRUE(files.WriteReplacing("d:\\backup\\x.txt", "on D"));
+        EXPECT_EQ(files.WriteReplacing("d:\\backup\\x.txt", "on D"), WriteResult::Written);
         EXPECT_EQ(files.ReadFile("D:\\Backup\\x.txt"), "on D");
         EXPECT_FALSE(files.Exists("C:\\Backup"));
         // ".." stops at the drive's root.
         EXPECT_EQ(files.HostPath("D:\\..\\Backup"), files.HostPath("D:\\Backup"));
         files.DenyWrites("C:\\");
-        EXPECT_TRUE(files.WriteReplacing("D:\\y.txt", "still"));
+        EXPECT_EQ(files.WriteReplacing("D:\\y.txt", "still"), WriteResult::Written);
         files.DenyWrites("D:\\Backup");
-        EXPECT_FALSE(files.WriteReplacing("D:\\Backup\\x.txt", "denied"));
+        EXPECT_EQ(files.WriteReplacing("D:\\Backup\\x.txt", "denied"), WriteResult::Failed);
         root = files.HostPath("D:\\");
         EXPECT_NE(root, files.Root());
     }

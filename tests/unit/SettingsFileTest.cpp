@@ -37,6 +37,34 @@ protected:
         return text;
     }
 
+    // The lines of the example file: an English Windows 6.1 system, the user ana, the right edge
+    // chosen, each glyph "Ì" as `glyph` gives it.
+    static std::vector<std::string> ExampleLines(const std::string& glyph = "\xCC") {
+        std::vector<std::string> lines = {"ana", "Documents", "Pictures", "Music", "Videos", "Empty", "Empty",
+                                          "C:\\Users\\ana", "C:\\Users\\ana\\Documents",
+                                          "C:\\Users\\ana\\Pictures", "C:\\Users\\ana\\Music",
+                                          "C:\\Users\\ana\\Videos", "C:\\", "C:\\"};
+        for (int i = 0; i < 7; ++i) lines.push_back("16777215");
+        lines.insert(lines.end(), {"12081179", "0"});
+        for (int i = 0; i < 7; ++i) lines.push_back(glyph);
+        lines.insert(lines.end(), {"4", "0", "0", "0", "0", "Webdings", "300", "0", "15759390"});
+        return lines;
+    }
+
+    // Lines ended by CR LF.
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\r\n";
+        return text;
+    }
+
+    // The example file in the ANSI code page, with line n (from 1) replaced by `line` when given.
+    static std::string ExampleFile(int n = 0, const std::string& line = "") {
+        std::vector<std::string> lines = ExampleLines();
+        if (n > 0) lines[n - 1] = line;
+        return Joined(lines);
+    }
+
     // `count` lines holding `value`, except line 24 (the first glyph), which holds "&".
     static std::string NumberedFile(int count, const std::string& value) {
         std::string text;
@@ -50,18 +78,81 @@ protected:
 TEST_F(SettingsFileTest, WritesTheExampleFileOfAnEnglishWindows61User) {
     BarSettings = Defaults();
     SaveSettings(fp.platform());
-    std::string expected;
-    for (const char* line : {"ana", "Documents", "Pictures", "Music", "Videos", "Empty", "Empty", "C:\\Users\\ana",
-                             "C:\\Users\\ana\\Documents", "C:\\Users\\ana\\Pictures", "C:\\Users\\ana\\Music",
-                             "C:\\Users\\ana\\Videos", "C:\\", "C:\\"}) {
-        expected += std::string(line) + "\r\n";
-    }
-    for (int i = 0; i < 7; ++i) expected += "16777215\r\n";
-    expected += "12081179\r\n0\r\n";
-    for (int i = 0; i < 7; ++i) expected += "\xCC\r\n";  // "Ì" in the ANSI code page
-    expected += "4\r\n0\r\n0\r\n0\r\n0\r\nWebdings\r\n300\r\n0\r\n15759390\r\n";
-    EXPECT_EQ(fp.files.ReadFile(ProgramFile), expected);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), ExampleFile());
     EXPECT_TRUE(fp.dialogs.messages.empty());
+}
+
+struct WrittenFormCase {
+    const char* what;
+    const char* userName;
+    void (*change)(BarSettingsRecord&);
+    std::string file;  // the bytes written
+};
+
+const std::string Utf8Mark = "\xEF\xBB\xBF";
+
+// Text the ANSI code page cannot hold exactly makes the whole file UTF-8 after its byte-order mark.
+TEST_F(SettingsFileTest, TheFileIsAnsiWhereEveryLineConvertsExactlyAndElseUtf8WithItsMark) {
+    auto utf8 = [](std::vector<std::string> lines) { return Utf8Mark + Joined(lines); };
+    auto changed = [](std::vector<std::string> lines, std::initializer_list<std::pair<int, std::string>> changes) {
+        for (const auto& [n, line] : changes) lines[n - 1] = line;
+        return lines;
+    };
+    const std::vector<std::string> utf8Lines = ExampleLines("\xC3\x8C");  // "Ì"
+    const WrittenFormCase cases[] = {
+        {"ANSI text", "ana",
+         [](BarSettingsRecord& s) {
+             s.TileName[0] = "M\xC3\xBAsica";       // "Música"
+             s.TileGlyph[1] = "\xE2\x82\xAC";       // "€", byte 0x80
+             s.TileFolder[2] = "C:\\\xC2\x81";    // U+0081, the undefined byte 0x81
+         },
+         Joined(changed(ExampleLines(), {{1, "M\xFAsica"}, {25, "\x80"}, {10, "C:\\\x81"}}))},
+        {"a caption beyond the code page", "ana", [](BarSettingsRecord& s) { s.TileName[0] = "\xCE\xA9mega"; },
+         utf8(changed(utf8Lines, {{1, "\xCE\xA9mega"}}))},
+        {"a user name beyond the code page, in the default folders", "\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F",
+         [](BarSettingsRecord&) {},
+         utf8(changed(utf8Lines, {{1, "\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F"},
+                                  {8, "C:\\Users\\\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F"},
+                                  {9, "C:\\Users\\\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\\Documents"},
+                                  {10, "C:\\Users\\\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\\Pictures"},
+                                  {11, "C:\\Users\\\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\\Music"},
+                                  {12, "C:\\Users\\\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F\\Videos"}}))},
+        {"a typed font name beyond the code page", "ana",
+         [](BarSettingsRecord& s) { s.IconFontName = "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91"; },
+         utf8(changed(utf8Lines, {{36, "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91"}}))},
+        {"a glyph beyond the basic plane", "ana", [](BarSettingsRecord& s) { s.TileGlyph[6] = "\xF0\x9D\x84\x9E"; },
+         utf8(changed(utf8Lines, {{30, "\xF0\x9D\x84\x9E"}}))},
+        // a best fit would give "a": not exact either
+        {"a letter the code page holds only without its mark", "ana",
+         [](BarSettingsRecord& s) { s.TileName[3] = "\xC4\x81"; }, utf8(changed(utf8Lines, {{4, "\xC4\x81"}}))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform os;
+        UserName = c.userName;
+        BarSettings = Defaults();
+        c.change(BarSettings);
+        const BarSettingsRecord saved = BarSettings;
+        SaveSettings(os.platform());
+        EXPECT_EQ(os.files.ReadFile(ProgramFile), c.file);
+        EXPECT_TRUE(os.dialogs.messages.empty());
+        BarSettings = {};
+        EXPECT_EQ(ReadSettingsFile(os.files, os.locale), ReadOutcome::Complete);
+        EXPECT_EQ(BarSettings, saved);
+    }
+}
+
+TEST_F(SettingsFileTest, AUtf8FileThatNeedsUtf8IsSavedBackByteForByte) {
+    std::vector<std::string> lines = ExampleLines("\xC3\x8C");
+    lines[0] = "\xCE\xA9mega";
+    lines[35] = "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91";
+    const std::string file = Utf8Mark + Joined(lines);
+    fp.files.WriteFile(ProgramFile, file);
+    BarSettings = Defaults();
+    ASSERT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], "\xCE\xA9mega");
+    SaveSettings(fp.platform());
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), file);
 }
 
 TEST_F(SettingsFileTest, AWrittenFileReadsBackTheSameIncludingAmpersandsAndAccents) {
@@ -189,29 +280,54 @@ TEST_F(SettingsFileTest, AFailedCopyLeavesNoPartialFile) {
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
 
-struct UnwritableCase {
+struct FailedSaveCase {
+    const char* what;
     const char* language;
+    void (*arrange)(fake::FakeFiles&);
     const char* message;
 };
 
-TEST_F(SettingsFileTest, AnUnwritableFolderShowsTheMessageAndKeepsTheOldFile) {
-    const UnwritableCase cases[] = {
-        {"ENGLISH", "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected."},
-        {"SPANISH", "No se puede guardar la configuración, revise que 'C:\\Tavolin' no esté protegido contra "
-                    "escritura."},
+const char* const WriteProtected = "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected.";
+const char* const DiskFull = "Unable to save configuration, the disk of 'C:\\Tavolin' is full.";
+
+// A save longer than the file it replaces, which a write in place would cut at the file's size.
+TEST_F(SettingsFileTest, AFailedSaveSaysWhyInTheLanguageAndKeepsTheOldFileWhole) {
+    const FailedSaveCase cases[] = {
+        {"a write-protected folder", "ENGLISH", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); },
+         WriteProtected},
+        {"a write-protected folder", "SPANISH", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); },
+         "No se puede guardar la configuración, revise que 'C:\\Tavolin' no esté protegido contra escritura."},
+        {"a full disk", "ENGLISH", [](fake::FakeFiles& f) { f.FillDisk(); }, DiskFull},
+        {"a full disk", "SPANISH", [](fake::FakeFiles& f) { f.FillDisk(); },
+         "No se puede guardar la configuración, el disco de 'C:\\Tavolin' está lleno."},
+        {"a full disk with free file entries", "ENGLISH", [](fake::FakeFiles& f) { f.FillDisk(true); }, DiskFull},
+        {"a full disk under a folder that takes no new files", "ENGLISH",
+         [](fake::FakeFiles& f) {
+             f.DenyNewFiles("C:\\Tavolin");
+             f.FillDisk();
+         },
+         DiskFull},
+        {"a medium gone half-way through a write in place", "ENGLISH",
+         [](fake::FakeFiles& f) {
+             f.DenyNewFiles("C:\\Tavolin");
+             f.FailNextWriteAfter(20);
+         },
+         WriteProtected},
     };
-    fp.files.WriteFile(ProgramFile, "old contents\r\n");
-    fp.files.DenyWrites("C:\\Tavolin");
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.language);
+        FakePlatform os;
+        os.files.WriteFile(ProgramFile, "old contents\r\n");
+        c.arrange(os.files);
         UiLanguage = c.language;
         BarSettings = Defaults();
-        fp.dialogs.messages.clear();
-        SaveSettings(fp.platform());
-        ASSERT_EQ(fp.dialogs.messages.size(), 1u);
-        EXPECT_EQ(fp.dialogs.messages[0].text, c.message);
-        EXPECT_EQ(fp.dialogs.messages[0].title, "Tavolin");
-        EXPECT_EQ(fp.dialogs.messages[0].icon, MessageIcon::Error);
-        EXPECT_EQ(fp.files.ReadFile(ProgramFile), "old contents\r\n");
+        SaveSettings(os.platform());
+        ASSERT_EQ(os.dialogs.messages.size(), 1u);
+        EXPECT_EQ(os.dialogs.messages[0].text, c.message);
+        EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
+        EXPECT_EQ(os.dialogs.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(os.files.ReadFile(ProgramFile), "old contents\r\n");
+        EXPECT_FALSE(os.files.Exists(TemporaryFile));
         EXPECT_EQ(BarSettings.TileName[1], c.language == std::string("ENGLISH") ? "Documents" : "Documentos");
     }
 }
@@ -223,8 +339,10 @@ TEST_F(SettingsFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileWholeAndSaysSo
     const std::string previous = *fp.files.ReadFile(ProgramFile);
     BarSettings.TileName[0] = "A caption that was never saved";
     BarSettings.BarSide = 1;
-    const std::string next = SettingsText(BarSettings, fp.locale);
-    ASSERT_NE(next, previous);
+    std::vector<std::string> nextLines = ExampleLines();
+    nextLines[0] = "A caption that was never saved";
+    nextLines[22] = "1";
+    const std::string next = Joined(nextLines);
     for (std::size_t n = 0; n <= next.size(); ++n) {
         SCOPED_TRACE(n);
         fp.dialogs.messages.clear();
@@ -332,15 +450,15 @@ TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFile) {
 // A replace that moves the old file out of the way before the new one takes its name, killed in
 // between, leaves no settings file and the whole new one under the temporary name.
 TEST_F(SettingsFileTest, AKilledSaveWhoseOldFileIsGoneLeavesTheNewFileOnlyWhenItIsWhole) {
-    BarSettings = Defaults();
-    BarSettings.TileName[0] = "New";
-    const std::string whole = SettingsText(BarSettings, fp.locale);
+    const std::string whole = ExampleFile(1, "New");
     const std::string shortByOneByte = whole.substr(0, whole.size() - 1);
     const std::string lastLineMissing = whole.substr(0, whole.rfind("15759390"));
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {whole, whole},
+        {Utf8Mark + "\xCE\xA9" + whole, Utf8Mark + "\xCE\xA9" + whole},
         {shortByOneByte, std::nullopt},
         {lastLineMissing, std::nullopt},
+        {whole + "one line too many\r\n", std::nullopt},  // no save writes more lines
         {"", std::nullopt},
     };
     for (const auto& [leftover, settings] : cases) {
@@ -393,20 +511,15 @@ TEST_F(SettingsFileTest, AFileSavedAsUtf8ReadsAsUtf8AndAnAnsiFileAsBefore) {
 }
 
 TEST_F(SettingsFileTest, AUtf8FileIsSavedBackInTheAnsiForm) {
-    BarSettings = Defaults();
-    SaveSettings(fp.platform());
-    const std::string ansi = *fp.files.ReadFile(ProgramFile);
-    std::string utf8 = "\xEF\xBB\xBF" + fp.locale.FromAnsi(ansi);  // as Notepad saves it
-    utf8.replace(3, 3, "M\xC3\xBAsica");                             // the caption "ana"
-    fp.files.WriteFile(ProgramFile, utf8);
+    std::vector<std::string> utf8 = ExampleLines("\xC3\x8C");  // as Notepad saves it
+    utf8[0] = "M\xC3\xBAsica";
+    fp.files.WriteFile(ProgramFile, Utf8Mark + Joined(utf8));
 
     EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
     EXPECT_EQ(BarSettings.TileName[0], "M\xC3\xBAsica");
     EXPECT_EQ(BarSettings.TileGlyph[0], "\xC3\x8C");  // "Ì" as the ANSI file gives it
     SaveSettings(fp.platform());
-    std::string expected = ansi;
-    expected.replace(0, 3, "M\xFAsica");
-    EXPECT_EQ(fp.files.ReadFile(ProgramFile), expected);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), ExampleFile(1, "M\xFAsica"));
 }
 
 TEST_F(SettingsFileTest, AProgramFolderAtADriveRootUsesTheDoubledBackslash) {

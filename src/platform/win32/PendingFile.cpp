@@ -19,7 +19,10 @@ PendingFile::~PendingFile() {
 bool PendingFile::Commit() {
     const DWORD attributes = ::GetFileAttributesW(destination_.c_str());
     // A folder of that name is no file to replace: the system would move the folder away for it.
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         // Unlike a move over it, this keeps the old file's attributes, permissions and streams.
         committed_ = ::ReplaceFileW(destination_.c_str(), temporary_.c_str(), nullptr,

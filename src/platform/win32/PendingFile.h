@@ -19,7 +19,8 @@ public:
 
     // Where to write: ReplacingTemporaryPath of the destination.
     const std::wstring& TemporaryPath() const noexcept { return temporary_; }
-    // Puts the written temporary file in the destination's place. The file must be closed.
+    // Puts the written temporary file in the destination's place. The file must be closed. On
+    // failure the last error tells why.
     bool Commit();
     // Moves the written temporary file to the destination only when no file has that name, with
     // the move written through to the disk. The file must be closed.

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Services.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,63 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     while (done < bytes.size()) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, MaxChunk));
         DWORD written = 0;
-        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        if (!::WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) return false;
+        if (written == 0) {
+            ::SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
         done += written;
     }
     return true;
 }
 
+// The whole of a file just opened.
+std::optional<std::string> ReadAll(HANDLE file) {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file, &size) || size.QuadPart < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, MaxChunk));
+        DWORD read = 0;
+        if (!::ReadFile(file, bytes.data() + done, chunk, &read, nullptr)) return std::nullopt;
+        if (read == 0) break;  // the file shrank while being read
+        done += read;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// What a failed call's error says of the write.
+WriteResult FailureOf(DWORD error) {
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? WriteResult::DiskFull : WriteResult::Failed;
+}
+
+// The folder's rights forbid a new file, which leaves the file itself to be written.
+bool IsRefusedForRights(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_NETWORK_ACCESS_DENIED || error == ERROR_PRIVILEGE_NOT_HELD;
+}
+
+// The bytes from the file's start, and its end after them, flushed.
+bool Rewrite(HANDLE file, const std::string& bytes) {
+    return ::SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_BEGIN) && WriteAll(file, bytes) &&
+           ::SetEndOfFile(file) && ::FlushFileBuffers(file);
+}
+
 // Where no temporary file can be made beside a file (the user may change the file but not add one
-// to its folder), writing the file itself is the only way to save it. Not in one step: a failure
-// half-way leaves a damaged file. The file keeps its attributes and permissions.
-bool WriteInPlace(const std::wstring& path, const std::string& bytes) {
-    const KernelHandle file = OwnFileHandle(
-        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file && WriteAll(file.get(), bytes) && ::SetEndOfFile(file.get()) && ::FlushFileBuffers(file.get());
+// to its folder), writing the file itself is the only way to save it. Not in one step: a write that
+// fails half-way puts the old bytes back, which fit where they were, since the file only shrinks
+// once the new bytes are all written. The file keeps its attributes and permissions.
+WriteResult WriteInPlace(const std::wstring& path, const std::string& bytes) {
+    const KernelHandle file = OwnFileHandle(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return FailureOf(::GetLastError());
+    const std::optional<std::string> old = ReadAll(file.get());
+    if (!old) return FailureOf(::GetLastError());
+    if (Rewrite(file.get(), bytes)) return WriteResult::Written;
+    const WriteResult failure = FailureOf(::GetLastError());
+    (void)Rewrite(file.get(), *old);
+    return failure;
 }
 
 std::wstring ModulePath() {
@@ -58,29 +103,22 @@ std::optional<std::string> Win32Files::Read(const std::string& path) {
     const KernelHandle file = OwnFileHandle(::CreateFileW(Widen(path).c_str(), GENERIC_READ,
                                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, MaxChunk));
-        DWORD read = 0;
-        if (!::ReadFile(file.get(), bytes.data() + done, chunk, &read, nullptr)) return std::nullopt;
-        if (read == 0) break;  // the file shrank while being read
-        done += read;
-    }
-    bytes.resize(done);
-    return bytes;
+    if (!file) return std::nullopt;
+    return ReadAll(file.get());
 }
 
-bool Win32Files::WriteReplacing(const std::string& path, const std::string& bytes) {
+WriteResult Win32Files::WriteReplacing(const std::string& path, const std::string& bytes) {
     PendingFile pending(path);
     KernelHandle temporary = OwnFileHandle(::CreateFileW(pending.TemporaryPath().c_str(), GENERIC_WRITE, 0, nullptr,
                                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!temporary) return WriteInPlace(Widen(path), bytes);
-    const bool written = WriteAll(temporary.get(), bytes) && ::FlushFileBuffers(temporary.get());
+    if (!temporary) {
+        const DWORD error = ::GetLastError();
+        // On a full disk the file itself would take only as many bytes as it already has room for.
+        return IsRefusedForRights(error) ? WriteInPlace(Widen(path), bytes) : FailureOf(error);
+    }
+    if (!WriteAll(temporary.get(), bytes) || !::FlushFileBuffers(temporary.get())) return FailureOf(::GetLastError());
     temporary.reset();
-    return written && pending.Commit();
+    return pending.Commit() ? WriteResult::Written : FailureOf(::GetLastError());
 }
 
 bool Win32Files::Remove(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != FALSE; }

@@ -45,7 +45,7 @@ class Win32Files final : public Files {
 public:
     std::optional<std::uint32_t> Attributes(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
-    bool WriteReplacing(const std::string& path, const std::string& bytes) override;
+    WriteResult WriteReplacing(const std::string& path, const std::string& bytes) override;
     bool Remove(const std::string& path) override;
     std::string ProgramFolder() override;
     std::string ExecutableName() override;

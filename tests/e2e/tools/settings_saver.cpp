@@ -1,7 +1,8 @@
 // Test helper run under Wine from Tavolin.exe's folder: saves the settings file with the program's
 // own writer, as the settings window does, so that a test can kill a save at any moment.
 //
-//   settings_saver.exe a       one save of the settings "a" (a right bar); exit code 0 saved, 1 failed
+//   settings_saver.exe a       one save of the settings "a" (a right bar); exit code 0 saved, 1 failed,
+//                              3 failed for a full disk
 //   settings_saver.exe b       the same with the settings "b" (a left bar)
 //   settings_saver.exe loop    saves "a" and "b" in turn until it is killed
 //
@@ -37,7 +38,12 @@ int wmain(int argc, wchar_t** argv) {
     tav::Win32Locale locale;
     if (mode == L"a" || mode == L"b") {
         Choose(static_cast<char>(mode[0]));
-        return tav::WriteSettingsFile(files, locale) ? 0 : 1;
+        switch (tav::WriteSettingsFile(files, locale)) {
+        case tav::WriteResult::Written: return 0;
+        case tav::WriteResult::DiskFull: return 3;
+        case tav::WriteResult::Failed: return 1;
+        }
+        return 1;
     }
     if (mode != L"loop") return 2;
     for (char which = 'a';; which = which == 'a' ? 'b' : 'a') {
