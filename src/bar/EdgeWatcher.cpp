@@ -63,9 +63,12 @@ void FrmSide::WatchEdge() {
     const Edge edge = Edge::Now();
     const PointPx p = input.CursorPos();
 
-    if (input.AsyncKeyState(VkLButton) == 0 && edge.OnColumn(p)) EdgeArmed = true;
+    const ButtonReading left = input.LeftButton();
+    // Armed only by a column visit with the button up the whole tick, so a press that began
+    // elsewhere never counts as an edge click.
+    if (!left.downNow && !left.pressedSinceLastRead && edge.OnColumn(p)) EdgeArmed = true;
 
-    if (input.AsyncKeyState(VkLButton) != 0) {
+    if (left.downNow) {
         if (edge.OnColumn(p)) {
             EdgePressed = true;
             if (EdgeArmed && s.OpenMode >= 1 && edge.InClickBand(p)) {

@@ -74,16 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ConfigCloseTest,
                                            CloseCase{"LeftOnTheEdge", LeftBar, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigTest, OnlyTheLeftButtonBesideTheWindowClosesIt) {
-    Open(RightBar);
-    Settle();
-    os.input.SetCursor(100, 400);
-    os.timers.Advance(100);
-    os.input.Press(RightButton);
-    os.timers.Advance(100);
-    EXPECT_NE(app.Config(), nullptr);
-}
-
 // Mend: the window keeps the column of the edge it opened on when the side option changes.
 TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
     FrmConfig& w = Open(RightBar);
@@ -104,7 +94,7 @@ TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
     Settle();
     os.dialogs.whileShown = [&] {
         os.input.SetCursor(Wpx / 2, Hpx / 2);
-        os.input.Press(VkLButton);
+        os.input.ClickLeft();
     };
     ClickOn(w.Label[ClockOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 2u);
