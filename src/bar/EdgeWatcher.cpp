@@ -44,7 +44,7 @@ struct Edge {
     bool Beyond(PointPx p) const { return left ? p.x < 0 || p.x >= 105 : p.x < width - 106; }
 };
 
-// A timer interval in the range the timer control takes.
+// A timer interval, held within 0 to 65535 ms: the longest rest any timer here waits.
 unsigned IntervalMs(int ms) { return static_cast<unsigned>(std::clamp(ms, 0, 65535)); }
 
 }  // namespace

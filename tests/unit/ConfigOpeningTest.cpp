@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ConfigCloseTest,
                                            CloseCase{"LeftOnTheEdge", LeftBar, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Mend: the window keeps the column of the edge it opened on when the side option changes.
+// The window keeps the column of the edge it opened on when the side option changes.
 TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
     FrmConfig& w = Open(RightBar);
     Settle();
@@ -87,7 +87,7 @@ TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
     EXPECT_EQ(app.Config(), nullptr);
 }
 
-// Mend: the click that closes a message box is no click beside the window.
+// The click that closes a message box is no click beside the window.
 TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
     os.files.DenyWrites("C:\\Tavolin");
     FrmConfig& w = Open(RightBar);
@@ -174,7 +174,7 @@ TEST_F(ConfigTest, ATileActionUnloadsTheWindowAndReloadsTheBar) {
     EXPECT_EQ(os.tray.IconCount(), 1);
 }
 
-// Mend: the screenshot the Share charm asks for survives the bar's reload.
+// The screenshot the Share charm asks for survives the bar's reload.
 TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     Open(RightBar);
     Settle();
