@@ -1,6 +1,6 @@
 // The yardstick that bench/run.sh measures beside Tavolin.exe: one borderless window, one 100 ms timer
 // and a message loop, the timer reading what the bar's edge watcher reads on every tick (the pointer
-// and the left button, twice). Anything Tavolin costs beyond it is its own. It talks to Win32 directly.
+// and the left button once). Anything Tavolin costs beyond it is its own. It talks to Win32 directly.
 #include <windows.h>
 
 namespace {
@@ -10,7 +10,6 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_TIMER: {
             POINT pointer;
             ::GetCursorPos(&pointer);
-            (void)::GetAsyncKeyState(VK_LBUTTON);
             (void)::GetAsyncKeyState(VK_LBUTTON);
             return 0;
         }

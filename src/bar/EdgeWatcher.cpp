@@ -44,7 +44,7 @@ struct Edge {
     bool Beyond(PointPx p) const { return left ? p.x < 0 || p.x >= 105 : p.x < width - 106; }
 };
 
-// A timer interval in the range the timer control takes.
+// A timer interval, held within 0 to 65535 ms: the longest rest any timer here waits.
 unsigned IntervalMs(int ms) { return static_cast<unsigned>(std::clamp(ms, 0, 65535)); }
 
 }  // namespace
@@ -63,9 +63,12 @@ void FrmSide::WatchEdge() {
     const Edge edge = Edge::Now();
     const PointPx p = input.CursorPos();
 
-    if (input.AsyncKeyState(VkLButton) == 0 && edge.OnColumn(p)) EdgeArmed = true;
+    const ButtonReading left = input.LeftButton();
+    // Armed only by a column visit with the button up the whole tick, so a press that began
+    // elsewhere never counts as an edge click.
+    if (!left.downNow && !left.pressedSinceLastRead && edge.OnColumn(p)) EdgeArmed = true;
 
-    if (input.AsyncKeyState(VkLButton) != 0) {
+    if (left.downNow) {
         if (edge.OnColumn(p)) {
             EdgePressed = true;
             if (EdgeArmed && s.OpenMode >= 1 && edge.InClickBand(p)) {

@@ -22,8 +22,8 @@ constexpr int RightMargin = 580;
 constexpr int TimeLeft = 660;
 constexpr Color TextColor = Rgb(240, 240, 240);
 
-// Split at every occurrence of `separator`, as the language's Split does: an empty text has no
-// parts, and neighbouring separators give empty parts.
+// Split at every occurrence of `separator`: an empty text has no parts, and neighbouring
+// separators give empty parts.
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;

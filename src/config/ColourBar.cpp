@@ -23,9 +23,6 @@ constexpr Color PaletteGrey = 0x00808080;
 constexpr int StripWidth = 3615;
 constexpr int StripHeight = 375;
 constexpr int NameLineHeight = 360;
-constexpr int VkOemPlus = 187;
-constexpr int CtrlOnly = 2;
-constexpr int EnterKey = 13;
 
 constexpr Color Palette[] = {0x00FFFFFF, 0x0001182F, 0x0000004E, 0x0038004E, 0x004E002D, 0x0068001F, 0x004F1F01,
                              0x00614E01, 0x00014B01, 0x002B9C16, 0x001A6DE6, 0x001B1BB8, 0x006B1AB7, 0x00B81B69,
@@ -47,7 +44,7 @@ std::optional<int> AppliedPart(const std::string& text, const std::string& decim
     return ToByte(*value);
 }
 
-bool IsCtrlPlus(int keyCode, int shift) { return keyCode == VkOemPlus && shift == CtrlOnly; }
+bool IsCtrlPlus(int keyCode, int shift) { return keyCode == VkOemPlus && shift == CtrlKey; }
 
 }  // namespace
 
@@ -108,7 +105,7 @@ void FrmConfig::WireColourBar() {
         TextBox& field = txtRGB[j];
         field.Change = [this] { ShowPendingColour(); };
         field.KeyPress = [this, j](int code) {
-            if (code != EnterKey) return false;
+            if (code != EnterChar) return false;
             NextColourField(j);
             return true;
         };

@@ -8,7 +8,6 @@ namespace tav {
 
 namespace {
 
-constexpr int EnterKey = 13;
 
 template <class C>
 void SetFace(C& control, const FontSpec& from) {
@@ -23,7 +22,7 @@ void SetFace(C& control, const FontSpec& from) {
 void FrmConfig::WireFontChoice() {
     cboFont.Click = [this] { FontChosen(); };
     txtFont.KeyPress = [this](int code) {
-        if (code != EnterKey) return false;
+        if (code != EnterChar) return false;
         FontTyped();
         // Enter in a one-line box would only beep.
         return true;

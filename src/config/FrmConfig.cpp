@@ -312,7 +312,7 @@ void FrmConfig::BackgroundMouseDown(int button) {
 void FrmConfig::BackgroundMouseMove() { ClearTip(); }
 
 void FrmConfig::ForgetClicks() {
-    (void)Services().input.AsyncKeyState(VkLButton);
+    Services().input.ForgetLeftPress();
     clickHeld_ = false;
 }
 

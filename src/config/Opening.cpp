@@ -61,16 +61,16 @@ void FrmConfig::SlideIn() {
 void FrmConfig::WatchClicks() {
     Input& input = Services().input;
     const PointPx p = input.CursorPos();
-    const auto state = static_cast<std::uint16_t>(input.AsyncKeyState(VkLButton));
+    const ButtonReading left = input.LeftButton();
     const bool beside = leftEdge_ ? p.x >= OpenWidthPx - 1
                                   : p.x < static_cast<int>(ScreenWidth) / TwipsPerPixel - OpenWidthPx;
-    if ((state & 0x8000) != 0) {
+    if (left.downNow) {
         if (!clickHeld_) pressedBeside_ = beside;
         clickHeld_ = true;
         return;
     }
     // A click shorter than one tick shows only as the press since the previous query.
-    const bool released = clickHeld_ || (state & 1) != 0;
+    const bool released = clickHeld_ || left.pressedSinceLastRead;
     const bool pressed = clickHeld_ ? pressedBeside_ : beside;
     clickHeld_ = false;
     if (released && pressed && beside) app_.UnloadConfig();

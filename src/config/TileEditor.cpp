@@ -13,7 +13,6 @@ namespace {
 using namespace config;
 
 constexpr int Backspace = 8;
-constexpr int Enter = 13;
 constexpr int CtrlC = 3;
 constexpr int CtrlV = 22;
 constexpr int CtrlX = 24;
@@ -83,7 +82,7 @@ void FrmConfig::GlyphChanged(int row) {
 bool FrmConfig::GlyphKey(int row, int code) {
     TextBox& glyph = lblFolder[row];
     if (code == Backspace || code == CtrlC || code == CtrlV || code == CtrlX) return false;
-    if (code == Enter) {
+    if (code == EnterChar) {
         if (glyph.Click) glyph.Click();
         return true;
     }

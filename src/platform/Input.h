@@ -1,20 +1,31 @@
 #pragma once
-#include <cstdint>
-
 #include "platform/Geometry.h"
 
 namespace tav {
 
-enum VirtualKey : int { VkLButton = 0x01, VkReturn = 0x0D, VkSpace = 0x20, VkD = 0x44 };
+// Virtual-key codes, as key events carry them.
+enum VirtualKey : int { VkLButton = 0x01, VkReturn = 0x0D, VkSpace = 0x20, VkD = 0x44, VkOemPlus = 0xBB };
+
+// The shift state that mouse and key events carry: Shift, Ctrl and Alt, any of them together.
+enum ShiftMask : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
+
+// The left mouse button as a watcher that samples it sees it.
+struct ButtonReading {
+    bool downNow = false;
+    // It went down since the previous reading: a click shorter than the sampling interval shows
+    // only this way.
+    bool pressedSinceLastRead = false;
+};
 
 class Input {
 public:
     virtual ~Input() = default;
     // The pointer in screen pixels.
     virtual PointPx CursorPos() = 0;
-    // GetAsyncKeyState: high bit while the key is down, low bit when it was pressed since the
-    // previous query.
-    virtual std::int16_t AsyncKeyState(int virtualKey) = 0;
+    // Reading the button forgets the press it reports, anywhere in the process.
+    virtual ButtonReading LeftButton() = 0;
+    // A press that happened before now must not count as a click later.
+    void ForgetLeftPress() { (void)LeftButton(); }
 };
 
 }  // namespace tav

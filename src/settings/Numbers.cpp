@@ -26,7 +26,7 @@ double RoundHalfEven(double value) {
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
-// Digits of an "&H" or "&O" integer; they hold 32 bits and wrap like the system's Long.
+// Digits of an "&H" or "&O" integer; they hold 32 bits and wrap to a signed 32-bit value.
 double RadixInteger(std::string_view digits, int radix) {
     std::uint32_t value = 0;
     for (char c : digits) value = value * static_cast<std::uint32_t>(radix) + static_cast<std::uint32_t>(DigitValue(c));

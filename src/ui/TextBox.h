@@ -7,6 +7,9 @@
 
 namespace tav {
 
+// The character Enter types, as KeyPress receives it.
+inline constexpr int EnterChar = '\r';
+
 // A one-line text box without a border (the system's EDIT control). Change runs for every change of
 // the text, the user's and the program's alike; KeyDown and KeyPress run before the control sees
 // the key and swallow it when they return true.

@@ -5,9 +5,9 @@
 
 namespace tav {
 
-// A window timer with the Interval and Enabled of the Windows timer control: setting the interval
-// it already has, or enabling it while it runs, does not restart its countdown; a new interval
-// restarts a running timer; an interval of 0 never fires.
+// A window timer with an interval and an enabled flag. Setting the interval it already has, or
+// enabling it while it runs, does not restart its countdown; a new interval restarts a running
+// timer; an interval of 0 never fires.
 class Timer final : private TimerSink {
 public:
     Timer(Timers& timers, unsigned intervalMs, bool enabled);

@@ -282,9 +282,9 @@ TEST_F(BadSettingsInputTest, TheBarLoadsFromEachBadFileOpensClosesAndLeavesTheFi
         EXPECT_EQ(bar.Width(), OpenWidth);
         (void)window.Paint();
         fp.input.SetCursor({Wpx / 2, Hpx / 2});
-        fp.input.SetKeyDown(VkLButton, true);  // a press far from the bar ends its stay
+        fp.input.SetLeftButton(true);  // a press far from the bar ends its stay
         fp.timers.Advance(200);
-        fp.input.SetKeyDown(VkLButton, false);
+        fp.input.SetLeftButton(false);
         fp.timers.Advance(1000);
         EXPECT_FALSE(bar.Visible());
         EXPECT_EQ(bar.Width(), ClosedWidth);

@@ -64,7 +64,7 @@ protected:
     // Puts the pointer there with the left button up or held and lets `ms` pass.
     void Hold(PointPx where, bool leftDown, int ms) {
         os.input.SetCursor(where);
-        os.input.SetKeyDown(VkLButton, leftDown);
+        os.input.SetLeftButton(leftDown);
         os.timers.Advance(static_cast<std::uint64_t>(ms));
     }
 

@@ -173,7 +173,7 @@ TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNoth
     // The user closes the box with a click, which lies beside the window.
     os.dialogs.whileShown = [&] {
         os.input.SetCursor(Wpx / 2, Hpx / 2);
-        os.input.Press(VkLButton);
+        os.input.ClickLeft();
     };
     ChildOf(w.txtFont).Type(c.typed);
     if (std::string(c.typed).empty()) ChildOf(w.txtFont).TypeChar(Backspace);  // the whole text is selected

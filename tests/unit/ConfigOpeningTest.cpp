@@ -74,17 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ConfigCloseTest,
                                            CloseCase{"LeftOnTheEdge", LeftBar, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigTest, OnlyTheLeftButtonBesideTheWindowClosesIt) {
-    Open(RightBar);
-    Settle();
-    os.input.SetCursor(100, 400);
-    os.timers.Advance(100);
-    os.input.Press(RightButton);
-    os.timers.Advance(100);
-    EXPECT_NE(app.Config(), nullptr);
-}
-
-// Mend: the window keeps the column of the edge it opened on when the side option changes.
+// The window keeps the column of the edge it opened on when the side option changes.
 TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
     FrmConfig& w = Open(RightBar);
     Settle();
@@ -97,14 +87,14 @@ TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
     EXPECT_EQ(app.Config(), nullptr);
 }
 
-// Mend: the click that closes a message box is no click beside the window.
+// The click that closes a message box is no click beside the window.
 TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
     os.files.DenyWrites("C:\\Tavolin");
     FrmConfig& w = Open(RightBar);
     Settle();
     os.dialogs.whileShown = [&] {
         os.input.SetCursor(Wpx / 2, Hpx / 2);
-        os.input.Press(VkLButton);
+        os.input.ClickLeft();
     };
     ClickOn(w.Label[ClockOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 2u);
@@ -184,7 +174,7 @@ TEST_F(ConfigTest, ATileActionUnloadsTheWindowAndReloadsTheBar) {
     EXPECT_EQ(os.tray.IconCount(), 1);
 }
 
-// Mend: the screenshot the Share charm asks for survives the bar's reload.
+// The screenshot the Share charm asks for survives the bar's reload.
 TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     Open(RightBar);
     Settle();

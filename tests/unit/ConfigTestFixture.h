@@ -80,7 +80,7 @@ protected:
     // A left click on the screen, as the close watcher samples it.
     void ScreenClick(int x) {
         os.input.SetCursor(x, 400);
-        os.input.Press(VkLButton);
+        os.input.ClickLeft();
         os.timers.Advance(10);
     }
 

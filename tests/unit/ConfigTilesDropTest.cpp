@@ -187,12 +187,12 @@ TEST_P(ConfigWatcherTest, OnlyAPressAndReleaseBesideTheWindowClosesIt) {
     const PointPx beside{300, 400};
     for (int attempt = 0; attempt < 3 && app.Config(); ++attempt) {
         os.input.SetCursor(c.pressBeside ? beside : InsidePoint());
-        os.input.SetKeyDown(VkLButton, true);
+        os.input.SetLeftButton(true);
         os.timers.Advance(250);
         ASSERT_NE(app.Config(), nullptr);
         os.input.SetCursor(c.releaseBeside ? beside : InsidePoint());
         os.timers.Advance(100);
-        os.input.SetKeyDown(VkLButton, false);
+        os.input.SetLeftButton(false);
         os.timers.Advance(100);
     }
     EXPECT_EQ(app.Config() == nullptr, c.closes);

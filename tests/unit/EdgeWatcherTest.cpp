@@ -369,10 +369,10 @@ TEST_F(EdgeWatcherTest, AClosedBarWithThePointerAwayRunsNothingButTheWatcher) {
 TEST_F(EdgeWatcherTest, EveryTickWithTheButtonUpSetsTheRestTimeToOpenSpeed) {
     LoadBar(RightBar, MoveCursor, false);
     EXPECT_EQ(Bar().tmrWait.Interval(), 200u);  // from the load: OpenSpeed 300 less 100
-    os.input.SetKeyDown(VkLButton, true);
+    os.input.SetLeftButton(true);
     os.timers.Advance(100);
     EXPECT_EQ(Bar().tmrWait.Interval(), 200u);
-    os.input.SetKeyDown(VkLButton, false);
+    os.input.SetLeftButton(false);
     os.timers.Advance(100);
     EXPECT_EQ(Bar().tmrWait.Interval(), 300u);
 }

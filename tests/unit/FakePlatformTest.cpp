@@ -107,27 +107,28 @@ TEST_F(FakeTimersTest, AdvanceInsideAHandlerIsRefused) {
     EXPECT_THAT(log, ElementsAre("a@10", "a@20"));
 }
 
-TEST(FakeInputTest, AsyncKeyStateReportsDownAndPressSinceLastQuery) {
+TEST(FakeInputTest, LeftButtonReportsDownAndPressSinceLastReading) {
     FakeInput input;
     struct Step {
+        const char* name;
         std::function<void()> act;
-        int expected;
+        bool down, pressed;
     };
     const std::vector<Step> steps = {
-        {[] {}, 0x0000},
-        {[&] { input.Press(VkLButton); }, 0x0001},                  // a click between two polls
-        {[] {}, 0x0000},                                             // reported once
-        {[&] { input.SetKeyDown(VkLButton, true); }, 0x8001},       // went down
-        {[] {}, 0x8000},                                             // still down
-        {[&] { input.SetKeyDown(VkLButton, true); }, 0x8000},       // no new transition
-        {[&] { input.SetKeyDown(VkLButton, false); }, 0x0000},
-        {[&] { input.SetKeyDown(VkSpace, true); }, 0x0000},         // another key
+        {"up", [] {}, false, false},
+        {"a click between two readings", [&] { input.ClickLeft(); }, false, true},
+        {"the click is reported once", [] {}, false, false},
+        {"went down", [&] { input.SetLeftButton(true); }, true, true},
+        {"still down", [] {}, true, false},
+        {"down again is no new press", [&] { input.SetLeftButton(true); }, true, false},
+        {"released", [&] { input.SetLeftButton(false); }, false, false},
     };
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps[i].act();
-        EXPECT_EQ(static_cast<std::uint16_t>(input.AsyncKeyState(VkLButton)), steps[i].expected) << "step " << i;
+    for (const Step& step : steps) {
+        step.act();
+        const ButtonReading reading = input.LeftButton();
+        EXPECT_EQ(reading.downNow, step.down) << step.name;
+        EXPECT_EQ(reading.pressedSinceLastRead, step.pressed) << step.name;
     }
-    EXPECT_EQ(static_cast<std::uint16_t>(input.AsyncKeyState(VkSpace)), 0x8001);
 }
 
 struct PathCase {

@@ -8,6 +8,7 @@
 
 #include "platform/win32/FontCache.h"
 #include "platform/win32/ToolTipWindow.h"
+#include "platform/win32/ShiftState.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -19,15 +20,6 @@ constexpr UINT_PTR SubclassId = 1;
 constexpr wchar_t ChildProperty[] = L"Tavolin.Child";
 // The drop-down list's own height beside the closed field.
 constexpr int DropDownHeight = 160;
-
-int KeyboardShift() {
-    return (::GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (::GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-           (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
-
-int MouseShift(WPARAM wParam) {
-    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
 
 const wchar_t* ClassOf(ChildKind kind) {
     switch (kind) {

@@ -16,7 +16,7 @@ namespace tav {
 class Win32Input final : public Input {
 public:
     PointPx CursorPos() override;
-    std::int16_t AsyncKeyState(int virtualKey) override;
+    ButtonReading LeftButton() override;
 };
 
 class Win32Shell final : public Shell {

@@ -81,7 +81,10 @@ PointPx Win32Input::CursorPos() {
     return {point.x, point.y};
 }
 
-std::int16_t Win32Input::AsyncKeyState(int virtualKey) { return static_cast<std::int16_t>(::GetAsyncKeyState(virtualKey)); }
+ButtonReading Win32Input::LeftButton() {
+    const auto state = static_cast<unsigned short>(::GetAsyncKeyState(VK_LBUTTON));
+    return {(state & 0x8000) != 0, (state & 1) != 0};
+}
 
 std::optional<std::string> Win32Locale::EnglishLanguageName() { return LocaleText(LOCALE_SENGLANGUAGE); }
 

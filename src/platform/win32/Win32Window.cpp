@@ -12,6 +12,7 @@
 #include "platform/win32/Win32Canvas.h"
 #include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/Win32Child.h"
+#include "platform/win32/ShiftState.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -21,16 +22,6 @@ namespace {
 constexpr wchar_t PlainWindowClass[] = L"Tavolin.Window";
 
 PointPx ClientPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
-// Shift, Ctrl and Alt as 1, 2 and 4. Mouse messages carry the first two.
-int MouseShift(WPARAM wParam) {
-    return ((wParam & MK_SHIFT) ? 1 : 0) | ((wParam & MK_CONTROL) ? 2 : 0) | (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
-
-int KeyboardShift() {
-    return (::GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (::GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-           (::GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
 
 int HeldButtons(WPARAM wParam) {
     return ((wParam & MK_LBUTTON) ? LeftButton : 0) | ((wParam & MK_RBUTTON) ? RightButton : 0) |
