@@ -21,9 +21,6 @@ constexpr int FadeOutStep = 20;
 constexpr int FadeInDoneLevel = 240;
 constexpr int FadeOutDoneLevel = 20;
 
-// A left bar for any side from 1 up; the right bar otherwise.
-bool IsLeftBar() { return BarSettings.BarSide >= 1; }
-
 // The screen edge the bar lives on, in pixels of the screen size captured when the bar loaded.
 struct Edge {
     bool left;

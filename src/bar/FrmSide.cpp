@@ -25,9 +25,6 @@ const FontSpec CaptionFont{"Segoe UI", 11.25};
 
 FontSpec IconFont(int index) { return IconFontFor(index, 38.25); }
 
-// Labels take 0x00BBGGRR colours only; anything else is an invalid property value.
-bool IsValidColor(std::int32_t color) { return color >= 0 && color <= 0x00FFFFFF; }
-
 void MakeHighlight(Shape& shape, Color color) {
     shape.SetFillColor(color);
     shape.SetBorderColor(color);
@@ -138,8 +135,7 @@ void FrmSide::Load() {
         if (BarSettings.ElementCount > 4) BarSettings.ElementCount = 4;
     }
     SetHeight(screenHeight);
-    const int count = BarSettings.ElementCount;
-    frmeBar.SetHeight(count >= 0 && count <= 5 ? CellHeight * (count + 1) : 10500);
+    frmeBar.SetHeight(CellHeight * (BarSettings.ElementCount + 1));
     frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);
     frmeCharm.SetTop(screenHeight / 2 - frmeCharm.Height() / 2 + 190);
     SetTop(Top() + 360);
@@ -165,11 +161,7 @@ void FrmSide::Load() {
     eLoad();
     // The side is the second reading's; a right bar is placed by its designed width, before the
     // window narrows to its closed width.
-    if (BarSettings.BarSide == 0) {
-        SetLeft(static_cast<int>(ScreenWidth) - Width());
-    } else if (BarSettings.BarSide >= 1) {
-        SetLeft(0);
-    }
+    SetLeft(IsLeftBar() ? 0 : static_cast<int>(ScreenWidth) - Width());
     SetWidth(ClosedWidth);
     for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(BarSettings.TileGlyph[i]);
     // Loads the clock panel, which places itself by the side and the screen width recorded above.
@@ -200,14 +192,8 @@ void FrmSide::eConfig() {
     if (screenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
     for (int i = 0; i < TileCount; ++i) Labels[i].SetCaption(s.TileName[i]);
     for (int i = 0; i < TileCount; ++i) Labels[i].SetForeColor(TileCaptionGrey);
-    // An invalid colour fails its step, which ends the procedure with what was applied so far.
-    for (int i = 0; i < TileCount; ++i) {
-        if (!IsValidColor(s.TileColor[i])) return;
-        lblButton[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
-    }
-    if (!IsValidColor(s.LogoColor)) return;
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
     lblButton[StartCharm].SetForeColor(static_cast<Color>(s.LogoColor));
-    if (s.BarSide > 1) s.BarSide = 1;
     for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(s.TileGlyph[i]);
     for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(IconFont(s.IconFontIndex));
     eWinFont();

@@ -76,11 +76,7 @@ void FrmDate::Load() {
     SetBackColor(BarBackColor);
     SetTop(Services().windows.ScreenSize().height * TwipsPerPixel - Height() - EdgeGap);
     cmdIntro.SetLeft(-495);
-    if (BarSettings.BarSide == 1) {
-        SetLeft(static_cast<int>(ScreenWidth) - Width() - EdgeGap);
-    } else if (BarSettings.BarSide == 0) {
-        SetLeft(EdgeGap);
-    }
+    SetLeft(IsLeftBar() ? static_cast<int>(ScreenWidth) - Width() - EdgeGap : EdgeGap);
     eClock();
     Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});
 }
@@ -115,8 +111,7 @@ void FrmDate::BDate() {
     if (Label1.Caption() != LastTimeText) return;
     const int width = Label3.Width() + Label3.Left() + RightMargin;
     // On the right the panel grows to the left, keeping its gap from the screen edge; one move for both.
-    const int left =
-        BarSettings.BarSide == 1 ? os.windows.ScreenSize().width * TwipsPerPixel - width - EdgeGap : Left();
+    const int left = IsLeftBar() ? os.windows.ScreenSize().width * TwipsPerPixel - width - EdgeGap : Left();
     Move(left, Top(), width, Height());
 }
 

@@ -15,9 +15,6 @@ namespace {
 
 using namespace config;
 
-// Colour properties take 0x00BBGGRR values only; anything else fails the step that sets it.
-bool IsValidColor(std::int32_t color) { return color >= 0 && color <= 0x00FFFFFF; }
-
 // The font list: the symbol fonts, then the entry that asks for a font by name.
 std::vector<std::string> FontEntries(const char* other) {
     std::vector<std::string> entries(SymbolIconFonts.begin(), SymbolIconFonts.end());
@@ -173,7 +170,7 @@ void FrmConfig::BuildPower() {
 
 void FrmConfig::Load() {
     const BarSettingsRecord& s = BarSettings;
-    leftEdge_ = s.BarSide >= 1;
+    leftEdge_ = IsLeftBar();
     eLoad_Names();
     NameEditArmed = FolderEditArmed = GlyphEditArmed = false;
     // Beside their places on the bar's side; on the left the option grid starts a step further out and
@@ -187,8 +184,6 @@ void FrmConfig::Load() {
         bar->tmrOpen.SetEnabled(false);
         bar->tmrQuit.SetEnabled(true);
     }
-    // A load step that fails ends the load; what follows keeps its design values.
-    if (!IsValidColor(s.ConfigBackColor)) return;
     ThemeColor = static_cast<Color>(s.ConfigBackColor);
     eCChange();
     const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
@@ -206,7 +201,6 @@ void FrmConfig::Load() {
     lblColor[1].SetBackColor(Rgb(78, 0, 0));
     const FontSpec glyphFont = IconFontFor(s.IconFontIndex, 12.75);
     for (int i = 0; i < TileCount; ++i) {
-        if (!IsValidColor(s.TileColor[i])) return;
         txtNombre[i].SetText(s.TileName[i]);
         lblFolder[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
         txtCarpeta[i].SetText(s.TileFolder[i]);
@@ -250,8 +244,6 @@ void FrmConfig::eLoad_Names() {
 }
 
 void FrmConfig::eExe() {
-    // Rows a failed load left at their design values must not be saved over the user's tiles.
-    if (!rowsFilled_) return;
     BarSettingsRecord& s = BarSettings;
     for (int i = 0; i < TileCount; ++i) {
         s.TileName[i] = txtNombre[i].Text();
@@ -267,7 +259,7 @@ void FrmConfig::eExe() {
 }
 
 void FrmConfig::eSize() {
-    const int count = std::clamp(BarSettings.ElementCount, 0, TileCount - 1);
+    const int count = BarSettings.ElementCount;
     for (int i = 0; i < TileCount; ++i) {
         const bool shown = i <= count;
         lblFolder[i].SetVisible(shown);

@@ -118,7 +118,7 @@ void FrmConfig::OptionClick(int index) {
             eExe();
             break;
         case SideOption:
-            s.BarSide = s.BarSide == 0 ? 1 : 0;
+            s.BarSide = IsLeftBar() ? 0 : 1;
             ShowSide();
             eExe();
             break;
@@ -160,7 +160,7 @@ void FrmConfig::ShowOpenMode() {
 void FrmConfig::ShowClock() { Label[ClockOption].SetCaption(BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
 
 void FrmConfig::ShowSide() {
-    Label[SideOption].SetCaption(BarSettings.BarSide == 0 ? Text("Right", "Derecha") : Text("Left", "Izquierda"));
+    Label[SideOption].SetCaption(IsLeftBar() ? Text("Left", "Izquierda") : Text("Right", "Derecha"));
 }
 
 void FrmConfig::ShowCount() { Label[CountOption].SetCaption(std::to_string(BarSettings.ElementCount + 1)); }

@@ -45,6 +45,11 @@ inline float ScreenHeight = 0;  // twips
 // English texts are shown exactly when the locale language is English.
 inline bool IsEnglish() { return UiLanguage == "ENGLISH"; }
 
+// The bar's screen edge: 0 is the right edge and any other value the left one, as the settings window
+// shows and switches it.
+inline bool IsLeftSide(std::int32_t barSide) { return barSide != 0; }
+inline bool IsLeftBar() { return IsLeftSide(BarSettings.BarSide); }
+
 // Back to the state of a fresh process (for a new run in the same process, as tests do).
 inline void ResetSettingsGlobals() {
     BarSettings = {};

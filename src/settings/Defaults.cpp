@@ -63,13 +63,13 @@ void ApplyTileAndColorDefaults() {
         BarSettings.TileName[i] = tile.name ? tile.name : UserName;
         BarSettings.TileFolder[i] = folder.starts_with("C:") ? folder : profile + folder;
         BarSettings.TileGlyph[i] = "Ì";
-        BarSettings.TileColor[i] = 0x00FFFFFF;
+        BarSettings.TileColor[i] = DefaultTileColor;
     }
-    BarSettings.ConfigBackColor = 0x00B8581B;
+    BarSettings.ConfigBackColor = DefaultConfigBackColor;
     BarSettings.IconFontIndex = 0;
     BarSettings.IconFontName = "Webdings";
     BarSettings.ClockFormat = 0;
-    BarSettings.LogoColor = 0x00F0781E;
+    BarSettings.LogoColor = DefaultLogoColor;
 }
 
 }  // namespace tav

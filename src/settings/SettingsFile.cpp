@@ -14,6 +14,13 @@ namespace {
 
 constexpr const char* LineEnd = "\r\n";
 constexpr std::size_t LineCount = 39;
+// Up to here a double holds every whole number.
+constexpr std::int64_t LargestExactWhole = std::int64_t{1} << 53;
+
+// A colour is 0x00BBGGRR; any other number stands for the colour of its slot in a new installation.
+std::int32_t ColorOr(std::int64_t value, std::int32_t design) {
+    return value >= 0 && value <= 0x00FFFFFF ? static_cast<std::int32_t>(value) : design;
+}
 
 // A line break inside a text field would shift every later line of the file.
 std::string OneLine(std::string text) {
@@ -132,14 +139,15 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRec
     const LineReader file(bytes, locale);
     for (int i = 0; i < TileCount; ++i) s.TileName[i] = file.Text(1 + i);
     for (int i = 0; i < TileCount; ++i) s.TileFolder[i] = file.Text(8 + i);
-    for (int i = 0; i < TileCount; ++i) s.TileColor[i] = file.Leading(15 + i);
-    s.ConfigBackColor = file.Leading(22);
-    s.BarSide = file.Leading(23);
+    for (int i = 0; i < TileCount; ++i) s.TileColor[i] = ColorOr(file.Leading(15 + i), DefaultTileColor);
+    s.ConfigBackColor = ColorOr(file.Leading(22), DefaultConfigBackColor);
+    s.BarSide = IsLeftSide(file.Leading(23)) ? 1 : 0;
     for (int i = 0; i < TileCount; ++i) s.TileGlyph[i] = file.Text(24 + i);
-    s.ElementCount = file.Leading(31);
-    s.OpenMode = file.Leading(32);
+    s.ElementCount = std::clamp(file.Leading(31), 0, TileCount - 1);
+    // 0 or 1: any other value is the click and the 24-hour clock, as the settings window shows and switches it.
+    s.OpenMode = file.Leading(32) == 0 ? 0 : 1;
     s.IconFontIndex = file.Leading(33);
-    s.ClockFormat = file.Leading(34);
+    s.ClockFormat = file.Leading(34) == 0 ? 0 : 1;
     s.ReservedSetting = LeadingNumber(file.Raw(35));
     s.IconFontName = file.Text(36);
     // An older, shorter file has no opening delay: the one in effect stays.
@@ -157,13 +165,13 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRec
         return ReadOutcome::StoppedAtLine38;
     }
     s.StartWithWindows = static_cast<std::int16_t>(*startWithWindows);
-    const auto logoColor = file.Strict(39, std::numeric_limits<std::int32_t>::min(),
-                                       std::numeric_limits<std::int32_t>::max());
+    // A whole number is a colour, if perhaps one out of range; only a line that holds none ends the reading.
+    const auto logoColor = file.Strict(39, -LargestExactWhole, LargestExactWhole);
     if (!logoColor) {
         s.OpenMode = DefaultOpenMode(WindowsVersion);
         return ReadOutcome::StoppedAtLine39;
     }
-    s.LogoColor = static_cast<std::int32_t>(*logoColor);
+    s.LogoColor = ColorOr(*logoColor, DefaultLogoColor);
 
     // The labels show a single "&" only when it is doubled.
     for (std::string& glyph : s.TileGlyph) {

@@ -12,7 +12,10 @@
 #     left click beside the window closes it, and the reloaded bar opens on the left edge, where the settings
 #     window then opens too;
 #  2. Spanish (a private es_ES locale): the window opens on the left edge, the side goes back to the right,
-#     and after closing it the bar and the settings window open on the right.
+#     and after closing it the bar and the settings window open on the right;
+#  3. a file with colours of 1000000 (in range) and 99999999999 (beyond it, in the window's and the logo's
+#     lines): opening the window, switching the clock and closing it leaves every line as expected, the
+#     colours beyond the range saved as the window's and the logo's own.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -190,5 +193,31 @@ close_settings left
 open_settings right
 e2e_shot right_spanish >/dev/null
 close_settings right
+restart_wine
+
+# --- 3. Colours in and beyond their range --------------------------------------------------------------------
+file_lines() {
+  local root="C:\\" colours=(16777215 1000000 16777215 16777215 16777215 16777215 16777215)
+  printf '%s\r\n' Alpha Documents Pictures Music Videos Empty Empty "$root" "$root" "$root" "$root" "$root" "$root" \
+    "$root" "${colours[@]}" "$1" 0 J J J J J J J 4 1 0 "$2" 0 Webdings 300 0 "$3"
+}
+file_lines 99999999999 0 99999999999 >"$FILE"
+expected="$E2E_OUT/expected.txt"
+file_lines 12081179 1 15759390 >"$expected"
+start_program
+open_settings right
+e2e_shot colours >/dev/null
+e2e_wait_for 3 file_line_is 22 12081179 || e2e_fail "opening the window did not save the window's colour: '$(line_of 22)'"
+left=$(window_left right)
+click_option colours_clock $(( left + CLOCK_DX )) "$CLOCK_Y" 34 1
+close_settings right
+# The reloaded bar, which has read the file again, opens; it never writes the file.
+e2e_mouse_move "$(edge_x right)" 400
+e2e_mouse_down
+e2e_wait_for 3 bar_open right || e2e_fail "the reloaded bar did not open"
+e2e_mouse_up
+e2e_shot colours_bar >/dev/null
+diff "$expected" "$FILE" >"$E2E_OUT/colours.diff" ||
+  e2e_fail "the saved file differs from the expected one: $(tr '\r\n' '  ' <"$E2E_OUT/colours.diff")"
 
 e2e_pass

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings reader. Besides finding crashes under the sanitizers it
-// checks that a file with the UTF-8 mark gives UTF-8 texts, and that a record, once written and read
-// back, stays the same through further round trips.
+// checks that the numbers with a range end in it, that a file with the UTF-8 mark gives UTF-8 texts,
+// and that a record, once written and read back, stays the same through further round trips.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -30,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tav::BarSettingsRecord first;
     (void)tav::ParseSettings(input, locale, first);
+    // Whatever the file holds, the numbers with a range are read into it.
+    auto isColor = [](std::int32_t value) { return value >= 0 && value <= 0x00FFFFFF; };
+    for (const std::int32_t color : first.TileColor) {
+        if (!isColor(color)) std::abort();
+    }
+    if (!isColor(first.ConfigBackColor) || !isColor(first.LogoColor)) std::abort();
+    if (first.ElementCount < 0 || first.ElementCount >= tav::TileCount) std::abort();
+    for (const std::int32_t flag : {first.BarSide, first.OpenMode, first.ClockFormat}) {
+        if (flag != 0 && flag != 1) std::abort();
+    }
     // After the UTF-8 mark the texts are UTF-8 whatever the bytes were.
     constexpr std::string_view mark = "\xEF\xBB\xBF";
     if (input.substr(0, mark.size()) == mark) {

@@ -67,6 +67,16 @@ void SetEveryNumber(BarSettingsRecord& e, std::int32_t value) {
     e.ReservedSetting = value;
 }
 
+// The fields with a range after a number outside it in every one: each colour the one of its slot in a
+// new installation, the left edge, the click and the 24-hour clock, and `count` for the number of tiles.
+void TakenIntoRange(BarSettingsRecord& e, std::int32_t count) {
+    e.TileColor.fill(0x00FFFFFF);
+    e.ConfigBackColor = 0x00B8581B;
+    e.LogoColor = 0x00F0781E;
+    e.BarSide = e.OpenMode = e.ClockFormat = 1;
+    e.ElementCount = count;
+}
+
 // The fields of the last three lines as the reader leaves them when it stops at line 38.
 void StoppedAt38(BarSettingsRecord& e, const BarSettingsRecord& before) {
     e.StartWithWindows = before.StartWithWindows;
@@ -81,7 +91,7 @@ struct BadFile {
     // Turns the settings of Saved() into those expected after the reading.
     std::function<void(BarSettingsRecord& e, const BarSettingsRecord& before)> expect;
     int tilesPage;       // the bar's tiles page height after its load, twips
-    bool closedAtLeft0;  // the closed bar sits at Left 0: a left bar, or a negative side, which leaves it there
+    bool closedAtLeft0;  // the closed bar sits at Left 0: a left bar
 };
 
 const std::vector<BadFile>& BadFiles() {
@@ -128,8 +138,8 @@ const std::vector<BadFile>& BadFiles() {
              lines[14] = std::string(1 << 20, '9');
              return Join(lines);
          },
-         ReadOutcome::Complete, [](BarSettingsRecord& e, const BarSettingsRecord&) { e.TileColor[0] = Max32; }, 9000,
-         true},
+         ReadOutcome::Complete, [](BarSettingsRecord& e, const BarSettingsRecord&) { e.TileColor[0] = 0x00FFFFFF; },
+         9000, true},
         {"NUL and other binary bytes after every text and number", [](Locale& l) {
              auto lines = SavedLines(l);
              for (int line = 1; line <= 36; ++line) lines[line - 1] += std::string("\0\x01\x7F\xFF", 4);
@@ -185,15 +195,17 @@ const std::vector<BadFile>& BadFiles() {
         {"every number negative", [](Locale& l) { return EveryNumber(l, "-5"); }, ReadOutcome::Complete,
          [](BarSettingsRecord& e, const BarSettingsRecord&) {
              SetEveryNumber(e, -5);
-             e.OpenSpeed = e.StartWithWindows = e.LogoColor = -5;
+             e.OpenSpeed = e.StartWithWindows = -5;
+             TakenIntoRange(e, 0);
          },
-         10500, true},
+         1500, true},
         {"every number far beyond 32 bits", [](Locale& l) { return EveryNumber(l, "99999999999"); },
          ReadOutcome::StoppedAtLine38,
          [](BarSettingsRecord& e, const BarSettingsRecord& before) {
              SetEveryNumber(e, Max32);
              e.ReservedSetting = 99999999999.0;
              e.OpenSpeed = before.OpenSpeed;
+             TakenIntoRange(e, 6);
              StoppedAt38(e, before);
          },
          10500, true},
@@ -203,28 +215,26 @@ const std::vector<BadFile>& BadFiles() {
              SetEveryNumber(e, std::numeric_limits<std::int32_t>::min());
              e.ReservedSetting = -std::numeric_limits<double>::max();
              e.OpenSpeed = before.OpenSpeed;
+             TakenIntoRange(e, 0);
              StoppedAt38(e, before);
          },
-         10500, true},
+         1500, true},
         {"every number a hexadecimal beyond 32 bits", [](Locale& l) { return EveryNumber(l, "&H1FFFFFFFF"); },
          ReadOutcome::StoppedAtLine38,
          [](BarSettingsRecord& e, const BarSettingsRecord& before) {
              SetEveryNumber(e, -1);  // the digits wrap as a 32-bit integer
              e.OpenSpeed = before.OpenSpeed;
+             TakenIntoRange(e, 0);
              StoppedAt38(e, before);
          },
-         10500, true},
+         1500, true},
         {"only the logo colour beyond 32 bits", [](Locale& l) {
              auto lines = SavedLines(l);
              lines[38] = "4294967296";
              return Join(lines);
          },
-         ReadOutcome::StoppedAtLine39,
-         [](BarSettingsRecord& e, const BarSettingsRecord& before) {
-             e.LogoColor = before.LogoColor;
-             e.OpenMode = DefaultOpenMode(10.0);
-         },
-         9000, true},
+         ReadOutcome::Complete, [](BarSettingsRecord& e, const BarSettingsRecord&) { e.LogoColor = 0x00F0781E; }, 9000,
+         true},
         {"no number in any number field", [](Locale& l) { return EveryNumber(l, "abc"); },
          ReadOutcome::StoppedAtLine38,
          [](BarSettingsRecord& e, const BarSettingsRecord& before) {

@@ -355,22 +355,16 @@ TEST_F(ConfigColourTest, TheAppliedNumberIsReadInTheUsersLocale) {
 
 // A hand-edited colour beyond 0x00FFFFFF ends the window's load before that row, so it never reaches
 // the fields; the rows the load did not fill are never saved over the file.
-TEST_F(ConfigColourTest, AColourBeyondTheRangeInTheFileNeverReachesTheFields) {
+// A number in the file that is no colour stands for white, a tile's colour in a new installation.
+TEST_F(ConfigColourTest, AColourBeyondTheRangeInTheFileOpensAsWhite) {
     FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[3] = 0x01000000; });
-    const std::string file = File();
-    for (const int row : {0, 3}) {
-        Glyph(row).Click();
-        for (int j = 0; j < 3; ++j) {
-            const int part = std::stoi(Field(j).CurrentText());
-            EXPECT_GE(part, 0) << row;
-            EXPECT_LE(part, 255) << row;
-        }
-        ClickOn(w.lblCC[9]);
-        ClickOn(w.lblColor[Only]);
-        EXPECT_EQ(w.lblFolder[row].ForeColor(), 0x002B9C16u) << row;
-        EXPECT_FALSE(BarOpen());
-    }
-    EXPECT_EQ(File(), file);
+    Glyph(3).Click();
+    EXPECT_EQ(Fields(), "255,255,255");
+    ClickOn(w.lblCC[9]);
+    ClickOn(w.lblColor[Only]);
+    EXPECT_EQ(w.lblFolder[3].ForeColor(), 0x002B9C16u);
+    EXPECT_FALSE(BarOpen());
+    EXPECT_EQ(SplitLines(File())[17], "2858006");
 }
 
 TEST_F(ConfigColourTest, EnterCyclesTheFieldsWithTheirTextSelected) {

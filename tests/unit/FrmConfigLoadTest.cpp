@@ -207,27 +207,7 @@ TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
     EXPECT_EQ(WritesSinceOpening(), 2);
 }
 
-// Mends: a load that fails saves nothing over the tiles; values outside their ranges are brought in.
-TEST_F(ConfigTest, ALoadStoppedByABadColourNeverSavesTheUnfilledRows) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.TileColor[3] = -5; });
-    const std::string before = File();
-    EXPECT_EQ(w.txtNombre[2].Text(), BarSettings.TileName[2]);
-    EXPECT_EQ(w.txtNombre[3].Text(), "");
-    EXPECT_EQ(WritesSinceOpening(), 0);
-    Settle();
-    ClickOn(w.Label[ClockOption]);
-    EXPECT_EQ(WritesSinceOpening(), 0);
-    EXPECT_EQ(File(), before);
-}
-
-TEST_F(ConfigTest, ALoadStoppedByABadWindowColourKeepsTheDesignLook) {
-    FrmConfig& w = Open(LeftBar, English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x01000000; });
-    EXPECT_EQ(w.BackColor(), 0x00B8581Bu);
-    EXPECT_EQ(w.Width(), 4000);
-    EXPECT_EQ(w.Label[SideOption].Caption(), "Izquierda");
-    EXPECT_EQ(WritesSinceOpening(), 0);
-}
-
+// Mends: values outside their ranges are brought in.
 TEST_F(ConfigTest, AnIconFontIndexOutOfRangeSelectsTheFirstEntry) {
     FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.IconFontIndex = 9; });
     EXPECT_EQ(w.cboFont.ListIndex(), 0);

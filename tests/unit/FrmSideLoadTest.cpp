@@ -105,7 +105,7 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
         {667, 6, 1, 7500, 6},    // 10005 twips: small, but the second reading keeps 6
         {800, 6, 0, 10500, 6},
         {800, 2, 0, 4500, 2},
-        {800, 9, 0, 10500, 9},
+        {800, 9, 0, 10500, 6},    // the file's count is taken into 0..6
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heightPx);
@@ -158,18 +158,6 @@ TEST_F(FrmSideLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks)
     }
 }
 
-TEST_F(FrmSideLoadTest, ABarSideAbove1IsStoredAs1AndPutsTheBarOnTheLeft) {
-    WriteSettings([](BarSettingsRecord& s) { s.BarSide = 3; });
-    FrmSide& bar = LoadBar();
-    EXPECT_EQ(BarSettings.BarSide, 1);
-    EXPECT_EQ(bar.Left(), 0);
-}
-
-TEST_F(FrmSideLoadTest, ANegativeBarSideLeavesTheDesignedLeft) {
-    WriteSettings([](BarSettingsRecord& s) { s.BarSide = -1; });
-    EXPECT_EQ(LoadBar().Left(), 0);
-}
-
 TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
     const std::pair<int, unsigned> cases[] = {{50, 10}, {100, 10}, {101, 1}, {300, 200}, {5000, 4900}, {6000, 600}};
     for (const auto& [speed, interval] : cases) {
@@ -177,25 +165,6 @@ TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
         Application other(fp.platform());
         EXPECT_EQ(other.LoadSide().tmrWait.Interval(), interval) << speed;
     }
-}
-
-TEST_F(FrmSideLoadTest, EConfigStopsAtAnInvalidColourAndKeepsWhatItApplied) {
-    WriteSettings([](BarSettingsRecord& s) {
-        s.TileName[6] = "Seven";
-        s.TileColor[0] = 255;
-        s.TileColor[1] = -5;
-        s.TileGlyph[0] = "A";
-        s.BarSide = 4;
-        s.IconFontIndex = 1;
-    });
-    FrmSide& bar = LoadBar();
-    EXPECT_EQ(bar.Labels[6].Caption(), "Seven");      // step 2 ran
-    EXPECT_EQ(bar.lblButton[0].ForeColor(), 255u);     // step 4 up to the bad colour
-    EXPECT_EQ(bar.lblButton[1].ForeColor(), 0x00FFFFFFu);
-    EXPECT_EQ(BarSettings.BarSide, 4);                 // step 6 never ran
-    EXPECT_EQ(bar.lblButton[0].Font().face, "Webdings");
-    EXPECT_EQ(bar.lblButton[0].Caption(), "A");        // the load itself sets the glyphs
-    EXPECT_EQ(bar.Left(), 0);                          // a side above 0 still means the left edge
 }
 
 TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {

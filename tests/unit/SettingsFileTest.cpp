@@ -200,9 +200,10 @@ TEST_F(SettingsFileTest, ReadsNumbersByTheirLineRules) {
     fp.files.WriteFile(ProgramFile, text);
     EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
     const auto& s = BarSettings;
-    EXPECT_EQ(s.TileColor, (std::array<std::int32_t, 7>{255, 12, 16, 0, 0, -1, 7}));
+    // A number that is no colour stands for white, a tile's colour in a new installation.
+    EXPECT_EQ(s.TileColor, (std::array<std::int32_t, 7>{255, 12, 16, 0, 0, 0x00FFFFFF, 7}));
     EXPECT_EQ(s.ConfigBackColor, 99);
-    EXPECT_EQ(s.BarSide, 3);
+    EXPECT_EQ(s.BarSide, 1);  // any side but 0 is the left edge
     EXPECT_EQ(s.TileGlyph[0], "&&");
     EXPECT_EQ(s.ElementCount, 2);
     EXPECT_EQ(s.OpenMode, 1);
