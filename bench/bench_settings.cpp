@@ -12,37 +12,38 @@ namespace {
 
 using tav::fake::FakePlatform;
 
-void PrepareDefaults() {
-    tav::ResetSettingsGlobals();
-    tav::WindowsVersion = 10.0;
-    tav::UiLanguage = "ENGLISH";
-    tav::UserName = "ana";
-    tav::ApplyEarlyDefaults();
-    tav::ApplyTileAndColorDefaults();
+tav::SharedState Defaults() {
+    tav::SharedState settings;
+    settings.WindowsVersion = 10.0;
+    settings.UiLanguage = "ENGLISH";
+    settings.UserName = "ana";
+    tav::ApplyEarlyDefaults(settings);
+    tav::ApplyTileAndColorDefaults(settings);
+    return settings;
 }
 
 void BM_LoadSettings(benchmark::State& state) {
     FakePlatform fp;
-    PrepareDefaults();
-    tav::SaveSettings(fp.platform());
+    tav::SharedState settings = Defaults();
+    tav::SaveSettings(fp.platform(), settings);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tav::ReadSettingsFile(fp.files, fp.locale));
+        benchmark::DoNotOptimize(tav::ReadSettingsFile(fp.files, fp.locale, settings));
     }
 }
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSettings(benchmark::State& state) {
     FakePlatform fp;
-    PrepareDefaults();
-    for (auto _ : state) tav::SaveSettings(fp.platform());
+    tav::SharedState settings = Defaults();
+    for (auto _ : state) tav::SaveSettings(fp.platform(), settings);
 }
 BENCHMARK(BM_SaveSettings)->Unit(benchmark::kMicrosecond);
 
 // The yardsticks: what the file layer costs for the same file, without the settings code.
 void BM_ReadSameBytes(benchmark::State& state) {
     FakePlatform fp;
-    PrepareDefaults();
-    tav::SaveSettings(fp.platform());
+    tav::SharedState settings = Defaults();
+    tav::SaveSettings(fp.platform(), settings);
     const std::string path = tav::SettingsFilePath(fp.files);
     for (auto _ : state) benchmark::DoNotOptimize(fp.files.Read(path));
 }
@@ -50,9 +51,9 @@ BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteSameBytes(benchmark::State& state) {
     FakePlatform fp;
-    PrepareDefaults();
+    tav::SharedState settings = Defaults();
     const std::string path = tav::SettingsFilePath(fp.files);
-    const std::string bytes = tav::SettingsText(tav::BarSettings, fp.locale);
+    const std::string bytes = tav::SettingsText(settings.BarSettings, fp.locale);
     for (auto _ : state) benchmark::DoNotOptimize(fp.files.WriteReplacing(path, bytes));
 }
 BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);

@@ -60,11 +60,10 @@ private:
 // A loaded bar, closed, with the pointer in the middle of the screen.
 struct ClosedBar {
     explicit ClosedBar(int openMode) {
-        ResetSettingsGlobals();
-        WindowsVersion = 10.0;
+        app.State().WindowsVersion = 10.0;
         fp.input.SetCursor(640, 400);
         bar = &app.LoadSide();
-        BarSettings.OpenMode = openMode;
+        app.State().BarSettings.OpenMode = openMode;
         window = fp.windows.FindByTitle("Tavolin");
         for (int i = 0; i < 3; ++i) Cycle();  // the first ticks close the bar and unload the panel
     }

@@ -19,7 +19,6 @@
 #include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Window.h"
-#include "settings/BarSettings.h"
 #include "startup/Application.h"
 
 namespace {
@@ -49,14 +48,14 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     tav::Win32Platform platform(instance);
-    // What the start-up screen would have set.
-    tav::UiLanguage = "ENGLISH";
-    tav::WindowsVersion = 10.0;
     std::vector<double> times, plain;
     std::vector<tav::bench::WindowCopy> firstFrame;
     tav::GuiObjects first{}, last{};
     {
         tav::Application app(platform.Get());
+        // What the start-up screen would have set.
+        app.State().UiLanguage = "ENGLISH";
+        app.State().WindowsVersion = 10.0;
         app.LoadSide();
         Pump(300);
         for (int cycle = 1; cycle <= Cycles; ++cycle) {

@@ -58,8 +58,8 @@ void FrmSide::WireButtons() {
 void FrmSide::NButton(int index) {
     for (int i = 0; i <= LastCharm; ++i) {
         if (i == index) continue;
-        lblButton[i].SetBackColor(BarBackColor);
-        if (i < TileCount) lblRe[i].SetBackColor(BarBackColor);
+        lblButton[i].SetBackColor(State().BarBackColor);
+        if (i < TileCount) lblRe[i].SetBackColor(State().BarBackColor);
     }
 }
 
@@ -154,7 +154,7 @@ void FrmSide::BackClick() {
 
 void FrmSide::eEject(int index) {
     if (index >= 0 && index < TileCount) {
-        (void)Services().shell.Open(&Native(), BarSettings.TileFolder[index]);
+        (void)Services().shell.Open(&Native(), State().BarSettings.TileFolder[index]);
     } else if (index == ShareCharm) {
         CapturePending = true;
     } else if (const char* target = CharmTarget(index)) {

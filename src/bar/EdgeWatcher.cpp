@@ -27,9 +27,9 @@ struct Edge {
     int width;   // Wpx
     int height;  // Hpx
 
-    static Edge Now() {
-        return {IsLeftBar(), static_cast<int>(ScreenWidth) / TwipsPerPixel,
-                static_cast<int>(ScreenHeight) / TwipsPerPixel};
+    static Edge Of(const SharedState& state) {
+        return {state.IsLeftBar(), static_cast<int>(state.ScreenWidth) / TwipsPerPixel,
+                static_cast<int>(state.ScreenHeight) / TwipsPerPixel};
     }
     int Column() const { return left ? 0 : width - 1; }
     bool OnColumn(PointPx p) const { return p.x == Column(); }
@@ -56,8 +56,8 @@ void FrmSide::WireWatcher() {
 
 void FrmSide::WatchEdge() {
     Input& input = Services().input;
-    const BarSettingsRecord& s = BarSettings;
-    const Edge edge = Edge::Now();
+    const BarSettingsRecord& s = State().BarSettings;
+    const Edge edge = Edge::Of(State());
     const PointPx p = input.CursorPos();
 
     const ButtonReading left = input.LeftButton();
@@ -125,7 +125,7 @@ void FrmSide::CouplePanel() {
 // The timer runs from the load in either mode, and in click mode no tick stops it: it must not
 // open the bar there, where only a click may.
 void FrmSide::RestElapsed() {
-    if (BarSettings.OpenMode == 0) {
+    if (State().BarSettings.OpenMode == 0) {
         eStart();
         tmrOpen.SetEnabled(true);
     }
@@ -134,7 +134,7 @@ void FrmSide::RestElapsed() {
 
 void FrmSide::eStart() {
     if (Visible()) return;
-    const int start = IsLeftBar() ? -OpenWidth : OpenWidth;
+    const int start = State().IsLeftBar() ? -OpenWidth : OpenWidth;
     frmeBar.SetLeft(start);
     frmeBack.SetLeft(start);
     frmeCharm.SetLeft(frmeBar.Left());
@@ -144,7 +144,7 @@ void FrmSide::eStart() {
 // From either side the content moves 13 steps of 120 twips and one of 30 and stops at 0.
 void FrmSide::Slide() {
     const int left = frmeBar.Left();
-    const bool leftBar = IsLeftBar();
+    const bool leftBar = State().IsLeftBar();
     if (leftBar ? left >= 0 : left <= 0) {
         tmrCharm.SetEnabled(false);
         return;
@@ -158,7 +158,7 @@ void FrmSide::Slide() {
 
 void FrmSide::FadeIn() {
     SetVisible(true);
-    SetLeft(IsLeftBar() ? 0 : static_cast<int>(ScreenWidth) - Width());
+    SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width());
     if (level_ >= FadeInDoneLevel) {
         // The bar goes fully opaque; the level, and with it the panel, stays where it is.
         EdgePressed = false;

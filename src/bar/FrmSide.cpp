@@ -23,7 +23,7 @@ constexpr const char* LogoFont = "Pictaro it";
 
 const FontSpec CaptionFont{"Segoe UI", 11.25};
 
-FontSpec IconFont(int index) { return IconFontFor(index, 38.25); }
+constexpr double GlyphPoints = 38.25;
 
 void MakeHighlight(Shape& shape, Color color) {
     shape.SetFillColor(color);
@@ -77,7 +77,7 @@ void FrmSide::BuildTiles() {
         tile.Move(0, CellHeight * i, 1695, CellHeight);
         Label& glyph = lblButton.Add(tile);
         glyph.Move(0, 120, ButtonWidth, 1380);
-        glyph.SetFont(IconFont(0));
+        glyph.SetFont(FirstIconFont(GlyphPoints));
         glyph.SetForeColor(0x00FFFFFF);
         glyph.SetAlignment(TextAlign::Center);
         Label& strip = lblRe.Add(tile);
@@ -123,19 +123,19 @@ void FrmSide::BuildCharms() {
 
 void FrmSide::Load() {
     Platform& os = Services();
-    ApplyEarlyDefaults();
+    ApplyEarlyDefaults(State());
     eLoad_Names();
     AddTrayIcon();
     // The first reading gives the tile count and the rest time that the layout below uses.
     eLoad();
     const int screenHeight = os.windows.ScreenSize().height * TwipsPerPixel;
-    SmallScreen = 0;
+    State().SmallScreen = 0;
     if (screenHeight < 10500) {
-        SmallScreen = 1;
-        if (BarSettings.ElementCount > 4) BarSettings.ElementCount = 4;
+        State().SmallScreen = 1;
+        if (State().BarSettings.ElementCount > 4) State().BarSettings.ElementCount = 4;
     }
     SetHeight(screenHeight);
-    frmeBar.SetHeight(CellHeight * (BarSettings.ElementCount + 1));
+    frmeBar.SetHeight(CellHeight * (State().BarSettings.ElementCount + 1));
     frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);
     frmeCharm.SetTop(screenHeight / 2 - frmeCharm.Height() / 2 + 190);
     SetTop(Top() + 360);
@@ -143,33 +143,33 @@ void FrmSide::Load() {
     frmeBack.SetTop(0);
     frmeBack.SetHeight(Height());
     frmeBar.SetWidth(ButtonWidth);
-    BarBackColor = Rgb(17, 17, 17);
-    ScreenWidth = static_cast<float>(os.windows.ScreenSize().width * TwipsPerPixel);
-    ScreenHeight = static_cast<float>(screenHeight);
-    SetBackColor(BarBackColor);
-    for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(BarBackColor);
-    for (int i = 0; i <= SettingsCharm; ++i) lblButton[i].SetBackColor(BarBackColor);
-    for (Label& strip : lblRe) strip.SetBackColor(BarBackColor);
-    const int speed = BarSettings.OpenSpeed;
+    State().BarBackColor = Rgb(17, 17, 17);
+    State().ScreenWidth = static_cast<float>(os.windows.ScreenSize().width * TwipsPerPixel);
+    State().ScreenHeight = static_cast<float>(screenHeight);
+    SetBackColor(State().BarBackColor);
+    for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(State().BarBackColor);
+    for (int i = 0; i <= SettingsCharm; ++i) lblButton[i].SetBackColor(State().BarBackColor);
+    for (Label& strip : lblRe) strip.SetBackColor(State().BarBackColor);
+    const int speed = State().BarSettings.OpenSpeed;
     tmrWait.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
     // The default captions and folders name the user, and the second reading lets every value the file
     // holds win over them, while the layout keeps what the first reading gave.
     Usuario.SetCaption(os.system.UserName().value_or(""));
-    UserName = Usuario.Caption();
-    ApplyTileAndColorDefaults();
+    State().UserName = Usuario.Caption();
+    ApplyTileAndColorDefaults(State());
     eConfig();
     eLoad();
     // The side is the second reading's; a right bar is placed by its designed width, before the
     // window narrows to its closed width.
-    SetLeft(IsLeftBar() ? 0 : static_cast<int>(ScreenWidth) - Width());
+    SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width());
     SetWidth(ClosedWidth);
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(BarSettings.TileGlyph[i]);
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(State().BarSettings.TileGlyph[i]);
     // Loads the clock panel, which places itself by the side and the screen width recorded above.
     SetWindowOpacity(app_.Date(), 1);
 }
 
 void FrmSide::eLoad_Names() {
-    if (!IsEnglish()) return;
+    if (!State().IsEnglish()) return;
     const char* names[] = {"Search", "Share", "Start", "Devices", "Settings"};
     for (int c = 0; c < 5; ++c) Labels[FirstCharm + c].SetCaption(names[c]);
 }
@@ -182,11 +182,11 @@ void FrmSide::eWinFont() {
 
 void FrmSide::eLoad() {
     eWinFont();
-    if (ReadSettingsFile(Services().files, Services().locale) != ReadOutcome::NoFile) eConfig();
+    if (ReadSettingsFile(Services().files, Services().locale, State()) != ReadOutcome::NoFile) eConfig();
 }
 
 void FrmSide::eConfig() {
-    BarSettingsRecord& s = BarSettings;
+    BarSettingsRecord& s = State().BarSettings;
     // The screen as it is now: the first reading of the file runs before the load records its size.
     const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
     if (screenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
@@ -195,7 +195,7 @@ void FrmSide::eConfig() {
     for (int i = 0; i < TileCount; ++i) lblButton[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
     lblButton[StartCharm].SetForeColor(static_cast<Color>(s.LogoColor));
     for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(s.TileGlyph[i]);
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(IconFont(s.IconFontIndex));
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(IconFontFor(s.IconFontIndex, s.IconFontName, GlyphPoints));
     eWinFont();
 }
 

@@ -109,6 +109,8 @@ private:
     void ShowHover(int index);
     void HideCharmShapesBut(int index);
 
+    SharedState& State() const { return app_.State(); }
+
     Application& app_;
     ScreenShots shots_;
     int level_ = 1;

@@ -73,10 +73,10 @@ FrmDate::FrmDate(Application& app)
 
 void FrmDate::Load() {
     for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);
-    SetBackColor(BarBackColor);
+    SetBackColor(State().BarBackColor);
     SetTop(Services().windows.ScreenSize().height * TwipsPerPixel - Height() - EdgeGap);
     cmdIntro.SetLeft(-495);
-    SetLeft(IsLeftBar() ? static_cast<int>(ScreenWidth) - Width() - EdgeGap : EdgeGap);
+    SetLeft(State().IsLeftBar() ? static_cast<int>(State().ScreenWidth) - Width() - EdgeGap : EdgeGap);
     eClock();
     Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});
 }
@@ -96,11 +96,11 @@ void FrmDate::BDate() {
     // Taken before the time is refreshed: only a refresh that leaves the time as it was resizes the panel.
     LastTimeText = Label1.Caption();
     const DateTime now = os.clock.Now();
-    if (BarSettings.ClockFormat == 0) {
+    if (State().BarSettings.ClockFormat == 0) {
         const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
         const std::string mediumTime = TwoDigits(hour12, now.minute) + " " + os.locale.TimeMarker(now.hour >= 12);
         ShowTime(mediumTime.substr(0, mediumTime.find(' ')));
-    } else if (BarSettings.ClockFormat >= 1) {
+    } else if (State().BarSettings.ClockFormat >= 1) {
         ShowTime(TwoDigits(now.hour, now.minute));
     }
     const std::string longDate = os.locale.LongDate(now);
@@ -111,7 +111,7 @@ void FrmDate::BDate() {
     if (Label1.Caption() != LastTimeText) return;
     const int width = Label3.Width() + Label3.Left() + RightMargin;
     // On the right the panel grows to the left, keeping its gap from the screen edge; one move for both.
-    const int left = IsLeftBar() ? os.windows.ScreenSize().width * TwipsPerPixel - width - EdgeGap : Left();
+    const int left = State().IsLeftBar() ? os.windows.ScreenSize().width * TwipsPerPixel - width - EdgeGap : Left();
     Move(left, Top(), width, Height());
 }
 
@@ -125,7 +125,7 @@ void FrmDate::ShowTime(const std::string& text) {
 // False when the long date lacks a word the language's rule needs; the date text then stays.
 bool FrmDate::ShowDate(const std::string& longDate) {
     const std::vector<std::string> w = Split(longDate, ' ');
-    if (IsEnglish()) {
+    if (State().IsEnglish()) {
         // "Monday, December 21, 2026": the month, then the day without its comma.
         if (w.size() < 3 || w[2].empty()) return false;
         Label3.SetCaption(w[1] + " " + NumberAtStart(w[2].substr(0, w[2].size() - 1)));

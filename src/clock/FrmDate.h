@@ -49,6 +49,8 @@ private:
     bool ShowDate(const std::string& longDate);
     void OpenHighlightedTile();
 
+    SharedState& State() const { return app_.State(); }
+
     Application& app_;
     std::string LastTimeText;
 };

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "settings/BarSettings.h"
 #include "ui/Shape.h"
 
 namespace tav::config {
@@ -24,9 +23,6 @@ constexpr int SlideDistance = 800;
 
 constexpr int RowPitch = 840;
 constexpr int RowHeight = 735;
-
-// The text of the running language: English exactly when the locale language is English.
-inline std::string Text(const char* english, const char* spanish) { return IsEnglish() ? english : spanish; }
 
 inline FontSpec SegoeUi(double points) { return {"Segoe UI", points}; }
 

@@ -37,7 +37,7 @@ void FrmConfig::WireFontChoice() {
 
 void FrmConfig::FontChosen() {
     const int index = cboFont.ListIndex();
-    BarSettings.IconFontIndex = index;
+    State().BarSettings.IconFontIndex = index;
     if (index >= 0 && index < CustomIconFont) {
         SetIconFont({cboFont.List(index), 0, false, true});
     } else if (index == CustomIconFont) {
@@ -87,7 +87,7 @@ void FrmConfig::ShowIconFontOnBar() {
 
 void FrmConfig::eMessage() {
     Services().dialogs.Message(&Native(),
-                               config::Text("This font is not available on your computer, try another.",
+                               Text("This font is not available on your computer, try another.",
                                             "Esta fuente no está disponible en su equipo, intente otra."),
                                "Tavolin", MessageIcon::Warning);
     ForgetClicks();

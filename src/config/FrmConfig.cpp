@@ -87,7 +87,7 @@ void FrmConfig::BuildRows() {
         glyph.Move(10, top + 10, 345, 345);
         glyph.SetBackColor(GlyphBoxColor);
         glyph.SetMaxLength(1);
-        glyph.SetFont(IconFontFor(0, 12.75));
+        glyph.SetFont(FirstIconFont(12.75));
         TextBox& name = txtNombre[i];
         MakeBox(name, 420, top + 10, 2825, 345);
         name.SetMaxLength(i == 0 ? 14 : 12);
@@ -150,7 +150,7 @@ void FrmConfig::BuildPopups() {
     List1.Move(480, 360, 3975, 2550);
     List1.SetForeColor(White);
     List1.SetBackColor(DesignBackColor);
-    List1.SetFont(IconFontFor(0, 27.75));
+    List1.SetFont(FirstIconFont(27.75));
     List1.SetColumns(5);
     List1.SetVisible(false);
     frmeOut.Move(4440, 360, 375, 435);
@@ -169,8 +169,8 @@ void FrmConfig::BuildPower() {
 }
 
 void FrmConfig::Load() {
-    const BarSettingsRecord& s = BarSettings;
-    leftEdge_ = IsLeftBar();
+    const BarSettingsRecord& s = State().BarSettings;
+    leftEdge_ = State().IsLeftBar();
     eLoad_Names();
     NameEditArmed = FolderEditArmed = GlyphEditArmed = false;
     // Beside their places on the bar's side; on the left the option grid starts a step further out and
@@ -195,11 +195,11 @@ void FrmConfig::Load() {
     frmeBig3.SetTop(screenHeight - 975);
     const int sideX = leftEdge_ ? 5160 : 0;
     lnSide.SetPoints(sideX, 0, sideX, Height());
-    if (!leftEdge_) SetLeft(static_cast<int>(ScreenWidth) - Width());
+    if (!leftEdge_) SetLeft(static_cast<int>(State().ScreenWidth) - Width());
     Label[ClockOption].SetBackColor(Rgb(10, 10, 10));
     lblColor[0].SetBackColor(Rgb(47, 24, 1));
     lblColor[1].SetBackColor(Rgb(78, 0, 0));
-    const FontSpec glyphFont = IconFontFor(s.IconFontIndex, 12.75);
+    const FontSpec glyphFont = IconFontFor(s.IconFontIndex, s.IconFontName, 12.75);
     for (int i = 0; i < TileCount; ++i) {
         txtNombre[i].SetText(s.TileName[i]);
         lblFolder[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
@@ -217,8 +217,8 @@ void FrmConfig::Load() {
     cboFont.SetListIndex(index);
     FontChosen();
     eSize();
-    BarSettings.OpenSpeed = std::clamp(BarSettings.OpenSpeed, 100, 1000);
-    if (SmallScreen == 1) {
+    State().BarSettings.OpenSpeed = std::clamp(State().BarSettings.OpenSpeed, 100, 1000);
+    if (State().SmallScreen == 1) {
         Label[CountDown].SetEnabled(false);
         Label[CountUp].SetEnabled(false);
     }
@@ -231,7 +231,7 @@ void FrmConfig::Load() {
 }
 
 void FrmConfig::eLoad_Names() {
-    if (!IsEnglish()) return;
+    if (!State().IsEnglish()) return;
     lblTitle.SetCaption("Configuration");
     const char* colours[] = {"All", "Only", "Fond"};
     for (int n = 0; n < 3; ++n) lblColor[n].SetCaption(colours[n]);
@@ -244,7 +244,7 @@ void FrmConfig::eLoad_Names() {
 }
 
 void FrmConfig::eExe() {
-    BarSettingsRecord& s = BarSettings;
+    BarSettingsRecord& s = State().BarSettings;
     for (int i = 0; i < TileCount; ++i) {
         s.TileName[i] = txtNombre[i].Text();
         s.TileColor[i] = static_cast<std::int32_t>(lblFolder[i].ForeColor());
@@ -254,12 +254,12 @@ void FrmConfig::eExe() {
     if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
-    savedText_ = SaveSettings(Services());
+    savedText_ = SaveSettings(Services(), State());
     ForgetClicks();
 }
 
 void FrmConfig::eSize() {
-    const int count = BarSettings.ElementCount;
+    const int count = State().BarSettings.ElementCount;
     for (int i = 0; i < TileCount; ++i) {
         const bool shown = i <= count;
         lblFolder[i].SetVisible(shown);

@@ -203,6 +203,12 @@ private:
     // while the box is up, so the close watcher sleeps meanwhile.)
     void ForgetClicks();
 
+    SharedState& State() const { return app_.State(); }
+    // The text of the running language: English exactly when the locale language is English.
+    std::string Text(const char* english, const char* spanish) const {
+        return State().IsEnglish() ? english : spanish;
+    }
+
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;

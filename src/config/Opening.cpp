@@ -41,7 +41,7 @@ void FrmConfig::GrowWidth() {
     const bool done = Width() >= OpenWidth;
     const int width = done ? OpenWidth : Width() + WidthStep;
     // One move: the window never reaches past the screen edge between the two.
-    Move(leftEdge_ ? Left() : static_cast<int>(ScreenWidth) - width, Top(), width, Height());
+    Move(leftEdge_ ? Left() : static_cast<int>(State().ScreenWidth) - width, Top(), width, Height());
     if (done) tmrOpen.SetEnabled(false);
 }
 
@@ -63,7 +63,7 @@ void FrmConfig::WatchClicks() {
     const PointPx p = input.CursorPos();
     const ButtonReading left = input.LeftButton();
     const bool beside = leftEdge_ ? p.x >= OpenWidthPx - 1
-                                  : p.x < static_cast<int>(ScreenWidth) / TwipsPerPixel - OpenWidthPx;
+                                  : p.x < static_cast<int>(State().ScreenWidth) / TwipsPerPixel - OpenWidthPx;
     if (left.downNow) {
         if (!clickHeld_) pressedBeside_ = beside;
         clickHeld_ = true;

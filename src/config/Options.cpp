@@ -84,7 +84,7 @@ void FrmConfig::OptionTip(int index) {
 }
 
 void FrmConfig::OptionClick(int index) {
-    BarSettingsRecord& s = BarSettings;
+    BarSettingsRecord& s = State().BarSettings;
     cboFont.SetVisible(false);
     frmeOut.SetVisible(false);
     frmeFont.SetVisible(false);
@@ -118,7 +118,7 @@ void FrmConfig::OptionClick(int index) {
             eExe();
             break;
         case SideOption:
-            s.BarSide = IsLeftBar() ? 0 : 1;
+            s.BarSide = State().IsLeftBar() ? 0 : 1;
             ShowSide();
             eExe();
             break;
@@ -153,30 +153,30 @@ void FrmConfig::OptionClick(int index) {
 }
 
 void FrmConfig::ShowOpenMode() {
-    Label[OpenModeOption].SetCaption(BarSettings.OpenMode == 0 ? Text("Move cursor", "Mover cursor")
+    Label[OpenModeOption].SetCaption(State().BarSettings.OpenMode == 0 ? Text("Move cursor", "Mover cursor")
                                                                : Text("Click", "Hacer clic"));
 }
 
-void FrmConfig::ShowClock() { Label[ClockOption].SetCaption(BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
+void FrmConfig::ShowClock() { Label[ClockOption].SetCaption(State().BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
 
 void FrmConfig::ShowSide() {
-    Label[SideOption].SetCaption(IsLeftBar() ? Text("Left", "Izquierda") : Text("Right", "Derecha"));
+    Label[SideOption].SetCaption(State().IsLeftBar() ? Text("Left", "Izquierda") : Text("Right", "Derecha"));
 }
 
-void FrmConfig::ShowCount() { Label[CountOption].SetCaption(std::to_string(BarSettings.ElementCount + 1)); }
+void FrmConfig::ShowCount() { Label[CountOption].SetCaption(std::to_string(State().BarSettings.ElementCount + 1)); }
 
 void FrmConfig::ShowSpeed() {
-    Label[SpeedOption].SetCaption(SpeedText(BarSettings.OpenSpeed, Services().locale.DecimalSeparator()));
+    Label[SpeedOption].SetCaption(SpeedText(State().BarSettings.OpenSpeed, Services().locale.DecimalSeparator()));
 }
 
 void FrmConfig::ShowStartup() {
-    Label[StartupOption].SetCaption(BarSettings.StartWithWindows != 0 ? Text("Yes", "Sí") : "No");
+    Label[StartupOption].SetCaption(State().BarSettings.StartWithWindows != 0 ? Text("Yes", "Sí") : "No");
 }
 
 // A shortcut that cannot be made or removed puts the option back, so "Yes" always has its shortcut.
 void FrmConfig::eStart() {
     Platform& os = Services();
-    BarSettingsRecord& s = BarSettings;
+    BarSettingsRecord& s = State().BarSettings;
     // The Startup folder as the system reports it: profiles need not live in "C:\Users\<name>".
     const std::optional<std::string> folder = os.system.StartupFolder();
     bool done = false;

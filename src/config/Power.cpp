@@ -4,8 +4,6 @@
 
 namespace tav {
 
-using config::Text;
-
 void FrmConfig::WirePower() {
     for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {
         WirePressLook(lblShut_down[i]);

@@ -31,35 +31,27 @@ struct BarSettingsRecord {
     friend bool operator==(const BarSettingsRecord&, const BarSettingsRecord&) = default;
 };
 
-// The one settings record of the process and the shared values beside it that are not saved.
-// They live for the whole process on the user-interface thread, which alone touches them.
-inline BarSettingsRecord BarSettings;
-inline std::string UiLanguage;
-inline double WindowsVersion = 0;
-inline std::string UserName;
-inline Color BarBackColor = 0;
-inline int SmallScreen = 0;
-inline float ScreenWidth = 0;   // twips
-inline float ScreenHeight = 0;  // twips
-
-// English texts are shown exactly when the locale language is English.
-inline bool IsEnglish() { return UiLanguage == "ENGLISH"; }
-
 // The bar's screen edge: 0 is the right edge and any other value the left one, as the settings window
 // shows and switches it.
 inline bool IsLeftSide(std::int32_t barSide) { return barSide != 0; }
-inline bool IsLeftBar() { return IsLeftSide(BarSettings.BarSide); }
 
-// Back to the state of a fresh process (for a new run in the same process, as tests do).
-inline void ResetSettingsGlobals() {
-    BarSettings = {};
-    UiLanguage.clear();
-    WindowsVersion = 0;
-    UserName.clear();
-    BarBackColor = 0;
-    SmallScreen = 0;
-    ScreenWidth = 0;
-    ScreenHeight = 0;
-}
+// The one settings record of the process and the shared values beside it that are not saved. The
+// application owns the one instance and hands it to the windows by reference, so a change the
+// settings window makes is what the edge watcher reads on its next tick. Only the user-interface
+// thread touches it.
+struct SharedState {
+    BarSettingsRecord BarSettings;
+    std::string UiLanguage;
+    double WindowsVersion = 0;
+    std::string UserName;
+    Color BarBackColor = 0;
+    int SmallScreen = 0;
+    float ScreenWidth = 0;   // twips
+    float ScreenHeight = 0;  // twips
+
+    // English texts are shown exactly when the locale language is English.
+    bool IsEnglish() const { return UiLanguage == "ENGLISH"; }
+    bool IsLeftBar() const { return IsLeftSide(BarSettings.BarSide); }
+};
 
 }  // namespace tav

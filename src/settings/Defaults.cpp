@@ -46,30 +46,32 @@ constexpr TileTable DocumentsSpanish{{{nullptr, ""},
 
 int DefaultOpenMode(double windowsVersion) { return windowsVersion >= 6.2 ? 1 : 0; }
 
-void ApplyEarlyDefaults() {
-    BarSettings.OpenMode = DefaultOpenMode(WindowsVersion);
-    BarSettings.ElementCount = 4;
-    BarSettings.OpenSpeed = 300;
+void ApplyEarlyDefaults(SharedState& state) {
+    BarSettingsRecord& s = state.BarSettings;
+    s.OpenMode = DefaultOpenMode(state.WindowsVersion);
+    s.ElementCount = 4;
+    s.OpenSpeed = 300;
 }
 
-void ApplyTileAndColorDefaults() {
-    const bool users = WindowsVersion >= 6.0;
-    const TileTable& table = users ? (IsEnglish() ? UsersEnglish : UsersSpanish)
-                                   : (IsEnglish() ? DocumentsEnglish : DocumentsSpanish);
-    const std::string profile = (users ? "C:\\Users\\" : "C:\\Documents and Settings\\") + UserName;
+void ApplyTileAndColorDefaults(SharedState& state) {
+    BarSettingsRecord& s = state.BarSettings;
+    const bool users = state.WindowsVersion >= 6.0;
+    const TileTable& table = users ? (state.IsEnglish() ? UsersEnglish : UsersSpanish)
+                                   : (state.IsEnglish() ? DocumentsEnglish : DocumentsSpanish);
+    const std::string profile = (users ? "C:\\Users\\" : "C:\\Documents and Settings\\") + state.UserName;
     for (int i = 0; i < TileCount; ++i) {
         const TileDefault& tile = table[i];
         const std::string folder = tile.folder;
-        BarSettings.TileName[i] = tile.name ? tile.name : UserName;
-        BarSettings.TileFolder[i] = folder.starts_with("C:") ? folder : profile + folder;
-        BarSettings.TileGlyph[i] = "Ì";
-        BarSettings.TileColor[i] = DefaultTileColor;
+        s.TileName[i] = tile.name ? tile.name : state.UserName;
+        s.TileFolder[i] = folder.starts_with("C:") ? folder : profile + folder;
+        s.TileGlyph[i] = "Ì";
+        s.TileColor[i] = DefaultTileColor;
     }
-    BarSettings.ConfigBackColor = DefaultConfigBackColor;
-    BarSettings.IconFontIndex = 0;
-    BarSettings.IconFontName = "Webdings";
-    BarSettings.ClockFormat = 0;
-    BarSettings.LogoColor = DefaultLogoColor;
+    s.ConfigBackColor = DefaultConfigBackColor;
+    s.IconFontIndex = 0;
+    s.IconFontName = "Webdings";
+    s.ClockFormat = 0;
+    s.LogoColor = DefaultLogoColor;
 }
 
 }  // namespace tav

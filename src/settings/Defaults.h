@@ -3,6 +3,8 @@
 
 namespace tav {
 
+struct SharedState;
+
 // The colours of a new installation. A colour the settings file holds outside 0x00000000..0x00FFFFFF
 // counts as the one of its slot.
 inline constexpr std::int32_t DefaultTileColor = 0x00FFFFFF;
@@ -13,8 +15,8 @@ inline constexpr std::int32_t DefaultLogoColor = 0x00F0781E;
 int DefaultOpenMode(double windowsVersion);
 
 // Assigned before the settings file is read for the first time.
-void ApplyEarlyDefaults();
+void ApplyEarlyDefaults(SharedState& state);
 // Tile captions and folders by Windows version and language, fonts, clock and colours.
-void ApplyTileAndColorDefaults();
+void ApplyTileAndColorDefaults(SharedState& state);
 
 }  // namespace tav

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "platform/Canvas.h"
-#include "settings/BarSettings.h"
 
 namespace tav {
 
@@ -11,12 +11,15 @@ namespace tav {
 inline constexpr std::array<const char*, 4> SymbolIconFonts{"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3"};
 inline constexpr int CustomIconFont = 4;
 
-// The icon font of an index at a size; any index outside 0-4 gives the first. A face that is not
-// installed is substituted by the system.
-inline FontSpec IconFontFor(int index, double points) {
-    if (index == CustomIconFont) return {BarSettings.IconFontName, points};
+// The icon font of an index at a size, the font named `customName` for index 4; any index outside
+// 0-4 gives the first. A face that is not installed is substituted by the system.
+inline FontSpec IconFontFor(int index, const std::string& customName, double points) {
+    if (index == CustomIconFont) return {customName, points};
     const bool known = index >= 0 && index < CustomIconFont;
     return {SymbolIconFonts[static_cast<std::size_t>(known ? index : 0)], points, false, true};
 }
+
+// The first icon font, which every glyph starts in before the settings are applied.
+inline FontSpec FirstIconFont(double points) { return IconFontFor(0, {}, points); }
 
 }  // namespace tav

@@ -128,14 +128,14 @@ void SettleKilledSave(Files& files) {
     (void)files.Remove(temporary);
 }
 
-ReadOutcome ReadSettingsFile(Files& files, Locale& locale) {
+ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state) {
     iFound1(files);
     const auto bytes = files.Read(SettingsFilePath(files));
     if (!bytes) return ReadOutcome::NoFile;
-    return ParseSettings(*bytes, locale, BarSettings);
+    return ParseSettings(*bytes, locale, state.WindowsVersion, state.BarSettings);
 }
 
-ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& s) {
+ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windowsVersion, BarSettingsRecord& s) {
     const LineReader file(bytes, locale);
     for (int i = 0; i < TileCount; ++i) s.TileName[i] = file.Text(1 + i);
     for (int i = 0; i < TileCount; ++i) s.TileFolder[i] = file.Text(8 + i);
@@ -161,14 +161,14 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRec
     const auto startWithWindows = file.Strict(38, std::numeric_limits<std::int16_t>::min(),
                                               std::numeric_limits<std::int16_t>::max());
     if (!startWithWindows) {
-        s.OpenMode = DefaultOpenMode(WindowsVersion);
+        s.OpenMode = DefaultOpenMode(windowsVersion);
         return ReadOutcome::StoppedAtLine38;
     }
     s.StartWithWindows = static_cast<std::int16_t>(*startWithWindows);
     // A whole number is a colour, if perhaps one out of range; only a line that holds none ends the reading.
     const auto logoColor = file.Strict(39, -LargestExactWhole, LargestExactWhole);
     if (!logoColor) {
-        s.OpenMode = DefaultOpenMode(WindowsVersion);
+        s.OpenMode = DefaultOpenMode(windowsVersion);
         return ReadOutcome::StoppedAtLine39;
     }
     s.LogoColor = ColorOr(*logoColor, DefaultLogoColor);
@@ -209,16 +209,16 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     return std::string(Utf8Mark) + all;
 }
 
-WriteResult WriteSettingsFile(Files& files, Locale& locale) {
-    return files.WriteReplacing(SettingsFilePath(files), SettingsText(BarSettings, locale));
+WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRecord& settings) {
+    return files.WriteReplacing(SettingsFilePath(files), SettingsText(settings, locale));
 }
 
-std::string SaveSettings(Platform& platform) {
-    std::string text = SettingsText(BarSettings, platform.locale);
+std::string SaveSettings(Platform& platform, const SharedState& state) {
+    std::string text = SettingsText(state.BarSettings, platform.locale);
     const WriteResult result = platform.files.WriteReplacing(SettingsFilePath(platform.files), text);
     if (result == WriteResult::Written) return text;
     const std::string folder = platform.files.ProgramFolder();
-    const bool english = IsEnglish();
+    const bool english = state.IsEnglish();
     std::string message;
     if (result == WriteResult::DiskFull) {
         message = english ? "Unable to save configuration, the disk of '" + folder + "' is full."

@@ -35,20 +35,20 @@ enum class ReadOutcome {
     StoppedAtLine39, // lines 1-38 were taken
 };
 
-// Reads the settings file into BarSettings.
-ReadOutcome ReadSettingsFile(Files& files, Locale& locale);
+// Reads the settings file into the state's BarSettings.
+ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state);
 // Takes the lines of a settings file into `settings`: ANSI bytes, or UTF-8 as a file saved by hand
-// may be.
-ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, BarSettingsRecord& settings);
+// may be. A file cut short takes the opening mode of `windowsVersion`.
+ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windowsVersion, BarSettingsRecord& settings);
 
 // The whole file for `settings`: 39 lines, each ended by CR LF, in the ANSI code page; or, when
 // some text has no exact form there, in UTF-8 after the byte-order mark.
 std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
 
-// Replaces the settings file with BarSettings in one step.
-WriteResult WriteSettingsFile(Files& files, Locale& locale);
-// Writes BarSettings to the settings file; a failure is told to the user. Gives the file's text,
-// also when it could not be written.
-std::string SaveSettings(Platform& platform);
+// Replaces the settings file with `settings` in one step.
+WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRecord& settings);
+// Writes the state's BarSettings to the settings file; a failure is told to the user in the state's
+// language. Gives the file's text, also when it could not be written.
+std::string SaveSettings(Platform& platform, const SharedState& state);
 
 }  // namespace tav

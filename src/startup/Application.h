@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "settings/BarSettings.h"
 
 namespace tav {
 
@@ -21,6 +22,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     Platform& Services() const { return platform_; }
+    // The settings and the values every window shares; one instance for the application's life.
+    SharedState& State() { return state_; }
 
     // Opens the first window of the process, the start-up screen.
     void Start();
@@ -52,6 +55,7 @@ private:
     void ReloadSide();
 
     Platform& platform_;
+    SharedState state_;
     std::unique_ptr<FrmInicio> inicio_;
     std::unique_ptr<FrmSide> side_;
     std::unique_ptr<FrmDate> date_;

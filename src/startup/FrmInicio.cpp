@@ -136,13 +136,13 @@ FrmInicio::FrmInicio(Application& app)
 void FrmInicio::Load() {
     SetBackColor(FormBackColor);
     lnGo.SetBorderColor(ProgressColor);
-    BarSettings.ReservedSetting = 0;
+    State().BarSettings.ReservedSetting = 0;
     FontMissing = false;
     DownloadStarted = false;
     frmePuntero.SetBackColor(BackColor());
     frmeInfo.SetBackColor(BackColor());
-    WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());
-    UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));
+    State().WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());
+    State().UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));
     // The font beside the program counts as installed, so it is added before the check.
     AddShippedFont();
     if (Services().fonts.ResolvedFace(lblDemo.Font()) != FontFace) FontMissing = true;

@@ -60,6 +60,8 @@ private:
     void Reboot();
     void Close();
 
+    SharedState& State() const { return app_.State(); }
+
     Application& app_;
 };
 

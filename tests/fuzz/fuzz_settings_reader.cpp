@@ -11,6 +11,9 @@
 
 namespace {
 
+// Only a file cut short depends on it, through its opening mode.
+constexpr double WindowsVersion = 10.0;
+
 // Bytes pass through unchanged, like a single-byte code page that maps every byte.
 class ByteLocale final : public tav::Locale {
 public:
@@ -29,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
     tav::BarSettingsRecord first;
-    (void)tav::ParseSettings(input, locale, first);
+    (void)tav::ParseSettings(input, locale, WindowsVersion, first);
     // Whatever the file holds, the numbers with a range are read into it.
     auto isColor = [](std::int32_t value) { return value >= 0 && value <= 0x00FFFFFF; };
     for (const std::int32_t color : first.TileColor) {
@@ -55,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (first.TileName[0].substr(0, mark.size()) == mark) first.TileName[0].erase(0, mark.size());
 
     tav::BarSettingsRecord second;
-    if (tav::ParseSettings(tav::SettingsText(first, locale), locale, second) != tav::ReadOutcome::Complete) std::abort();
+    if (tav::ParseSettings(tav::SettingsText(first, locale), locale, WindowsVersion, second) != tav::ReadOutcome::Complete) std::abort();
 
     const std::string written = tav::SettingsText(second, locale);
     if (tav::SplitLines(written).size() != 39) std::abort();
     tav::BarSettingsRecord third;
-    if (tav::ParseSettings(written, locale, third) != tav::ReadOutcome::Complete) std::abort();
+    if (tav::ParseSettings(written, locale, WindowsVersion, third) != tav::ReadOutcome::Complete) std::abort();
     if (!(third == second) || tav::SettingsText(third, locale) != written) std::abort();
     return 0;
 }

@@ -16,16 +16,17 @@ namespace {
 const char* const ProgramFile = "C:\\Tavolin\\Tavolin3.txt";
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 
-// The settings the reader holds before it reads: the defaults of the bar's load on Windows 10.
-BarSettingsRecord Before() {
-    ResetSettingsGlobals();
-    WindowsVersion = 10.0;
-    UiLanguage = "ENGLISH";
-    UserName = "ana";
-    ApplyEarlyDefaults();
-    ApplyTileAndColorDefaults();
-    return BarSettings;
+// The state the reader reads into: the defaults of the bar's load on an English Windows 10.
+SharedState BeforeReading() {
+    SharedState state;
+    state.WindowsVersion = 10.0;
+    state.UiLanguage = "ENGLISH";
+    state.UserName = "ana";
+    ApplyEarlyDefaults(state);
+    ApplyTileAndColorDefaults(state);
+    return state;
 }
+BarSettingsRecord Before() { return BeforeReading().BarSettings; }
 
 // A complete file that differs from the defaults wherever a kept value would show.
 BarSettingsRecord Saved() {
@@ -254,16 +255,17 @@ TEST_F(BadSettingsInputTest, TheReaderTakesFromEachBadFileWhatItsLineRulesGive) 
         SCOPED_TRACE(file.what);
         fake::FakePlatform fp;
         fp.files.WriteFile(ProgramFile, file.bytes(fp.locale));
-        const BarSettingsRecord before = Before();
+        SharedState reading = BeforeReading();
         BarSettingsRecord expected = Saved();
-        file.expect(expected, before);
-        EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), file.outcome);
-        EXPECT_TRUE(BarSettings == expected);
+        file.expect(expected, reading.BarSettings);
+        EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, reading), file.outcome);
+        const BarSettingsRecord& read = reading.BarSettings;
+        EXPECT_TRUE(read == expected);
         // A few fields by name, so that a failure shows where the record differs.
-        EXPECT_EQ(BarSettings.TileName[0].size(), expected.TileName[0].size());
-        EXPECT_EQ(BarSettings.OpenSpeed, expected.OpenSpeed);
-        EXPECT_EQ(BarSettings.ElementCount, expected.ElementCount);
-        EXPECT_EQ(BarSettings.LogoColor, expected.LogoColor);
+        EXPECT_EQ(read.TileName[0].size(), expected.TileName[0].size());
+        EXPECT_EQ(read.OpenSpeed, expected.OpenSpeed);
+        EXPECT_EQ(read.ElementCount, expected.ElementCount);
+        EXPECT_EQ(read.LogoColor, expected.LogoColor);
     }
 }
 
@@ -274,11 +276,10 @@ TEST_F(BadSettingsInputTest, TheBarLoadsFromEachBadFileOpensClosesAndLeavesTheFi
         fp.windows.SetScreenSize({Wpx, Hpx});
         const std::string bytes = file.bytes(fp.locale);
         fp.files.WriteFile(ProgramFile, bytes);
-        ResetSettingsGlobals();
-        WindowsVersion = 10.0;
-        UiLanguage = "ENGLISH";
         fp.input.SetCursor({Wpx / 2, Hpx / 2});
         Application application(fp.platform());
+        application.State().WindowsVersion = 10.0;
+        application.State().UiLanguage = "ENGLISH";
         FrmSide& bar = application.LoadSide();
         fp.timers.Advance(250);
         EXPECT_EQ(bar.frmeBar.Height(), file.tilesPage);
@@ -308,7 +309,6 @@ TEST_F(BadSettingsInputTest, TheBarLoadsFromEachBadFileOpensClosesAndLeavesTheFi
 // Where the settings file should be there is something that cannot be read as one.
 TEST_F(BadSettingsInputTest, AFolderNamedLikeTheSettingsFileCountsAsNoFileAndStays) {
     os.files.MakeFolder(ProgramFile);
-    ResetSettingsGlobals();
     WindowsVersion = 10.0;
     UiLanguage = "ENGLISH";
     FrmSide& bar = app.LoadSide();
@@ -323,7 +323,6 @@ TEST_F(BadSettingsInputTest, AReadOnlySettingsFileIsReadAsAnyOther) {
     fake::FakeLocale locale;
     os.files.WriteFile(ProgramFile, SettingsText(Saved(), locale));
     os.files.SetReadOnly(ProgramFile);
-    ResetSettingsGlobals();
     WindowsVersion = 10.0;
     UiLanguage = "ENGLISH";
     FrmSide& bar = app.LoadSide();

@@ -15,6 +15,15 @@
 namespace tav {
 
 enum Side : int { RightBar = 0, LeftBar = 1 };
+
+// The settings a fresh installation on Windows 10 starts from, in Spanish for a user without a name.
+inline BarSettingsRecord Windows10Defaults() {
+    SharedState fresh;
+    fresh.WindowsVersion = 10.0;
+    ApplyEarlyDefaults(fresh);
+    ApplyTileAndColorDefaults(fresh);
+    return fresh.BarSettings;
+}
 enum Mode : int { MoveCursor = 0, ClickMode = 1 };
 
 class BarTest : public ::testing::Test {
@@ -25,25 +34,19 @@ public:
     static constexpr int ClosedWidth = 1;
 
 protected:
-    BarTest() {
-        ResetSettingsGlobals();
-        os.windows.SetScreenSize({Wpx, Hpx});
-    }
+    BarTest() { os.windows.SetScreenSize({Wpx, Hpx}); }
 
     // Writes a settings file with the side, the opening mode, the corner rest time and one folder per
     // tile ("C:\Tiles\N"), loads the bar with the pointer at `pointer` (the middle of the screen unless
     // told) and, when `settle`, lets the first ticks close it.
     FrmSide& LoadBar(int side, int mode, bool settle = true, int openSpeed = 300,
                      PointPx pointer = {Wpx / 2, Hpx / 2}) {
-        WindowsVersion = 10.0;
-        ApplyEarlyDefaults();
-        ApplyTileAndColorDefaults();
-        BarSettings.BarSide = side;
-        BarSettings.OpenMode = mode;
-        BarSettings.OpenSpeed = openSpeed;
-        for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
-        os.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", SettingsText(BarSettings, os.locale));
-        ResetSettingsGlobals();
+        BarSettingsRecord record = Windows10Defaults();
+        record.BarSide = side;
+        record.OpenMode = mode;
+        record.OpenSpeed = openSpeed;
+        for (int i = 0; i < TileCount; ++i) record.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
+        os.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", SettingsText(record, os.locale));
         WindowsVersion = 10.0;
         side_ = side;
         os.input.SetCursor(pointer);
@@ -87,6 +90,11 @@ protected:
 
     fake::FakePlatform os;
     Application app{os.platform()};
+    // The application's shared state, under the names the windows use.
+    SharedState& state = app.State();
+    BarSettingsRecord& BarSettings = state.BarSettings;
+    double& WindowsVersion = state.WindowsVersion;
+    std::string& UiLanguage = state.UiLanguage;
 
 private:
     FrmSide* bar_ = nullptr;

@@ -22,14 +22,9 @@ public:
 protected:
     // The settings the tests start from: the defaults of a Windows 10 system, with one folder per tile.
     static BarSettingsRecord DefaultRecord(int side) {
-        ResetSettingsGlobals();
-        WindowsVersion = 10.0;
-        ApplyEarlyDefaults();
-        ApplyTileAndColorDefaults();
-        BarSettings.BarSide = side;
-        for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
-        BarSettingsRecord record = BarSettings;
-        ResetSettingsGlobals();
+        BarSettingsRecord record = Windows10Defaults();
+        record.BarSide = side;
+        for (int i = 0; i < TileCount; ++i) record.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
         return record;
     }
 
@@ -44,7 +39,6 @@ protected:
         return OpenWithFile(side, language);
     }
     FrmConfig& OpenWithFile(int side, Language language) {
-        ResetSettingsGlobals();
         WindowsVersion = 10.0;
         UiLanguage = language == English ? "ENGLISH" : "SPANISH";
         side_ = side;

@@ -44,12 +44,13 @@ TEST(Defaults, TileCaptionsAndFoldersFollowTheWindowsVersionAndTheLanguage) {
           "C:\\", "C:\\"}},
     };
     for (const auto& c : cases) {
-        ResetSettingsGlobals();
-        WindowsVersion = c.version;
-        UiLanguage = c.language;
-        UserName = c.user;
-        ApplyEarlyDefaults();
-        ApplyTileAndColorDefaults();
+        SharedState state;
+        state.WindowsVersion = c.version;
+        state.UiLanguage = c.language;
+        state.UserName = c.user;
+        ApplyEarlyDefaults(state);
+        ApplyTileAndColorDefaults(state);
+        const BarSettingsRecord& BarSettings = state.BarSettings;
         SCOPED_TRACE(std::to_string(c.version) + " " + c.language);
         EXPECT_EQ(BarSettings.OpenMode, c.openMode);
         for (int i = 0; i < TileCount; ++i) {

@@ -25,7 +25,6 @@ constexpr int ScreenHeightTw = Screen.height * TwipsPerPixel;
 class FrmDateTest : public ::testing::Test {
 protected:
     FrmDateTest() {
-        ResetSettingsGlobals();
         // What the bar's load leaves for the panel.
         UiLanguage = "ENGLISH";
         BarBackColor = Rgb(17, 17, 17);
@@ -43,6 +42,13 @@ protected:
 
     fake::FakePlatform fp;
     Application app{fp.platform()};
+    // The application's shared state, under the names the windows use.
+    SharedState& state = app.State();
+    BarSettingsRecord& BarSettings = state.BarSettings;
+    std::string& UiLanguage = state.UiLanguage;
+    Color& BarBackColor = state.BarBackColor;
+    float& ScreenWidth = state.ScreenWidth;
+    float& ScreenHeight = state.ScreenHeight;
 };
 
 TEST_F(FrmDateTest, LoadsHiddenTopMostWithTheBarsBackgroundAndTheFonts) {

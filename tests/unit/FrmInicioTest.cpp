@@ -32,8 +32,6 @@ constexpr int TickMs = 10;
 
 class FrmInicioTest : public ::testing::Test {
 protected:
-    FrmInicioTest() { ResetSettingsGlobals(); }
-
     FrmInicio& Start() {
         app.Start();
         return *app.Inicio();
@@ -54,6 +52,7 @@ protected:
 
     fake::FakePlatform os;
     Application app{os.platform()};
+    BarSettingsRecord& BarSettings = app.State().BarSettings;
 };
 
 TEST_F(FrmInicioTest, OpensCentredAsTheFirstWindow) {
@@ -84,9 +83,9 @@ TEST_F(FrmInicioTest, ReadsTheWindowsVersionAsMajorPointMinorWhateverTheLocale) 
         fresh.system.version = c.reported;
         fresh.locale.decimalSeparator = c.decimalSeparator;
         Application application(fresh.platform());
-        WindowsVersion = -1;
+        application.State().WindowsVersion = -1;
         application.Start();
-        EXPECT_DOUBLE_EQ(WindowsVersion, c.expected)
+        EXPECT_DOUBLE_EQ(application.State().WindowsVersion, c.expected)
             << (c.reported ? std::to_string(c.reported->major) + "." + std::to_string(c.reported->minor) : "failed");
     }
 }
@@ -105,9 +104,9 @@ TEST_F(FrmInicioTest, TakesTheLanguageNameInUpperCase) {
         fake::FakePlatform fresh;
         fresh.locale.englishLanguageName = c.reported;
         Application application(fresh.platform());
-        UiLanguage = "stale";
+        application.State().UiLanguage = "stale";
         application.Start();
-        EXPECT_EQ(UiLanguage, c.expected) << c.reported.value_or("(failed)");
+        EXPECT_EQ(application.State().UiLanguage, c.expected) << c.reported.value_or("(failed)");
     }
 }
 
@@ -305,7 +304,6 @@ struct OpenRequestCase {
 TEST_F(FrmInicioTest, ASecondStartBringsTheScreenToTheFront) {
     for (const OpenRequestCase& c : {OpenRequestCase{"during the progress line", 5},
                                      OpenRequestCase{"on the information line", 21}}) {
-        ResetSettingsGlobals();
         fake::FakePlatform fresh;
         Application application{fresh.platform()};
         application.Start();

@@ -15,27 +15,26 @@ using fake::FakePlatform;
 
 class FrmSideLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { FreshProcess(); }
+    void SetUp() override { FreshProcess(app.State()); }
 
-    // The globals as the start-up screen leaves them in a new process, before the bar's first load.
-    static void FreshProcess() {
-        ResetSettingsGlobals();
-        WindowsVersion = 10.0;
-        UiLanguage = "ENGLISH";
+    // The shared state as the start-up screen leaves it in a new process, before the bar's first load.
+    static void FreshProcess(SharedState& state) {
+        state.WindowsVersion = 10.0;
+        state.UiLanguage = "ENGLISH";
     }
 
     // A complete settings file written by the program itself, after `change` on the defaults. The
-    // load that makes the defaults leaves nothing behind: the bar loaded next meets a fresh process.
+    // load that makes the defaults runs in a process of its own: the bar loaded next meets a fresh one.
     template <class Change>
     void WriteSettings(Change change) {
+        Application scratch(fp.platform());
+        FreshProcess(scratch.State());
         {
-            Application scratch(fp.platform());
             FrmSide bar(scratch);
             bar.Load();
         }
-        change(BarSettings);
-        SaveSettings(fp.platform());
-        FreshProcess();
+        change(scratch.State().BarSettings);
+        SaveSettings(fp.platform(), scratch.State());
         fp.tray.Clear();
     }
 
@@ -44,6 +43,7 @@ protected:
 
     FakePlatform fp;
     Application app{fp.platform()};
+    const SharedState& state = app.State();
 };
 
 TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTiles) {
@@ -59,8 +59,8 @@ TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFi
     EXPECT_EQ(bar.frmeBack.Height(), bar.Height());
     EXPECT_TRUE(bar.frmeCharm.Visible());
     EXPECT_FALSE(bar.frmeBar.Visible());
-    EXPECT_EQ(SmallScreen, 0);
-    EXPECT_EQ(ScreenWidth, 19200.f);
+    EXPECT_EQ(state.SmallScreen, 0);
+    EXPECT_EQ(state.ScreenWidth, 19200.f);
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(bar.lblButton[i].Caption(), "Ì");
         EXPECT_EQ(bar.lblButton[i].Font().face, "Webdings");
@@ -73,7 +73,7 @@ TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFi
     EXPECT_EQ(bar.lblButton[StartCharm].ForeColor(), 0x00F0781Eu);
     EXPECT_EQ(bar.lblButton[StartCharm].Font().face, "Pictaro it");
     EXPECT_EQ(bar.Usuario.Caption(), "ana");
-    EXPECT_EQ(BarSettings.OpenMode, 1);
+    EXPECT_EQ(state.BarSettings.OpenMode, 1);
     EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
 }
 
@@ -84,8 +84,9 @@ TEST_F(FrmSideLoadTest, CharmCaptionsFollowTheLanguage) {
         {"english", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
     };
     for (const auto& [language, captions] : cases) {
-        UiLanguage = language;
         Application other(fp.platform());
+        FreshProcess(other.State());
+        other.State().UiLanguage = language;
         FrmSide& bar = other.LoadSide();
         for (int c = 0; c < 5; ++c) EXPECT_EQ(bar.Labels[FirstCharm + c].Caption(), captions[c]) << language;
     }
@@ -112,15 +113,16 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
         fp.windows.SetScreenSize({1280, c.heightPx});
         WriteSettings([&](BarSettingsRecord& s) { s.ElementCount = c.fileCount; });
         Application other(fp.platform());
+        FreshProcess(other.State());
         FrmSide& bar = other.LoadSide();
-        EXPECT_EQ(SmallScreen, c.smallScreen);
+        EXPECT_EQ(other.State().SmallScreen, c.smallScreen);
         EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
-        EXPECT_EQ(BarSettings.ElementCount, c.countAfterLoad);
+        EXPECT_EQ(other.State().BarSettings.ElementCount, c.countAfterLoad);
     }
 }
 
 // The tiles whose captions the open bar draws inside the tiles page.
-int TilesShown(FrmSide& bar, fake::FakeWindow& window) {
+int TilesShown(FrmSide& bar, fake::FakeWindow& window, const BarSettingsRecord& settings) {
     bar.SetWidth(1590);
     bar.SetVisible(true);
     bar.frmeCharm.SetVisible(false);
@@ -128,7 +130,7 @@ int TilesShown(FrmSide& bar, fake::FakeWindow& window) {
     const auto canvas = window.Paint();
     int shown = 0;
     for (int i = 0; i < TileCount; ++i) {
-        const auto* caption = canvas.FindText(BarSettings.TileName[i]);
+        const auto* caption = canvas.FindText(settings.TileName[i]);
         if (caption == nullptr || !caption->clip) continue;
         const RectPx& box = caption->rect;
         const RectPx& clip = *caption->clip;
@@ -150,11 +152,12 @@ TEST_F(FrmSideLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks)
             for (int i = 0; i < TileCount; ++i) s.TileName[i] = "Tile " + std::to_string(i);
         });
         Application other(fp.platform());
+        FreshProcess(other.State());
         FrmSide& bar = other.LoadSide();
-        EXPECT_EQ(SmallScreen, 0);
-        EXPECT_EQ(BarSettings.ElementCount, c.fileCount);
+        EXPECT_EQ(other.State().SmallScreen, 0);
+        EXPECT_EQ(other.State().BarSettings.ElementCount, c.fileCount);
         EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
-        EXPECT_EQ(TilesShown(bar, BarWindow()), c.fileCount + 1);
+        EXPECT_EQ(TilesShown(bar, BarWindow(), other.State().BarSettings), c.fileCount + 1);
     }
 }
 
@@ -163,6 +166,7 @@ TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
     for (const auto& [speed, interval] : cases) {
         WriteSettings([&, speed = speed](BarSettingsRecord& s) { s.OpenSpeed = speed; });
         Application other(fp.platform());
+        FreshProcess(other.State());
         EXPECT_EQ(other.LoadSide().tmrWait.Interval(), interval) << speed;
     }
 }
@@ -176,6 +180,7 @@ TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
             s.IconFontName = "Marlett";
         });
         Application other(fp.platform());
+        FreshProcess(other.State());
         EXPECT_EQ(other.LoadSide().lblButton[3].Font().face, face) << index;
     }
 }
@@ -193,6 +198,7 @@ TEST_F(FrmSideLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
 TEST_F(FrmSideLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemovedOnUnload) {
     {
         Application other(fp.platform());
+        FreshProcess(other.State());
         FrmSide& bar = other.LoadSide();
         auto& window = BarWindow();
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));

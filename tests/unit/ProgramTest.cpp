@@ -20,7 +20,6 @@ constexpr PointPx RebootButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() { ResetSettingsGlobals(); }
     fake::FakePlatform fp;
 };
 
@@ -39,7 +38,6 @@ TEST_F(ProgramTest, ASecondStartAsksTheRunningInstanceAtOnceAndEnds) {
 TEST(Program, TheFirstInstanceRemovesTheLeftoverOfAKilledSaveAndASecondStartLeavesIt) {
     const std::string leftover = "C:\\Tavolin\\Tavolin3.txt.tmp";
     for (const bool first : {true, false}) {
-        ResetSettingsGlobals();
         fake::FakePlatform fp;
         fp.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", "kept\r\n");
         fp.files.WriteFile(leftover, "half a fi");
@@ -93,7 +91,6 @@ TEST_F(ProgramTest, TheNewProcessOfARestartWaitsForTheOneThatStartedIt) {
     EXPECT_THROW(screen->Click(LeftButton, RebootButton), fake::ProcessExited);
     ASSERT_EQ(fp.shell.opens.size(), 1u);
 
-    ResetSettingsGlobals();
     fake::FakePlatform next;
     next.process.id = 8092;
     next.process.arguments = fp.shell.opens[0].Arguments();
@@ -128,7 +125,6 @@ TEST_F(ProgramTest, AnyOtherCommandLineIsAPlainStart) {
         {"this process itself", {"/restart", "4242"}},
     };
     for (const PlainStartCase& c : cases) {
-        ResetSettingsGlobals();
         fake::FakePlatform fresh;
         fresh.process.arguments = c.arguments;
         const auto application = RunTavolin(fresh.platform());

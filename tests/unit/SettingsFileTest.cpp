@@ -18,16 +18,15 @@ const char* const TemporaryFile = "C:\\Tavolin\\Tavolin3.txt.tmp";
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSettingsGlobals();
         WindowsVersion = 6.1;
         UiLanguage = "ENGLISH";
         UserName = "ana";
     }
 
-    static BarSettingsRecord Defaults() {
+    BarSettingsRecord Defaults() {
         BarSettings = {};
-        ApplyEarlyDefaults();
-        ApplyTileAndColorDefaults();
+        ApplyEarlyDefaults(state);
+        ApplyTileAndColorDefaults(state);
         return BarSettings;
     }
 
@@ -73,11 +72,17 @@ protected:
     }
 
     FakePlatform fp;
+    // The state the reader and the writer are handed, under the names the windows use.
+    SharedState state;
+    BarSettingsRecord& BarSettings = state.BarSettings;
+    double& WindowsVersion = state.WindowsVersion;
+    std::string& UiLanguage = state.UiLanguage;
+    std::string& UserName = state.UserName;
 };
 
 TEST_F(SettingsFileTest, WritesTheExampleFileOfAnEnglishWindows61User) {
     BarSettings = Defaults();
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), ExampleFile());
     EXPECT_TRUE(fp.dialogs.messages.empty());
 }
@@ -133,11 +138,11 @@ TEST_F(SettingsFileTest, TheFileIsAnsiWhereEveryLineConvertsExactlyAndElseUtf8Wi
         BarSettings = Defaults();
         c.change(BarSettings);
         const BarSettingsRecord saved = BarSettings;
-        SaveSettings(os.platform());
+        SaveSettings(os.platform(), state);
         EXPECT_EQ(os.files.ReadFile(ProgramFile), c.file);
         EXPECT_TRUE(os.dialogs.messages.empty());
         BarSettings = {};
-        EXPECT_EQ(ReadSettingsFile(os.files, os.locale), ReadOutcome::Complete);
+        EXPECT_EQ(ReadSettingsFile(os.files, os.locale, state), ReadOutcome::Complete);
         EXPECT_EQ(BarSettings, saved);
     }
 }
@@ -149,9 +154,9 @@ TEST_F(SettingsFileTest, AUtf8FileThatNeedsUtf8IsSavedBackByteForByte) {
     const std::string file = Utf8Mark + Joined(lines);
     fp.files.WriteFile(ProgramFile, file);
     BarSettings = Defaults();
-    ASSERT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    ASSERT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
     EXPECT_EQ(BarSettings.TileName[0], "\xCE\xA9mega");
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), file);
 }
 
@@ -166,10 +171,10 @@ TEST_F(SettingsFileTest, AWrittenFileReadsBackTheSameIncludingAmpersandsAndAccen
     BarSettings.StartWithWindows = 1;
     BarSettings.OpenSpeed = 700;
     const BarSettingsRecord saved = BarSettings;
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
 
     BarSettings = {};
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
     EXPECT_EQ(BarSettings, saved);
 }
 
@@ -177,7 +182,7 @@ TEST_F(SettingsFileTest, LineBreaksInsideTextFieldsBecomeSpacesSoTheFileKeepsIts
     BarSettings = Defaults();
     BarSettings.TileName[0] = "two\r\nlines";
     BarSettings.TileFolder[1] = "C:\\a\nb";
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     const auto lines = SplitLines(*fp.files.ReadFile(ProgramFile));
     ASSERT_EQ(lines.size(), 39u);
     EXPECT_EQ(lines[0], "two  lines");
@@ -198,7 +203,7 @@ TEST_F(SettingsFileTest, ReadsNumbersByTheirLineRules) {
     for (int i = 0; i < 7; ++i) text += "&\r\n";
     text += Lines({"2.5", "1", "4", "1", "1.5", "Marlett", "500", "1.5", "255"});  // lines 31-39
     fp.files.WriteFile(ProgramFile, text);
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
     const auto& s = BarSettings;
     // A number that is no colour stands for white, a tile's colour in a new installation.
     EXPECT_EQ(s.TileColor, (std::array<std::int32_t, 7>{255, 12, 16, 0, 0, 0x00FFFFFF, 7}));
@@ -219,7 +224,7 @@ TEST_F(SettingsFileTest, AnEmptyFileCountsAsPresentAndStopsAtLine38) {
     BarSettings = Defaults();
     BarSettings.StartWithWindows = 1;
     fp.files.WriteFile(ProgramFile, "");
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::StoppedAtLine38);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::StoppedAtLine38);
     EXPECT_EQ(BarSettings.TileName[0], "");
     EXPECT_EQ(BarSettings.TileColor[0], 0);
     EXPECT_EQ(BarSettings.ElementCount, 0);
@@ -234,7 +239,7 @@ TEST_F(SettingsFileTest, AnOlderFileOf31LinesKeepsTheNewerFieldsAndTheVersionsOp
     BarSettings = Defaults();
     BarSettings.LogoColor = 42;
     fp.files.WriteFile(ProgramFile, NumberedFile(31, "6"));
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::StoppedAtLine38);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::StoppedAtLine38);
     EXPECT_EQ(BarSettings.TileGlyph[0], "&");  // the ampersand step is skipped on this path
     EXPECT_EQ(BarSettings.ElementCount, 6);
     EXPECT_EQ(BarSettings.IconFontName, "");
@@ -247,7 +252,7 @@ TEST_F(SettingsFileTest, AnUnreadableLine39KeepsOnlyTheLogoColour) {
     BarSettings = Defaults();
     BarSettings.LogoColor = 42;
     fp.files.WriteFile(ProgramFile, NumberedFile(38, "1") + "blue\r\n");
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::StoppedAtLine39);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::StoppedAtLine39);
     EXPECT_EQ(BarSettings.TileGlyph[0], "&");
     EXPECT_EQ(BarSettings.StartWithWindows, 1);
     EXPECT_EQ(BarSettings.LogoColor, 42);
@@ -257,27 +262,27 @@ TEST_F(SettingsFileTest, AnUnreadableLine39KeepsOnlyTheLogoColour) {
 TEST_F(SettingsFileTest, WithNoFileAnywhereNothingIsRead) {
     BarSettings = Defaults();
     const BarSettingsRecord before = BarSettings;
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
     EXPECT_EQ(BarSettings, before);
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
 
 TEST_F(SettingsFileTest, TheOldProgramFilesCopyIsTakenOnceWithCrLfLineEnds) {
     fp.files.WriteFile(OldSettingsPath, "Old\rCaption\r\n");
-    EXPECT_NE(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_NE(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "Old\r\nCaption\r\n");
     EXPECT_EQ(BarSettings.TileName[1], "Caption");
     EXPECT_TRUE(fp.files.Exists(OldSettingsPath));
 
     fp.files.WriteFile(OldSettingsPath, "Newer\r\n");
-    (void)ReadSettingsFile(fp.files, fp.locale);
+    (void)ReadSettingsFile(fp.files, fp.locale, state);
     EXPECT_EQ(BarSettings.TileName[0], "Old");
 }
 
 TEST_F(SettingsFileTest, AFailedCopyLeavesNoPartialFile) {
     fp.files.WriteFile(OldSettingsPath, "Old\r\n");
     fp.files.DenyWrites("C:\\Tavolin");
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
 
@@ -322,7 +327,7 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhyInTheLanguageAndKeepsTheOldFileWhole)
         c.arrange(os.files);
         UiLanguage = c.language;
         BarSettings = Defaults();
-        SaveSettings(os.platform());
+        SaveSettings(os.platform(), state);
         ASSERT_EQ(os.dialogs.messages.size(), 1u);
         EXPECT_EQ(os.dialogs.messages[0].text, c.message);
         EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
@@ -336,7 +341,7 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhyInTheLanguageAndKeepsTheOldFileWhole)
 // A disk that fills up or a medium pulled out while the file is written, at every byte of it.
 TEST_F(SettingsFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileWholeAndSaysSoOnce) {
     BarSettings = Defaults();
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     const std::string previous = *fp.files.ReadFile(ProgramFile);
     BarSettings.TileName[0] = "A caption that was never saved";
     BarSettings.BarSide = 1;
@@ -348,7 +353,7 @@ TEST_F(SettingsFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileWholeAndSaysSo
         SCOPED_TRACE(n);
         fp.dialogs.messages.clear();
         fp.files.FailNextWriteAfter(n);
-        SaveSettings(fp.platform());
+        SaveSettings(fp.platform(), state);
         ASSERT_EQ(fp.files.ReadFile(ProgramFile), previous);
         ASSERT_FALSE(fp.files.Exists(TemporaryFile));
         ASSERT_EQ(fp.dialogs.messages.size(), 1u);
@@ -358,7 +363,7 @@ TEST_F(SettingsFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileWholeAndSaysSo
     }
     // The next save that goes through writes the new file.
     fp.dialogs.messages.clear();
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), next);
     EXPECT_TRUE(fp.dialogs.messages.empty());
 }
@@ -384,7 +389,7 @@ TEST_F(SettingsFileTest, ASaveThatCannotReplaceTheFileLeavesWhatIsThere) {
         c.arrange(os.files);
         const auto before = os.files.ReadFile(SettingsFilePath(os.files));
         BarSettings = Defaults();
-        SaveSettings(os.platform());
+        SaveSettings(os.platform(), state);
         EXPECT_EQ(os.dialogs.messages.size(), 1u);
         EXPECT_EQ(os.files.ReadFile(SettingsFilePath(os.files)), before);
         EXPECT_EQ(os.files.Attributes(SettingsFilePath(os.files)) == fake::FakeFiles::DirectoryAttribute, c.folder);
@@ -397,7 +402,7 @@ TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesTheWritableFileIsSavedInPla
     fp.files.DenyNewFiles("C:\\Tavolin");
     BarSettings = Defaults();
     BarSettings.TileName[0] = "Saved";
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_TRUE(fp.dialogs.messages.empty());
     EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile))[0], "Saved");
     EXPECT_FALSE(fp.files.Exists(TemporaryFile));
@@ -406,7 +411,7 @@ TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesTheWritableFileIsSavedInPla
 TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesAMissingFileCannotBeMade) {
     fp.files.DenyNewFiles("C:\\Tavolin");
     BarSettings = Defaults();
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_EQ(fp.dialogs.messages.size(), 1u);
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
@@ -416,7 +421,7 @@ TEST_F(SettingsFileTest, TheNextSaveReplacesTheTemporaryFileAKilledSaveLeft) {
     fp.files.WriteFile(ProgramFile, "old contents\r\n");
     fp.files.WriteFile(TemporaryFile, "half a fi");
     BarSettings = Defaults();
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_TRUE(fp.dialogs.messages.empty());
     EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile)).size(), 39u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fp.files.HostPath("C:\\Tavolin")),
@@ -428,12 +433,12 @@ TEST_F(SettingsFileTest, TheSearchNeverTakesTheTemporaryFileForTheSettingsFile) 
     fp.files.WriteFile(TemporaryFile, NumberedFile(39, "1"));
     BarSettings = Defaults();
     const BarSettingsRecord before = BarSettings;
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
     EXPECT_EQ(BarSettings, before);
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 
     fp.files.WriteFile(OldSettingsPath, "Old\r\n");
-    EXPECT_NE(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);
+    EXPECT_NE(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
     EXPECT_EQ(BarSettings.TileName[0], "Old");
     EXPECT_FALSE(fp.files.Exists(TemporaryFile));
 }
@@ -470,11 +475,11 @@ TEST_F(SettingsFileTest, AKilledSaveWhoseOldFileIsGoneLeavesTheNewFileOnlyWhenIt
         EXPECT_EQ(fp.files.ReadFile(ProgramFile), settings);
         EXPECT_FALSE(fp.files.Exists(TemporaryFile));
     }
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::NoFile);  // the last one was cut short
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);  // the last one was cut short
 
     fp.files.WriteFile(TemporaryFile, whole);
     SettleKilledSave(fp.files);
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
     EXPECT_EQ(BarSettings.TileName[0], "New");
 }
 
@@ -503,7 +508,7 @@ TEST_F(SettingsFileTest, AFileSavedAsUtf8ReadsAsUtf8AndAnAnsiFileAsBefore) {
         for (int line = 2; line <= 39; ++line) text += (line == 24 ? std::string("&") : "7") + "\r\n";
         fp.files.WriteFile(ProgramFile, text);
         BarSettings = Defaults();
-        EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete) << c.what;
+        EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete) << c.what;
         EXPECT_EQ(BarSettings.TileName[0], c.name) << c.what;
         EXPECT_EQ(BarSettings.TileName[1], "7") << c.what;
         EXPECT_EQ(BarSettings.TileColor[0], 7) << c.what;
@@ -516,10 +521,10 @@ TEST_F(SettingsFileTest, AUtf8FileIsSavedBackInTheAnsiForm) {
     utf8[0] = "M\xC3\xBAsica";
     fp.files.WriteFile(ProgramFile, Utf8Mark + Joined(utf8));
 
-    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale), ReadOutcome::Complete);
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
     EXPECT_EQ(BarSettings.TileName[0], "M\xC3\xBAsica");
     EXPECT_EQ(BarSettings.TileGlyph[0], "\xC3\x8C");  // "Ì" as the ANSI file gives it
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), ExampleFile(1, "M\xFAsica"));
 }
 
@@ -527,7 +532,7 @@ TEST_F(SettingsFileTest, AProgramFolderAtADriveRootUsesTheDoubledBackslash) {
     fp.files.SetProgramFolder("C:\\");
     EXPECT_EQ(SettingsFilePath(fp.files), "C:\\\\Tavolin3.txt");
     BarSettings = Defaults();
-    SaveSettings(fp.platform());
+    SaveSettings(fp.platform(), state);
     EXPECT_TRUE(fp.files.Exists("C:\\Tavolin3.txt"));
 }
 

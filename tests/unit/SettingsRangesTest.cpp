@@ -58,7 +58,7 @@ protected:
     // The bar of a new English process on Windows 10 from the file, closed after its first ticks.
     FrmSide& LoadBarFrom(const Lines& lines) {
         os.files.WriteFile(FilePath, FileText(lines));
-        ResetSettingsGlobals();
+        state = {};
         WindowsVersion = 10.0;
         UiLanguage = "ENGLISH";
         os.input.SetCursor(Wpx / 2, Hpx / 2);

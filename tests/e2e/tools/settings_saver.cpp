@@ -17,17 +17,19 @@
 
 namespace {
 
-void Choose(char which) {
+tav::BarSettingsRecord Choose(char which) {
     using namespace tav;
-    BarSettings = {};
-    WindowsVersion = 10.0;
-    UiLanguage = "ENGLISH";
-    UserName = "e2e";
-    ApplyEarlyDefaults();
-    ApplyTileAndColorDefaults();
-    BarSettings.BarSide = which == 'a' ? 0 : 1;
-    BarSettings.TileName[0] = which == 'a' ? "Old" : "New";
-    BarSettings.TileFolder[6] = "C:\\" + std::string(256 * 1024, which == 'a' ? 'A' : 'B');
+    SharedState state;
+    state.WindowsVersion = 10.0;
+    state.UiLanguage = "ENGLISH";
+    state.UserName = "e2e";
+    ApplyEarlyDefaults(state);
+    ApplyTileAndColorDefaults(state);
+    BarSettingsRecord& s = state.BarSettings;
+    s.BarSide = which == 'a' ? 0 : 1;
+    s.TileName[0] = which == 'a' ? "Old" : "New";
+    s.TileFolder[6] = "C:\\" + std::string(256 * 1024, which == 'a' ? 'A' : 'B');
+    return s;
 }
 
 }  // namespace
@@ -37,8 +39,7 @@ int wmain(int argc, wchar_t** argv) {
     tav::Win32Files files;
     tav::Win32Locale locale;
     if (mode == L"a" || mode == L"b") {
-        Choose(static_cast<char>(mode[0]));
-        switch (tav::WriteSettingsFile(files, locale)) {
+        switch (tav::WriteSettingsFile(files, locale, Choose(static_cast<char>(mode[0])))) {
         case tav::WriteResult::Written: return 0;
         case tav::WriteResult::DiskFull: return 3;
         case tav::WriteResult::Failed: return 1;
@@ -47,7 +48,6 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (mode != L"loop") return 2;
     for (char which = 'a';; which = which == 'a' ? 'b' : 'a') {
-        Choose(which);
-        (void)tav::WriteSettingsFile(files, locale);
+        (void)tav::WriteSettingsFile(files, locale, Choose(which));
     }
 }
