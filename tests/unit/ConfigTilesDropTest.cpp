@@ -34,7 +34,7 @@ TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileFolder[3], c.folder);
     EXPECT_EQ(BarSettings.TileName[3], c.tileName);
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{4, c.tileName}, {11, c.folder}}));
     EXPECT_EQ(Side().Labels[3].Caption(), c.tileName);
     // A drop on the folder box goes on with the name; one on the name box leaves the focus.
     EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
@@ -67,7 +67,7 @@ TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileName[1], "b");
     EXPECT_EQ(BarSettings.TileFolder[1], "C:\\x\\b");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{2, "b"}, {9, "C:\\x\\b"}}));
     EXPECT_EQ(Side().Labels[1].Caption(), barName);
 }
 
@@ -167,7 +167,7 @@ TEST_F(ConfigTest, TheCharactersOfTheCodePageAreTaken) {
     ChildOf(w.txtNombre[3]).Paste("Café €5");
     EXPECT_EQ(BarSettings.TileName[3], "Café €5");
     EXPECT_TRUE(os.dialogs.messages.empty());
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{4, "Café €5"}}));
 }
 
 struct WatcherCase {

@@ -49,16 +49,17 @@ TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     const std::string barGlyph = Side().lblButton[3].Caption();
     ChildOf(BoxOf(w, c.edited, 3)).Type(typed);
     EXPECT_EQ(BoxOf(w, c.edited, 3).Text(), typed);
+    const int line = c.edited == Box::Glyph ? 27 : c.edited == Box::Name ? 4 : 11;
     if (c.saves) {
         EXPECT_GT(WritesSinceOpening(), 1);
-        EXPECT_EQ(File(), Expected());
+        EXPECT_EQ(File(), FileWith(RightBar, {{line, typed}}));
         const std::string stored = c.edited == Box::Name     ? BarSettings.TileName[3]
                                    : c.edited == Box::Folder ? BarSettings.TileFolder[3]
                                                              : BarSettings.TileGlyph[3];
         EXPECT_EQ(stored, typed);
     } else {
         EXPECT_EQ(WritesSinceOpening(), 1);
-        EXPECT_EQ(File(), OriginalFile());
+        EXPECT_EQ(File(), FileWith(RightBar));
     }
     const bool nameShown = c.saves && c.edited == Box::Name;
     const bool glyphShown = c.saves && c.edited == Box::Glyph;
@@ -88,13 +89,13 @@ TEST_F(ConfigTest, AnUnarmedNameChangeIsStoredByTheNextSaveFromElsewhere) {
     ASSERT_EQ(WritesSinceOpening(), 1);
     ClickOn(w.Label[ClockOption]);
     EXPECT_EQ(BarSettings.TileName[2], "Fotos");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{3, "Fotos"}, {34, "1"}}));
 }
 
 TEST_F(ConfigTest, FillingTheRowsAtLoadSavesNothingThroughTheRows) {
     Open(RightBar, English, [](BarSettingsRecord& s) { s.TileGlyph[1] = "&&"; });
     EXPECT_EQ(WritesSinceOpening(), 1);
-    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
     EXPECT_EQ(Config().lblFolder[1].Text(), "&&");
 }
 
@@ -119,7 +120,7 @@ TEST_P(ConfigPlaceholderTest, TheDriveCIsEmptiedWhileEditedAndComesBackWhenLeftE
     ChildOf(w.txtNombre[2]).Focus();
     EXPECT_EQ(w.txtCarpeta[2].Text(), emptied ? "C:\\" : c.folder);
     EXPECT_EQ(BarSettings.TileFolder[2], emptied ? "C:\\" : c.folder);
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{10, emptied ? "C:\\" : c.folder}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConfigPlaceholderTest,
@@ -163,7 +164,7 @@ TEST_P(ConfigGlyphKeyTest, AKeyReplacesTheGlyphAndControlCharactersAreNeverStore
     const bool changed = std::string(c.glyph) != "Ì";
     EXPECT_EQ(WritesSinceOpening(), changed ? 2 : 1);
     EXPECT_EQ(BarSettings.TileGlyph[2], changed ? c.glyph : "Ì");
-    EXPECT_EQ(File(), changed ? Expected() : OriginalFile());
+    EXPECT_EQ(File(), FileWith(RightBar, {{26, c.glyph}}));
     EXPECT_EQ(Side().lblButton[2].Caption(), changed ? c.glyph : "Ì");
     if (changed) { EXPECT_EQ(box.SelectionStart(), 1); }
 }
@@ -196,7 +197,7 @@ TEST_F(ConfigTest, BackspaceAfterARightPressEmptiesTheGlyphEverywhere) {
     EXPECT_EQ(w.lblFolder[5].Text(), "");
     EXPECT_EQ(BarSettings.TileGlyph[5], "");
     EXPECT_EQ(Side().lblButton[5].Caption(), "");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{29, ""}}));
 }
 
 TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
@@ -210,7 +211,7 @@ TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
     EXPECT_EQ(BarSettings.TileGlyph[1], "&&");
     EXPECT_EQ(Side().lblButton[1].Caption(), "&&");
     // The file holds "&&" for the reader, which shows one ampersand.
-    EXPECT_NE(File().find("\r\n&&\r\n"), std::string::npos);
+    EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
 }
 
 TEST_F(ConfigTest, TheGlyphListCopiesOneCharacterAsText) {
