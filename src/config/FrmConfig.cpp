@@ -159,6 +159,7 @@ void FrmConfig::BuildPopups() {
     frmeOut.Move(4440, 360, 375, 435);
     frmeOut.SetBackColor(DesignBackColor);
     frmeOut.SetVisible(false);
+    MakeBorder(shpOut, 0, 0, 375, 375);
     MakeButton(lblOut, 0, 0, 375, "x", 12.75);
     lblOut.SetToolTipText(" Abrir iconos para seleccionar. ");
 }

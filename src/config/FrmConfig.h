@@ -99,6 +99,7 @@ public:
     TextBox txtFont{frmeFont, TextAlign::Center};
     ListBox List1{frmeBig2};
     Frame frmeOut{static_cast<Container&>(frmeBig2)};
+    Shape shpOut{frmeOut};
     tav::Label lblOut{frmeOut};
 
     // The colour being chosen, beside the row of the colour bar.

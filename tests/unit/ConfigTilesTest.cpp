@@ -2,6 +2,7 @@
 // folder placeholder, the glyph keys with "&", the glyph list's copy and the rows' controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -255,6 +256,24 @@ TEST_F(ConfigTest, TheCloseButtonClosesTheGlyphListWithItsPressLook) {
     EXPECT_EQ(w.lblOut.ForeColor(), 0x00FFFFFFu);
     EXPECT_FALSE(w.List1.Visible());
     EXPECT_FALSE(w.frmeOut.Visible());
+}
+
+// The close button stands in a white border of its own size, as the other buttons of the window do.
+TEST_F(ConfigTest, TheCloseButtonHasAWhiteBorderOfItsSize) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[IconsOption]);
+    const PointTw at = w.lblOut.FormPosition();
+    const RectPx button = TwipsToPixelRect(at.x, at.y, 375, 375);
+    ASSERT_EQ(w.lblOut.Width(), 375);
+    ASSERT_EQ(w.lblOut.Height(), 375);
+    const fake::RecordingCanvas canvas = ConfigWindow().Paint();
+    const auto& calls = canvas.Calls();
+    const bool bordered = std::any_of(calls.begin(), calls.end(), [&](const fake::DrawCall& call) {
+        return call.kind == fake::DrawCall::Kind::Rectangle && call.rect == button && call.color == 0x00FFFFFFu &&
+               !call.filled;
+    });
+    EXPECT_TRUE(bordered);
 }
 
 struct RowPlace {
