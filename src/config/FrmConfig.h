@@ -215,8 +215,6 @@ private:
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
-    // The settings file's text as eExe saved it last: what a backup writes.
-    std::string savedText_;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back

@@ -1,4 +1,4 @@
-// The "R" button of a tile row: a copy of the settings file as last saved, in the row's folder.
+// The "R" button of a tile row: a copy of the settings as they are in memory, in the row's folder.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -104,22 +104,19 @@ TEST_F(ConfigBackupTest, EachRowWritesIntoItsOwnFolder) {
     EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\5\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {31, "5"}}));
 }
 
-// The copy is the file as eExe saved it last, not what the boxes or the settings hold since.
-TEST_F(ConfigBackupTest, TheCopyIsTheFileAsSavedLast) {
+// The copy holds the settings as they are in memory, in the file's form: not what the boxes hold
+// since, nor the text of the last save.
+TEST_F(ConfigBackupTest, TheCopyHoldsTheSettingsAsTheyAreInMemory) {
     FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.TileFolder[Row] = "D:\\Backup";
-        s.OpenSpeed = 50;  // held as 100 from the load on, saved so only with the next change
+        s.OpenSpeed = 50;  // held as 100 from the load on; the load's save wrote 50
     });
     Settle();
     ChildOf(w.txtNombre[0]).Type("Unsaved");  // no name box was clicked: not stored
     ASSERT_EQ(w.txtNombre[0].Text(), "Unsaved");
     ClickOn(w.lblResp[Row]);
-    const auto copy = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(*copy, File());
-    EXPECT_EQ(*copy, OriginalFile());
-    EXPECT_EQ(copy->find("Unsaved"), std::string::npos);
-    EXPECT_EQ(SplitLines(*copy).at(36), "50");
+    EXPECT_EQ(File(), FileWith(RightBar, {{10, "D:\\Backup"}, {37, "50"}}));
+    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {37, "100"}}));
 }
 
 // Where the settings file cannot be saved, the copy still holds the settings as saved last.
