@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
@@ -169,7 +168,7 @@ private:
     // rows (Swap.cpp).
     void WireTiles();
     void NameChanged(int row);
-    void FolderChanged(int row);
+    void FolderChanged();
     void GlyphChanged(int row);
     bool GlyphKey(int row, int code);
     void FolderFocus(int row, bool focused);
@@ -177,11 +176,6 @@ private:
     void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
     void CheckClicked(int index);
     void SwapRows();
-    // Takes the box's new text as `kept` when the settings file can hold it unchanged; otherwise puts
-    // `kept` back into the box and tells the user.
-    bool Takes(TextBox& box, std::string& kept);
-    bool Storable(const std::string& text) const;
-    void RefuseText();
     // The backup buttons (Backup.cpp).
     void WireBackup();
     void Backup(int row);
@@ -207,11 +201,8 @@ private:
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;
-    // The last text of each box that the settings file can hold.
-    std::array<std::string, TileCount> keptName_, keptFolder_, keptGlyph_;
-    // The editor itself sets several boxes and saves once afterwards; or puts a refused text back.
+    // The editor itself sets several boxes and saves once afterwards.
     bool quietRows_ = false;
-    bool restoring_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;

@@ -146,7 +146,7 @@ TEST_F(ConfigTest, AFolderLeftEmptyBecomesTheDriveC) {
 
 struct GlyphKeyCase {
     const char* name;
-    int code;          // the character typed into row 2's glyph box, which holds "Ì"
+    int code;          // the character typed into row 2's glyph box, which holds "Ì"; a code point
     const char* glyph; // the box afterwards
     bool swallowed;    // the box itself does not see the key
 };
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ConfigGlyphKeyTest,
     ::testing::Values(GlyphKeyCase{"Letter", 'K', "K", true},
                       GlyphKeyCase{"ByteOfTheCodePage", 0xE0, "à", true},
-                      GlyphKeyCase{"EuroSign", 0x80, "€", true},
+                      GlyphKeyCase{"EuroSign", 0x20AC, "€", true},
                       GlyphKeyCase{"AmpersandDoubled", '&', "&&", true},
                       GlyphKeyCase{"CtrlZNotStored", 26, "Ì", true},
                       GlyphKeyCase{"CtrlJNotStored", 10, "Ì", true},

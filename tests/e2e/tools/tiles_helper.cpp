@@ -9,6 +9,11 @@
 //   tiles_helper.exe dialog <title>          prints the texts of a shown message box with that title
 //   tiles_helper.exe text                    prints the clipboard's text as its UTF-16 code units in hex
 //   tiles_helper.exe hold <ms>               keeps the clipboard open that long, as a busy program may
+//   tiles_helper.exe type <x> <y> <unit>...  posts a WM_CHAR for each UTF-16 code unit (hex) to the control
+//                                           at the screen point, as the system does for typed keys: a
+//                                           character beyond the BMP as its two halves
+//   tiles_helper.exe box <x> <y>             prints the text of the control at the screen point as its
+//                                           UTF-16 code units in hex
 //
 // Exit code 0: done; 1: nothing found (no control there, no such box); 2: a call failed.
 //
@@ -121,17 +126,40 @@ int Dialog(const wchar_t* title) {
     return 0;
 }
 
+void PrintUnits(const wchar_t* text) {
+    for (const wchar_t* p = text; *p; ++p) std::printf("%s%04X", p == text ? "" : " ", static_cast<unsigned>(*p));
+    std::printf("\n");
+}
+
 int Text() {
     if (!::OpenClipboard(nullptr)) return 2;
     HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
     const auto* text = data ? static_cast<const wchar_t*>(::GlobalLock(data)) : nullptr;
     if (text) {
-        for (const wchar_t* p = text; *p; ++p) std::printf("%s%04X", p == text ? "" : " ", static_cast<unsigned>(*p));
-        std::printf("\n");
+        PrintUnits(text);
         ::GlobalUnlock(data);
     }
     ::CloseClipboard();
     return text ? 0 : 1;
+}
+
+int Type(int x, int y, int count, wchar_t** units) {
+    HWND target = ::WindowFromPoint(POINT{x, y});
+    if (!target) return 1;
+    for (int i = 0; i < count; ++i) {
+        const auto unit = static_cast<WPARAM>(std::wcstoul(units[i], nullptr, 16));
+        if (!::PostMessageW(target, WM_CHAR, unit, 1)) return 2;
+    }
+    return 0;
+}
+
+int Box(int x, int y) {
+    HWND target = ::WindowFromPoint(POINT{x, y});
+    if (!target) return 1;
+    wchar_t text[1024] = L"";
+    ::SendMessageW(target, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    PrintUnits(text);
+    return 0;
 }
 
 int Hold(const wchar_t* milliseconds) {
@@ -153,7 +181,13 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wcscmp(argv[1], L"dialog") == 0) return Dialog(argv[2]);
     if (argc == 2 && std::wcscmp(argv[1], L"text") == 0) return Text();
     if (argc == 3 && std::wcscmp(argv[1], L"hold") == 0) return Hold(argv[2]);
+    if (argc >= 5 && std::wcscmp(argv[1], L"type") == 0) {
+        return Type(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10), argc - 4, argv + 4);
+    }
+    if (argc == 4 && std::wcscmp(argv[1], L"box") == 0) {
+        return Box(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10));
+    }
     std::fwprintf(stderr, L"usage: tiles_helper.exe drop <x> <y> <path>... | clip <text> | dialog <title> | text | "
-                          L"hold <ms>\n");
+                          L"hold <ms> | type <x> <y> <unit>... | box <x> <y>\n");
     return 2;
 }
