@@ -87,11 +87,10 @@ void FrmConfig::ShowIconFontOnBar() {
 }
 
 void FrmConfig::eMessage() {
-    Services().dialogs.Message(&Native(),
-                               config::Text("This font is not available on your computer, try another.",
-                                            "Esta fuente no está disponible en su equipo, intente otra."),
-                               "Tavolin", MessageIcon::Warning);
-    ForgetClicks();
+    boxes_.Message(&Native(),
+                   config::Text("This font is not available on your computer, try another.",
+                                "Esta fuente no está disponible en su equipo, intente otra."),
+                   "Tavolin", MessageIcon::Warning);
 }
 
 void FrmConfig::ClosePopup() {

@@ -263,8 +263,7 @@ void FrmConfig::eExe() {
     if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
-    SaveSettings(Services());
-    ForgetClicks();
+    SaveSettings(boxes_.Services(), &Native());
 }
 
 void FrmConfig::eSize() {

@@ -198,6 +198,36 @@ private:
     // while the box is up, so the close watcher sleeps meanwhile.)
     void ForgetClicks();
 
+    // The window's message boxes (Boxes.cpp), each owned by the window and modal to it. One raised
+    // before the window has come in waits until it has: the window then stands whole and the bar has
+    // gone. After each, the keyboard focus goes back to the box the user was typing in.
+    class Boxes final : public Dialogs {
+    public:
+        explicit Boxes(FrmConfig& window);
+        void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                     MessageIcon icon) override;
+        // The window has come in: the boxes held until now are shown.
+        void CameIn();
+        // While a box is up and until the focus is back: the focus moves then are not the user's.
+        bool Showing() const { return showing_; }
+        // The window's services, with these boxes for the system's.
+        Platform& Services() { return services_; }
+
+    private:
+        struct Held {
+            const NativeWindow* owner;
+            std::string text, title;
+            MessageIcon icon;
+        };
+        void Show(const Held& box);
+
+        FrmConfig& window_;
+        Platform services_;
+        std::vector<Held> held_;
+        bool cameIn_ = false;
+        bool showing_ = false;
+    };
+
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;
@@ -206,6 +236,7 @@ private:
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
+    Boxes boxes_{*this};
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back

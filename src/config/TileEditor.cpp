@@ -92,7 +92,9 @@ bool FrmConfig::GlyphKey(int row, int code) {
     return true;
 }
 
+// A message box takes the focus and gives it back: the user has not left the box.
 void FrmConfig::FolderFocus(int row, bool focused) {
+    if (boxes_.Showing()) return;
     TextBox& folder = txtCarpeta[row];
     if (focused && IsPlaceholder(folder.Text())) folder.SetText("");
     if (!focused && folder.Text().empty()) folder.SetText("C:\\");

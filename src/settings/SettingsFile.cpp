@@ -200,14 +200,14 @@ bool WriteSettingsFile(Files& files, Locale& locale) {
     return files.WriteReplacing(SettingsFilePath(files), SettingsText(BarSettings, locale));
 }
 
-std::string SaveSettings(Platform& platform) {
+std::string SaveSettings(Platform& platform, const NativeWindow* owner) {
     std::string text = SettingsText(BarSettings, platform.locale);
     if (platform.files.WriteReplacing(SettingsFilePath(platform.files), text)) return text;
     const std::string folder = platform.files.ProgramFolder();
     const std::string message =
         IsEnglish() ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
                     : "No se puede guardar la configuración, revise que '" + folder + "' no esté protegido contra escritura.";
-    platform.dialogs.Message(nullptr, message, "Tavolin", MessageIcon::Error);
+    platform.dialogs.Message(owner, message, "Tavolin", MessageIcon::Error);
     return text;
 }
 

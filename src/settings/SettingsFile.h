@@ -46,8 +46,8 @@ std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
 
 // Replaces the settings file with BarSettings in one step; false when it could not be written.
 bool WriteSettingsFile(Files& files, Locale& locale);
-// Writes BarSettings to the settings file; a failure is told to the user. Gives the file's text,
-// also when it could not be written.
-std::string SaveSettings(Platform& platform);
+// Writes BarSettings to the settings file; a failure is told to the user in a message box owned by
+// `owner` and modal to it. Gives the file's text, also when it could not be written.
+std::string SaveSettings(Platform& platform, const NativeWindow* owner = nullptr);
 
 }  // namespace tav

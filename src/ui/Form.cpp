@@ -62,6 +62,14 @@ void Form::InvalidateWindow() {
     native_->Invalidate();
 }
 
+void Form::FocusMoved(NativeControl& control, bool focused) {
+    if (focused) {
+        focused_ = &control;
+    } else if (focused_ == &control) {
+        focused_ = nullptr;
+    }
+}
+
 void Form::OnPaint(Canvas& canvas) {
     invalidated_ = false;
     canvas.FillRect({0, 0, TwipsToPixels(width_), TwipsToPixels(height_)}, backColor_);

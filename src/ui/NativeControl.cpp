@@ -38,7 +38,7 @@ NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align)
     Placed();
 }
 
-NativeControl::~NativeControl() = default;
+NativeControl::~NativeControl() { Owner().FocusMoved(*this, false); }
 
 void NativeControl::Placed() {
     // Walks out through the frames: each must be visible and overlap the control, which it clips, and
@@ -98,6 +98,8 @@ void NativeControl::SetToolTipText(const std::string& text) {
     toolTip_ = text;
     native_->SetToolTip(text);
 }
+
+void NativeControl::OnFocusChanged(bool focused) { Owner().FocusMoved(*this, focused); }
 
 void NativeControl::OnMouseDown(int button, int shift) {
     if (MouseDown) MouseDown({button, shift, 0, 0});

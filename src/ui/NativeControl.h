@@ -41,6 +41,8 @@ public:
     NativeChild& Native() const { return *native_; }
 
 protected:
+    // The window learns which of its system controls has the keyboard focus.
+    void OnFocusChanged(bool focused) override;
     void OnMouseDown(int button, int shift) override;
     void OnMouseMove() override;
 

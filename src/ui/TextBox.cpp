@@ -61,6 +61,7 @@ void TextBox::OnClick() {
 }
 
 void TextBox::OnFocusChanged(bool focused) {
+    NativeControl::OnFocusChanged(focused);
     if (FocusChanged) FocusChanged(focused);
 }
 

@@ -13,7 +13,10 @@
 #  4. ticking the check boxes of rows 4 and 5 swaps the two rows half a second later in the file;
 #  5. "&" typed into the first glyph box is saved as "&&"; Ctrl+Z and Ctrl+J there store nothing;
 #  6. a double click in the glyph list puts its character on the clipboard; while another program holds the
-#     clipboard open a double click changes nothing and the window goes on.
+#     clipboard open a double click changes nothing and the window goes on;
+#  7. over a settings file that cannot be written, the load's message box comes once the settings window is
+#     there, owned by it: a click on the window meanwhile raises no second box; each failed save of a typed
+#     name gives one box, and after it the keys go to the name box again.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -221,4 +224,38 @@ open_bar tiles
 tile_caption 1 tiles_after "$E2E_OUT/caption1_after.png"
 ! same_picture "$E2E_OUT/caption1_before.png" "$E2E_OUT/caption1_after.png" ||
   e2e_fail "the bar does not show the new name of the second tile"
+
+# --- 7. A settings file that cannot be written --------------------------------------------------------------
+boxes() { message_text | wc -l; }
+no_box() { ! message_text >/dev/null; }
+# Above where the box stands.
+window_there() { [[ "$(e2e_shot_pixel box "$(( LEFT + 10 )),100")" == "$SETTINGS_BLUE" ]]; }
+CLOCK_X=$(( LEFT + ( 120 + 2520 + 967 ) / 15 )) CLOCK_Y=$(( ( 12000 - 3615 + 840 + 187 ) / 15 - 1 ))
+chmod 444 "$FILE"
+saved_before="$(sha256sum <"$FILE")"
+e2e_click "$BAR_X" 60 3
+text="$(e2e_wait_for 5 message_text)" || e2e_fail "opening the settings window over a read-only file showed no message"
+[[ "$text" == "Unable to save configuration, make sure 'C:\Tavolin' is not write-protected." ]] ||
+  e2e_fail "unexpected message: '$text'"
+window_there || e2e_fail "the message came before the settings window"
+e2e_shot read_only_open >/dev/null
+e2e_click "$CLOCK_X" "$CLOCK_Y"
+sleep 0.5
+(( $(boxes) == 1 )) || e2e_fail "a click on the window behind the message raised another: $(boxes) boxes"
+e2e_key Return
+e2e_wait_for 3 no_box || e2e_fail "the message box did not close"
+e2e_click "$NAME_X" "$(name_y 2)"
+e2e_key End
+for typed in a b; do
+  xdotool type "$typed"
+  e2e_wait_for 3 message_text >/dev/null || e2e_fail "the failed save of '$typed' showed no message"
+  (( $(boxes) == 1 )) || e2e_fail "one failed save gave $(boxes) boxes"
+  e2e_key Return
+  e2e_wait_for 3 no_box || e2e_fail "the message box did not close"
+done
+[[ "$(helper box "$NAME_X" "$(name_y 2)" | tr -d '\r')" == *"0061 0062" ]] ||
+  e2e_fail "after the message the keys did not reach the name box: $(helper box "$NAME_X" "$(name_y 2)")"
+[[ "$(sha256sum <"$FILE")" == "$saved_before" ]] || e2e_fail "the read-only settings file changed"
+e2e_shot read_only_typed >/dev/null
+chmod 644 "$FILE"
 e2e_pass

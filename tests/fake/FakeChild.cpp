@@ -39,14 +39,17 @@ FakeChild::~FakeChild() {
 
 void FakeChild::Focus() {
     for (FakeChild* other : siblings_) {
-        if (other != this && other->focused_) {
-            other->focused_ = false;
-            other->events_.OnFocusChanged(false);
-        }
+        if (other != this) other->LoseFocus();
     }
     if (focused_) return;
     focused_ = true;
     events_.OnFocusChanged(true);
+}
+
+void FakeChild::LoseFocus() {
+    if (!focused_) return;
+    focused_ = false;
+    events_.OnFocusChanged(false);
 }
 
 void FakeChild::Deliver(const std::function<void(ChildEvents&)>& message) {

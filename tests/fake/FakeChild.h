@@ -88,6 +88,8 @@ public:
     void Choose(int index);
     void DoubleClick();
     void Drop(const std::vector<std::string>& paths);
+    // The focus went to another window.
+    void LoseFocus();
 
 private:
     void TypeCharacter(char32_t character);

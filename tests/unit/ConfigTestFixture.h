@@ -71,10 +71,14 @@ protected:
         os.input.SetCursor(Wpx / 2, Hpx / 2);
         app.LoadSide();
         os.timers.Advance(250);
+        if (fromOpenBar_) OpenByTray();
         writesBefore_ = os.files.WriteCount();
         SideWindow().Click(RightButton, {50, 5});
         return Config();
     }
+
+    // The next Open starts from a bar the notification icon has opened to stay.
+    void FromOpenBar() { fromOpenBar_ = true; }
 
     FrmSide& Side() { return *app.Side(); }
     FrmConfig& Config() { return *app.Config(); }
@@ -115,6 +119,7 @@ private:
     std::string original_;
     int side_ = RightBar;
     int writesBefore_ = 0;
+    bool fromOpenBar_ = false;
 };
 
 }  // namespace tav

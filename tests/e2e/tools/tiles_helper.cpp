@@ -6,7 +6,7 @@
 //   tiles_helper.exe clip <text>             puts the text on the clipboard (\uXXXX stands for that
 //                                           character), then keeps the process alive for 30 s so that
 //                                           the clipboard's owner is still there when it is pasted
-//   tiles_helper.exe dialog <title>          prints the texts of a shown message box with that title
+//   tiles_helper.exe dialog <title>          prints the texts of each shown message box with that title
 //   tiles_helper.exe text                    prints the clipboard's text as its UTF-16 code units in hex
 //   tiles_helper.exe hold <ms>               keeps the clipboard open that long, as a busy program may
 //   tiles_helper.exe type <x> <y> <unit>...  posts a WM_CHAR for each UTF-16 code unit (hex) to the control
@@ -91,7 +91,7 @@ int Clip(const wchar_t* text) {
 
 struct DialogSearch {
     const wchar_t* title;
-    HWND found;
+    std::vector<HWND> found;
 };
 
 BOOL CALLBACK FindDialog(HWND window, LPARAM context) {
@@ -100,8 +100,7 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM context) {
     ::GetClassNameW(window, className, 16);
     ::GetWindowTextW(window, title, 256);
     if (::IsWindowVisible(window) && std::wcscmp(className, L"#32770") == 0 && std::wcscmp(title, search->title) == 0) {
-        search->found = window;
-        return FALSE;
+        search->found.push_back(window);
     }
     return TRUE;
 }
@@ -119,10 +118,10 @@ BOOL CALLBACK PrintStatic(HWND window, LPARAM) {
 }
 
 int Dialog(const wchar_t* title) {
-    DialogSearch search{title, nullptr};
+    DialogSearch search{title, {}};
     ::EnumWindows(&FindDialog, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) return 1;
-    ::EnumChildWindows(search.found, &PrintStatic, 0);
+    if (search.found.empty()) return 1;
+    for (HWND box : search.found) ::EnumChildWindows(box, &PrintStatic, 0);
     return 0;
 }
 
