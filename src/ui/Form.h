@@ -44,6 +44,12 @@ public:
     // The system control of the window that has the keyboard focus, or nullptr.
     NativeControl* FocusedControl() const { return focused_; }
 
+    // Whether something laid above the control covers a part of it beyond the one-pixel border that
+    // neighbours share: a visible frame that comes after it, or a system control shown after it (the
+    // system draws those over the window's own painting). Such a control, no button the user sees
+    // whole, takes no mouse.
+    bool PartlyCovered(const Control& control) const;
+
 protected:
     // The window's size changed.
     virtual void Resize() {}

@@ -12,8 +12,9 @@
 #     by the helper); the boxes keep it and it is saved (as UTF-8 once the file holds such text);
 #  4. ticking the check boxes of rows 4 and 5 swaps the two rows half a second later in the file;
 #  5. "&" typed into the first glyph box is saved as "&&"; Ctrl+Z and Ctrl+J there store nothing;
-#  6. a double click in the glyph list puts its character on the clipboard; while another program holds the
-#     clipboard open a double click changes nothing and the window goes on;
+#  6. the glyph list ends where the power buttons begin; a double click in it puts its character on the
+#     clipboard; while another program holds the clipboard open a double click changes nothing and the
+#     window goes on;
 #  7. over a settings file that cannot be written, the load's message box comes once the settings window is
 #     there, owned by it: a click on the window meanwhile raises no second box; each failed save of a typed
 #     name gives one box, and after it the keys go to the name box again.
@@ -201,7 +202,12 @@ clipboard_is() { [[ "$(helper text | tr -d '\r')" == "$1" ]]; }
 double_click() { e2e_mouse_move "$1" "$2"; xdotool click --repeat 2 --delay 120 1; sleep 0.3; }
 e2e_click "$ICONS_X" "$ICONS_Y"
 sleep 0.5
-e2e_shot glyph_list >/dev/null
+list_shot="$(e2e_shot glyph_list)"
+# The power buttons' frame lies above the list: the list ends where they begin, their top border shows.
+for button_x in $(( LEFT + ( 600 + 900 ) / 15 )) $(( LEFT + ( 600 + 2040 + 900 ) / 15 )); do
+  [[ "$(e2e_pixel "$list_shot" "$button_x" $(( ( 12000 - 975 ) / 15 - 1 )))" == 255,255,255 ]] ||
+    e2e_fail "the glyph list lies over the power buttons at x $button_x"
+done
 for attempt in 1 2 3; do
   double_click "$LIST_X" "$(list_y 0)"
   e2e_wait_for 3 clipboard_is 0021 || e2e_fail "a double click on the first entry did not copy '!': '$(helper text)'"

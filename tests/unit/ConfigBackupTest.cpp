@@ -131,6 +131,26 @@ TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
     EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {34, "1"}}));
 }
 
+// On a screen so low that the option panel lies over the lower part of the sixth row, that row's
+// backup button takes no click on the part still in sight.
+TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
+    os.windows.SetScreenSize({Wpx, 620});
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+        s.ElementCount = 6;
+        s.TileFolder[5] = "D:\\Backup";
+    });
+    Settle();
+    const PointTw button = w.lblResp[5].FormPosition();
+    ASSERT_GT(w.frmeBig2.Top(), button.y + 60);
+    ASSERT_LT(w.frmeBig2.Top(), button.y + 375);
+    ConfigWindow().Click(LeftButton, {TwipsToPixels(button.x + 187), TwipsToPixels(button.y + 30)});
+    EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
+    // The row above is whole.
+    os.files.MakeFolder("C:\\Tiles\\4");
+    ClickOn(w.lblResp[4]);
+    EXPECT_TRUE(os.files.Exists("C:\\Tiles\\4\\Tavolin3.txt"));
+}
+
 TEST_F(ConfigBackupTest, AFolderThatCannotBeWrittenGetsNoCopyAndNoMessage) {
     os.files.WriteFile("D:\\Backup\\Tavolin3.txt", "earlier copy");
     os.files.DenyWrites("D:\\Backup");

@@ -125,6 +125,22 @@ TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
     EXPECT_TRUE(w.cboFont.Visible());
 }
 
+// The power buttons' frame lies above the option panel, so the system's list, which nothing can be
+// painted over, ends where they begin: they stay whole and the list keeps its scroll bar in sight.
+TEST_F(ConfigTest, TheGlyphListEndsWhereThePowerButtonsBegin) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[IconsOption]);
+    const RectPx list = ChildOf(w.List1).Bounds();
+    const PointTw at = w.List1.FormPosition();
+    EXPECT_EQ(list, TwipsToPixelRect(at.x, at.y, 3975, w.frmeBig3.Top() - at.y));
+    EXPECT_LT(w.frmeBig3.Top(), at.y + w.List1.Height());
+    EXPECT_TRUE(ChildOf(w.List1).Visible());
+    // Below the list the power buttons are whole; over it the list takes the mouse.
+    MoveOver(w.lblShut_down[1]);
+    EXPECT_EQ(w.lblTip.Caption(), "Restart computer");
+}
+
 TEST_F(ConfigTest, TheFontOptionOpensTheFontList) {
     FrmConfig& w = Open(RightBar, Spanish);
     Settle();
