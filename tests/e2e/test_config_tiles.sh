@@ -65,6 +65,8 @@ stays() {
   while (( $(date +%s%N) < end )); do "$@" || return 1; sleep 0.2; done
 }
 message_text() { helper dialog Tavolin | tr -d '\r' | grep .; }
+no_box() { ! message_text >/dev/null; }
+line_changed() { [[ "$(line_of "$1")" != "$2" ]]; }
 
 # Opens the bar with a press on the right edge; with "tiles", a background click then shows the tiles.
 open_bar() {
@@ -136,14 +138,14 @@ saved_as() {
     [[ "$(line_of "$1")" == "$2" ]] || e2e_fail "line $1 of the UTF-8 file is '$(line_of "$1")', not '$2'"
   fi
 }
-no_message() { stays 1 eval '! message_text >/dev/null' || e2e_fail "$1 showed a message: '$(message_text)'"; }
+no_message() { stays 1 no_box || e2e_fail "$1 showed a message: '$(message_text)'"; }
 old_name3="$(line_of 4)"
 helper clip '\u03A9mega \u0416' &
 clip_pid=$!
 sleep 2
 e2e_click "$NAME_X" "$(name_y 3)"
 e2e_key Home shift+End ctrl+v
-e2e_wait_for 5 eval '[[ "$(line_of 4)" != "$old_name3" ]]' || e2e_fail "the pasted name was not saved: line 4 is '$(line_of 4)'"
+e2e_wait_for 5 line_changed 4 "$old_name3" || e2e_fail "the pasted name was not saved: line 4 is '$(line_of 4)'"
 no_message "the pasted name"
 kill "$clip_pid" 2>/dev/null || true
 wait "$clip_pid" 2>/dev/null || true
@@ -164,7 +166,7 @@ for units in 4E2D "D83D DE00"; do
     e2e_fail "the glyph box does not hold $units: $(helper box "$GLYPH_X" "$(name_y 1)")"
   no_message "the typed glyph $units"
 done
-e2e_wait_for 3 eval '[[ "$(line_of 25)" != "$old_glyph1" ]]' || e2e_fail "the typed glyph was not saved: line 25 is '$(line_of 25)'"
+e2e_wait_for 3 line_changed 25 "$old_glyph1" || e2e_fail "the typed glyph was not saved: line 25 is '$(line_of 25)'"
 saved_as 25 "😀"
 (( $(tr -cd '\n' <"$FILE" | wc -c) == 39 )) || e2e_fail "the settings file does not have 39 lines"
 e2e_shot typed_glyphs >/dev/null
@@ -233,7 +235,6 @@ tile_caption 1 tiles_after "$E2E_OUT/caption1_after.png"
 
 # --- 7. A settings file that cannot be written --------------------------------------------------------------
 boxes() { message_text | wc -l; }
-no_box() { ! message_text >/dev/null; }
 # Above where the box stands.
 window_there() { [[ "$(e2e_shot_pixel box "$(( LEFT + 10 )),100")" == "$SETTINGS_BLUE" ]]; }
 CLOCK_X=$(( LEFT + ( 120 + 2520 + 967 ) / 15 )) CLOCK_Y=$(( ( 12000 - 3615 + 840 + 187 ) / 15 - 1 ))
