@@ -1,4 +1,4 @@
-// The "R" button of each tile row: a copy of the settings file in the row's folder.
+// The "R" button of each tile row: a copy of the settings in the row's folder.
 #include <string>
 
 #include "config/FrmConfig.h"
@@ -30,14 +30,15 @@ void FrmConfig::WireBackup() {
     }
 }
 
-// Silent either way: a folder that is missing or cannot be written simply gets no copy. The copy
-// replaces an earlier one in one step, so a failed write leaves no half file.
+// The settings as they are in memory, in the settings file's form. Silent either way: a folder that
+// is missing or cannot be written simply gets no copy. The copy replaces an earlier one in one step,
+// so a failed write leaves no half file.
 void FrmConfig::Backup(int row) {
     std::string folder = txtCarpeta[row].Text();
     if (folder.ends_with('\\')) folder.pop_back();
     const std::string path = folder + "\\" + SettingsFileName;
-    if (savedText_.empty() || !IsAbsolute(path)) return;
-    (void)Services().files.WriteReplacing(path, savedText_);
+    if (!IsAbsolute(path)) return;
+    (void)Services().files.WriteReplacing(path, SettingsText(State().BarSettings, Services().locale));
 }
 
 }  // namespace tav

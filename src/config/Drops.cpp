@@ -21,10 +21,6 @@ std::string NameOf(const std::string& path) {
 void FrmConfig::FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder) {
     if (paths.empty()) return;
     const std::string& path = paths.back();
-    if (!Storable(path)) {
-        RefuseText();
-        return;
-    }
     const std::string name = NameOf(path);
     quietRows_ = true;
     txtCarpeta[row].SetText(path);

@@ -86,11 +86,10 @@ void FrmConfig::ShowIconFontOnBar() {
 }
 
 void FrmConfig::eMessage() {
-    Services().dialogs.Message(&Native(),
-                               Text("This font is not available on your computer, try another.",
-                                            "Esta fuente no está disponible en su equipo, intente otra."),
-                               "Tavolin", MessageIcon::Warning);
-    ForgetClicks();
+    boxes_.Message(&Native(),
+                   Text("This font is not available on your computer, try another.",
+                        "Esta fuente no está disponible en su equipo, intente otra."),
+                   "Tavolin", MessageIcon::Warning);
 }
 
 void FrmConfig::ClosePopup() {

@@ -156,6 +156,7 @@ void FrmConfig::BuildPopups() {
     frmeOut.Move(4440, 360, 375, 435);
     frmeOut.SetBackColor(DesignBackColor);
     frmeOut.SetVisible(false);
+    MakeBorder(shpOut, 0, 0, 375, 375);
     MakeButton(lblOut, 0, 0, 375, "x", 12.75);
     lblOut.SetToolTipText(" Abrir iconos para seleccionar. ");
 }
@@ -254,8 +255,7 @@ void FrmConfig::eExe() {
     if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
-    savedText_ = SaveSettings(Services(), State());
-    ForgetClicks();
+    SaveSettings(boxes_.Services(), State(), &Native());
 }
 
 void FrmConfig::eSize() {

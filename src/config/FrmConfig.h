@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
@@ -99,6 +98,7 @@ public:
     TextBox txtFont{frmeFont, TextAlign::Center};
     ListBox List1{frmeBig2};
     Frame frmeOut{static_cast<Container&>(frmeBig2)};
+    Shape shpOut{frmeOut};
     tav::Label lblOut{frmeOut};
 
     // The colour being chosen, beside the row of the colour bar.
@@ -168,7 +168,7 @@ private:
     // rows (Swap.cpp).
     void WireTiles();
     void NameChanged(int row);
-    void FolderChanged(int row);
+    void FolderChanged();
     void GlyphChanged(int row);
     bool GlyphKey(int row, int code);
     void FolderFocus(int row, bool focused);
@@ -176,11 +176,6 @@ private:
     void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
     void CheckClicked(int index);
     void SwapRows();
-    // Takes the box's new text as `kept` when the settings file can hold it unchanged; otherwise puts
-    // `kept` back into the box and tells the user.
-    bool Takes(TextBox& box, std::string& kept);
-    bool Storable(const std::string& text) const;
-    void RefuseText();
     // The backup buttons (Backup.cpp).
     void WireBackup();
     void Backup(int row);
@@ -209,19 +204,45 @@ private:
         return State().IsEnglish() ? english : spanish;
     }
 
+    // The window's message boxes (Boxes.cpp), each owned by the window and modal to it. One raised
+    // before the window has come in waits until it has: the window then stands whole and the bar has
+    // gone. After each, the keyboard focus goes back to the box the user was typing in.
+    class Boxes final : public Dialogs {
+    public:
+        explicit Boxes(FrmConfig& window);
+        void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                     MessageIcon icon) override;
+        // The window has come in: the boxes held until now are shown.
+        void CameIn();
+        // While a box is up and until the focus is back: the focus moves then are not the user's.
+        bool Showing() const { return showing_; }
+        // The window's services, with these boxes for the system's.
+        Platform& Services() { return services_; }
+
+    private:
+        struct Held {
+            const NativeWindow* owner;
+            std::string text, title;
+            MessageIcon icon;
+        };
+        void Show(const Held& box);
+
+        FrmConfig& window_;
+        Platform services_;
+        std::vector<Held> held_;
+        bool cameIn_ = false;
+        bool showing_ = false;
+    };
+
     Application& app_;
     bool leftEdge_ = false;
     bool rowsFilled_ = false;
-    // The last text of each box that the settings file can hold.
-    std::array<std::string, TileCount> keptName_, keptFolder_, keptGlyph_;
-    // The editor itself sets several boxes and saves once afterwards; or puts a refused text back.
+    // The editor itself sets several boxes and saves once afterwards.
     bool quietRows_ = false;
-    bool restoring_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
-    // The settings file's text as eExe saved it last: what a backup writes.
-    std::string savedText_;
+    Boxes boxes_{*this};
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back

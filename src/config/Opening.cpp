@@ -53,6 +53,7 @@ void FrmConfig::SlideIn() {
     }
     if (leftEdge_) frmeBig2.SetLeft(frmeBig2.Left() + LeftEdgeFinalStep);
     tmrMove.SetEnabled(false);
+    boxes_.CameIn();
 }
 
 // A left click beside the window's column closes it: pressed and released there. A press beside it

@@ -1,5 +1,5 @@
 // The tile rows: names and glyphs saved and shown on the bar as they change, folders saved, the
-// folder placeholder, the glyph keys, the glyph list's copy, and text the settings file cannot hold.
+// folder placeholder, the glyph keys and the glyph list's copy.
 #include <string>
 
 #include "bar/FrmSide.h"
@@ -17,7 +17,6 @@ constexpr int CtrlC = 3;
 constexpr int CtrlV = 22;
 constexpr int CtrlX = 24;
 constexpr int FirstPrintable = 32;
-constexpr int LastAnsiCode = 255;
 
 // The folder box of a drive without a folder shows its empty placeholder while it is being edited.
 bool IsPlaceholder(const std::string& folder) { return folder == "C:" || folder == "C:\\"; }
@@ -33,7 +32,7 @@ void FrmConfig::WireTiles() {
         name.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, false); };
         TextBox& folder = txtCarpeta[i];
         folder.Click = [this] { FolderEditArmed = true; };
-        folder.Change = [this, i] { FolderChanged(i); };
+        folder.Change = [this] { FolderChanged(); };
         folder.FocusChanged = [this, i](bool focused) { FolderFocus(i, focused); };
         folder.AcceptFiles(true);
         folder.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, true); };
@@ -53,20 +52,19 @@ void FrmConfig::WireTiles() {
 }
 
 void FrmConfig::NameChanged(int row) {
-    if (!Takes(txtNombre[row], keptName_[row]) || !NameEditArmed || quietRows_) return;
+    if (!NameEditArmed || quietRows_) return;
     eExe();
     if (FrmSide* bar = app_.Side()) bar->Labels[row].SetCaption(txtNombre[row].Text());
 }
 
 // The bar shows no folder; it reads it when the tile is clicked.
-void FrmConfig::FolderChanged(int row) {
-    if (!Takes(txtCarpeta[row], keptFolder_[row]) || !FolderEditArmed || quietRows_) return;
+void FrmConfig::FolderChanged() {
+    if (!FolderEditArmed || quietRows_) return;
     eExe();
 }
 
 void FrmConfig::GlyphChanged(int row) {
     TextBox& glyph = lblFolder[row];
-    if (!Takes(glyph, keptGlyph_[row])) return;
     // The labels take a single "&" for a mnemonic marker; the change this raises saves.
     if (glyph.Text() == "&") {
         glyph.SetText("&&");
@@ -77,8 +75,9 @@ void FrmConfig::GlyphChanged(int row) {
     if (FrmSide* bar = app_.Side()) bar->lblButton[row].SetCaption(glyph.Text());
 }
 
-// A key replaces the glyph. Control characters are never stored: they would end or split a line of
-// the settings file. Backspace, copy, paste and cut are the box's own.
+// A key replaces the glyph with its character, whatever it is. Control characters are never stored:
+// they would end or split a line of the settings file. Backspace, copy, paste and cut are the box's
+// own.
 bool FrmConfig::GlyphKey(int row, int code) {
     TextBox& glyph = lblFolder[row];
     if (code == Backspace || code == CtrlC || code == CtrlV || code == CtrlX) return false;
@@ -86,17 +85,15 @@ bool FrmConfig::GlyphKey(int row, int code) {
         if (glyph.Click) glyph.Click();
         return true;
     }
-    if (code >= 0 && code < FirstPrintable) return true;
-    if (code < 0 || code > LastAnsiCode) {
-        RefuseText();
-        return true;
-    }
-    glyph.SetText(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
+    if (code < FirstPrintable) return true;
+    glyph.SetText(CharacterText(code));
     glyph.SetSelection(1, 0);
     return true;
 }
 
+// A message box takes the focus and gives it back: the user has not left the box.
 void FrmConfig::FolderFocus(int row, bool focused) {
+    if (boxes_.Showing()) return;
     TextBox& folder = txtCarpeta[row];
     if (focused && IsPlaceholder(folder.Text())) folder.SetText("");
     if (!focused && folder.Text().empty()) folder.SetText("C:\\");
@@ -107,36 +104,6 @@ void FrmConfig::CopyGlyph() {
     const int index = List1.ListIndex();
     if (index < 0) return;
     (void)Services().clipboard.SetText(List1.List(index));
-}
-
-bool FrmConfig::Takes(TextBox& box, std::string& kept) {
-    if (restoring_) return false;
-    // The rows filled from the settings take what the file gave.
-    if (!rowsFilled_ || Storable(box.Text())) {
-        kept = box.Text();
-        return true;
-    }
-    restoring_ = true;
-    box.SetText(kept);
-    restoring_ = false;
-    RefuseText();
-    return false;
-}
-
-// The settings file holds text in the ANSI code page; a character it lacks would be saved as "?".
-bool FrmConfig::Storable(const std::string& text) const {
-    Locale& locale = Services().locale;
-    return locale.FromAnsi(locale.ToAnsi(text)) == text;
-}
-
-void FrmConfig::RefuseText() {
-    Services().dialogs.Message(
-        &Native(),
-        Text("This text has characters that the settings file cannot hold on this computer. The previous text is kept.",
-             "Este texto tiene caracteres que el archivo de configuración no puede guardar en este equipo. Se conserva "
-             "el texto anterior."),
-        "Tavolin", MessageIcon::Warning);
-    ForgetClicks();
 }
 
 }  // namespace tav

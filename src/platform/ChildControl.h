@@ -32,8 +32,8 @@ public:
     virtual void OnTextChanged() {}
     // A key went down in the control; true swallows it.
     virtual bool OnKeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
-    // A character was typed (WM_CHAR, the code of the character in the ANSI code page, control codes
-    // as they are, -1 for a character the code page lacks); true swallows it.
+    // A character was typed (WM_CHAR): its Unicode code point, control codes as they are; a character
+    // beyond the BMP comes once, although the system sends it in two halves. True swallows it.
     virtual bool OnChar(int code) { (void)code; return false; }
     // A mouse button went down on the control, before the control handles it.
     virtual void OnMouseDown(int button, int shift) { (void)button, (void)shift; }

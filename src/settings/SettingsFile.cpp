@@ -213,7 +213,7 @@ WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRec
     return files.WriteReplacing(SettingsFilePath(files), SettingsText(settings, locale));
 }
 
-std::string SaveSettings(Platform& platform, const SharedState& state) {
+std::string SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner) {
     std::string text = SettingsText(state.BarSettings, platform.locale);
     const WriteResult result = platform.files.WriteReplacing(SettingsFilePath(platform.files), text);
     if (result == WriteResult::Written) return text;
@@ -228,7 +228,7 @@ std::string SaveSettings(Platform& platform, const SharedState& state) {
                           : "No se puede guardar la configuración, revise que '" + folder +
                                 "' no esté protegido contra escritura.";
     }
-    platform.dialogs.Message(nullptr, message, "Tavolin", MessageIcon::Error);
+    platform.dialogs.Message(owner, message, "Tavolin", MessageIcon::Error);
     return text;
 }
 

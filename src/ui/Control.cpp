@@ -52,7 +52,7 @@ Control* Container::HitTest(PointTw p) const {
             Control* inner = frame->HitTest({p.x - frame->Left(), p.y - frame->Top()});
             return inner ? inner : frame;
         }
-        if (child->TakesMouse()) return child;
+        if (child->TakesMouse() && !child->Owner().PartlyCovered(*child)) return child;
     }
     return nullptr;
 }

@@ -96,8 +96,8 @@ public:
 
 protected:
     void PaintChildren(Canvas& canvas, PointTw origin) const;
-    // The topmost visible control under `p` (container coordinates) that takes the mouse, looking
-    // into frames; nullptr when there is none.
+    // The topmost visible control under `p` (container coordinates) that takes the mouse and lies
+    // under nothing laid above it, looking into frames; nullptr when there is none.
     Control* HitTest(PointTw p) const;
 
 private:

@@ -1,12 +1,65 @@
 #include "ui/Form.h"
 
+#include <algorithm>
+
+#include "ui/Frame.h"
 #include "ui/Label.h"
+#include "ui/NativeControl.h"
 
 namespace tav {
 
 namespace {
 
 PointTw ToTwips(PointPx p) { return {p.x * TwipsPerPixel, p.y * TwipsPerPixel}; }
+
+// More than the one-pixel border two neighbours share.
+bool Overlap(const RectPx& a, const RectPx& b) {
+    const int width = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const int height = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return width > 1 && height > 1;
+}
+
+RectPx Intersection(const RectPx& a, const RectPx& b) {
+    const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    return {left, top, std::max(0, std::min(a.left + a.width, b.left + b.width) - left),
+            std::max(0, std::min(a.top + a.height, b.top + b.height) - top)};
+}
+
+// Looks for a cover of `target` among the controls of `container` in painting order; `clip` is the
+// part of the window its frames leave, `origin` its top-left corner. True once one is found.
+struct CoverSearch {
+    const Control& target;
+    RectPx area;          // the target's client pixels
+    bool passed = false;  // the target is behind: what comes now lies above it
+
+    bool In(const Container& container, PointTw origin, const RectPx& clip) {
+        for (const Control* child : container.Children()) {
+            if (!child->Visible()) continue;
+            if (child == &target) {
+                passed = true;
+                continue;
+            }
+            const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
+            const RectPx rect = Intersection(TwipsToPixelRect(at.x, at.y, child->Width(), child->Height()), clip);
+            const auto* frame = dynamic_cast<const Frame*>(child);
+            const auto* native = dynamic_cast<const NativeControl*>(child);
+            if (passed && frame && Overlap(rect, area)) return true;
+            if (passed && native && native->Shown() && Overlap(native->ShownRect(), area)) return true;
+            if (frame && In(*frame, at, rect)) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool Form::PartlyCovered(const Control& control) const {
+    const PointTw at = control.FormPosition();
+    CoverSearch search{control, TwipsToPixelRect(at.x, at.y, control.Width(), control.Height())};
+    return search.In(*this, {0, 0}, {0, 0, TwipsToPixels(width_), TwipsToPixels(height_)});
+}
+
+namespace {
 
 void CollectToolTips(const Container& container, PointTw origin, std::vector<ToolTip>& tips) {
     for (const Control* child : container.Children()) {
@@ -60,6 +113,14 @@ void Form::InvalidateWindow() {
     if (invalidated_) return;
     invalidated_ = true;
     native_->Invalidate();
+}
+
+void Form::FocusMoved(NativeControl& control, bool focused) {
+    if (focused) {
+        focused_ = &control;
+    } else if (focused_ == &control) {
+        focused_ = nullptr;
+    }
 }
 
 void Form::OnPaint(Canvas& canvas) {

@@ -11,6 +11,8 @@ namespace tav {
 // A window built from windowless controls. Its geometry is in twips; it paints its controls,
 // hit-tests them in z-order and routes the mouse to them, capturing it from press to release.
 // Loading a window is constructing it and unloading is destroying it.
+class NativeControl;
+
 class Form : public Container, private WindowEvents {
 public:
     Form(Platform& platform, const std::string& title, bool topMost, bool receivesOpenRequests = false);
@@ -39,6 +41,15 @@ public:
     // Asks for one repaint of the window; any number of changes before it paints cost one paint.
     void InvalidateWindow();
 
+    // The system control of the window that has the keyboard focus, or nullptr.
+    NativeControl* FocusedControl() const { return focused_; }
+
+    // Whether something laid above the control covers a part of it beyond the one-pixel border that
+    // neighbours share: a visible frame that comes after it, or a system control shown after it (the
+    // system draws those over the window's own painting). Such a control, no button the user sees
+    // whole, takes no mouse.
+    bool PartlyCovered(const Control& control) const;
+
 protected:
     // The window's size changed.
     virtual void Resize() {}
@@ -51,6 +62,9 @@ protected:
     void OnOpenRequest() override {}
 
 private:
+    friend class NativeControl;
+    void FocusMoved(NativeControl& control, bool focused);
+
     void OnPaint(Canvas& canvas) override;
     void OnMouseDown(int button, int shift, PointPx client) override;
     void OnMouseMove(int buttons, int shift, PointPx client) override;
@@ -69,6 +83,7 @@ private:
     Color backColor_ = 0x00C0C0C0;
     bool invalidated_ = false;
     Control* captured_ = nullptr;
+    NativeControl* focused_ = nullptr;
     int heldButtons_ = 0;
     std::vector<ToolTip> toolTips_;
 };

@@ -10,19 +10,45 @@ namespace tav {
 
 namespace {
 
-// Whether a visible frame that comes after `inner` in `container` covers the rectangle whole.
-bool CoveredAbove(const Container& container, const Control& inner, int x, int y, int width, int height) {
+// A rectangle in twips by its edges.
+struct Area {
+    int left, top, right, bottom;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// What a frame laid above takes of the area: all of it when it covers it whole, the band along one
+// side when it reaches across the whole of that side, and nothing else: over the middle or a corner
+// the system draws the control over it anyway.
+void Cut(Area& area, const Area& cover) {
+    const bool overlaps = cover.left < area.right && cover.right > area.left && cover.top < area.bottom &&
+                          cover.bottom > area.top;
+    if (!overlaps) return;
+    const bool across = cover.left <= area.left && cover.right >= area.right;
+    const bool down = cover.top <= area.top && cover.bottom >= area.bottom;
+    if (across && down) {
+        area.right = area.left;
+    } else if (across && cover.top <= area.top) {
+        area.top = cover.bottom;
+    } else if (across && cover.bottom >= area.bottom) {
+        area.bottom = cover.top;
+    } else if (down && cover.left <= area.left) {
+        area.left = cover.right;
+    } else if (down && cover.right >= area.right) {
+        area.right = cover.left;
+    }
+}
+
+// Cuts off what the visible frames that come after `inner` in `container` take of the area.
+void CutByFramesAbove(const Container& container, const Control& inner, Area& area) {
     const std::vector<Control*>& children = container.Children();
     auto above = std::find(children.begin(), children.end(), &inner);
-    if (above == children.end()) return false;
-    for (++above; above != children.end(); ++above) {
+    if (above == children.end()) return;
+    for (++above; above != children.end() && !area.Empty(); ++above) {
         const auto* frame = dynamic_cast<const Frame*>(*above);
-        if (frame && frame->Visible() && frame->Left() <= x && frame->Top() <= y &&
-            frame->Left() + frame->Width() >= x + width && frame->Top() + frame->Height() >= y + height) {
-            return true;
+        if (frame && frame->Visible()) {
+            Cut(area, {frame->Left(), frame->Top(), frame->Left() + frame->Width(), frame->Top() + frame->Height()});
         }
     }
-    return false;
 }
 
 }  // namespace
@@ -38,28 +64,31 @@ NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align)
     Placed();
 }
 
-NativeControl::~NativeControl() = default;
+NativeControl::~NativeControl() { Owner().FocusMoved(*this, false); }
 
 void NativeControl::Placed() {
-    // Walks out through the frames: each must be visible and overlap the control, which it clips, and
-    // no later frame at any level may cover the control whole.
+    // Walks out through the frames, in each one's coordinates: each must be visible, and clips the
+    // control to itself; the frames laid above it at every level take their share.
     bool shown = Visible();
-    int x = Left(), y = Top();
+    Area area{Left(), Top(), Left() + Width(), Top() + Height()};
     const Container* container = &Parent();
     const Control* inner = this;
-    while (true) {
-        shown = shown && !CoveredAbove(*container, *inner, x, y, Width(), Height());
+    while (shown && !area.Empty()) {
+        CutByFramesAbove(*container, *inner, area);
         const auto* frame = dynamic_cast<const Frame*>(container);
         if (!frame) break;
-        const bool overlaps = x < frame->Width() && y < frame->Height() && x + Width() > 0 && y + Height() > 0;
-        shown = shown && frame->Visible() && overlaps;
-        x += frame->Left();
-        y += frame->Top();
+        shown = frame->Visible();
+        area = {std::max(area.left, 0) + frame->Left(), std::max(area.top, 0) + frame->Top(),
+                std::min(area.right, frame->Width()) + frame->Left(), std::min(area.bottom, frame->Height()) + frame->Top()};
         inner = frame;
         container = &frame->Parent();
     }
+    shown = shown && !area.Empty();
     // A hidden control is placed when it shows: moving it meanwhile would cost a call per move.
-    if (shown) native_->SetBounds(TwipsToPixelRect(x, y, Width(), Height()));
+    if (shown) {
+        shownRect_ = TwipsToPixelRect(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        native_->SetBounds(shownRect_);
+    }
     if (shown != shown_) {
         shown_ = shown;
         native_->SetVisible(shown);
@@ -98,6 +127,8 @@ void NativeControl::SetToolTipText(const std::string& text) {
     toolTip_ = text;
     native_->SetToolTip(text);
 }
+
+void NativeControl::OnFocusChanged(bool focused) { Owner().FocusMoved(*this, focused); }
 
 void NativeControl::OnMouseDown(int button, int shift) {
     if (MouseDown) MouseDown({button, shift, 0, 0});

@@ -9,7 +9,8 @@ namespace tav {
 
 // A system control (a child window) placed by the control model: in twips inside its container,
 // shown while it, every frame around it, and some part of it inside those frames are visible, and
-// no visible frame laid above it covers it whole (a child window cannot be painted over).
+// no visible frame laid above it covers it whole. A child window cannot be painted over, so it
+// takes only the part inside its frames, less the band along a side that a frame above it covers.
 // The system paints it and gives it the mouse, which so never reaches what lies beneath it; its
 // mouse and click events are the child's.
 class NativeControl : public Control, protected ChildEvents {
@@ -31,6 +32,8 @@ public:
     void SetToolTipText(const std::string& text);
     // Whether the control is on screen now (its own visibility and that of its frames).
     bool Shown() const { return shown_; }
+    // The client pixels it takes while it is shown: the part its frames and the frames above it leave.
+    const RectPx& ShownRect() const { return shownRect_; }
 
     bool HasOwnMouse() const override { return true; }
     void Paint(Canvas&, PointTw) const override {}
@@ -41,6 +44,8 @@ public:
     NativeChild& Native() const { return *native_; }
 
 protected:
+    // The window learns which of its system controls has the keyboard focus.
+    void OnFocusChanged(bool focused) override;
     void OnMouseDown(int button, int shift) override;
     void OnMouseMove() override;
 
@@ -49,6 +54,7 @@ private:
     std::string toolTip_;
     bool enabled_ = true;
     bool shown_ = false;
+    RectPx shownRect_;
     FontSpec font_{"MS Sans Serif", 8.25};
     Color foreColor_ = 0;
     Color backColor_ = 0x00FFFFFF;

@@ -1,6 +1,7 @@
 #include "ui/TextBox.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tav {
 
@@ -34,11 +35,33 @@ bool TextBox::OnKeyDown(int keyCode, int shift) { return KeyDown && KeyDown(keyC
 
 bool TextBox::OnChar(int code) { return KeyPress && KeyPress(code); }
 
+std::string CharacterText(int code) {
+    const auto c = static_cast<std::uint32_t>(code);
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
 void TextBox::OnClick() {
     if (Click) Click();
 }
 
 void TextBox::OnFocusChanged(bool focused) {
+    NativeControl::OnFocusChanged(focused);
     if (FocusChanged) FocusChanged(focused);
 }
 

@@ -29,6 +29,7 @@ public:
 
     std::function<void()> Change;
     std::function<bool(int keyCode, int shift)> KeyDown;
+    // `code` is the character's code point (CharacterText gives its text).
     std::function<bool(int code)> KeyPress;
     std::function<void(bool focused)> FocusChanged;
     std::function<void(const std::vector<std::string>& paths)> FilesDropped;
@@ -43,5 +44,8 @@ private:
 
     std::string text_;
 };
+
+// The text of the character a KeyPress carries.
+std::string CharacterText(int code);
 
 }  // namespace tav

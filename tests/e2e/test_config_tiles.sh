@@ -7,12 +7,17 @@
 #  2. files dragged from another program are pressed beside the window and released over it: that does
 #     not close the window; a folder dropped on the third row's folder box (posted as the shell posts it,
 #     by the helper tiles_helper.exe) gives the row its folder and name, saved;
-#  3. a name pasted from the clipboard with a character outside the ANSI code page is refused with a
-#     message box, and the box and the file keep the old name;
+#  3. text outside the ANSI code page is taken without a message: a name pasted from the clipboard, and a
+#     glyph typed into the second glyph box, also a character beyond the BMP (its two WM_CHAR halves, posted
+#     by the helper); the boxes keep it and it is saved (as UTF-8 once the file holds such text);
 #  4. ticking the check boxes of rows 4 and 5 swaps the two rows half a second later in the file;
 #  5. "&" typed into the first glyph box is saved as "&&"; Ctrl+Z and Ctrl+J there store nothing;
-#  6. a double click in the glyph list puts its character on the clipboard; while another program holds the
-#     clipboard open a double click changes nothing and the window goes on.
+#  6. the glyph list ends where the power buttons begin; a double click in it puts its character on the
+#     clipboard; while another program holds the clipboard open a double click changes nothing and the
+#     window goes on;
+#  7. over a settings file that cannot be written, the load's message box comes once the settings window is
+#     there, owned by it: a click on the window meanwhile raises no second box; each failed save of a typed
+#     name gives one box, and after it the keys go to the name box again.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -60,6 +65,8 @@ stays() {
   while (( $(date +%s%N) < end )); do "$@" || return 1; sleep 0.2; done
 }
 message_text() { helper dialog Tavolin | tr -d '\r' | grep .; }
+no_box() { ! message_text >/dev/null; }
+line_changed() { [[ "$(line_of "$1")" != "$2" ]]; }
 
 # Opens the bar with a press on the right edge; with "tiles", a background click then shows the tiles.
 open_bar() {
@@ -123,29 +130,47 @@ e2e_wait_for 3 file_line_is 10 'C:\Dropped\Music' || e2e_fail "the dropped folde
 [[ "$(line_of 3)" == Music ]] || e2e_fail "the dropped folder did not name the row: line 3 is '$(line_of 3)'"
 e2e_shot dropped >/dev/null
 
-# --- 3. A name the ANSI code page cannot hold is refused ---------------------------------------------------
+# --- 3. Text outside the ANSI code page is taken ------------------------------------------------------------
+box_is() { [[ "$(helper box "$1" "$2" | tr -d '\r')" == "$3" ]]; }
+# A settings file that starts with the UTF-8 byte-order mark must hold the text itself; an ANSI one cannot.
+saved_as() {
+  if [[ "$(head -c 3 "$FILE" | od -An -tx1 | tr -d ' ')" == efbbbf ]]; then
+    [[ "$(line_of "$1")" == "$2" ]] || e2e_fail "line $1 of the UTF-8 file is '$(line_of "$1")', not '$2'"
+  fi
+}
+no_message() { stays 1 no_box || e2e_fail "$1 showed a message: '$(message_text)'"; }
 old_name3="$(line_of 4)"
-crop "$(e2e_shot before_paste)" "$LEFT" "$(( $(name_y 3) - 11 ))" 345 23 "$E2E_OUT/name3_before.png"
 helper clip '\u03A9mega \u0416' &
 clip_pid=$!
 sleep 2
 e2e_click "$NAME_X" "$(name_y 3)"
 e2e_key Home shift+End ctrl+v
-text="$(e2e_wait_for 5 message_text)" || e2e_fail "pasting text outside the code page showed no message"
-[[ "$text" == "This text has characters that the settings file cannot hold on this computer. The previous text is kept." ]] ||
-  e2e_fail "unexpected message: '$text'"
-e2e_shot refused >/dev/null
-e2e_key Return
-sleep 0.5
-! message_text >/dev/null || e2e_fail "the message box did not close"
+e2e_wait_for 5 line_changed 4 "$old_name3" || e2e_fail "the pasted name was not saved: line 4 is '$(line_of 4)'"
+no_message "the pasted name"
 kill "$clip_pid" 2>/dev/null || true
 wait "$clip_pid" 2>/dev/null || true
-[[ "$(line_of 4)" == "$old_name3" ]] || e2e_fail "the refused name changed the file: line 4 is '$(line_of 4)'"
-e2e_mouse_move "$NAME_X" 300
+box_is "$NAME_X" "$(name_y 3)" "03A9 006D 0065 0067 0061 0020 0416" ||
+  e2e_fail "the name box does not hold the pasted name: $(helper box "$NAME_X" "$(name_y 3)")"
+saved_as 4 "Ωmega Ж"
+e2e_shot pasted_name >/dev/null
+# The glyph boxes take any character, in the symbol font too. A click arms them; it opens the colour bar,
+# which a second click closes.
+e2e_click "$GLYPH_X" "$(name_y 1)"
+e2e_click "$GLYPH_X" "$(name_y 1)"
 sleep 0.3
-crop "$(e2e_shot after_paste)" "$LEFT" "$(( $(name_y 3) - 11 ))" 345 23 "$E2E_OUT/name3_after.png"
-same_picture "$E2E_OUT/name3_before.png" "$E2E_OUT/name3_after.png" || e2e_fail "the name box did not keep its text"
-settings_shown || e2e_fail "the settings window closed with the message box"
+old_glyph1="$(line_of 25)"
+for units in 4E2D "D83D DE00"; do
+  # shellcheck disable=SC2086
+  helper type "$GLYPH_X" "$(name_y 1)" $units || e2e_fail "the helper could not type into the glyph box"
+  e2e_wait_for 3 box_is "$GLYPH_X" "$(name_y 1)" "$units" ||
+    e2e_fail "the glyph box does not hold $units: $(helper box "$GLYPH_X" "$(name_y 1)")"
+  no_message "the typed glyph $units"
+done
+e2e_wait_for 3 line_changed 25 "$old_glyph1" || e2e_fail "the typed glyph was not saved: line 25 is '$(line_of 25)'"
+saved_as 25 "😀"
+(( $(tr -cd '\n' <"$FILE" | wc -c) == 39 )) || e2e_fail "the settings file does not have 39 lines"
+e2e_shot typed_glyphs >/dev/null
+settings_shown || e2e_fail "the settings window closed"
 
 # --- 4. Two ticked rows swap -------------------------------------------------------------------------------
 declare -a before
@@ -179,7 +204,12 @@ clipboard_is() { [[ "$(helper text | tr -d '\r')" == "$1" ]]; }
 double_click() { e2e_mouse_move "$1" "$2"; xdotool click --repeat 2 --delay 120 1; sleep 0.3; }
 e2e_click "$ICONS_X" "$ICONS_Y"
 sleep 0.5
-e2e_shot glyph_list >/dev/null
+list_shot="$(e2e_shot glyph_list)"
+# The power buttons' frame lies above the list: the list ends where they begin, their top border shows.
+for button_x in $(( LEFT + ( 600 + 900 ) / 15 )) $(( LEFT + ( 600 + 2040 + 900 ) / 15 )); do
+  [[ "$(e2e_pixel "$list_shot" "$button_x" $(( ( 12000 - 975 ) / 15 - 1 )))" == 255,255,255 ]] ||
+    e2e_fail "the glyph list lies over the power buttons at x $button_x"
+done
 for attempt in 1 2 3; do
   double_click "$LIST_X" "$(list_y 0)"
   e2e_wait_for 3 clipboard_is 0021 || e2e_fail "a double click on the first entry did not copy '!': '$(helper text)'"
@@ -202,4 +232,37 @@ open_bar tiles
 tile_caption 1 tiles_after "$E2E_OUT/caption1_after.png"
 ! same_picture "$E2E_OUT/caption1_before.png" "$E2E_OUT/caption1_after.png" ||
   e2e_fail "the bar does not show the new name of the second tile"
+
+# --- 7. A settings file that cannot be written --------------------------------------------------------------
+boxes() { message_text | wc -l; }
+# Above where the box stands.
+window_there() { [[ "$(e2e_shot_pixel box "$(( LEFT + 10 )),100")" == "$SETTINGS_BLUE" ]]; }
+CLOCK_X=$(( LEFT + ( 120 + 2520 + 967 ) / 15 )) CLOCK_Y=$(( ( 12000 - 3615 + 840 + 187 ) / 15 - 1 ))
+chmod 444 "$FILE"
+saved_before="$(sha256sum <"$FILE")"
+e2e_click "$BAR_X" 60 3
+text="$(e2e_wait_for 5 message_text)" || e2e_fail "opening the settings window over a read-only file showed no message"
+[[ "$text" == "Unable to save configuration, make sure 'C:\Tavolin' is not write-protected." ]] ||
+  e2e_fail "unexpected message: '$text'"
+window_there || e2e_fail "the message came before the settings window"
+e2e_shot read_only_open >/dev/null
+e2e_click "$CLOCK_X" "$CLOCK_Y"
+sleep 0.5
+(( $(boxes) == 1 )) || e2e_fail "a click on the window behind the message raised another: $(boxes) boxes"
+e2e_key Return
+e2e_wait_for 3 no_box || e2e_fail "the message box did not close"
+e2e_click "$NAME_X" "$(name_y 2)"
+e2e_key End
+for typed in a b; do
+  xdotool type "$typed"
+  e2e_wait_for 3 message_text >/dev/null || e2e_fail "the failed save of '$typed' showed no message"
+  (( $(boxes) == 1 )) || e2e_fail "one failed save gave $(boxes) boxes"
+  e2e_key Return
+  e2e_wait_for 3 no_box || e2e_fail "the message box did not close"
+done
+[[ "$(helper box "$NAME_X" "$(name_y 2)" | tr -d '\r')" == *"0061 0062" ]] ||
+  e2e_fail "after the message the keys did not reach the name box: $(helper box "$NAME_X" "$(name_y 2)")"
+[[ "$(sha256sum <"$FILE")" == "$saved_before" ]] || e2e_fail "the read-only settings file changed"
+e2e_shot read_only_typed >/dev/null
+chmod 644 "$FILE"
 e2e_pass

@@ -23,14 +23,6 @@ std::size_t Offset(const std::string& text, int n) {
     return text.size();
 }
 
-// The code a WM_CHAR gives the program for the character: its byte in the ANSI code page, or -1.
-int AnsiCode(char32_t character) {
-    std::string utf8;
-    AppendUtf8(utf8, character);
-    const std::string ansi = Utf8ToCp1252(utf8);
-    return ansi.size() == 1 && (ansi[0] != '?' || character == U'?') ? static_cast<unsigned char>(ansi[0]) : -1;
-}
-
 }  // namespace
 
 FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& request, ChildEvents& events,
@@ -47,14 +39,17 @@ FakeChild::~FakeChild() {
 
 void FakeChild::Focus() {
     for (FakeChild* other : siblings_) {
-        if (other != this && other->focused_) {
-            other->focused_ = false;
-            other->events_.OnFocusChanged(false);
-        }
+        if (other != this) other->LoseFocus();
     }
     if (focused_) return;
     focused_ = true;
     events_.OnFocusChanged(true);
+}
+
+void FakeChild::LoseFocus() {
+    if (!focused_) return;
+    focused_ = false;
+    events_.OnFocusChanged(false);
 }
 
 void FakeChild::Deliver(const std::function<void(ChildEvents&)>& message) {
@@ -71,7 +66,7 @@ void FakeChild::TypeChar(int code) {
 void FakeChild::TypeCharacter(char32_t character) {
     const std::shared_ptr<bool> alive = alive_;
     bool swallowed = false;
-    const int code = AnsiCode(character);
+    const int code = static_cast<int>(character);
     Deliver([&](ChildEvents& e) { swallowed = e.OnChar(code); });
     if (!*alive || swallowed) return;
     if (code == 8) {

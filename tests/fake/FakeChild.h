@@ -72,8 +72,8 @@ public:
     bool CurrentlyChecked() const { return checked_; }
     int Columns() const { return columns_; }
 
-    // A user's actions. Typing a character goes to the handlers first (as its code in the ANSI code
-    // page, -1 when the code page lacks it); when they let it through it replaces the selection (or is
+    // A user's actions. Typing a character goes to the handlers first (as its code point, one also
+    // for a character beyond the BMP); when they let it through it replaces the selection (or is
     // added at the end), within the typing limit. TypeChar takes the code in the ANSI code page.
     void TypeChar(int code);
     // Selects the whole text and types the characters of `text` one by one.
@@ -88,6 +88,8 @@ public:
     void Choose(int index);
     void DoubleClick();
     void Drop(const std::vector<std::string>& paths);
+    // The focus went to another window.
+    void LoseFocus();
 
 private:
     void TypeCharacter(char32_t character);

@@ -9,6 +9,7 @@ FakePlatform::FakePlatform()
       capture(files),
       platform_{windows, timers, input,  shell,     tray,  files,   fonts,  locale,
                 clock,   system, dialogs, clipboard, power, capture, process} {
+    dialogs.takeFocus = [this] { windows.TakeFocusFromControls(); };
     // The folders the system reports exist, as they do on a real system.
     files.MakeFolder(*system.picturesFolder);
     files.MakeFolder(*system.startupFolder);

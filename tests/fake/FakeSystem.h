@@ -38,13 +38,18 @@ public:
         std::string title;
         MessageIcon icon;
         bool hadOwner;
+        const NativeWindow* owner;
     };
     void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                  MessageIcon icon) override {
-        messages.push_back({text, title, icon, owner != nullptr});
+        messages.push_back({text, title, icon, owner != nullptr, owner});
+        if (takeFocus) takeFocus();
         if (whileShown) whileShown();
     }
     std::vector<Shown> messages;
+    // The box takes the keyboard focus from the control that has it; when the box closes, the system
+    // gives it to the owner window, not back to that control (wired by FakePlatform).
+    std::function<void()> takeFocus;
     // Runs while a box is up, before the user closes it (for what a user does meanwhile).
     std::function<void()> whileShown;
 };

@@ -102,6 +102,12 @@ void FakeWindowSystem::RunPosted() {
     }
 }
 
+void FakeWindowSystem::TakeFocusFromControls() {
+    for (FakeWindow* window : std::vector<FakeWindow*>(windows_)) {
+        for (FakeChild* child : std::vector<FakeChild*>(window->children_)) child->LoseFocus();
+    }
+}
+
 FakeWindow* FakeWindowSystem::FindByTitle(std::string_view title) const {
     const auto it = std::find_if(windows_.rbegin(), windows_.rend(),
                                  [&](const FakeWindow* w) { return w->Title() == title; });

@@ -112,6 +112,8 @@ public:
     void SetScreenSize(SizePx size) { screenSize_ = size; }
     // Runs the posted tasks, and those they post, until none is left.
     void RunPosted();
+    // Another window (a message box) takes the keyboard: the control that has it loses it.
+    void TakeFocusFromControls();
     int PostedCount() const { return static_cast<int>(posted_.size()); }
 
     // The live windows in the order they were made; a window leaves when it is destroyed.

@@ -1,4 +1,4 @@
-// The "R" button of a tile row: a copy of the settings file as last saved, in the row's folder.
+// The "R" button of a tile row: a copy of the settings as they are in memory, in the row's folder.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -29,8 +29,8 @@ protected:
 struct PathCase {
     const char* name;
     const char* folder;
-    const char* copy;  // nullptr: no copy anywhere
-    bool tried;        // whether a write was tried at all
+    const char* target;  // where the copy is written; nullptr: nowhere, no write is tried
+    bool written;        // false: the write is tried there and fails
 };
 
 class ConfigBackupPathTest : public ConfigBackupTest, public ::testing::WithParamInterface<PathCase> {};
@@ -42,20 +42,21 @@ TEST_P(ConfigBackupPathTest, TheCopyGoesToTheFolderWithOneBackslashOrNowhere) {
     const std::size_t writes = os.files.Writes().size();
     ClickOn(w.lblResp[Row]);
     EXPECT_TRUE(os.dialogs.messages.empty());
-    EXPECT_EQ(os.files.Writes().size(), writes + (c.tried ? 1 : 0));
-    if (c.copy) {
-        ASSERT_TRUE(os.files.Exists(c.copy));
-        EXPECT_EQ(os.files.Writes().back().path, c.copy);
-        EXPECT_EQ(os.files.ReadFile(c.copy), File());
-        EXPECT_FALSE(os.files.Exists(ReplacingTemporaryPath(c.copy)));
+    EXPECT_EQ(os.files.Writes().size(), writes + (c.target ? 1 : 0));
+    if (c.target) {
+        EXPECT_EQ(os.files.Writes().back().path, c.target);
+        EXPECT_EQ(os.files.Writes().back().succeeded, c.written);
+    }
+    if (c.written) {
+        EXPECT_EQ(os.files.ReadFile(c.target), FileWith(RightBar, {{10, c.folder}}));
+        EXPECT_FALSE(os.files.Exists(ReplacingTemporaryPath(c.target)));
     } else {
         EXPECT_FALSE(os.files.Exists("C:\\Tavolin3.txt"));
         EXPECT_FALSE(os.files.Exists("D:\\Tavolin3.txt"));
         EXPECT_FALSE(os.files.Exists("D:\\Missing"));
-        if (c.tried) { EXPECT_FALSE(os.files.Writes().back().succeeded); }
     }
     // Nothing else changes, and the settings file is not written again.
-    EXPECT_EQ(WritesSinceOpening(), 1 + (c.copy ? 1 : 0));
+    EXPECT_EQ(WritesSinceOpening(), 1 + (c.written ? 1 : 0));
     EXPECT_EQ(w.txtCarpeta[Row].Text(), c.folder);
 }
 
@@ -65,8 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"DriveWithoutBackslash", "C:", "C:\\Tavolin3.txt", true},
                       PathCase{"Folder", "D:\\Backup", "D:\\Backup\\Tavolin3.txt", true},
                       PathCase{"FolderWithBackslash", "D:\\Backup\\", "D:\\Backup\\Tavolin3.txt", true},
-                      PathCase{"MissingFolder", "D:\\Missing", nullptr, true},
-                      PathCase{"MissingDrive", "E:\\", nullptr, true},
+                      PathCase{"MissingFolder", "D:\\Missing", "D:\\Missing\\Tavolin3.txt", false},
+                      PathCase{"MissingDrive", "E:\\", "E:\\Tavolin3.txt", false},
+                      // The fake has no network: the copy is tried on the share and fails.
+                      PathCase{"NetworkShare", "\\\\server\\share\\Backup", "\\\\server\\share\\Backup\\Tavolin3.txt",
+                               false},
                       // A folder box that is empty or relative would write into the root of the current
                       // drive or into the working folder: no copy.
                       PathCase{"Empty", "", nullptr, false},
@@ -83,8 +87,8 @@ TEST_F(ConfigBackupTest, ASecondClickReplacesTheCopyWithTheFileAsSavedSince) {
     ClickOn(w.lblResp[Row]);
     const std::optional<std::string> second = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
     ASSERT_TRUE(first && second);
-    EXPECT_NE(*second, *first);
-    EXPECT_EQ(*second, File());
+    EXPECT_EQ(*first, FileWith(RightBar, {{10, "D:\\Backup"}}));
+    EXPECT_EQ(*second, FileWith(RightBar, {{10, "D:\\Backup"}, {34, "1"}}));
     EXPECT_EQ(os.files.Writes().back().path, "D:\\Backup\\Tavolin3.txt");
     EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt.tmp"));
 }
@@ -97,25 +101,22 @@ TEST_F(ConfigBackupTest, EachRowWritesIntoItsOwnFolder) {
     EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\0\\Tavolin3.txt"), std::nullopt);  // that folder does not exist
     ClickOn(w.Label[CountUp]);  // shows row 5
     ClickOn(w.lblResp[5]);
-    EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\5\\Tavolin3.txt"), File());
+    EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\5\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {31, "5"}}));
 }
 
-// The copy is the file as eExe saved it last, not what the boxes or the settings hold since.
-TEST_F(ConfigBackupTest, TheCopyIsTheFileAsSavedLast) {
+// The copy holds the settings as they are in memory, in the file's form: not what the boxes hold
+// since, nor the text of the last save.
+TEST_F(ConfigBackupTest, TheCopyHoldsTheSettingsAsTheyAreInMemory) {
     FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.TileFolder[Row] = "D:\\Backup";
-        s.OpenSpeed = 50;  // held as 100 from the load on, saved so only with the next change
+        s.OpenSpeed = 50;  // held as 100 from the load on; the load's save wrote 50
     });
     Settle();
     ChildOf(w.txtNombre[0]).Type("Unsaved");  // no name box was clicked: not stored
     ASSERT_EQ(w.txtNombre[0].Text(), "Unsaved");
     ClickOn(w.lblResp[Row]);
-    const auto copy = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(*copy, File());
-    EXPECT_EQ(*copy, OriginalFile());
-    EXPECT_EQ(copy->find("Unsaved"), std::string::npos);
-    EXPECT_EQ(SplitLines(*copy).at(36), "50");
+    EXPECT_EQ(File(), FileWith(RightBar, {{10, "D:\\Backup"}, {37, "50"}}));
+    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {37, "100"}}));
 }
 
 // Where the settings file cannot be saved, the copy still holds the settings as saved last.
@@ -126,9 +127,28 @@ TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
     ASSERT_EQ(os.dialogs.messages.size(), 2u);  // the load's save and the clock's
     ClickOn(w.lblResp[Row]);
     EXPECT_EQ(os.dialogs.messages.size(), 2u);
-    EXPECT_EQ(File(), OriginalFile());
-    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), Expected());
-    EXPECT_EQ(SplitLines(Expected()).at(33), "1");
+    EXPECT_EQ(File(), FileWith(RightBar, {{10, "D:\\Backup"}}));
+    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {34, "1"}}));
+}
+
+// On a screen so low that the option panel lies over the lower part of the sixth row, that row's
+// backup button takes no click on the part still in sight.
+TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
+    os.windows.SetScreenSize({Wpx, 620});
+    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+        s.ElementCount = 6;
+        s.TileFolder[5] = "D:\\Backup";
+    });
+    Settle();
+    const PointTw button = w.lblResp[5].FormPosition();
+    ASSERT_GT(w.frmeBig2.Top(), button.y + 60);
+    ASSERT_LT(w.frmeBig2.Top(), button.y + 375);
+    ConfigWindow().Click(LeftButton, {TwipsToPixels(button.x + 187), TwipsToPixels(button.y + 30)});
+    EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
+    // The row above is whole.
+    os.files.MakeFolder("C:\\Tiles\\4");
+    ClickOn(w.lblResp[4]);
+    EXPECT_TRUE(os.files.Exists("C:\\Tiles\\4\\Tavolin3.txt"));
 }
 
 TEST_F(ConfigBackupTest, AFolderThatCannotBeWrittenGetsNoCopyAndNoMessage) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -39,6 +40,13 @@ protected:
         });
         Settle();
         return w;
+    }
+    // The file with the tiles' own colours and the lines `changes` names.
+    static std::string ColouredFile(const std::map<int, std::string>& changes = {}) {
+        std::map<int, std::string> lines;
+        for (int i = 0; i < TileCount; ++i) lines[15 + i] = std::to_string(TileColour(i));
+        for (const auto& [number, text] : changes) lines[number] = text;
+        return FileWith(RightBar, lines);
     }
     fake::FakeChild& Glyph(int row) { return ChildOf(Config().lblFolder[row]); }
     fake::FakeChild& Field(int j) { return ChildOf(Config().txtRGB[j]); }
@@ -175,8 +183,6 @@ TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
     // Choosing applies nothing yet.
     EXPECT_EQ(w.lblFolder[3].ForeColor(), TileColour(3));
     EXPECT_EQ(WritesSinceOpening(), 1);
-    BarSettingsRecord expected = BarSettings;
-    expected.TileColor[3] = 0x001A6DE6;
     const Color logo = Side().lblButton[StartCharm].ForeColor();
 
     ClickOn(w.lblColor[Only]);
@@ -184,13 +190,14 @@ TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
     EXPECT_FALSE(BarOpen());
     EXPECT_FALSE(w.frmeColor1.Visible());
     EXPECT_EQ(WritesSinceOpening(), 2);
-    EXPECT_EQ(File(), SettingsText(expected, os.locale));
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}}));
 }
 
 struct TargetCase {
     const char* name;
     int target;
     std::function<void(BarSettingsRecord&)> saved;  // what the click changes, from the settings before it
+    std::map<int, std::string> lines;               // and so in the file
 };
 
 class ConfigTargetTest : public ConfigColourTest, public ::testing::WithParamInterface<TargetCase> {};
@@ -215,7 +222,7 @@ TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
     EXPECT_EQ(Side().lblButton[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
     EXPECT_EQ(w.BackColor(), static_cast<Color>(expected.ConfigBackColor));
     EXPECT_EQ(WritesSinceOpening(), 2);
-    EXPECT_EQ(File(), SettingsText(expected, os.locale));
+    EXPECT_EQ(File(), ColouredFile(c.lines));
 }
 
 constexpr std::int32_t Chosen = 50 * 65536 + 100 * 256 + 200;
@@ -225,10 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TargetCase{"All", All,
                                  [](BarSettingsRecord& s) {
                                      for (std::int32_t& colour : s.TileColor) colour = Chosen;
-                                 }},
-                      TargetCase{"Only", Only, [](BarSettingsRecord& s) { s.TileColor[2] = Chosen; }},
-                      TargetCase{"Fond", Fond, [](BarSettingsRecord& s) { s.ConfigBackColor = Chosen; }},
-                      TargetCase{"Start", Start, [](BarSettingsRecord& s) { s.LogoColor = Chosen; }}),
+                                 },
+                                 {{15, "3302600"}, {16, "3302600"}, {17, "3302600"}, {18, "3302600"},
+                                  {19, "3302600"}, {20, "3302600"}, {21, "3302600"}}},
+                      TargetCase{"Only", Only, [](BarSettingsRecord& s) { s.TileColor[2] = Chosen; },
+                                 {{17, "3302600"}}},
+                      TargetCase{"Fond", Fond, [](BarSettingsRecord& s) { s.ConfigBackColor = Chosen; },
+                                 {{22, "3302600"}}},
+                      TargetCase{"Start", Start, [](BarSettingsRecord& s) { s.LogoColor = Chosen; },
+                                 {{39, "3302600"}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ConfigColourTest, AllColoursTheRowsHiddenByTheElementCountToo) {
@@ -278,7 +290,7 @@ TEST_P(ConfigThemeTest, FondPaintsTheWindowAndDerivesItsLines) {
     }
     EXPECT_EQ(w.frmeColor3.BackColor(), 0x00808080u);
     EXPECT_EQ(BarSettings.ConfigBackColor, static_cast<std::int32_t>(theme));
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), ColouredFile({{22, std::to_string(theme)}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ConfigThemeTest,
@@ -316,7 +328,7 @@ TEST_P(ConfigFieldTextTest, NeverFailsTheWindow) {
         EXPECT_EQ(BarSettings.TileColor[4], static_cast<std::int32_t>(c.applied));
         EXPECT_FALSE(BarOpen());
         EXPECT_EQ(WritesSinceOpening(), 2);
-        EXPECT_EQ(File(), Expected());
+        EXPECT_EQ(File(), ColouredFile({{19, std::to_string(c.applied)}}));
     } else {
         EXPECT_EQ(w.lblFolder[4].ForeColor(), TileColour(4));
         EXPECT_TRUE(BarOpen());
@@ -440,7 +452,7 @@ TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
     EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
     ExpectGlyphColours(TileColour, Side().lblButton[StartCharm].ForeColor());
     EXPECT_EQ(WritesSinceOpening(), 1);
-    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(File(), ColouredFile());
     // Opened again, it starts from the row's own colour with the editor closed.
     Glyph(2).Click();
     EXPECT_EQ(Fields(), "50,34,18");

@@ -16,12 +16,6 @@ constexpr int Backspace = 8;
 
 class ConfigFontTest : public ConfigTest {
 protected:
-    // Line n of the settings file, counted from 1.
-    std::string FileLine(std::size_t n) {
-        const auto lines = SplitLines(File());
-        return n <= lines.size() ? lines[n - 1] : "(no line " + std::to_string(n) + ")";
-    }
-
     // The font every glyph box, the glyph list and the bar's tile glyphs have, in the portable
     // controls and in the system's.
     void ExpectIconFont(FrmConfig& w, const std::string& face, bool symbol) {
@@ -73,9 +67,7 @@ TEST_P(ConfigFontEntryTest, AnEntryOfTheListChangesEveryGlyphAtOnceAndSavesIndex
     EXPECT_EQ(BarSettings.IconFontName, c.face);
     ExpectIconFont(w, c.face, true);
     EXPECT_EQ(WritesSinceOpening(), 2);
-    EXPECT_EQ(FileLine(33), std::to_string(c.entry));
-    EXPECT_EQ(FileLine(36), c.face);
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{33, std::to_string(c.entry)}, {36, c.face}}));
     // The list stays open for another choice; the custom-font box does not open.
     EXPECT_TRUE(ChildOf(w.cboFont).Visible());
     EXPECT_FALSE(w.frmeFont.Visible());
@@ -101,8 +93,7 @@ TEST_F(ConfigFontTest, OtherOpensTheCustomBoxWithTheCurrentFontSelectedAndSavesI
     EXPECT_EQ(w.frmeOut.Top(), 360);
     EXPECT_EQ(w.OpenPanel, FontOption);
     ExpectIconFont(w, "Wingdings", true);
-    EXPECT_EQ(FileLine(33), "4");
-    EXPECT_EQ(FileLine(36), "Wingdings");
+    EXPECT_EQ(File(), FileWith(RightBar, {{33, "4"}, {36, "Wingdings"}}));
     EXPECT_EQ(WritesSinceOpening(), 2);
 }
 
@@ -128,9 +119,7 @@ TEST_P(ConfigTypedFontTest, EnterAppliesAnInstalledFontKeepsIndexFourAndSavesThe
     EXPECT_EQ(BarSettings.IconFontName, c.typed);
     ExpectIconFont(w, c.typed, false);
     EXPECT_EQ(WritesSinceOpening(), writes + 1);
-    EXPECT_EQ(FileLine(33), "4");
-    EXPECT_EQ(FileLine(36), c.typed);
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{33, "4"}, {36, c.typed}}));
     // The box, its close button and the list close.
     EXPECT_FALSE(w.frmeFont.Visible());
     EXPECT_FALSE(ChildOf(w.txtFont).Visible());
@@ -167,7 +156,6 @@ class ConfigUnknownFontTest : public ConfigFontTest, public ::testing::WithParam
 TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNothing) {
     const UnknownCase& c = GetParam();
     FrmConfig& w = OpenTheCustomBox(c.language);
-    const std::string file = File();
     const BarSettingsRecord settings = BarSettings;
     const int writes = WritesSinceOpening();
     // The user closes the box with a click, which lies beside the window.
@@ -184,8 +172,8 @@ TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNoth
     EXPECT_EQ(os.dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(os.dialogs.messages[0].hadOwner);
     EXPECT_EQ(WritesSinceOpening(), writes);
-    EXPECT_EQ(File(), file);
-    EXPECT_EQ(SettingsText(BarSettings, os.locale), SettingsText(settings, os.locale));
+    EXPECT_EQ(File(), FileWith(RightBar, {{33, "4"}, {36, "Wingdings"}}));
+    EXPECT_EQ(BarSettings, settings);
     ExpectIconFont(w, "Wingdings", true);
     // The box stays open with the typed text, for another try.
     EXPECT_TRUE(w.frmeFont.Visible());

@@ -4,17 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "ConfigTestFixture.h"
 
 namespace tav {
 namespace {
 
+// A number of the settings and its line in the file.
+struct Field {
+    std::int32_t BarSettingsRecord::*member;
+    int line;
+};
+
+constexpr Field OpenMode{&BarSettingsRecord::OpenMode, 32};
+constexpr Field Clock{&BarSettingsRecord::ClockFormat, 34};
+constexpr Field SideField{&BarSettingsRecord::BarSide, 23};
+constexpr Field Count{&BarSettingsRecord::ElementCount, 31};
+constexpr Field Speed{&BarSettingsRecord::OpenSpeed, 37};
+
 struct OptionCase {
     const char* name;
-    std::function<void(BarSettingsRecord&)> before;
+    std::optional<std::int32_t> before;  // the field in the file the window opens on, when not the default
     int option;
-    std::int32_t BarSettingsRecord::*field;
+    Field field;
     std::int32_t after;
     const char* caption;  // of the option's value label
     bool saves;
@@ -34,56 +49,44 @@ class ConfigOptionTest : public ConfigTest, public ::testing::WithParamInterface
 
 TEST_P(ConfigOptionTest, ChangesItsValueAndCaptionAndSavesAtOnce) {
     const OptionCase& c = GetParam();
-    FrmConfig& w = Open(RightBar, English, c.before);
+    FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) {
+        if (c.before) s.*c.field.member = *c.before;
+    });
     Settle();
-    const std::string before = File();
-    BarSettingsRecord expected = BarSettings;
-    expected.*c.field = c.after;
     ClickOn(w.Label[c.option]);
-    EXPECT_EQ(BarSettings.*c.field, c.after);
+    EXPECT_EQ(BarSettings.*c.field.member, c.after);
     EXPECT_EQ(w.Label[ValueLabelOf(c.option)].Caption(), c.caption);
     EXPECT_EQ(WritesSinceOpening(), c.saves ? 2 : 1);
     // Only that value changed in the file.
-    EXPECT_EQ(File(), c.saves ? SettingsText(expected, os.locale) : before);
+    std::map<int, std::string> lines;
+    if (c.before) lines[c.field.line] = std::to_string(*c.before);
+    if (c.saves) lines[c.field.line] = std::to_string(c.after);
+    EXPECT_EQ(File(), FileWith(RightBar, lines));
     EXPECT_EQ(w.OpenPanel, c.option);
 }
 
-constexpr auto OpenMode = &BarSettingsRecord::OpenMode;
-constexpr auto Clock = &BarSettingsRecord::ClockFormat;
-constexpr auto SideField = &BarSettingsRecord::BarSide;
-constexpr auto Count = &BarSettingsRecord::ElementCount;
-constexpr auto Speed = &BarSettingsRecord::OpenSpeed;
-auto With(std::function<void(BarSettingsRecord&)> edit) { return edit; }
-
 INSTANTIATE_TEST_SUITE_P(
     Options, ConfigOptionTest,
-    ::testing::Values(
-        OptionCase{"ClickToMoveCursor", {}, OpenModeOption, OpenMode, 0, "Move cursor", true},
-        OptionCase{"MoveCursorToClick", With([](auto& s) { s.OpenMode = 0; }), OpenModeOption, OpenMode, 1, "Click",
-                   true},
-        OptionCase{"AnyOtherModeToMoveCursor", With([](auto& s) { s.OpenMode = 5; }), OpenModeOption, OpenMode, 0,
-                   "Move cursor", true},
-        OptionCase{"TwelveToTwentyFour", {}, ClockOption, Clock, 1, "/24", true},
-        OptionCase{"TwentyFourToTwelve", With([](auto& s) { s.ClockFormat = 1; }), ClockOption, Clock, 0, "/12", true},
-        OptionCase{"RightToLeft", {}, SideOption, SideField, 1, "Left", true},
-        OptionCase{"LeftToRight", With([](auto& s) { s.BarSide = 1; }), SideOption, SideField, 0, "Right", true},
-        OptionCase{"FewerElements", {}, CountDown, Count, 3, "4", true},
-        OptionCase{"NoFewerThanOne", With([](auto& s) { s.ElementCount = 0; }), CountDown, Count, 0, "1", true},
-        OptionCase{"MoreElements", {}, CountUp, Count, 5, "6", true},
-        OptionCase{"NoMoreThanSeven", With([](auto& s) { s.ElementCount = 6; }), CountUp, Count, 6, "7", true},
-        OptionCase{"Faster", {}, SpeedDown, Speed, 200, "0.2 segs", true},
-        OptionCase{"NoFasterThanATenth", With([](auto& s) { s.OpenSpeed = 100; }), SpeedDown, Speed, 100, "0.1 segs",
-                   true},
-        OptionCase{"FasterStopsAtATenth", With([](auto& s) { s.OpenSpeed = 150; }), SpeedDown, Speed, 100, "0.1 segs",
-                   true},
-        OptionCase{"Slower", {}, SpeedUp, Speed, 400, "0.4 segs", true},
-        OptionCase{"SlowerToOneSecond", With([](auto& s) { s.OpenSpeed = 900; }), SpeedUp, Speed, 1000, "1 seg", true},
-        OptionCase{"SlowerStopsAtOneSecond", With([](auto& s) { s.OpenSpeed = 950; }), SpeedUp, Speed, 1000, "1 seg",
-                   true},
-        OptionCase{"NoSlowerThanOneSecond", With([](auto& s) { s.OpenSpeed = 1000; }), SpeedUp, Speed, 1000, "1 seg",
-                   true},
-        OptionCase{"TheCountItselfDoesNothing", {}, CountOption, Count, 4, "5", false},
-        OptionCase{"TheSpeedItselfDoesNothing", {}, SpeedOption, Speed, 300, "0.3 segs", false}),
+    ::testing::Values(OptionCase{"ClickToMoveCursor", {}, OpenModeOption, OpenMode, 0, "Move cursor", true},
+                      OptionCase{"MoveCursorToClick", 0, OpenModeOption, OpenMode, 1, "Click", true},
+                      OptionCase{"AnyOtherModeToMoveCursor", 5, OpenModeOption, OpenMode, 0, "Move cursor", true},
+                      OptionCase{"TwelveToTwentyFour", {}, ClockOption, Clock, 1, "/24", true},
+                      OptionCase{"TwentyFourToTwelve", 1, ClockOption, Clock, 0, "/12", true},
+                      OptionCase{"RightToLeft", {}, SideOption, SideField, 1, "Left", true},
+                      OptionCase{"LeftToRight", 1, SideOption, SideField, 0, "Right", true},
+                      OptionCase{"FewerElements", {}, CountDown, Count, 3, "4", true},
+                      OptionCase{"NoFewerThanOne", 0, CountDown, Count, 0, "1", true},
+                      OptionCase{"MoreElements", {}, CountUp, Count, 5, "6", true},
+                      OptionCase{"NoMoreThanSeven", 6, CountUp, Count, 6, "7", true},
+                      OptionCase{"Faster", {}, SpeedDown, Speed, 200, "0.2 segs", true},
+                      OptionCase{"NoFasterThanATenth", 100, SpeedDown, Speed, 100, "0.1 segs", true},
+                      OptionCase{"FasterStopsAtATenth", 150, SpeedDown, Speed, 100, "0.1 segs", true},
+                      OptionCase{"Slower", {}, SpeedUp, Speed, 400, "0.4 segs", true},
+                      OptionCase{"SlowerToOneSecond", 900, SpeedUp, Speed, 1000, "1 seg", true},
+                      OptionCase{"SlowerStopsAtOneSecond", 950, SpeedUp, Speed, 1000, "1 seg", true},
+                      OptionCase{"NoSlowerThanOneSecond", 1000, SpeedUp, Speed, 1000, "1 seg", true},
+                      OptionCase{"TheCountItselfDoesNothing", {}, CountOption, Count, 4, "5", false},
+                      OptionCase{"TheSpeedItselfDoesNothing", {}, SpeedOption, Speed, 300, "0.3 segs", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, MoreElementsShowAnotherRow) {
@@ -120,6 +123,22 @@ TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
     EXPECT_FALSE(w.frmeOut.Visible());
     ClickOn(w.Label[FontOption]);
     EXPECT_TRUE(w.cboFont.Visible());
+}
+
+// The power buttons' frame lies above the option panel, so the system's list, which nothing can be
+// painted over, ends where they begin: they stay whole and the list keeps its scroll bar in sight.
+TEST_F(ConfigTest, TheGlyphListEndsWhereThePowerButtonsBegin) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[IconsOption]);
+    const RectPx list = ChildOf(w.List1).Bounds();
+    const PointTw at = w.List1.FormPosition();
+    EXPECT_EQ(list, TwipsToPixelRect(at.x, at.y, 3975, w.frmeBig3.Top() - at.y));
+    EXPECT_LT(w.frmeBig3.Top(), at.y + w.List1.Height());
+    EXPECT_TRUE(ChildOf(w.List1).Visible());
+    // Below the list the power buttons are whole; over it the list takes the mouse.
+    MoveOver(w.lblShut_down[1]);
+    EXPECT_EQ(w.lblTip.Caption(), "Restart computer");
 }
 
 TEST_F(ConfigTest, TheFontOptionOpensTheFontList) {
@@ -202,13 +221,12 @@ TEST_F(ConfigStartupTest, SwitchingOnCreatesTheShortcutToTheRunningProgram) {
     EXPECT_EQ(os.files.ReadFile(Link), fake::FakeShell::ShortcutBytes("C:\\Tavolin\\Tavolin.exe"));
     EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
     EXPECT_EQ(BarSettings.StartWithWindows, 1);
-    EXPECT_EQ(File(), Expected());
-    EXPECT_EQ(SplitLines(File())[37], "1");
+    EXPECT_EQ(File(), FileWith(RightBar, {{38, "1"}}));
 
     ClickOn(w.Label[StartupOption]);
     EXPECT_FALSE(os.files.Exists(Link));
     EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
-    EXPECT_EQ(SplitLines(File())[37], "0");
+    EXPECT_EQ(File(), FileWith(RightBar));
     EXPECT_EQ(WritesSinceOpening(), 3);
 }
 
@@ -227,7 +245,8 @@ TEST_F(ConfigStartupTest, ASwitchOffWhenTheShortcutIsAlreadyGoneCountsAsDone) {
     EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
     ClickOn(w.Label[StartupOption]);
     EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
-    EXPECT_EQ(SplitLines(File())[37], "0");
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    EXPECT_EQ(File(), FileWith(RightBar));
 }
 
 TEST_F(ConfigStartupTest, AShortcutThatCannotBeMadePutsTheOptionBack) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "BarTestFixture.h"
 #include "bar/FrmSide.h"
 #include "config/FrmConfig.h"
+#include "fake/TextCoding.h"
 
 namespace tav {
 
@@ -28,6 +31,23 @@ protected:
         return record;
     }
 
+    // The settings file of DefaultRecord(side) with the lines `changes` names (counted from 1, in UTF-8)
+    // in their place, written out here and not by the program's writer: in Windows-1252, each line
+    // ended by CR LF. What a save must give, byte for byte.
+    static std::string FileWith(int side, const std::map<int, std::string>& changes = {}) {
+        std::vector<std::string> lines{"", "Documentos", "Imágenes", "Música", "Videos", "Vacío", "Vacío"};
+        for (int i = 0; i < TileCount; ++i) lines.push_back("C:\\Tiles\\" + std::to_string(i));
+        for (int i = 0; i < TileCount; ++i) lines.emplace_back("16777215");
+        lines.emplace_back("12081179");
+        lines.push_back(std::to_string(side));
+        for (int i = 0; i < TileCount; ++i) lines.emplace_back("Ì");
+        for (const char* line : {"4", "1", "0", "0", "0", "Webdings", "300", "0", "15759390"}) lines.emplace_back(line);
+        for (const auto& [number, text] : changes) lines.at(static_cast<std::size_t>(number - 1)) = text;
+        std::string file;
+        for (const std::string& line : lines) file += line + "\r\n";
+        return fake::Utf8ToCp1252(file);
+    }
+
     // Writes the settings file from the defaults changed by `edit` (the file as bytes, when given
     // `bytes`), loads the bar in the language, lets it settle and opens the settings window with a
     // right click on the bar's background.
@@ -45,10 +65,14 @@ protected:
         os.input.SetCursor(Wpx / 2, Hpx / 2);
         app.LoadSide();
         os.timers.Advance(250);
+        if (fromOpenBar_) OpenByTray();
         writesBefore_ = os.files.WriteCount();
         SideWindow().Click(RightButton, {50, 5});
         return Config();
     }
+
+    // The next Open starts from a bar the notification icon has opened to stay.
+    void FromOpenBar() { fromOpenBar_ = true; }
 
     FrmSide& Side() { return *app.Side(); }
     FrmConfig& Config() { return *app.Config(); }
@@ -89,6 +113,7 @@ private:
     std::string original_;
     int side_ = RightBar;
     int writesBefore_ = 0;
+    bool fromOpenBar_ = false;
 };
 
 }  // namespace tav

@@ -1,5 +1,5 @@
-// Files and folders dropped on a row, text the settings file cannot hold, and the close watcher that
-// lets a drag from another program reach the window.
+// Files and folders dropped on a row, text beyond the ANSI code page, and the close watcher that lets
+// a drag from another program reach the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileFolder[3], c.folder);
     EXPECT_EQ(BarSettings.TileName[3], c.tileName);
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{4, c.tileName}, {11, c.folder}}));
     EXPECT_EQ(Side().Labels[3].Caption(), c.tileName);
     // A drop on the folder box goes on with the name; one on the name box leaves the focus.
     EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
@@ -67,7 +67,7 @@ TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileName[1], "b");
     EXPECT_EQ(BarSettings.TileFolder[1], "C:\\x\\b");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{2, "b"}, {9, "C:\\x\\b"}}));
     EXPECT_EQ(Side().Labels[1].Caption(), barName);
 }
 
@@ -88,75 +88,83 @@ TEST_F(ConfigTest, ADropWithoutFilesChangesNothing) {
     EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Tiles\\1");
 }
 
-struct RefusedCase {
+struct AnyTextCase {
     const char* name;
     Language language;
     int box;            // 0 name, 1 folder, 2 glyph
     const char* pasted;
 };
 
-class ConfigRefusedTextTest : public ConfigTest, public ::testing::WithParamInterface<RefusedCase> {};
+class ConfigAnyTextTest : public ConfigTest, public ::testing::WithParamInterface<AnyTextCase> {};
 
-TEST_P(ConfigRefusedTextTest, TextTheCodePageLacksIsRefusedAndTheBoxKeepsItsText) {
-    const RefusedCase& c = GetParam();
+// The settings file holds any text, so no text is refused for its sake.
+TEST_P(ConfigAnyTextTest, TextBeyondTheCodePageIsTakenAndSavedOnce) {
+    const AnyTextCase& c = GetParam();
     FrmConfig& w = Open(RightBar, c.language);
     Settle();
     TextBox& box = c.box == 0 ? w.txtNombre[2] : c.box == 1 ? w.txtCarpeta[2] : w.lblFolder[2];
     ChildOf(w.txtNombre[0]).Click();
     ChildOf(w.txtCarpeta[0]).Click();
     ChildOf(w.lblFolder[0]).MouseDown(LeftButton);
-    const std::string before = box.Text();
-    const std::string barName = Side().Labels[2].Caption();
     ChildOf(box).SetSelection(0, 100);  // the user selects the whole text
     ChildOf(box).Paste(c.pasted);
-    EXPECT_EQ(box.Text(), before);
-    EXPECT_EQ(ChildOf(box).CurrentText(), before);
-    ASSERT_EQ(os.dialogs.messages.size(), 1u);
-    const auto& shown = os.dialogs.messages[0];
-    EXPECT_EQ(shown.title, "Tavolin");
-    EXPECT_EQ(shown.text, c.language == English
-                              ? "This text has characters that the settings file cannot hold on this computer. The "
-                                "previous text is kept."
-                              : "Este texto tiene caracteres que el archivo de configuración no puede guardar en este "
-                                "equipo. Se conserva el texto anterior.");
-    EXPECT_TRUE(shown.hadOwner);
-    EXPECT_EQ(WritesSinceOpening(), 1);
-    EXPECT_EQ(File(), OriginalFile());
-    EXPECT_EQ(Side().Labels[2].Caption(), barName);
-    // The box goes on taking text.
-    ChildOf(box).SetSelection(0, 100);
-    ChildOf(box).Paste("Z");
-    EXPECT_EQ(box.Text(), "Z");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(box.Text(), c.pasted);
+    EXPECT_EQ(ChildOf(box).CurrentText(), c.pasted);
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    EXPECT_EQ(WritesSinceOpening(), 2);
+    const std::string stored = c.box == 0 ? BarSettings.TileName[2] : c.box == 1 ? BarSettings.TileFolder[2]
+                                                                                 : BarSettings.TileGlyph[2];
+    EXPECT_EQ(stored, c.pasted);
+    if (c.box == 0) { EXPECT_EQ(Side().Labels[2].Caption(), c.pasted); }
+    if (c.box == 2) { EXPECT_EQ(Side().lblButton[2].Caption(), c.pasted); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Text, ConfigRefusedTextTest,
-    ::testing::Values(RefusedCase{"GreekName", English, 0, "Ωmega"}, RefusedCase{"GreekNameSpanish", Spanish, 0, "Ωmega"},
-                      RefusedCase{"CyrillicFolder", English, 1, "C:\\Музыка"},
-                      RefusedCase{"CyrillicFolderSpanish", Spanish, 1, "C:\\Музыка"},
-                      RefusedCase{"CjkGlyph", English, 2, "中"}),
+    Text, ConfigAnyTextTest,
+    ::testing::Values(AnyTextCase{"GreekName", English, 0, "Ωmega"}, AnyTextCase{"GreekNameSpanish", Spanish, 0, "Ωmega"},
+                      AnyTextCase{"CyrillicFolder", English, 1, "C:\\Музыка"},
+                      AnyTextCase{"CjkGlyph", English, 2, "中"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigTest, AGlyphKeyTheCodePageLacksIsRefused) {
+struct TypedGlyphCase {
+    const char* name;
+    const char* typed;
+};
+
+class ConfigTypedGlyphTest : public ConfigTest, public ::testing::WithParamInterface<TypedGlyphCase> {};
+
+// A character beyond the BMP comes as one key, as the system's two halves of it make one character.
+TEST_P(ConfigTypedGlyphTest, AnyCharacterTypedIsTheGlyphWithOneSave) {
+    const TypedGlyphCase& c = GetParam();
     FrmConfig& w = Open(RightBar);
     Settle();
-    ChildOf(w.lblFolder[4]).MouseDown(LeftButton);
-    ChildOf(w.lblFolder[4]).Type("Ж");
-    EXPECT_EQ(w.lblFolder[4].Text(), "Ì");
-    EXPECT_EQ(os.dialogs.messages.size(), 1u);
-    EXPECT_EQ(WritesSinceOpening(), 1);
+    fake::FakeChild& glyph = ChildOf(w.lblFolder[4]);
+    glyph.MouseDown(LeftButton);
+    glyph.Type(c.typed);
+    EXPECT_EQ(w.lblFolder[4].Text(), c.typed);
+    EXPECT_EQ(glyph.CurrentText(), c.typed);
+    EXPECT_EQ(glyph.SelectionStart(), 1);
+    EXPECT_EQ(BarSettings.TileGlyph[4], c.typed);
+    EXPECT_EQ(Side().lblButton[4].Caption(), c.typed);
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    EXPECT_EQ(WritesSinceOpening(), 2);
 }
 
-TEST_F(ConfigTest, ADropTheCodePageCannotHoldIsRefusedWhole) {
+INSTANTIATE_TEST_SUITE_P(Keys, ConfigTypedGlyphTest,
+                         ::testing::Values(TypedGlyphCase{"Cyrillic", "Ж"}, TypedGlyphCase{"Cjk", "中"},
+                                           TypedGlyphCase{"BeyondTheBmp", "😀"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigTest, ADropBeyondTheCodePageIsTaken) {
     FrmConfig& w = Open(RightBar);
     Settle();
     ChildOf(w.txtCarpeta[1]).Drop({"C:\\Data\\Music", "C:\\Данные\\Музыка"});
-    EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Tiles\\1");
-    EXPECT_EQ(w.txtNombre[1].Text(), BarSettings.TileName[1]);
-    EXPECT_EQ(os.dialogs.messages.size(), 1u);
-    EXPECT_EQ(WritesSinceOpening(), 1);
-    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Данные\\Музыка");
+    EXPECT_EQ(w.txtNombre[1].Text(), "Музыка");
+    EXPECT_EQ(BarSettings.TileFolder[1], "C:\\Данные\\Музыка");
+    EXPECT_EQ(BarSettings.TileName[1], "Музыка");
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    EXPECT_EQ(WritesSinceOpening(), 2);
 }
 
 TEST_F(ConfigTest, TheCharactersOfTheCodePageAreTaken) {
@@ -167,7 +175,7 @@ TEST_F(ConfigTest, TheCharactersOfTheCodePageAreTaken) {
     ChildOf(w.txtNombre[3]).Paste("Café €5");
     EXPECT_EQ(BarSettings.TileName[3], "Café €5");
     EXPECT_TRUE(os.dialogs.messages.empty());
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{4, "Café €5"}}));
 }
 
 struct WatcherCase {

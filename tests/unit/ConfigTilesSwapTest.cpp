@@ -1,6 +1,7 @@
 // Two ticked rows swap places half a second later and the file is saved once with everything swapped.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,20 +30,22 @@ protected:
         return ticks;
     }
     void Tick(FrmConfig& w, int row) { ChildOf(w.Check[row]).Click(); }
+    // The file of OpenWithDistinctRows with rows a and b swapped.
+    static std::string SwappedFile(int a, int b) {
+        std::map<int, std::string> lines;
+        for (int i = 0; i < TileCount; ++i) {
+            const int row = i == a ? b : i == b ? a : i;
+            lines[1 + i] = "Name " + std::to_string(row);
+            lines[8 + i] = "C:\\Tiles\\" + std::to_string(row);
+            lines[15 + i] = std::to_string(0x10 * (row + 1));
+            lines[24 + i] = row == 5 ? "&&" : std::string(1, static_cast<char>('A' + row));
+        }
+        return FileWith(RightBar, lines);
+    }
 };
-
-// The file with rows a and b swapped, from the file the test started with.
-BarSettingsRecord Swapped(BarSettingsRecord s, int a, int b) {
-    std::swap(s.TileName[a], s.TileName[b]);
-    std::swap(s.TileFolder[a], s.TileFolder[b]);
-    std::swap(s.TileGlyph[a], s.TileGlyph[b]);
-    std::swap(s.TileColor[a], s.TileColor[b]);
-    return s;
-}
 
 TEST_F(ConfigSwapTest, AThirdTickIsUndoneAtOnceAndTheTwoRowsSwapHalfASecondLater) {
     FrmConfig& w = OpenWithDistinctRows();
-    const BarSettingsRecord before = BarSettings;
     Tick(w, 1);
     Tick(w, 4);
     os.timers.Advance(300);
@@ -60,7 +63,7 @@ TEST_F(ConfigSwapTest, AThirdTickIsUndoneAtOnceAndTheTwoRowsSwapHalfASecondLater
     EXPECT_EQ(w.lblFolder[1].ForeColor(), 0x50u);
     EXPECT_EQ(Ticks(w), std::vector<bool>(TileCount, false));
     EXPECT_EQ(WritesSinceOpening(), 2);
-    EXPECT_EQ(File(), SettingsText(Swapped(before, 1, 4), os.locale));
+    EXPECT_EQ(File(), SwappedFile(1, 4));
     os.timers.Advance(2000);
     EXPECT_EQ(WritesSinceOpening(), 2);
 }
@@ -68,7 +71,6 @@ TEST_F(ConfigSwapTest, AThirdTickIsUndoneAtOnceAndTheTwoRowsSwapHalfASecondLater
 // Every kind armed: still one save, and that one holds the whole swap.
 TEST_F(ConfigSwapTest, TheSwapSavesOnceWithEverythingSwappedAndTheBarFollowsWhatIsArmed) {
     FrmConfig& w = OpenWithDistinctRows();
-    const BarSettingsRecord before = BarSettings;
     ChildOf(w.txtNombre[0]).Click();
     ChildOf(w.txtCarpeta[0]).Click();
     ChildOf(w.lblFolder[0]).MouseDown(LeftButton);
@@ -76,7 +78,7 @@ TEST_F(ConfigSwapTest, TheSwapSavesOnceWithEverythingSwappedAndTheBarFollowsWhat
     Tick(w, 5);
     os.timers.Advance(500);
     EXPECT_EQ(WritesSinceOpening(), 2);
-    EXPECT_EQ(File(), SettingsText(Swapped(before, 0, 5), os.locale));
+    EXPECT_EQ(File(), SwappedFile(0, 5));
     EXPECT_EQ(w.lblFolder[0].Text(), "&&");
     EXPECT_EQ(Side().Labels[0].Caption(), "Name 5");
     EXPECT_EQ(Side().Labels[5].Caption(), "Name 0");

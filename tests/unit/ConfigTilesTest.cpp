@@ -2,6 +2,7 @@
 // folder placeholder, the glyph keys with "&", the glyph list's copy and the rows' controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -49,16 +50,17 @@ TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     const std::string barGlyph = Side().lblButton[3].Caption();
     ChildOf(BoxOf(w, c.edited, 3)).Type(typed);
     EXPECT_EQ(BoxOf(w, c.edited, 3).Text(), typed);
+    const int line = c.edited == Box::Glyph ? 27 : c.edited == Box::Name ? 4 : 11;
     if (c.saves) {
         EXPECT_GT(WritesSinceOpening(), 1);
-        EXPECT_EQ(File(), Expected());
+        EXPECT_EQ(File(), FileWith(RightBar, {{line, typed}}));
         const std::string stored = c.edited == Box::Name     ? BarSettings.TileName[3]
                                    : c.edited == Box::Folder ? BarSettings.TileFolder[3]
                                                              : BarSettings.TileGlyph[3];
         EXPECT_EQ(stored, typed);
     } else {
         EXPECT_EQ(WritesSinceOpening(), 1);
-        EXPECT_EQ(File(), OriginalFile());
+        EXPECT_EQ(File(), FileWith(RightBar));
     }
     const bool nameShown = c.saves && c.edited == Box::Name;
     const bool glyphShown = c.saves && c.edited == Box::Glyph;
@@ -88,13 +90,13 @@ TEST_F(ConfigTest, AnUnarmedNameChangeIsStoredByTheNextSaveFromElsewhere) {
     ASSERT_EQ(WritesSinceOpening(), 1);
     ClickOn(w.Label[ClockOption]);
     EXPECT_EQ(BarSettings.TileName[2], "Fotos");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{3, "Fotos"}, {34, "1"}}));
 }
 
 TEST_F(ConfigTest, FillingTheRowsAtLoadSavesNothingThroughTheRows) {
     Open(RightBar, English, [](BarSettingsRecord& s) { s.TileGlyph[1] = "&&"; });
     EXPECT_EQ(WritesSinceOpening(), 1);
-    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
     EXPECT_EQ(Config().lblFolder[1].Text(), "&&");
 }
 
@@ -119,7 +121,7 @@ TEST_P(ConfigPlaceholderTest, TheDriveCIsEmptiedWhileEditedAndComesBackWhenLeftE
     ChildOf(w.txtNombre[2]).Focus();
     EXPECT_EQ(w.txtCarpeta[2].Text(), emptied ? "C:\\" : c.folder);
     EXPECT_EQ(BarSettings.TileFolder[2], emptied ? "C:\\" : c.folder);
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{10, emptied ? "C:\\" : c.folder}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConfigPlaceholderTest,
@@ -144,7 +146,7 @@ TEST_F(ConfigTest, AFolderLeftEmptyBecomesTheDriveC) {
 
 struct GlyphKeyCase {
     const char* name;
-    int code;          // the character typed into row 2's glyph box, which holds "Ì"
+    int code;          // the character typed into row 2's glyph box, which holds "Ì"; a code point
     const char* glyph; // the box afterwards
     bool swallowed;    // the box itself does not see the key
 };
@@ -163,7 +165,7 @@ TEST_P(ConfigGlyphKeyTest, AKeyReplacesTheGlyphAndControlCharactersAreNeverStore
     const bool changed = std::string(c.glyph) != "Ì";
     EXPECT_EQ(WritesSinceOpening(), changed ? 2 : 1);
     EXPECT_EQ(BarSettings.TileGlyph[2], changed ? c.glyph : "Ì");
-    EXPECT_EQ(File(), changed ? Expected() : OriginalFile());
+    EXPECT_EQ(File(), FileWith(RightBar, {{26, c.glyph}}));
     EXPECT_EQ(Side().lblButton[2].Caption(), changed ? c.glyph : "Ì");
     if (changed) { EXPECT_EQ(box.SelectionStart(), 1); }
 }
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ConfigGlyphKeyTest,
     ::testing::Values(GlyphKeyCase{"Letter", 'K', "K", true},
                       GlyphKeyCase{"ByteOfTheCodePage", 0xE0, "à", true},
-                      GlyphKeyCase{"EuroSign", 0x80, "€", true},
+                      GlyphKeyCase{"EuroSign", 0x20AC, "€", true},
                       GlyphKeyCase{"AmpersandDoubled", '&', "&&", true},
                       GlyphKeyCase{"CtrlZNotStored", 26, "Ì", true},
                       GlyphKeyCase{"CtrlJNotStored", 10, "Ì", true},
@@ -196,7 +198,7 @@ TEST_F(ConfigTest, BackspaceAfterARightPressEmptiesTheGlyphEverywhere) {
     EXPECT_EQ(w.lblFolder[5].Text(), "");
     EXPECT_EQ(BarSettings.TileGlyph[5], "");
     EXPECT_EQ(Side().lblButton[5].Caption(), "");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{29, ""}}));
 }
 
 TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
@@ -210,7 +212,7 @@ TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
     EXPECT_EQ(BarSettings.TileGlyph[1], "&&");
     EXPECT_EQ(Side().lblButton[1].Caption(), "&&");
     // The file holds "&&" for the reader, which shows one ampersand.
-    EXPECT_NE(File().find("\r\n&&\r\n"), std::string::npos);
+    EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
 }
 
 TEST_F(ConfigTest, TheGlyphListCopiesOneCharacterAsText) {
@@ -254,6 +256,24 @@ TEST_F(ConfigTest, TheCloseButtonClosesTheGlyphListWithItsPressLook) {
     EXPECT_EQ(w.lblOut.ForeColor(), 0x00FFFFFFu);
     EXPECT_FALSE(w.List1.Visible());
     EXPECT_FALSE(w.frmeOut.Visible());
+}
+
+// The close button stands in a white border of its own size, as the other buttons of the window do.
+TEST_F(ConfigTest, TheCloseButtonHasAWhiteBorderOfItsSize) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[IconsOption]);
+    const PointTw at = w.lblOut.FormPosition();
+    const RectPx button = TwipsToPixelRect(at.x, at.y, 375, 375);
+    ASSERT_EQ(w.lblOut.Width(), 375);
+    ASSERT_EQ(w.lblOut.Height(), 375);
+    const fake::RecordingCanvas canvas = ConfigWindow().Paint();
+    const auto& calls = canvas.Calls();
+    const bool bordered = std::any_of(calls.begin(), calls.end(), [&](const fake::DrawCall& call) {
+        return call.kind == fake::DrawCall::Kind::Rectangle && call.rect == button && call.color == 0x00FFFFFFu &&
+               !call.filled;
+    });
+    EXPECT_TRUE(bordered);
 }
 
 struct RowPlace {

@@ -230,8 +230,8 @@ TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChan
 TEST_F(ConfigTest, AnUnwritableFileIsReportedOncePerSave) {
     os.files.DenyWrites("C:\\Tavolin");
     FrmConfig& w = Open(RightBar);
-    EXPECT_EQ(os.dialogs.messages.size(), 1u);
     Settle();
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
     ClickOn(w.Label[ClockOption]);
     ClickOn(w.Label[OpenModeOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 3u);

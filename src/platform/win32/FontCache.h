@@ -34,8 +34,9 @@ private:
 // A new font for the request, owned by the caller (a control that keeps it selected).
 GdiObject<HFONT> CreateFontFor(const FontSpec& request);
 
-// Text for a control or a call that draws in a symbol font: each character as its ANSI byte b in
-// the font's private range (U+F000 + b); and back.
+// Text for a control or a call that draws in a symbol font: each character the ANSI code page holds
+// as its byte b in the font's private range (U+F000 + b), any other as it is, so that no text is
+// lost; and back.
 std::wstring SymbolText(std::string_view utf8);
 std::string FromSymbolText(std::wstring_view text);
 

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/FontCache.h"
@@ -52,13 +53,8 @@ DWORD StyleOf(const ChildSpec& request) {
     return child;
 }
 
-// The character a WM_CHAR carries, as the code of its byte in the ANSI code page; -1 when it has none.
-int CharacterCode(WPARAM wParam) {
-    const auto c = static_cast<wchar_t>(wParam);
-    if (c < 0x80) return static_cast<int>(c);
-    const std::string ansi = WideToAnsi(std::wstring_view(&c, 1));
-    return ansi.size() == 1 && ansi[0] != '?' ? static_cast<unsigned char>(ansi[0]) : -1;
-}
+bool IsFirstHalf(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsSecondHalf(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
@@ -246,7 +242,7 @@ bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     (void)lParam;
     switch (message) {
         case WM_KEYDOWN: return events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift());
-        case WM_CHAR: return events_.OnChar(CharacterCode(wParam));
+        case WM_CHAR: return OnCharacter(static_cast<wchar_t>(wParam), lParam);
         case WM_LBUTTONDOWN: events_.OnMouseDown(1, MouseShift(wParam)); return false;
         case WM_RBUTTONDOWN: events_.OnMouseDown(2, MouseShift(wParam)); return false;
         case WM_MBUTTONDOWN: events_.OnMouseDown(4, MouseShift(wParam)); return false;
@@ -271,6 +267,28 @@ bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         default: return false;
     }
+}
+
+// A character beyond the BMP comes as two WM_CHARs, its two UTF-16 halves: the first waits for the
+// second, and the program sees the character once. A half without its other half is the control's.
+bool Win32Child::OnCharacter(wchar_t unit, LPARAM lParam) {
+    if (IsFirstHalf(unit)) {
+        if (firstHalf_ != 0) ::DefSubclassProc(window_.get(), WM_CHAR, firstHalf_, firstHalfParam_);
+        firstHalf_ = unit;
+        firstHalfParam_ = lParam;
+        return true;
+    }
+    const wchar_t first = std::exchange(firstHalf_, 0);
+    if (!IsSecondHalf(unit)) {
+        if (first != 0) ::DefSubclassProc(window_.get(), WM_CHAR, first, firstHalfParam_);
+        return events_.OnChar(unit);
+    }
+    if (first == 0) return false;
+    const int code = 0x10000 + ((first - 0xD800) << 10) + (unit - 0xDC00);
+    if (events_.OnChar(code)) return true;
+    // The control takes the character whole: its first half goes in before the second.
+    ::DefSubclassProc(window_.get(), WM_CHAR, first, firstHalfParam_);
+    return false;
 }
 
 LRESULT CALLBACK Win32Child::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -55,6 +55,7 @@ private:
                                      DWORD_PTR self) noexcept;
     // True when the message is swallowed.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnCharacter(wchar_t unit, LPARAM lParam);
     std::wstring ToControl(const std::string& utf8) const;
     void ApplyColumns();
 
@@ -70,6 +71,9 @@ private:
     Color fore_ = 0, back_ = 0x00FFFFFF;
     bool symbol_ = false;
     bool settingText_ = false;
+    // The first UTF-16 half of a character typed beyond the BMP, until its second half comes.
+    wchar_t firstHalf_ = 0;
+    LPARAM firstHalfParam_ = 0;
     int columns_ = 1;
     RectPx bounds_;
 };

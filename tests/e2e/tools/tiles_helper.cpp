@@ -6,9 +6,14 @@
 //   tiles_helper.exe clip <text>             puts the text on the clipboard (\uXXXX stands for that
 //                                           character), then keeps the process alive for 30 s so that
 //                                           the clipboard's owner is still there when it is pasted
-//   tiles_helper.exe dialog <title>          prints the texts of a shown message box with that title
+//   tiles_helper.exe dialog <title>          prints the texts of each shown message box with that title
 //   tiles_helper.exe text                    prints the clipboard's text as its UTF-16 code units in hex
 //   tiles_helper.exe hold <ms>               keeps the clipboard open that long, as a busy program may
+//   tiles_helper.exe type <x> <y> <unit>...  posts a WM_CHAR for each UTF-16 code unit (hex) to the control
+//                                           at the screen point, as the system does for typed keys: a
+//                                           character beyond the BMP as its two halves
+//   tiles_helper.exe box <x> <y>             prints the text of the control at the screen point as its
+//                                           UTF-16 code units in hex
 //
 // Exit code 0: done; 1: nothing found (no control there, no such box); 2: a call failed.
 //
@@ -86,7 +91,7 @@ int Clip(const wchar_t* text) {
 
 struct DialogSearch {
     const wchar_t* title;
-    HWND found;
+    std::vector<HWND> found;
 };
 
 BOOL CALLBACK FindDialog(HWND window, LPARAM context) {
@@ -95,8 +100,7 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM context) {
     ::GetClassNameW(window, className, 16);
     ::GetWindowTextW(window, title, 256);
     if (::IsWindowVisible(window) && std::wcscmp(className, L"#32770") == 0 && std::wcscmp(title, search->title) == 0) {
-        search->found = window;
-        return FALSE;
+        search->found.push_back(window);
     }
     return TRUE;
 }
@@ -114,11 +118,16 @@ BOOL CALLBACK PrintStatic(HWND window, LPARAM) {
 }
 
 int Dialog(const wchar_t* title) {
-    DialogSearch search{title, nullptr};
+    DialogSearch search{title, {}};
     ::EnumWindows(&FindDialog, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) return 1;
-    ::EnumChildWindows(search.found, &PrintStatic, 0);
+    if (search.found.empty()) return 1;
+    for (HWND box : search.found) ::EnumChildWindows(box, &PrintStatic, 0);
     return 0;
+}
+
+void PrintUnits(const wchar_t* text) {
+    for (const wchar_t* p = text; *p; ++p) std::printf("%s%04X", p == text ? "" : " ", static_cast<unsigned>(*p));
+    std::printf("\n");
 }
 
 int Text() {
@@ -126,12 +135,30 @@ int Text() {
     HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
     const auto* text = data ? static_cast<const wchar_t*>(::GlobalLock(data)) : nullptr;
     if (text) {
-        for (const wchar_t* p = text; *p; ++p) std::printf("%s%04X", p == text ? "" : " ", static_cast<unsigned>(*p));
-        std::printf("\n");
+        PrintUnits(text);
         ::GlobalUnlock(data);
     }
     ::CloseClipboard();
     return text ? 0 : 1;
+}
+
+int Type(int x, int y, int count, wchar_t** units) {
+    HWND target = ::WindowFromPoint(POINT{x, y});
+    if (!target) return 1;
+    for (int i = 0; i < count; ++i) {
+        const auto unit = static_cast<WPARAM>(std::wcstoul(units[i], nullptr, 16));
+        if (!::PostMessageW(target, WM_CHAR, unit, 1)) return 2;
+    }
+    return 0;
+}
+
+int Box(int x, int y) {
+    HWND target = ::WindowFromPoint(POINT{x, y});
+    if (!target) return 1;
+    wchar_t text[1024] = L"";
+    ::SendMessageW(target, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    PrintUnits(text);
+    return 0;
 }
 
 int Hold(const wchar_t* milliseconds) {
@@ -153,7 +180,13 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wcscmp(argv[1], L"dialog") == 0) return Dialog(argv[2]);
     if (argc == 2 && std::wcscmp(argv[1], L"text") == 0) return Text();
     if (argc == 3 && std::wcscmp(argv[1], L"hold") == 0) return Hold(argv[2]);
+    if (argc >= 5 && std::wcscmp(argv[1], L"type") == 0) {
+        return Type(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10), argc - 4, argv + 4);
+    }
+    if (argc == 4 && std::wcscmp(argv[1], L"box") == 0) {
+        return Box(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10));
+    }
     std::fwprintf(stderr, L"usage: tiles_helper.exe drop <x> <y> <path>... | clip <text> | dialog <title> | text | "
-                          L"hold <ms>\n");
+                          L"hold <ms> | type <x> <y> <unit>... | box <x> <y>\n");
     return 2;
 }

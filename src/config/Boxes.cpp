@@ -1,0 +1,46 @@
+// The settings window's message boxes: owned by the window, held until it has come in, and followed
+// by the keyboard focus going back where it was.
+#include "config/FrmConfig.h"
+
+namespace tav {
+
+namespace {
+
+Platform WithDialogs(const Platform& p, Dialogs& dialogs) {
+    return {p.windows, p.timers, p.input, p.shell,     p.tray,  p.files,   p.fonts,  p.locale,
+            p.clock,   p.system, dialogs, p.clipboard, p.power, p.capture, p.process};
+}
+
+}  // namespace
+
+FrmConfig::Boxes::Boxes(FrmConfig& window) : window_(window), services_(WithDialogs(window.Services(), *this)) {}
+
+void FrmConfig::Boxes::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                               MessageIcon icon) {
+    Held box{owner, text, title, icon};
+    if (cameIn_) {
+        Show(box);
+    } else {
+        held_.push_back(std::move(box));
+    }
+}
+
+void FrmConfig::Boxes::CameIn() {
+    cameIn_ = true;
+    std::vector<Held> held;
+    held.swap(held_);
+    for (const Held& box : held) Show(box);
+}
+
+// The box takes the keyboard; when it closes the system gives it to the window, not to the control
+// that had it.
+void FrmConfig::Boxes::Show(const Held& box) {
+    NativeControl* typing = window_.FocusedControl();
+    showing_ = true;
+    window_.Services().dialogs.Message(box.owner, box.text, box.title, box.icon);
+    if (typing) typing->SetFocus();
+    showing_ = false;
+    window_.ForgetClicks();
+}
+
+}  // namespace tav

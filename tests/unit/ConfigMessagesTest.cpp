@@ -1,0 +1,120 @@
+// The settings window's message boxes: owned by the window, shown once it has come in, one for each
+// failed save, and the keyboard focus back in the box the user was typing in afterwards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+
+class ConfigMessageTest : public ConfigTest {
+protected:
+    ConfigMessageTest() { os.files.DenyWrites("C:\\Tavolin"); }
+
+    const NativeWindow* WindowItself() { return &Config().Native(); }
+};
+
+// Shown during the load, the box stood before a window that was not there yet and beside the bar,
+// which took clicks meanwhile.
+TEST_F(ConfigMessageTest, TheLoadsFailedSaveIsToldOnceTheWindowHasComeInAndTheBarHasGone) {
+    FromOpenBar();
+    bool barShown = true, windowIn = false;
+    os.dialogs.whileShown = [&] {
+        barShown = SideWindow().Visible();
+        windowIn = ConfigWindow().Visible() && Config().Width() == 5175 && Config().frmeBig3.Left() == 600;
+    };
+    Open(RightBar);
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    Settle();
+    ASSERT_EQ(os.dialogs.messages.size(), 1u);
+    EXPECT_EQ(os.dialogs.messages[0].owner, WindowItself());
+    EXPECT_EQ(os.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(barShown);
+    EXPECT_TRUE(windowIn);
+    os.timers.Advance(1000);
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
+}
+
+TEST_F(ConfigMessageTest, EachFailedSaveGivesOneBoxOwnedByTheWindow) {
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    ClickOn(w.Label[ClockOption]);
+    ClickOn(w.Label[OpenModeOption]);
+    ChildOf(w.txtNombre[0]).Click();
+    ChildOf(w.txtNombre[2]).Type("Fotos");  // five changes, five saves
+    ASSERT_EQ(os.dialogs.messages.size(), 8u);
+    for (const auto& shown : os.dialogs.messages) EXPECT_EQ(shown.owner, WindowItself());
+}
+
+class ConfigMessageFocusTest;
+
+struct FocusCase {
+    const char* name;
+    // What the user does in a box; the last step raises the message box. Gives the box.
+    std::function<TextBox&(ConfigMessageFocusTest&, FrmConfig&)> act;
+    std::size_t boxes;  // the message boxes it raises, the last with this icon
+    MessageIcon last;
+    const char* kept;  // the box's text afterwards
+    int caret;
+};
+
+class ConfigMessageFocusTest : public ConfigMessageTest, public ::testing::WithParamInterface<FocusCase> {
+public:
+    fake::FakeChild& Child(const NativeControl& control) { return ChildOf(control); }
+    void Press(const Control& control) { ClickOn(control); }
+};
+
+TEST_P(ConfigMessageFocusTest, TheFocusAndTheCaretComeBackToTheBoxAfterIt) {
+    const FocusCase& c = GetParam();
+    FrmConfig& w = Open(RightBar);
+    Settle();
+    const std::size_t before = os.dialogs.messages.size();
+    TextBox& box = c.act(*this, w);
+    ASSERT_EQ(os.dialogs.messages.size(), before + c.boxes);
+    EXPECT_EQ(os.dialogs.messages.back().icon, c.last);
+    EXPECT_EQ(os.dialogs.messages.back().owner, WindowItself());
+    EXPECT_TRUE(ChildOf(box).Focused());
+    EXPECT_EQ(box.Text(), c.kept);
+    EXPECT_EQ(ChildOf(box).SelectionStart(), c.caret);
+    EXPECT_EQ(ChildOf(box).SelectionLength(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ConfigMessageFocusTest,
+    ::testing::Values(
+        FocusCase{"NameBox",
+                  [](ConfigMessageFocusTest& t, FrmConfig& w) -> TextBox& {
+                      t.Child(w.txtNombre[3]).Click();
+                      t.Child(w.txtNombre[3]).Type("Fo");
+                      return w.txtNombre[3];
+                  },
+                  2, MessageIcon::Error, "Fo", 2},
+        // A folder box left empty becomes "C:\" when it loses the focus: the message box's taking it is
+        // no leaving, and saves nothing more.
+        FocusCase{"EmptiedFolderBox",
+                  [](ConfigMessageFocusTest& t, FrmConfig& w) -> TextBox& {
+                      t.Child(w.txtCarpeta[1]).Click();
+                      t.Child(w.txtCarpeta[1]).Type("");
+                      t.Child(w.txtCarpeta[1]).TypeChar(Backspace);
+                      return w.txtCarpeta[1];
+                  },
+                  1, MessageIcon::Error, "", 0},
+        FocusCase{"UnknownFont",
+                  [](ConfigMessageFocusTest& t, FrmConfig& w) -> TextBox& {
+                      t.Press(w.Label[FontOption]);
+                      t.Child(w.cboFont).Choose(4);  // "Other...": its save fails too
+                      t.Child(w.txtFont).Type("Nofont");
+                      t.Child(w.txtFont).TypeChar(Enter);
+                      return w.txtFont;
+                  },
+                  2, MessageIcon::Warning, "Nofont", 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tav
