@@ -213,10 +213,9 @@ WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRec
     return files.WriteReplacing(SettingsFilePath(files), SettingsText(settings, locale));
 }
 
-std::string SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner) {
-    std::string text = SettingsText(state.BarSettings, platform.locale);
-    const WriteResult result = platform.files.WriteReplacing(SettingsFilePath(platform.files), text);
-    if (result == WriteResult::Written) return text;
+void SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner) {
+    const WriteResult result = WriteSettingsFile(platform.files, platform.locale, state.BarSettings);
+    if (result == WriteResult::Written) return;
     const std::string folder = platform.files.ProgramFolder();
     const bool english = state.IsEnglish();
     std::string message;
@@ -229,7 +228,6 @@ std::string SaveSettings(Platform& platform, const SharedState& state, const Nat
                                 "' no esté protegido contra escritura.";
     }
     platform.dialogs.Message(owner, message, "Tavolin", MessageIcon::Error);
-    return text;
 }
 
 }  // namespace tav

@@ -48,8 +48,7 @@ std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
 // Replaces the settings file with `settings` in one step.
 WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRecord& settings);
 // Writes the state's BarSettings to the settings file; a failure is told to the user in the state's
-// language, in a message box owned by `owner` and modal to it. Gives the file's text, also when it
-// could not be written.
-std::string SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner = nullptr);
+// language, in a message box owned by `owner` and modal to it.
+void SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner = nullptr);
 
 }  // namespace tav

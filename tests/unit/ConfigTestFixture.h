@@ -54,8 +54,7 @@ protected:
     FrmConfig& Open(int side, Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
         BarSettingsRecord record = DefaultRecord(side);
         if (edit) edit(record);
-        original_ = SettingsText(record, os.locale);
-        os.files.WriteFile(FilePath, original_);
+        os.files.WriteFile(FilePath, SettingsText(record, os.locale));
         return OpenWithFile(side, language);
     }
     FrmConfig& OpenWithFile(int side, Language language) {
@@ -103,14 +102,9 @@ protected:
     }
 
     std::string File() { return os.files.ReadFile(FilePath).value_or(""); }
-    // The file the current settings give, byte for byte.
-    std::string Expected() { return SettingsText(BarSettings, os.locale); }
     int WritesSinceOpening() const { return os.files.WriteCount() - writesBefore_; }
-    // The file the test wrote before the bar loaded.
-    const std::string& OriginalFile() const { return original_; }
 
 private:
-    std::string original_;
     int side_ = RightBar;
     int writesBefore_ = 0;
     bool fromOpenBar_ = false;

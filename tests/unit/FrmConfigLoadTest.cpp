@@ -70,9 +70,8 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     // The load starts the bar's fade-out and saves the file once, with the values it holds.
     EXPECT_TRUE(Side().tmrQuit.Enabled());
     EXPECT_EQ(WritesSinceOpening(), 1);
-    EXPECT_EQ(File(), Expected());
     // Nothing changed: the file is written back as it was, byte for byte.
-    EXPECT_EQ(File(), OriginalFile());
+    EXPECT_EQ(File(), FileWith(c.side));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,17 +202,17 @@ TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
     }
     EXPECT_EQ(BarSettings.IconFontIndex, 2);
     EXPECT_EQ(BarSettings.IconFontName, "Wingdings 2");
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar, {{33, "2"}, {36, "Wingdings 2"}}));
     EXPECT_EQ(WritesSinceOpening(), 2);
 }
 
-// Mends: values outside their ranges are brought in.
+// Values outside their ranges are brought in.
 TEST_F(ConfigTest, AnIconFontIndexOutOfRangeSelectsTheFirstEntry) {
     FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.IconFontIndex = 9; });
     EXPECT_EQ(w.cboFont.ListIndex(), 0);
     EXPECT_EQ(w.lblFolder[0].Font().face, "Webdings");
     EXPECT_EQ(BarSettings.IconFontIndex, 0);
-    EXPECT_EQ(File(), Expected());
+    EXPECT_EQ(File(), FileWith(RightBar));
 }
 
 TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChange) {
