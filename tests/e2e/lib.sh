@@ -275,7 +275,8 @@ e2e_startup_screen_shown() {
 }
 
 # The bar on its edge: "right" (the default of every function taking a side) or "left". Open, it is the 106
-# pixel columns along the edge in its background colour; the clock panel stands at the bottom of the other side.
+# pixel columns along the edge in its background colour. The points below are pixels of the screen as the
+# program draws it at E2E_TWIPS_PER_PX.
 E2E_BAR_BACK=17,17,17
 E2E_BAR_BACKGROUND_Y=60   # a row of the bar's background above both of its pages
 # e2e_edge_x [side]: the pixel column of the screen's edge.
@@ -325,9 +326,9 @@ e2e_start_and_open() {
 _e2e_bar_side_is() { [[ "$(e2e_bar_side "$2")" == "$1" ]]; }
 
 # e2e_charms_in_place [side]: the open bar shows its charms page, slid in all the way. The bar's background
-# shows at once; its pages slide in from the edge. The test is the white of the Devices icon's outer side, the
-# page's white furthest from the edge, which no white crosses on the way in: column 76 from the right edge
-# (a right bar) or 75 from the left (a left bar), row 500.
+# shows at once; its pages slide in from the edge. The test is the white of the Devices icon's side away from
+# the edge, the page's white furthest from it, which no white crosses on the way in: column 76 from the right
+# edge (a right bar) or 75 from the left (a left bar), row 500.
 e2e_charms_in_place() {
   local side="${1:-right}" png x
   if [[ "$side" == left ]]; then x=75; else x=$(( E2E_SCREEN_W - 76 )); fi
@@ -366,9 +367,9 @@ e2e_settings_shown() {
 }
 e2e_settings_gone() { ! e2e_settings_shown "$@"; }
 # e2e_settings_ready [side]: the settings window has grown to its width and its content has slid in from the
-# edge: the outer edges of its three blocks of boxes (the tile rows, the option grid, the power buttons)
-# stand at their column, 600 twips from its left on the right edge or 4575 on the left, where no white shows
-# before the blocks have arrived.
+# edge: the edges away from the screen edge of its three blocks of boxes (the tile rows at row 120, the option
+# grid at 600, the power buttons at 745) stand at their column, 600 twips from its left on the right edge or
+# 4575 on the left, where no white shows before the blocks have arrived.
 e2e_settings_ready() {
   local x
   if [[ "${1:-right}" == left ]]; then x=$(( $(e2e_settings_x 4575 left) - 1 )); else x="$(e2e_settings_x 600)"; fi
@@ -447,8 +448,8 @@ e2e_key() { xdotool key "$@"; sleep 0.1; }
 # e2e_rest_on_edge [side] [y]: the pointer onto the screen's edge column (at row 400 unless told), resting
 # there as a person's does before a click on the edge: the program's watcher takes a press there for an
 # edge click only after one of its 100 ms ticks has seen the pointer on the edge with the button up, and
-# nothing on the screen shows that it has, hence three ticks' rest.
-e2e_rest_on_edge() { e2e_mouse_move "$(e2e_edge_x "${1:-}")" "${2:-400}"; sleep 0.3; }
+# nothing on the screen shows that it has, hence a rest of five ticks, room for a tick late on a busy machine.
+e2e_rest_on_edge() { e2e_mouse_move "$(e2e_edge_x "${1:-}")" "${2:-400}"; sleep 0.5; }
 
 # e2e_open_bar_from_edge [side]: in click mode, opens the bar with a press on the edge held until the bar
 # is there and released over it, then waits for the charms to come to rest.

@@ -103,10 +103,12 @@ for round in 1 2 3; do
 done
 before="$(e2e_app_pids)"
 [[ $(wc -l <<<"$before") == 1 ]] || e2e_fail "not one process on the start-up screen"
+start=$(date +%s%N)
 e2e_click "$REBOOT_X" "$REBOOT_Y"
 # The old process ends, a few seconds after it has started the new one on a busy machine.
 replaced() { local now; now="$(e2e_app_pids)"; [[ $(wc -l <<<"$now") == 1 && -n "$now" && "$now" != "$before" ]]; }
 e2e_wait_for 30 replaced || e2e_fail "REINICIAR left not one new process in place of the old one: $(e2e_app_pids | paste -sd ' ')"
+tav_log "REINICIAR: one new process in place of the old one after $(( ($(date +%s%N) - start) / 1000000 )) ms"
 e2e_wait_for 20 screen_in_front || e2e_fail "no start-up screen after REINICIAR"
 e2e_stays 1 one_process || e2e_fail "not one process after REINICIAR"
 e2e_restart_wine
