@@ -15,10 +15,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_begin bad_input
 
-FILE="$E2E_APPDIR/Tavolin3.txt"
-read -r ICON_X ICON_Y <<<"13 32"  # the first icon of Wine's own notification area
-
-bar_on() { [[ "$(e2e_bar_side "$case_name")" == "$1" ]]; }
+FILE="$E2E_SETTINGS"
 # The state of the settings file's name: a checksum, "folder" or "missing".
 file_state() {
   if [[ -d "$FILE" ]]; then echo folder; elif [[ -f "$FILE" ]]; then sha256sum <"$FILE"; else echo missing; fi
@@ -40,15 +37,9 @@ EOF
 # run_case <name> <side the bar opens on: right|left> [start command]: starts the program, opens the bar from
 # its icon and checks the process and the file.
 run_case() {
-  case_name="$1"
-  local side="$2" start="${3:-e2e_start_app}" before
+  local case_name="$1" before
   before="$(file_state)"
-  e2e_mouse_move 640 400
-  "$start"
-  e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "$case_name: the program did not come up"
-  e2e_wait_for 10 bar_on closed || e2e_fail "$case_name: the bar is not closed after the start"
-  e2e_click "$ICON_X" "$ICON_Y"
-  e2e_wait_for 10 bar_on "$side" || e2e_fail "$case_name: the bar did not open on the $side"
+  e2e_start_and_open "$@"
   e2e_app_running || e2e_fail "$case_name: the program ended"
   [[ "$(file_state)" == "$before" ]] || e2e_fail "$case_name: the settings file changed"
   tav_log "ok: $case_name"
@@ -116,7 +107,8 @@ pictures="$(find "$E2E_C/users" -maxdepth 2 -name Pictures | head -n 1)"
 rm -rf "$pictures"
 cp "$E2E_OUT/a.txt" "$FILE"
 run_case "a missing Pictures folder" right
-e2e_click 1227 300  # Share, the second charm
+e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the charms did not slide in"
+e2e_click "$(e2e_bar_x)" 300  # Share, the second charm
 message_box() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Tavolin$' 2>/dev/null); do
@@ -129,8 +121,7 @@ e2e_shot error_message >/dev/null
 _e2e_geometry "$box"
 e2e_mouse_move $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 ))
 e2e_key Return
-e2e_wait_for 10 bash -c '! xdotool search --onlyvisible --name "^Tavolin$" >/dev/null 2>&1' ||
-  e2e_fail "the message did not close"
+e2e_wait_for 10 e2e_no_window_named '^Tavolin$' || e2e_fail "the message did not close"
 e2e_app_running || e2e_fail "the program ended after the failed screenshot"
 [[ ! -e "$pictures" ]] || e2e_fail "the Share click made the Pictures folder again"
 if find -L "$E2E_C" "$HOME" -name 'Snapvel*' 2>/dev/null | grep -q .; then e2e_fail "a screenshot was saved somewhere"; fi

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Helpers called through e2e_wait_for look unreachable.
+# shellcheck disable=SC2317
 # Share clicks in a row: each closes the bar and saves a PNG of the whole screen, without the bar or the clock
 # panel in it, under the next name of the series "Snapvel.png", "Snapvel (2).png", ... in the user's Pictures
 # folder, and leaves that picture on the clipboard as a bitmap (CF_DIB).
@@ -17,23 +19,22 @@ shots=6
 e2e_begin capture
 e2e_mouse_move 640 400
 e2e_start_app_in_desktop
-read -r ix iy <<<"$(e2e_wait_for 30 e2e_tray_icon_pos)" || e2e_fail "no notification icon in the taskbar"
+e2e_wait_started || e2e_fail "no notification icon in the taskbar"
+read -r ix iy <<<"$(e2e_tray_icon_pos)"
 
 # Wherever this prefix keeps the user's Pictures (a folder of the prefix or a link into HOME).
 shot_file() { find -L "$E2E_C/users" "$HOME" -name "$1" -path '*Pictures*' -print -quit 2>/dev/null | grep .; }
 shot_name() { if (( $1 == 1 )); then echo "Snapvel.png"; else echo "Snapvel ($1).png"; fi; }
-bar_open() { [[ "$(e2e_pixel "$(e2e_shot open)" 1250 100)" == "17,17,17" ]]; }
-bar_closed() { [[ "$(e2e_pixel "$(e2e_shot closed)" 1250 100)" == "0,0,0" ]]; }
 # dark <png> <geometry>: every pixel of that part of the picture is black.
 dark() { [[ "$(convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:maxima]' info:)" == 0 ]]; }
 
 share() {
   e2e_mouse_move 640 400
-  e2e_wait_for 10 bar_closed || e2e_fail "the bar is not closed before screenshot $1"
+  e2e_wait_for 10 e2e_bar_closed || e2e_fail "the bar is not closed before screenshot $1"
   e2e_click "$ix" "$iy"                      # the icon opens the bar to stay
-  e2e_wait_for 10 bar_open || e2e_fail "the bar did not open for screenshot $1"
-  # The bar is 106 px wide at the right edge; the Share charm is the second 100-px cell of the charms.
-  e2e_click 1227 300
+  e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the bar did not open for screenshot $1"
+  # The Share charm is the second 100-px cell of the charms.
+  e2e_click "$(e2e_bar_x)" 300
 }
 
 for (( n = 1; n <= shots; n++ )); do

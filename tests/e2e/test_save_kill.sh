@@ -23,15 +23,11 @@ kills="${KILLS:-10}"
 
 e2e_begin save_kill
 
-FILE="$E2E_APPDIR/Tavolin3.txt"
+FILE="$E2E_SETTINGS"
 TEMP="$FILE.tmp"
-read -r ICON_X ICON_Y <<<"13 32"  # the first icon of Wine's own notification area
-
-bar_on() { [[ "$(e2e_bar_side "$shot_name")" == "$1" ]]; }
-
 e2e_saver_files
 for f in a b; do
-  lines="$(tr -cd '\r' <"$E2E_OUT/$f.txt" | wc -c)"
+  lines="$(e2e_line_count "$E2E_OUT/$f.txt")"
   [[ "$lines" == 39 ]] || e2e_fail "the file $f has $lines lines"
 done
 cmp -s "$E2E_OUT/a.txt" "$E2E_OUT/b.txt" && e2e_fail "the two files are the same"
@@ -44,13 +40,7 @@ which_file() { for f in a b; do if cmp -s "$1" "$E2E_OUT/$f.txt"; then echo "$f"
 start_and_check() {
   local name="$1" expected="$2" side=right
   if [[ "$expected" == b ]]; then side=left; fi
-  shot_name="$name"
-  e2e_mouse_move 640 400
-  e2e_start_app
-  e2e_wait_for 30 e2e_tray_icon_pos >/dev/null || e2e_fail "$name: the program did not come up"
-  e2e_wait_for 10 bar_on closed || e2e_fail "$name: the bar is not closed after the start"
-  e2e_click "$ICON_X" "$ICON_Y"
-  e2e_wait_for 10 bar_on "$side" || e2e_fail "$name: the bar did not open on the $side, as the file $expected asks"
+  e2e_start_and_open "$name (the file $expected)" "$side"
   [[ ! -e "$TEMP" ]] || e2e_fail "$name: the program left the temporary file of the killed save"
   if [[ "$expected" == defaults ]]; then
     [[ ! -e "$FILE" ]] || e2e_fail "$name: a settings file appeared"

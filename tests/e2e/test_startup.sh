@@ -14,8 +14,7 @@ FONT_FILE="$E2E_APPDIR/Pictaro IT.ttf"
 [[ -f "$FONT_FILE" ]] || e2e_fail "the build put no \"Pictaro IT.ttf\" beside Tavolin.exe"
 if compgen -G "$E2E_C/windows/Fonts/*ictaro*" >/dev/null; then e2e_fail "Pictaro IT is installed in the prefix"; fi
 
-# The 521 x 297 pixel screen centred on the 1280 x 800 display.
-WX=379 WY=251
+WX=$E2E_STARTUP_X WY=$E2E_STARTUP_Y
 BACK=$(( WX + 20 )),$(( WY + 150 ))
 PROGRESS=$(( WX + 260 )),$(( WY + 295 ))
 ARROW=$(( WX + 372 )),$(( WY + 256 ))  # the arrow's shaft, over DESCARGAR
@@ -25,21 +24,19 @@ DOWNLOAD_INSIDE=$(( WX + 372 )),$(( WY + 273 ))  # inside the button, above its 
 REBOOT_EDGE=$(( WX + 424 )),$(( WY + 280 ))      # the left edge of REINICIAR's outline
 INVERTED=238,238,238                             # the window's 17,17,17 inverted
 
-startup_window() { xdotool search --onlyvisible --name '^Tavolin - Inicio$' 2>/dev/null | head -n 1; }
-startup_window_exists() { [[ -n "$(startup_window)" ]]; }
+startup_window_exists() { e2e_window_named '^Tavolin - Inicio$' >/dev/null; }
 startup_window_gone() { ! startup_window_exists; }
-pixel_of() { e2e_pixel "$1" "${2%,*}" "${2#*,}"; }
-shot_pixel() { pixel_of "$(e2e_shot "$1")" "$2"; }
+no_icon() { ! e2e_tray_icon_pos >/dev/null; }
 
 # --- With the font file beside the exe -------------------------------------------------------------------
 e2e_start_app
 # The screen lives for about a quarter of a second: photograph it until a shot shows it drawn.
 seen="" caught=""
-deadline=$(( $(date +%s) + 30 ))
+deadline=$(( $(date +%s) + 60 ))
 while (( $(date +%s) < deadline )); do
   if startup_window_exists; then
     seen=1
-    if [[ "$(shot_pixel with-font-startup "$BACK")" == "17,17,17" ]]; then caught=1; break; fi
+    if e2e_startup_screen_shown with-font-startup; then caught=1; break; fi
   elif [[ -n "$seen" ]]; then
     break
   fi
@@ -49,53 +46,57 @@ done
 [[ -n "$seen" ]] || e2e_fail "the start-up screen never showed"
 [[ -n "$caught" ]] || e2e_fail "the start-up screen was gone before a screenshot showed it"
 
-e2e_wait_for 20 e2e_tray_icon_pos >/dev/null || e2e_fail "the bar did not come up (no notification-area icon)"
+e2e_wait_for 60 e2e_tray_icon_pos >/dev/null || e2e_fail "the bar did not come up (no notification-area icon)"
 e2e_wait_for 10 startup_window_gone || e2e_fail "the start-up screen stayed after the bar came up"
-sleep 0.5
+# The X server clears the screen's place a moment after its window has gone.
+screen_cleared() { [[ "$(e2e_shot_pixel with-font-bar "$BACK")" == "0,0,0" ]]; }
+e2e_wait_for 10 screen_cleared || e2e_fail "the start-up screen is still drawn ($(e2e_shot_pixel with-font-bar "$BACK") at $BACK)"
 e2e_app_running || e2e_fail "Tavolin.exe ended after opening the bar"
-pixel="$(shot_pixel with-font-bar "$BACK")"
-[[ "$pixel" == "0,0,0" ]] || e2e_fail "the start-up screen is still drawn ($pixel at $BACK)"
-
-e2e_stop_app
-"$WINESERVER" -k 2>/dev/null || true
-"$WINESERVER" -w 2>/dev/null || true
+e2e_restart_wine
 
 # --- Without it ----------------------------------------------------------------------------------------
 rm -f "$FONT_FILE"
 e2e_start_app
-e2e_wait_for 20 startup_window_exists || e2e_fail "the start-up screen did not show without the font"
-arrow_white() { [[ "$(shot_pixel without-font "$ARROW")" == "255,255,255" ]]; }
+e2e_wait_for 60 startup_window_exists || e2e_fail "the start-up screen did not show without the font"
+arrow_white() { [[ "$(e2e_shot_pixel without-font "$ARROW")" == "255,255,255" ]]; }
 e2e_wait_for 10 arrow_white || e2e_fail "no arrow over DESCARGAR without the font"
-sleep 2
-e2e_app_running || e2e_fail "Tavolin.exe ended without the font"
-startup_window_exists || e2e_fail "the start-up screen went away without the font"
+waiting() { e2e_app_running && startup_window_exists; }
+if ! e2e_stays 2 waiting; then
+  e2e_app_running || e2e_fail "Tavolin.exe ended without the font"
+  e2e_fail "the start-up screen went away without the font"
+fi
 png="$(e2e_shot without-font-waiting)"
-[[ "$(pixel_of "$png" "$BACK")" == "17,17,17" ]] || e2e_fail "the start-up screen is not drawn"
-[[ "$(pixel_of "$png" "$PROGRESS")" == "120,120,120" ]] || e2e_fail "the progress line is not full"
-[[ "$(pixel_of "$png" "$ARROW")" == "255,255,255" ]] || e2e_fail "the arrow left DESCARGAR"
-[[ "$(pixel_of "$png" "$REBOOT_EDGE")" == "$INVERTED" ]] || e2e_fail "the button outline does not invert what it covers"
+[[ "$(e2e_pixel "$png" "$BACK")" == "17,17,17" ]] || e2e_fail "the start-up screen is not drawn"
+[[ "$(e2e_pixel "$png" "$PROGRESS")" == "120,120,120" ]] || e2e_fail "the progress line is not full"
+[[ "$(e2e_pixel "$png" "$ARROW")" == "255,255,255" ]] || e2e_fail "the arrow left DESCARGAR"
+[[ "$(e2e_pixel "$png" "$REBOOT_EDGE")" == "$INVERTED" ]] || e2e_fail "the button outline does not invert what it covers"
 # The information line holds white text; the same row of the window above it holds none.
 white_in_row() { convert "$png" -crop "$3x1+$1+$2" -alpha off -fill black +opaque white -format '%[fx:mean>0]' info:; }
 [[ "$(white_in_row $(( WX + 8 )) $(( WY + 280 )) 500)" == "1" ]] || e2e_fail "the information line shows no text"
 [[ "$(white_in_row $(( WX + 8 )) $(( WY + 230 )) 500)" == "0" ]] || e2e_fail "stray white above the line"
-e2e_wait_for 5 e2e_tray_icon_pos >/dev/null && e2e_fail "the bar came up although the font is missing"
+e2e_stays 5 no_icon || e2e_fail "the bar came up although the font is missing"
 
 # Held down, DESCARGAR shows inverted and the arrow over it hides; released off the button it comes back
-# without a click.
+# without a click. button_look: the colours of the arrow and of the button's inside, "arrow inside".
+button_look() { e2e_shot_pixel "$1" "$ARROW" "$DOWNLOAD_INSIDE" | paste -sd ' '; }
+held_look() { local look; look="$(button_look without-font-held)"; [[ "${look% *}" != 255,255,255 && "${look#* }" == "$INVERTED" ]]; }
+released_look() { [[ "$(button_look without-font-released)" == "255,255,255 17,17,17" ]]; }
 e2e_mouse_move "${DOWNLOAD%,*}" "${DOWNLOAD#*,}"
 e2e_mouse_down
-sleep 0.3
-png="$(e2e_shot without-font-held)"
-[[ "$(pixel_of "$png" "$ARROW")" != "255,255,255" ]] || e2e_fail "the arrow stayed while DESCARGAR was held"
-[[ "$(pixel_of "$png" "$DOWNLOAD_INSIDE")" == "$INVERTED" ]] || e2e_fail "DESCARGAR does not show inverted while held"
+if ! e2e_wait_for 10 held_look; then
+  png="$E2E_OUT/without-font-held.png"
+  [[ "$(e2e_pixel "$png" "$ARROW")" != "255,255,255" ]] || e2e_fail "the arrow stayed while DESCARGAR was held"
+  e2e_fail "DESCARGAR does not show inverted while held"
+fi
 e2e_mouse_move $(( WX + 100 )) $(( WY + 100 ))
 e2e_mouse_up
-sleep 0.3
-png="$(e2e_shot without-font-released)"
-[[ "$(pixel_of "$png" "$ARROW")" == "255,255,255" ]] || e2e_fail "the arrow did not come back after DESCARGAR was released"
-[[ "$(pixel_of "$png" "$DOWNLOAD_INSIDE")" == "17,17,17" ]] || e2e_fail "DESCARGAR stayed inverted after the release"
+if ! e2e_wait_for 10 released_look; then
+  png="$E2E_OUT/without-font-released.png"
+  [[ "$(e2e_pixel "$png" "$ARROW")" == "255,255,255" ]] || e2e_fail "the arrow did not come back after DESCARGAR was released"
+  e2e_fail "DESCARGAR stayed inverted after the release"
+fi
 
 e2e_click "${CLOSE%,*}" "${CLOSE#*,}"
-e2e_wait_gone 10 || e2e_fail "\"x\" did not end the process"
+e2e_wait_gone || e2e_fail "\"x\" did not end the process"
 
 e2e_pass

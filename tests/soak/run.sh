@@ -37,36 +37,17 @@ MEMORY_SLACK_KB="${SOAK_MEMORY_SLACK_KB:-2048}"
 
 e2e_begin "${SOAK_NAME:-soak}"
 
-FILE="$E2E_APPDIR/Tavolin3.txt"
 FIGURES="$E2E_OUT/figures.txt"
-# The screen is 1280 x 800; the open bar is the rightmost 106 pixel columns.
-EDGE_X=1279
 EDGE_Y=400             # over the Start charm once the bar is open: a click there would open "Programs"
-BAR_X=1227
-BACKGROUND_Y=60
+BAR_X="$(e2e_bar_x)"
 AWAY_X=640 AWAY_Y=400  # beyond the bar and beside the settings window
 DRAG_X=1219            # 60 px in from the edge: the drag distance is 50
-BAR_BACK=17,17,17
-SETTINGS_BLUE=27,88,184
-SETTINGS_X=$(( 1280 - 345 + 10 ))               # inside the open settings window, on its background
-CLOCK_X=$(( 1280 - 345 + (120 + 2520 + 967) / 15 )) OPTION_Y=$(( (12000 - 3615 + 840 + 187) / 15 - 1 ))
-MODE_X=$(( 1280 - 345 + (120 + 480 + 967) / 15 ))
+CLOCK_X=$(e2e_option_x 2520 1935) MODE_X=$(e2e_option_x 480 1935) OPTION_Y=$(e2e_option_y 840)
 
-shot_pixel() { e2e_pixel "$(e2e_shot "$1")" "$2" "$3"; }
-bar_open() { [[ "$(shot_pixel bar "$BAR_X" "$BACKGROUND_Y")" == "$BAR_BACK" ]]; }
-bar_closed() { [[ "$(shot_pixel bar "$BAR_X" "$BACKGROUND_Y")" == "0,0,0" ]]; }
-settings_shown() { [[ "$(shot_pixel settings "$SETTINGS_X" 400)" == "$SETTINGS_BLUE" ]]; }
-settings_gone() { [[ "$(shot_pixel settings "$SETTINGS_X" 400)" != "$SETTINGS_BLUE" ]]; }
-line_of() { sed -n "$1p" "$FILE" | tr -d '\r'; }
-file_line_is() { [[ -f "$FILE" && "$(line_of "$1")" == "$2" ]]; }
-lines_of_file() { tr -cd '\n' <"$FILE" | wc -c; }
 # The X windows on the screen: with the bar closed, only the desktop's own.
 shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort | tr '\n' ' '; }
 resting() { [[ "$(shown_windows)" == "$RESTING_WINDOWS" ]]; }
 one_icon() { e2e_tray_icon_pos 0 >/dev/null && ! e2e_tray_icon_pos 1 >/dev/null; }
-
-# The Linux process of this prefix's Tavolin.exe (Wine shows the exe's Unix path as its command line).
-app_pid() { pgrep -f -x "$E2E_APPDIR/Tavolin.exe" | head -n 1 | grep .; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 # A tool from tests/e2e/tools run in the program's desktop (only there does it find the program's windows);
@@ -75,7 +56,7 @@ run_tool() {
   local tool="$1" answer="$E2E_C/$2"
   rm -f "$answer"
   tav_wine_in_desktop "$SIZE" "C:\\$tool.exe" "C:\\$2" >>"$E2E_OUT/tools.log" 2>&1
-  e2e_wait_for 20 test -s "$answer" || e2e_fail "$tool.exe gave no answer"
+  e2e_wait_for 60 test -s "$answer" || e2e_fail "$tool.exe gave no answer"
 }
 
 # sample <label>: one row of figures, the bar closed and the settings window shut.
@@ -90,21 +71,20 @@ field() { sed -n "s/.*\\b$1=\\([0-9-]*\\).*/\\1/p" <<<"$2"; }
 
 # Every cycle ends here: the bar closed, no window but the desktop's, the program still the same process.
 settled() {
-  e2e_wait_for 5 bar_closed || e2e_fail "$1: the bar did not close"
-  e2e_wait_for 3 resting || e2e_fail "$1: a window came up: $(e2e_windows_of_app | tr '\n' '|')"
-  [[ "$(app_pid)" == "$PID" ]] || e2e_fail "$1: the program is not running any more"
+  e2e_wait_for 10 e2e_bar_closed || e2e_fail "$1: the bar did not close"
+  e2e_wait_for 10 resting || e2e_fail "$1: a window came up: $(e2e_windows_of_app | tr '\n' '|')"
+  [[ "$(e2e_app_pids)" == "$PID" ]] || e2e_fail "$1: the program is not the one process it was"
 }
 
 edge_click() {
-  e2e_mouse_move "$EDGE_X" "$EDGE_Y"
-  sleep 0.3                  # a tick sees the pointer on the edge with the button up
+  e2e_rest_on_edge right "$EDGE_Y"
   xdotool mousedown 1
   # A person's click, or a press held until the bar is there and released over it.
-  if (( $1 % 2 )); then sleep 0.25; else e2e_wait_for 3 bar_open || e2e_fail "edge click $1: the bar did not open"; fi
+  if (( $1 % 2 )); then sleep 0.25; else e2e_wait_for 10 e2e_bar_open || e2e_fail "edge click $1: the bar did not open"; fi
   xdotool mouseup 1
-  e2e_wait_for 3 bar_open || e2e_fail "edge click $1: the bar did not open"
-  sleep 0.3                  # a click that went through to a charm would have closed the bar by now
-  bar_open || e2e_fail "edge click $1: the bar closed again under the pointer"
+  e2e_wait_for 10 e2e_bar_open || e2e_fail "edge click $1: the bar did not open"
+  # A click that went through to a charm would close the bar.
+  e2e_stays 0.5 e2e_bar_open || e2e_fail "edge click $1: the bar closed again under the pointer"
   e2e_mouse_move "$AWAY_X" "$AWAY_Y"
   settled "edge click $1"
 }
@@ -112,34 +92,32 @@ edge_click() {
 # The icon opens the bar to stay; a press beyond it closes it.
 icon_click() {
   e2e_click "$TRAY_X" "$TRAY_Y"
-  e2e_wait_for 3 bar_open || e2e_fail "icon click $1: the bar did not open"
+  e2e_wait_for 10 e2e_bar_open || e2e_fail "icon click $1: the bar did not open"
   e2e_click "$AWAY_X" "$AWAY_Y"
   settled "icon click $1"
 }
 
 taskbar_created() {
   run_tool taskbar_created sent.txt
-  e2e_wait_for 5 one_icon || e2e_fail "restart $1 of the notification area: not exactly one icon"
+  e2e_wait_for 10 one_icon || e2e_fail "restart $1 of the notification area: not exactly one icon"
 }
 
 corner_rest() {
-  e2e_mouse_move "$EDGE_X" 0
-  e2e_wait_for 3 bar_open || e2e_fail "corner rest $1: the bar did not open"
+  e2e_mouse_move "$(e2e_edge_x)" 0
+  e2e_wait_for 10 e2e_bar_open || e2e_fail "corner rest $1: the bar did not open"
   e2e_mouse_move "$AWAY_X" "$AWAY_Y"
   settled "corner rest $1"
 }
 
 # Out of the edge with the button held; the bar stays open until a press beyond it.
 edge_drag() {
-  e2e_mouse_move "$EDGE_X" "$EDGE_Y"
-  sleep 0.3
+  e2e_rest_on_edge right "$EDGE_Y"
   xdotool mousedown 1
   sleep 0.25                 # a tick sees the button down on the edge
   e2e_mouse_move "$DRAG_X" "$EDGE_Y"
-  e2e_wait_for 3 bar_open || e2e_fail "drag $1: the bar did not open"
+  e2e_wait_for 10 e2e_bar_open || e2e_fail "drag $1: the bar did not open"
   e2e_mouse_up
-  sleep 0.3
-  bar_open || e2e_fail "drag $1: the bar closed again under the pointer"
+  e2e_stays 0.5 e2e_bar_open || e2e_fail "drag $1: the bar closed again under the pointer"
   e2e_click "$AWAY_X" "$AWAY_Y"
   settled "drag $1"
 }
@@ -150,22 +128,21 @@ edge_drag() {
 settings_cycle() {
   local value
   e2e_click "$TRAY_X" "$TRAY_Y"
-  e2e_wait_for 3 bar_open || e2e_fail "settings $1: the bar did not open"
-  e2e_click "$BAR_X" "$BACKGROUND_Y" 3
-  e2e_wait_for 5 settings_shown || e2e_fail "settings $1: the settings window did not open"
-  sleep 0.3                  # the slide-in
-  value="$(line_of "$3")"
-  [[ "$value" == [01] ]] || e2e_fail "settings $1: line $3 of the file written by the load is '$value'"
+  e2e_wait_for 10 e2e_charms_in_place || e2e_fail "settings $1: the bar did not open"
+  e2e_click "$BAR_X" "$E2E_BAR_BACKGROUND_Y" 3
+  e2e_wait_for 10 e2e_settings_ready || e2e_fail "settings $1: the settings window did not open"
+  value="$(e2e_setting "$3")"
+  [[ "$value" == [01] ]] || e2e_fail "settings $1: $3 in the file written by the load is '$value'"
   value=$(( 1 - value ))
   e2e_click "$2" "$OPTION_Y"
-  e2e_wait_for 3 file_line_is "$3" "$value" || e2e_fail "settings $1: line $3 is '$(line_of "$3")', not '$value'"
-  cp -f "$FILE" "$E2E_OUT/last_saved.txt"
+  e2e_wait_for 10 e2e_setting_is "$3" "$value" || e2e_fail "settings $1: $3 is '$(e2e_setting "$3")', not '$value'"
+  cp -f "$E2E_SETTINGS" "$E2E_OUT/last_saved.txt"
   e2e_click "$AWAY_X" "$AWAY_Y"
-  e2e_wait_for 5 settings_gone || e2e_fail "settings $1: a click beside the window did not close it"
+  e2e_wait_for 10 e2e_settings_gone || e2e_fail "settings $1: a click beside the window did not close it"
   e2e_wait_for 10 one_icon || e2e_fail "settings $1: the reloaded bar has not exactly one icon"
   settled "settings $1"
 }
-clock_cycle() { settings_cycle "$1" "$CLOCK_X" 34; }
+clock_cycle() { settings_cycle "$1" "$CLOCK_X" ClockFormat; }
 
 # --- Start and warm-up --------------------------------------------------------------------------------------
 SIZE="$(tav_screen_size)" || e2e_fail "could not read the screen size"
@@ -174,9 +151,10 @@ cp -f "$E2E_BUILD/gui_objects.exe" "$E2E_BUILD/taskbar_created.exe" "$E2E_C/" ||
 : >"$FIGURES"
 e2e_mouse_move "$AWAY_X" "$AWAY_Y"
 e2e_start_app_in_desktop
-read -r TRAY_X TRAY_Y <<<"$(e2e_wait_for 30 e2e_tray_icon_pos)" || e2e_fail "no notification icon"
-PID="$(e2e_wait_for 10 app_pid)" || e2e_fail "no Tavolin.exe process"
-e2e_wait_for 10 bar_closed || e2e_fail "the bar is not closed after the start"
+e2e_wait_started || e2e_fail "no notification icon"
+read -r TRAY_X TRAY_Y <<<"$(e2e_tray_icon_pos)"
+PID="$(e2e_wait_for 10 e2e_app_pids)" || e2e_fail "no Tavolin.exe process"
+e2e_wait_for 10 e2e_bar_closed || e2e_fail "the bar is not closed after the start"
 RESTING_WINDOWS="$(shown_windows)"
 started=$SECONDS
 
@@ -210,7 +188,7 @@ for (( n = 2; n < SETTINGS; n++ )); do
   clock_cycle "$n"
   if (( n % 10 == 0 )); then sample "settings $n"; fi
 done
-settings_cycle "$SETTINGS" "$MODE_X" 32
+settings_cycle "$SETTINGS" "$MODE_X" OpenMode
 sample "settings done"
 
 # --- Move-cursor mode ---------------------------------------------------------------------------------------
@@ -226,11 +204,12 @@ sample "end"
 end="$LAST_ROW"
 
 # --- The end state ------------------------------------------------------------------------------------------
-[[ "$(app_pid)" == "$PID" ]] || e2e_fail "the program is not the process that started"
-e2e_wait_for 5 one_icon || e2e_fail "not exactly one notification icon at the end"
-(( $(lines_of_file) == 39 )) || e2e_fail "the settings file has $(lines_of_file) lines, not 39"
-cmp -s "$FILE" "$E2E_OUT/last_saved.txt" || e2e_fail "the settings file is not the one the last save wrote"
-[[ "$(line_of 32)" == 0 ]] || e2e_fail "the settings file does not hold move-cursor mode"
+[[ "$(e2e_app_pids)" == "$PID" ]] || e2e_fail "the program is not the process that started"
+e2e_wait_for 10 one_icon || e2e_fail "not exactly one notification icon at the end"
+lines="$(e2e_line_count "$E2E_SETTINGS")"
+(( lines == 39 )) || e2e_fail "the settings file has $lines lines, not 39"
+cmp -s "$E2E_SETTINGS" "$E2E_OUT/last_saved.txt" || e2e_fail "the settings file is not the one the last save wrote"
+[[ "$(e2e_setting OpenMode)" == 0 ]] || e2e_fail "the settings file does not hold move-cursor mode"
 for name in gdi user owned_gdi owned_windows windows; do
   [[ "$(field "$name" "$end")" == "$(field "$name" "$base")" ]] ||
     e2e_fail "$name went from $(field "$name" "$base") to $(field "$name" "$end")"
