@@ -35,7 +35,6 @@ CHECK_X=$(e2e_settings_x $(( 600 + 3330 + 127 )))
 name_y() { row_y "$1" 182; }
 folder_y() { row_y "$1" 542; }
 check_y() { row_y "$1" 187; }
-NAME3_BOX=("$(e2e_settings_left)" $(( $(name_y 3) - 11 )) "$E2E_SETTINGS_W" 23)
 # The glyph list at (120 + 480, screen height - 3615 + 360) twips: five columns of 795 twips, filled from
 # the top down; Wine's Webdings at 27.75 pt gives entries 31 pixels high. Its scroll bar, in the system's
 # grey, runs below it where the power buttons stand apart.
