@@ -36,12 +36,13 @@ name_y() { row_y "$1" 182; }
 folder_y() { row_y "$1" 542; }
 check_y() { row_y "$1" 187; }
 # The glyph list at (120 + 480, screen height - 3615 + 360) twips: five columns of 795 twips, filled from
-# the top down; Wine's Webdings at 27.75 pt gives entries 31 pixels high. Its scroll bar, in the system's
-# grey, runs below it where the power buttons stand apart.
+# the top down; Wine's Webdings at 27.75 pt gives entries 31 pixels high. It ends where the power buttons'
+# frame begins (975 twips above the window's bottom), its scroll bar in the system's grey along its bottom.
 LIST_X=$(e2e_settings_x $(( 600 + 397 )))
 list_y() { echo $(( $(e2e_y $(( E2E_SCREEN_H_TWIPS - 3615 + 360 ))) + 31 * $1 + 15 )); }
 ICONS_X=$(e2e_option_x 480 1935) ICONS_Y=$(e2e_option_y 360)
-list_shown() { e2e_shot_shows glyph_list 245,245,245 "$(e2e_settings_x 2580),743"; }
+POWER_TOP_Y=$(e2e_y $(( E2E_SCREEN_H_TWIPS - 975 )))
+list_shown() { e2e_shot_shows glyph_list 245,245,245 "$(e2e_settings_x 2580),$(( POWER_TOP_Y - 8 ))"; }
 # On the open bar's tiles page (four elements: five tiles), tile i's caption lies 940 twips into its 1500-twip
 # cell (960 for tile 1), the page 2440 twips down the window.
 caption_y() { e2e_y $(( 2440 + 1500 * $1 + 940 + ( $1 == 1 ? 20 : 0 ) )); }
@@ -53,12 +54,13 @@ no_message() { ! e2e_message_text >/dev/null; }
 stays_without_message() { e2e_stays 1 no_message || e2e_fail "$1 showed a message: '$(e2e_message_text)'"; }
 setting_changed() { [[ "$(e2e_setting "$1")" != "$2" ]]; }
 
-# Opens the bar with a press on the right edge; with "tiles", a background click then shows the tiles.
+# Opens the bar with a press on the right edge; with "tiles", a background click then shows the tiles (seen
+# at the third, whose glyph no step changes).
 open_bar() {
   e2e_open_bar_from_edge
   if [[ "${1:-}" == tiles ]]; then
     e2e_click "$(e2e_bar_x)" "$E2E_BAR_BACKGROUND_Y"
-    e2e_wait_for 10 e2e_tiles_in_place 5 1 || e2e_fail "a background click did not show the tiles"
+    e2e_wait_for 10 e2e_tiles_in_place 5 2 || e2e_fail "a background click did not show the tiles"
   fi
 }
 # The caption of tile $1 on the open bar's tiles page, cropped from screenshot $2 into $3.
@@ -179,12 +181,12 @@ e2e_shot glyph_keys >/dev/null
 double_click() { e2e_mouse_move "$1" "$2"; xdotool click --repeat 2 --delay 120 1; }
 e2e_click "$ICONS_X" "$ICONS_Y"
 e2e_wait_for 10 list_shown || e2e_fail "\"Icons\" did not show the glyph list"
-list_shot="$(e2e_shot glyph_list)"
 # The power buttons' frame lies above the list: the list ends where they begin, their top border shows.
-for button_x in $(e2e_settings_x $(( 600 + 900 ))) $(e2e_settings_x $(( 600 + 2040 + 900 ))); do
-  [[ "$(e2e_pixel "$list_shot" "$button_x" "$(e2e_y $(( E2E_SCREEN_H_TWIPS - 975 )))")" == 255,255,255 ]] ||
-    e2e_fail "the glyph list lies over the power buttons at x $button_x"
-done
+power_buttons_whole() {
+  e2e_shot_shows glyph_list 255,255,255 "$(e2e_settings_x $(( 600 + 900 ))),$POWER_TOP_Y" \
+    "$(e2e_settings_x $(( 600 + 2040 + 900 ))),$POWER_TOP_Y"
+}
+e2e_wait_for 10 power_buttons_whole || e2e_fail "the glyph list lies over the power buttons"
 for attempt in 1 2 3; do
   double_click "$LIST_X" "$(list_y 0)"
   e2e_wait_for 10 clipboard_is 0021 || e2e_fail "a double click on the first entry did not copy '!': '$(helper text)'"
