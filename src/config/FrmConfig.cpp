@@ -180,11 +180,7 @@ void FrmConfig::Load() {
     DisarmEdits();
     PlaceFramesBeside();
     SetWidth(StartWidth);
-    if (FrmSide* bar = app_.Side()) {
-        // A fade-in still running would bring the bar back once the fade-out has hidden it.
-        bar->tmrOpen.SetEnabled(false);
-        bar->tmrQuit.SetEnabled(true);
-    }
+    if (FrmSide* bar = app_.Side()) bar->FadeOutBehindSettings();
     ApplySavedTheme();
     FitToScreen();
     SetPressedLooks();
@@ -288,7 +284,6 @@ void FrmConfig::eExe() {
         s.TileFolder[i] = txtCarpeta[i].Text();
         s.TileGlyph[i] = lblFolder[i].Text();
     }
-    if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
     SaveSettings(boxes_.Services(), State(), &Native());

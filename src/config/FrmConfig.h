@@ -33,7 +33,8 @@ public:
 
     void Load();
 
-    // Copies the rows and the window's colours into BarSettings and saves the settings file.
+    // Copies the rows and the window's colour into BarSettings and saves the settings file. The logo
+    // colour is in BarSettings already: the colour bar's "Start" puts it there.
     void eExe();
     // Shows ElementCount + 1 tile rows and sizes their frame.
     void eSize();
