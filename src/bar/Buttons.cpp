@@ -57,24 +57,34 @@ void FrmSide::WireButtons() {
 
 void FrmSide::NButton(int index) {
     for (int i = 0; i <= LastCharm; ++i) {
-        if (i == index) continue;
-        lblButton[i].SetBackColor(State().BarBackColor);
-        if (i < TileCount) lblRe[i].SetBackColor(State().BarBackColor);
+        if (i != index) ShowLook(i, Look::Plain);
     }
 }
 
+void FrmSide::ShowLook(int index, Look look) {
+    looks_[static_cast<std::size_t>(index)] = look;
+    const Color colour = look == Look::Hover ? HoverColor : look == Look::Pressed ? PressedColor : State().BarBackColor;
+    lblButton[index].SetBackColor(colour);
+    if (index < TileCount) lblRe[index].SetBackColor(colour);
+}
+
 void FrmSide::ShowPressed(int index) {
-    lblButton[index].SetBackColor(PressedColor);
-    if (index < TileCount) lblRe[index].SetBackColor(PressedColor);
+    ShowLook(index, Look::Pressed);
     shpButton[index].SetVisible(true);
 }
 
 // A pressed button keeps its look while the pointer moves over it.
 void FrmSide::ShowHover(int index) {
-    if (lblButton[index].BackColor() == PressedColor) return;
+    if (looks_[static_cast<std::size_t>(index)] == Look::Pressed) return;
     NButton(index);
-    lblButton[index].SetBackColor(HoverColor);
-    if (index < TileCount) lblRe[index].SetBackColor(HoverColor);
+    ShowLook(index, Look::Hover);
+}
+
+std::optional<int> FrmSide::HoveredTile() const {
+    for (int i = 0; i < TileCount; ++i) {
+        if (looks_[static_cast<std::size_t>(i)] == Look::Hover) return i;
+    }
+    return std::nullopt;
 }
 
 void FrmSide::HideCharmShapesBut(int index) {
@@ -167,6 +177,11 @@ void FrmSide::eEject(int index) {
 
 void FrmSide::eOpenConfig() {
     app_.OpenConfig();
+    tmrQuit.SetEnabled(true);
+}
+
+void FrmSide::FadeOutBehindSettings() {
+    tmrOpen.SetEnabled(false);
     tmrQuit.SetEnabled(true);
 }
 

@@ -105,13 +105,13 @@ void FrmSide::WatchEdge() {
 // Closed, hidden, without the panel and without a screenshot to take: what the fade-out's last step
 // leaves behind.
 bool FrmSide::IsAtRest() const {
-    return Width() == ClosedWidth && !Visible() && level_ <= FadeOutDoneLevel && !CapturePending &&
+    return IsClosed() && !Visible() && level_ <= FadeOutDoneLevel && !CapturePending &&
            app_.LoadedDate() == nullptr;
 }
 
 // The clock panel is on the screen exactly while the bar is not closed.
 void FrmSide::CouplePanel() {
-    if (Width() == ClosedWidth) {
+    if (IsClosed()) {
         if (app_.LoadedDate() != nullptr) app_.UnloadDate();
         return;
     }
@@ -158,7 +158,7 @@ void FrmSide::Slide() {
 
 void FrmSide::FadeIn() {
     SetVisible(true);
-    SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width());
+    StandOnEdge();
     if (level_ >= FadeInDoneLevel) {
         // The bar goes fully opaque; the level, and with it the panel, stays where it is.
         EdgePressed = false;
@@ -195,6 +195,11 @@ void FrmSide::TakePendingShot() {
     if (Visible()) return;
     shots_.CaptureScreen(&Native());
     CapturePending = false;
+}
+
+void FrmSide::TakeOverScreenshot() {
+    CapturePending = true;
+    tmrQuit.SetEnabled(true);
 }
 
 void FrmSide::SetOpacityLevel(int level) {

@@ -25,6 +25,17 @@ const FontSpec CaptionFont{"Segoe UI", 11.25};
 
 constexpr double GlyphPoints = 38.25;
 
+// A screen lower than SmallScreenHeight twips is small: it shows five tiles at most and the settings
+// window does not change their number. Below FiveTilesHeight every application of the settings keeps
+// the count at five tiles.
+constexpr int SmallScreenHeight = 10500;
+constexpr int FiveTilesHeight = 9255;
+constexpr int FiveTiles = 4;  // as ElementCount counts them
+
+void LimitTileCount(BarSettingsRecord& s, int screenHeight, int belowHeight) {
+    if (screenHeight < belowHeight && s.ElementCount > FiveTiles) s.ElementCount = FiveTiles;
+}
+
 void MakeHighlight(Shape& shape, Color color) {
     shape.SetFillColor(color);
     shape.SetBorderColor(color);
@@ -121,19 +132,51 @@ void FrmSide::BuildCharms() {
     }
 }
 
+// The settings file is read twice. The first reading gives the tile count and the rest time that
+// the layout and the rest timer take; the defaults that name the user come after them, and the
+// second reading lets every value the file holds win over those defaults while the layout keeps
+// what the first reading gave. The bar then closes on the second reading's side, and the clock
+// panel, which places itself by that side and the screen recorded here, loads last.
 void FrmSide::Load() {
-    Platform& os = Services();
     ApplyEarlyDefaults(State());
     eLoad_Names();
     AddTrayIcon();
-    // The first reading gives the tile count and the rest time that the layout below uses.
     eLoad();
-    const int screenHeight = os.windows.ScreenSize().height * TwipsPerPixel;
-    State().SmallScreen = 0;
-    if (screenHeight < 10500) {
-        State().SmallScreen = 1;
-        if (State().BarSettings.ElementCount > 4) State().BarSettings.ElementCount = 4;
-    }
+    MarkSmallScreen();
+    LayOutForScreen();
+    RecordScreen();
+    PaintBackground();
+    TimeCornerRest();
+    ApplyUserDefaults();
+    eConfig();
+    eLoad();
+    PlaceClosedOnEdge();
+    LoadClockPanel();
+}
+
+void FrmSide::eLoad_Names() {
+    if (!State().IsEnglish()) return;
+    const char* names[] = {"Search", "Share", "Start", "Devices", "Settings"};
+    for (int c = 0; c < 5; ++c) Labels[FirstCharm + c].SetCaption(names[c]);
+}
+
+void FrmSide::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTip); }
+
+// Reads the settings file and, when there is one, shows what it holds.
+void FrmSide::eLoad() {
+    eWinFont();
+    if (ReadSettingsFile(Services().files, Services().locale, State()) != ReadOutcome::NoFile) eConfig();
+}
+
+void FrmSide::MarkSmallScreen() {
+    const int screenHeight = ScreenHeightTw();
+    State().SmallScreen = screenHeight < SmallScreenHeight ? 1 : 0;
+    LimitTileCount(State().BarSettings, screenHeight, SmallScreenHeight);
+}
+
+// As tall as the screen and a little more, with the tiles and the charms around its middle.
+void FrmSide::LayOutForScreen() {
+    const int screenHeight = ScreenHeightTw();
     SetHeight(screenHeight);
     frmeBar.SetHeight(CellHeight * (State().BarSettings.ElementCount + 1));
     frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);
@@ -143,35 +186,62 @@ void FrmSide::Load() {
     frmeBack.SetTop(0);
     frmeBack.SetHeight(Height());
     frmeBar.SetWidth(ButtonWidth);
-    State().BarBackColor = Rgb(17, 17, 17);
-    State().ScreenWidth = static_cast<float>(os.windows.ScreenSize().width * TwipsPerPixel);
-    State().ScreenHeight = static_cast<float>(screenHeight);
-    SetBackColor(State().BarBackColor);
-    for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(State().BarBackColor);
-    for (int i = 0; i <= SettingsCharm; ++i) lblButton[i].SetBackColor(State().BarBackColor);
-    for (Label& strip : lblRe) strip.SetBackColor(State().BarBackColor);
-    const int speed = State().BarSettings.OpenSpeed;
-    tmrWait.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
-    // The default captions and folders name the user, and the second reading lets every value the file
-    // holds win over them, while the layout keeps what the first reading gave.
-    Usuario.SetCaption(os.system.UserName().value_or(""));
-    State().UserName = Usuario.Caption();
-    ApplyTileAndColorDefaults(State());
-    eConfig();
-    eLoad();
-    // The side is the second reading's; a right bar is placed by its designed width, before the
-    // window narrows to its closed width.
-    SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width());
-    SetWidth(ClosedWidth);
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(State().BarSettings.TileGlyph[i]);
-    // Loads the clock panel, which places itself by the side and the screen width recorded above.
-    SetWindowOpacity(app_.Date(), 1);
 }
 
-void FrmSide::eLoad_Names() {
-    if (!State().IsEnglish()) return;
-    const char* names[] = {"Search", "Share", "Start", "Devices", "Settings"};
-    for (int c = 0; c < 5; ++c) Labels[FirstCharm + c].SetCaption(names[c]);
+// The screen the edge watcher, the clock panel and the settings window work on until the next load.
+void FrmSide::RecordScreen() {
+    State().ScreenWidth = static_cast<float>(ScreenWidthTw());
+    State().ScreenHeight = static_cast<float>(ScreenHeightTw());
+}
+
+void FrmSide::PaintBackground() {
+    State().BarBackColor = Rgb(17, 17, 17);
+    SetBackColor(State().BarBackColor);
+    for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(State().BarBackColor);
+    for (int i = 0; i <= SettingsCharm; ++i) ShowLook(i, Look::Plain);
+}
+
+void FrmSide::TimeCornerRest() {
+    const int speed = State().BarSettings.OpenSpeed;
+    tmrWait.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
+}
+
+// The default captions and folders name the user.
+void FrmSide::ApplyUserDefaults() {
+    Usuario.SetCaption(Services().system.UserName().value_or(""));
+    State().UserName = Usuario.Caption();
+    ApplyTileAndColorDefaults(State());
+}
+
+// A right bar is placed by its designed width, before the window narrows to its closed width.
+void FrmSide::PlaceClosedOnEdge() {
+    StandOnEdge();
+    SetWidth(ClosedWidth);
+}
+
+// Loads the clock panel, hidden and almost transparent.
+void FrmSide::LoadClockPanel() { SetWindowOpacity(app_.Date(), 1); }
+
+void FrmSide::eConfig() {
+    FitTileCountToScreen();
+    ShowTiles();
+    ShowLogoColour(static_cast<Color>(State().BarSettings.LogoColor));
+    eWinFont();
+}
+
+// The screen as it is now: the first reading of the file runs before the load records its size.
+void FrmSide::FitTileCountToScreen() { LimitTileCount(State().BarSettings, ScreenHeightTw(), FiveTilesHeight); }
+
+void FrmSide::ShowTiles() {
+    const BarSettingsRecord& s = State().BarSettings;
+    const FontSpec font = IconFontFor(s.IconFontIndex, s.IconFontName, GlyphPoints);
+    for (int i = 0; i < TileCount; ++i) {
+        ShowTileName(i, s.TileName[i]);
+        Labels[i].SetForeColor(TileCaptionGrey);
+        ShowTileColour(i, static_cast<Color>(s.TileColor[i]));
+        ShowTileGlyph(i, s.TileGlyph[i]);
+        lblButton[i].SetFont(font);
+    }
 }
 
 void FrmSide::eWinFont() {
@@ -180,28 +250,23 @@ void FrmSide::eWinFont() {
     lblButton[StartCharm].SetFont(font);
 }
 
-void FrmSide::eLoad() {
-    eWinFont();
-    if (ReadSettingsFile(Services().files, Services().locale, State()) != ReadOutcome::NoFile) eConfig();
+void FrmSide::ShowTileName(int tile, const std::string& name) { Labels[tile].SetCaption(name); }
+
+void FrmSide::ShowTileGlyph(int tile, const std::string& glyph) { lblButton[tile].SetCaption(glyph); }
+
+void FrmSide::ShowTileColour(int tile, Color colour) { lblButton[tile].SetForeColor(colour); }
+
+void FrmSide::ShowIconFont(const FontSpec& font) {
+    for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(InFaceOf(lblButton[i].Font(), font));
 }
 
-void FrmSide::eConfig() {
-    BarSettingsRecord& s = State().BarSettings;
-    // The screen as it is now: the first reading of the file runs before the load records its size.
-    const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
-    if (screenHeight < 9255 && s.ElementCount > 4) s.ElementCount = 4;
-    for (int i = 0; i < TileCount; ++i) Labels[i].SetCaption(s.TileName[i]);
-    for (int i = 0; i < TileCount; ++i) Labels[i].SetForeColor(TileCaptionGrey);
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
-    lblButton[StartCharm].SetForeColor(static_cast<Color>(s.LogoColor));
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetCaption(s.TileGlyph[i]);
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(IconFontFor(s.IconFontIndex, s.IconFontName, GlyphPoints));
-    eWinFont();
-}
+void FrmSide::ShowLogoColour(Color colour) { lblButton[StartCharm].SetForeColor(colour); }
+
+void FrmSide::StandOnEdge() { SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width()); }
+
+bool FrmSide::IsClosed() const { return Width() == ClosedWidth; }
 
 void FrmSide::Resize() { Native().SetTopMost(); }
-
-void FrmSide::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTip); }
 
 void FrmSide::RemoveTrayIcon() { (void)Services().tray.Delete(Native(), TrayIconId); }
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <optional>
+#include <string>
+
 #include "bar/ScreenShots.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
@@ -15,7 +19,8 @@ namespace tav {
 enum BarButton : int { FirstCharm = 7, SearchCharm = 7, ShareCharm = 8, StartCharm = 9, DevicesCharm = 10,
                        SettingsCharm = 11, StartCharmStrip = 12 };
 
-// The bar: the program's main window, closed as a 1-twip sliver on its screen edge.
+// The bar: the program's main window, closed as a 1-twip sliver on its screen edge. Its controls,
+// timers and flags are its own; the other windows and the application use the procedures below.
 class FrmSide final : public Form {
 public:
     explicit FrmSide(Application& app);
@@ -24,23 +29,109 @@ public:
     // The window's load: defaults, both readings of the settings file, layout, the tray icon.
     void Load();
 
-    void eLoad_Names();
-    void eWinFont();
-    void eLoad();
-    void eConfig();
+    // What the settings window shows on the bar while it edits: a tile's caption, glyph and glyph
+    // colour, the icon font's face on every tile glyph (each keeps its size), the Start charm's logo
+    // colour.
+    void ShowTileName(int tile, const std::string& name);
+    void ShowTileGlyph(int tile, const std::string& glyph);
+    void ShowTileColour(int tile, Color colour);
+    void ShowIconFont(const FontSpec& font);
+    void ShowLogoColour(Color colour);
 
-    // Starts sliding the content in from the screen edge; nothing while the window is visible.
-    void eStart();
-    // Clears the looks of every tile and charm glyph label but `index`.
-    void NButton(int index);
+    // The tile that shows the hover look, the first in tile order; none while no tile does.
+    std::optional<int> HoveredTile() const;
     // Runs the action of tile or charm `index` and starts closing the bar.
     void eEject(int index);
-    // Opens the program's settings window and starts closing the bar.
-    void eOpenConfig();
+    // The settings window has opened: the bar fades out behind it, and a fade-in still running,
+    // which would bring it back once hidden, stops.
+    void FadeOutBehindSettings();
+    // The Share charm's screenshot is asked for and not taken yet.
+    bool OwesScreenshot() const { return CapturePending; }
+    // A new bar takes over the screenshot the one before it owed: it is taken once the fade-out
+    // started here has hidden the bar.
+    void TakeOverScreenshot();
 
     // The opacity of the bar and the clock panel together, 1-255; every change is applied to both.
     int OpacityLevel() const { return level_; }
+
+private:
+    // Tests look at the controls, timers and flags through it (tests/unit/FrmSideProbe.h).
+    friend struct FrmSideProbe;
+
+    // How a tile's or charm's glyph label and top strip look; the bar keeps it for each button.
+    enum class Look { Plain, Hover, Pressed };
+
+    void Resize() override;
+    void OnTrayMessage(unsigned mouseMessage) override;
+    void OnTrayRecreated() override;
+    void OnOpenRequest() override;
+
+    void BuildTiles();
+    void BuildCharms();
+
+    // The load's steps, in the order Load calls them (FrmSide.cpp).
+    void eLoad_Names();
+    void AddTrayIcon();
+    void eLoad();
+    void MarkSmallScreen();
+    void LayOutForScreen();
+    void RecordScreen();
+    void PaintBackground();
+    void TimeCornerRest();
+    void ApplyUserDefaults();
+    void PlaceClosedOnEdge();
+    void LoadClockPanel();
+
+    // Applies BarSettings to the tiles and the Start charm.
+    void eConfig();
+    void FitTileCountToScreen();
+    void ShowTiles();
+    void eWinFont();
+
+    void RemoveTrayIcon();
+    void Restart();
+    void Quit();
+
+    // Left on the screen edge of the bar's side at the window's present width.
+    void StandOnEdge();
+    // The closed bar is a sliver narrower than a pixel; its width alone tells it from an open one.
+    bool IsClosed() const;
+
+    // The edge watcher and the animations (EdgeWatcher.cpp).
+    void WireWatcher();
+    void WatchEdge();
+    void RestElapsed();
+    void eStart();
+    void Slide();
+    void FadeIn();
+    void FadeOut();
     void SetOpacityLevel(int level);
+    void TakePendingShot();
+    void OpenToStay();
+    void CouplePanel();
+    bool IsAtRest() const;
+
+    // The tiles, the charms and the background (Buttons.cpp).
+    void WireButtons();
+    void GlyphDown(int index, int button);
+    void GlyphMove(int index);
+    void GlyphUp(int index);
+    void GlyphClick(int index);
+    void CaptionDown(int index);
+    void CaptionMove(int index);
+    void CaptionUp(int index);
+    void BackDown(int button);
+    void BackMove();
+    void BackClick();
+    void eOpenConfig();
+    // Gives every tile and charm glyph label but `index` the plain look.
+    void NButton(int index);
+    void ShowLook(int index, Look look);
+    void ShowPressed(int index);
+    void ShowHover(int index);
+    void HideCharmShapesBut(int index);
+
+    SharedState& State() const { return app_.State(); }
 
     // The controls, in z-order within their containers.
     Frame frmeBack{*this};
@@ -68,54 +159,12 @@ public:
     bool KeepOpen = false;        // stays open when the pointer leaves it
     bool CapturePending = false;  // the Share charm's screenshot, taken once the bar has closed
 
-private:
-    void Resize() override;
-    void OnTrayMessage(unsigned mouseMessage) override;
-    void OnTrayRecreated() override;
-    void OnOpenRequest() override;
-
-    void BuildTiles();
-    void BuildCharms();
-    void AddTrayIcon();
-    void RemoveTrayIcon();
-    void Restart();
-    void Quit();
-
-    // The edge watcher and the animations (EdgeWatcher.cpp).
-    void WireWatcher();
-    void WatchEdge();
-    void RestElapsed();
-    void Slide();
-    void FadeIn();
-    void FadeOut();
-    void TakePendingShot();
-    void OpenToStay();
-    void CouplePanel();
-    bool IsAtRest() const;
-
-    // The tiles, the charms and the background (Buttons.cpp).
-    void WireButtons();
-    void GlyphDown(int index, int button);
-    void GlyphMove(int index);
-    void GlyphUp(int index);
-    void GlyphClick(int index);
-    void CaptionDown(int index);
-    void CaptionMove(int index);
-    void CaptionUp(int index);
-    void BackDown(int button);
-    void BackMove();
-    void BackClick();
-    void ShowPressed(int index);
-    void ShowHover(int index);
-    void HideCharmShapesBut(int index);
-
-    SharedState& State() const { return app_.State(); }
-
     Application& app_;
     ScreenShots shots_;
     int level_ = 1;
     int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
     int BackButton = 0;       // the button last pressed on the background
+    std::array<Look, SettingsCharm + 1> looks_{};  // by glyph label; the Start strip has none
 };
 
 }  // namespace tav

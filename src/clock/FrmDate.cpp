@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "bar/BarLook.h"
 #include "bar/FrmSide.h"
 #include "settings/BarSettings.h"
 
@@ -74,9 +73,9 @@ FrmDate::FrmDate(Application& app)
 void FrmDate::Load() {
     for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);
     SetBackColor(State().BarBackColor);
-    SetTop(Services().windows.ScreenSize().height * TwipsPerPixel - Height() - EdgeGap);
+    SetTop(ScreenHeightTw() - Height() - EdgeGap);
     cmdIntro.SetLeft(-495);
-    SetLeft(State().IsLeftBar() ? static_cast<int>(State().ScreenWidth) - Width() - EdgeGap : EdgeGap);
+    SetLeft(LeftFor(Width(), static_cast<int>(State().ScreenWidth)));
     eClock();
     Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});
 }
@@ -110,9 +109,14 @@ void FrmDate::BDate() {
     if (!ShowDate(longDate)) return;
     if (Label1.Caption() != LastTimeText) return;
     const int width = Label3.Width() + Label3.Left() + RightMargin;
-    // On the right the panel grows to the left, keeping its gap from the screen edge; one move for both.
-    const int left = State().IsLeftBar() ? os.windows.ScreenSize().width * TwipsPerPixel - width - EdgeGap : Left();
-    Move(left, Top(), width, Height());
+    // One move for the width and, on the right of the screen, the left edge that keeps the gap.
+    Move(LeftFor(width, ScreenWidthTw()), Top(), width, Height());
+}
+
+// The panel stands in the bottom corner opposite the bar, `EdgeGap` from the screen's side edge; on
+// the right of a screen `screenWidth` twips wide it grows to the left.
+int FrmDate::LeftFor(int width, int screenWidth) const {
+    return State().IsLeftBar() ? screenWidth - width - EdgeGap : EdgeGap;
 }
 
 // The weekday and date follow the width of the time whenever its text changes.
@@ -144,18 +148,9 @@ void FrmDate::KeyDown(int keyCode, int shift) {
     if ((keyCode == VkReturn || keyCode == VkSpace) && cmdIntro.Click) cmdIntro.Click();
 }
 
-// Enter opens the tile under the pointer: the one showing the hover colour, else the first.
+// Enter opens the tile under the pointer, else the first.
 void FrmDate::OpenHighlightedTile() {
-    FrmSide* side = app_.Side();
-    if (!side) return;
-    int index = 0;
-    for (int i = 0; i < TileCount; ++i) {
-        if (side->lblButton[i].BackColor() == bar::HoverColor) {
-            index = i;
-            break;
-        }
-    }
-    side->eEject(index);
+    if (FrmSide* side = app_.Side()) side->eEject(side->HoveredTile().value_or(0));
 }
 
 }  // namespace tav

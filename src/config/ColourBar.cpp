@@ -216,7 +216,7 @@ void FrmConfig::ApplyColour(int target) {
             for (int i = 0; i < TileCount; ++i) {
                 if (target == ColourOnly && i != SelectedTile) continue;
                 lblFolder[i].SetForeColor(colour);
-                if (bar) bar->lblButton[i].SetForeColor(colour);
+                if (bar) bar->ShowTileColour(i, colour);
             }
             break;
         case ColourFond:
@@ -224,7 +224,9 @@ void FrmConfig::ApplyColour(int target) {
             eCChange();
             break;
         case ColourStart:
-            if (bar) bar->lblButton[StartCharm].SetForeColor(colour);
+            // Kept in the settings, which every save writes; the bar shows it at once.
+            State().BarSettings.LogoColor = static_cast<std::int32_t>(colour);
+            if (bar) bar->ShowLogoColour(colour);
             break;
         default: return;
     }

@@ -31,7 +31,7 @@ void FrmConfig::FilesDropped(int row, const std::vector<std::string>& paths, boo
         txtNombre[row].SetSelection(txtNombre[row].Length(), 0);
     }
     eExe();
-    if (FrmSide* bar = app_.Side(); bar && NameEditArmed) bar->Labels[row].SetCaption(name);
+    if (FrmSide* bar = app_.Side(); bar && NameEditArmed) bar->ShowTileName(row, name);
 }
 
 }  // namespace tav

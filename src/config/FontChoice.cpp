@@ -8,13 +8,9 @@ namespace tav {
 
 namespace {
 
-
 template <class C>
 void SetFace(C& control, const FontSpec& from) {
-    FontSpec font = control.Font();
-    font.face = from.face;
-    font.symbol = from.symbol;
-    control.SetFont(font);
+    control.SetFont(InFaceOf(control.Font(), from));
 }
 
 }  // namespace
@@ -79,10 +75,9 @@ void FrmConfig::SetIconFont(const FontSpec& font) {
     SetFace(List1, font);
 }
 
+// Every glyph box shows the icon font.
 void FrmConfig::ShowIconFontOnBar() {
-    if (FrmSide* bar = app_.Side()) {
-        for (int i = 0; i < TileCount; ++i) SetFace(bar->lblButton[i], lblFolder[i].Font());
-    }
+    if (FrmSide* bar = app_.Side()) bar->ShowIconFont(lblFolder[0].Font());
 }
 
 void FrmConfig::eMessage() {

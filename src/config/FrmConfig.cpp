@@ -169,25 +169,47 @@ void FrmConfig::BuildPower() {
     }
 }
 
+// The window takes the bar's side first: every placement below depends on it. The edits are disarmed
+// before the rows are filled, so that filling them saves nothing through the tile editor; the rows
+// are filled before the icon font is chosen, because that choice saves them (the one save the
+// opening makes); the speed is held in its range only after that save, so the file written now
+// keeps the speed as it was read.
 void FrmConfig::Load() {
-    const BarSettingsRecord& s = State().BarSettings;
     leftEdge_ = State().IsLeftBar();
     eLoad_Names();
-    NameEditArmed = FolderEditArmed = GlyphEditArmed = false;
-    // Beside their places on the bar's side; on the left the option grid starts a step further out and
-    // makes it up at the end of the slide.
+    DisarmEdits();
+    PlaceFramesBeside();
+    SetWidth(StartWidth);
+    if (FrmSide* bar = app_.Side()) bar->FadeOutBehindSettings();
+    ApplySavedTheme();
+    FitToScreen();
+    SetPressedLooks();
+    FillRows();
+    ChooseSavedFont();
+    eSize();
+    HoldSpeedInRange();
+    LockCountOnSmallScreen();
+    ShowOptions();
+}
+
+void FrmConfig::DisarmEdits() { NameEditArmed = FolderEditArmed = GlyphEditArmed = false; }
+
+// Beside their places on the bar's side; on the left the option grid starts a step further out and
+// makes it up at the end of the slide.
+void FrmConfig::PlaceFramesBeside() {
     frmeBig1.SetLeft(leftEdge_ ? Big1Left - SlideDistance : Big1Left + SlideDistance);
     frmeBig2.SetLeft(leftEdge_ ? -SlideDistance : Big2Left + SlideDistance);
     frmeBig3.SetLeft(leftEdge_ ? Big3Left - SlideDistance : Big3Left + SlideDistance);
-    SetWidth(StartWidth);
-    if (FrmSide* bar = app_.Side()) {
-        // A fade-in still running would bring the bar back once the fade-out has hidden it.
-        bar->tmrOpen.SetEnabled(false);
-        bar->tmrQuit.SetEnabled(true);
-    }
-    ThemeColor = static_cast<Color>(s.ConfigBackColor);
+}
+
+void FrmConfig::ApplySavedTheme() {
+    ThemeColor = static_cast<Color>(State().BarSettings.ConfigBackColor);
     eCChange();
-    const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
+}
+
+// As tall as the screen and a little more, on the bar's edge, with the power buttons at the bottom.
+void FrmConfig::FitToScreen() {
+    const int screenHeight = ScreenHeightTw();
     SetHeight(screenHeight);
     SetTop(Top() + 360);
     SetHeight(Height() + 600);
@@ -196,10 +218,18 @@ void FrmConfig::Load() {
     frmeBig3.SetTop(screenHeight - 975);
     const int sideX = leftEdge_ ? 5160 : 0;
     lnSide.SetPoints(sideX, 0, sideX, Height());
-    if (!leftEdge_) SetLeft(static_cast<int>(State().ScreenWidth) - Width());
+    SetLeft(LeftFor(Width()));
+}
+
+// The colours these labels show while they are held.
+void FrmConfig::SetPressedLooks() {
     Label[ClockOption].SetBackColor(Rgb(10, 10, 10));
     lblColor[0].SetBackColor(Rgb(47, 24, 1));
     lblColor[1].SetBackColor(Rgb(78, 0, 0));
+}
+
+void FrmConfig::FillRows() {
+    const BarSettingsRecord& s = State().BarSettings;
     const FontSpec glyphFont = IconFontFor(s.IconFontIndex, s.IconFontName, 12.75);
     for (int i = 0; i < TileCount; ++i) {
         txtNombre[i].SetText(s.TileName[i]);
@@ -208,27 +238,29 @@ void FrmConfig::Load() {
         lblFolder[i].SetText(s.TileGlyph[i]);
         lblFolder[i].SetFont(glyphFont);
     }
-    FontSpec listFont = List1.Font();
-    listFont.face = glyphFont.face;
-    listFont.symbol = glyphFont.symbol;
-    List1.SetFont(listFont);
-    rowsFilled_ = true;
-    // Selecting an entry raises nothing, so the choice runs here; it saves the file once.
-    const int index = s.IconFontIndex >= 0 && s.IconFontIndex <= CustomIconFont ? s.IconFontIndex : 0;
-    cboFont.SetListIndex(index);
+    List1.SetFont(InFaceOf(List1.Font(), glyphFont));
+}
+
+// Selecting an entry raises nothing, so the choice runs here; it saves the file once.
+void FrmConfig::ChooseSavedFont() {
+    const int saved = State().BarSettings.IconFontIndex;
+    cboFont.SetListIndex(saved >= 0 && saved <= CustomIconFont ? saved : 0);
     FontChosen();
-    eSize();
+}
+
+void FrmConfig::HoldSpeedInRange() {
     State().BarSettings.OpenSpeed = std::clamp(State().BarSettings.OpenSpeed, 100, 1000);
-    if (State().SmallScreen == 1) {
-        Label[CountDown].SetEnabled(false);
-        Label[CountUp].SetEnabled(false);
-    }
-    ShowOpenMode();
-    ShowClock();
-    ShowStartup();
-    ShowSide();
-    ShowCount();
-    ShowSpeed();
+}
+
+void FrmConfig::LockCountOnSmallScreen() {
+    if (!State().IsSmallScreen()) return;
+    Label[CountDown].SetEnabled(false);
+    Label[CountUp].SetEnabled(false);
+}
+
+// On the right the outer edge stays on the screen's; on the left the window keeps its place.
+int FrmConfig::LeftFor(int width) const {
+    return leftEdge_ ? Left() : static_cast<int>(State().ScreenWidth) - width;
 }
 
 void FrmConfig::eLoad_Names() {
@@ -252,7 +284,6 @@ void FrmConfig::eExe() {
         s.TileFolder[i] = txtCarpeta[i].Text();
         s.TileGlyph[i] = lblFolder[i].Text();
     }
-    if (FrmSide* bar = app_.Side()) s.LogoColor = static_cast<std::int32_t>(bar->lblButton[StartCharm].ForeColor());
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = List1.Font().face;
     SaveSettings(boxes_.Services(), State(), &Native());

@@ -33,7 +33,8 @@ public:
 
     void Load();
 
-    // Copies the rows and the window's colours into BarSettings and saves the settings file.
+    // Copies the rows and the window's colour into BarSettings and saves the settings file. The logo
+    // colour is in BarSettings already: the colour bar's "Start" puts it there.
     void eExe();
     // Shows ElementCount + 1 tile rows and sizes their frame.
     void eSize();
@@ -136,6 +137,20 @@ private:
     void BuildPower();
     void BuildPopups();
 
+    // The load's steps, in the order Load calls them.
+    void DisarmEdits();
+    void PlaceFramesBeside();
+    void ApplySavedTheme();
+    void FitToScreen();
+    void SetPressedLooks();
+    void FillRows();
+    void ChooseSavedFont();
+    void HoldSpeedInRange();
+    void LockCountOnSmallScreen();
+
+    // The left edge of the window at `width` twips on its side.
+    int LeftFor(int width) const;
+
     // The opening and the close watcher (Opening.cpp).
     void WireOpening();
     void GrowWidth();
@@ -148,6 +163,7 @@ private:
     // The option grid (Options.cpp).
     void WireOptions();
     void OptionClick(int index);
+    void ShowOptions();
     void ShowOpenMode();
     void ShowClock();
     void ShowSide();
@@ -236,7 +252,6 @@ private:
 
     Application& app_;
     bool leftEdge_ = false;
-    bool rowsFilled_ = false;
     // The editor itself sets several boxes and saves once afterwards.
     bool quietRows_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.

@@ -41,7 +41,7 @@ void FrmConfig::GrowWidth() {
     const bool done = Width() >= OpenWidth;
     const int width = done ? OpenWidth : Width() + WidthStep;
     // One move: the window never reaches past the screen edge between the two.
-    Move(leftEdge_ ? Left() : static_cast<int>(State().ScreenWidth) - width, Top(), width, Height());
+    Move(LeftFor(width), Top(), width, Height());
     if (done) tmrOpen.SetEnabled(false);
 }
 

@@ -152,6 +152,15 @@ void FrmConfig::OptionClick(int index) {
     if (index == IconsOption || index == FontOption) frmeOut.SetVisible(true);
 }
 
+void FrmConfig::ShowOptions() {
+    ShowOpenMode();
+    ShowClock();
+    ShowStartup();
+    ShowSide();
+    ShowCount();
+    ShowSpeed();
+}
+
 void FrmConfig::ShowOpenMode() {
     Label[OpenModeOption].SetCaption(State().BarSettings.OpenMode == 0 ? Text("Move cursor", "Mover cursor")
                                                                : Text("Click", "Hacer clic"));

@@ -57,8 +57,8 @@ void FrmConfig::SwapRows() {
     FrmSide* bar = app_.Side();
     if (!bar) return;
     for (const int row : rows) {
-        if (NameEditArmed) bar->Labels[row].SetCaption(txtNombre[row].Text());
-        if (GlyphEditArmed) bar->lblButton[row].SetCaption(lblFolder[row].Text());
+        if (NameEditArmed) bar->ShowTileName(row, txtNombre[row].Text());
+        if (GlyphEditArmed) bar->ShowTileGlyph(row, lblFolder[row].Text());
     }
 }
 

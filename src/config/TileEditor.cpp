@@ -54,7 +54,7 @@ void FrmConfig::WireTiles() {
 void FrmConfig::NameChanged(int row) {
     if (!NameEditArmed || quietRows_) return;
     eExe();
-    if (FrmSide* bar = app_.Side()) bar->Labels[row].SetCaption(txtNombre[row].Text());
+    if (FrmSide* bar = app_.Side()) bar->ShowTileName(row, txtNombre[row].Text());
 }
 
 // The bar shows no folder; it reads it when the tile is clicked.
@@ -72,7 +72,7 @@ void FrmConfig::GlyphChanged(int row) {
     }
     if (!GlyphEditArmed || quietRows_) return;
     eExe();
-    if (FrmSide* bar = app_.Side()) bar->lblButton[row].SetCaption(glyph.Text());
+    if (FrmSide* bar = app_.Side()) bar->ShowTileGlyph(row, glyph.Text());
 }
 
 // A key replaces the glyph with its character, whatever it is. Control characters are never stored:

@@ -52,6 +52,8 @@ struct SharedState {
     // English texts are shown exactly when the locale language is English.
     bool IsEnglish() const { return UiLanguage == "ENGLISH"; }
     bool IsLeftBar() const { return IsLeftSide(BarSettings.BarSide); }
+    // Marked by the bar's load; the settings window then keeps the tile count as it is.
+    bool IsSmallScreen() const { return SmallScreen == 1; }
 };
 
 }  // namespace tav

@@ -19,6 +19,13 @@ inline FontSpec IconFontFor(int index, const std::string& customName, double poi
     return {SymbolIconFonts[static_cast<std::size_t>(known ? index : 0)], points, false, true};
 }
 
+// `font` at its own size in the face and character set of `face`.
+inline FontSpec InFaceOf(FontSpec font, const FontSpec& face) {
+    font.face = face.face;
+    font.symbol = face.symbol;
+    return font;
+}
+
 // The first icon font, which every glyph starts in before the settings are applied.
 inline FontSpec FirstIconFont(double points) { return IconFontFor(0, {}, points); }
 

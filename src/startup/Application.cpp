@@ -73,13 +73,10 @@ void Application::UnloadConfig() {
 // The new bar reads the settings file again. A screenshot the Share charm asked for is still owed:
 // the new bar takes it when its fade-out, started here, has ended.
 void Application::ReloadSide() {
-    const bool capture = side_ && side_->CapturePending;
+    const bool owed = side_ && side_->OwesScreenshot();
     side_.reset();
     FrmSide& bar = LoadSide();
-    if (capture) {
-        bar.CapturePending = true;
-        bar.tmrQuit.SetEnabled(true);
-    }
+    if (owed) bar.TakeOverScreenshot();
 }
 
 }  // namespace tav

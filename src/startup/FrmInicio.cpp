@@ -75,9 +75,7 @@ std::string UpperCase(std::string text) {
 
 FrmInicio::FrmInicio(Application& app)
     : Form(app.Services(), "Tavolin - Inicio", false, true), Timer1(app.Services().timers, 10, true), app_(app) {
-    const int screenWidth = Services().windows.ScreenSize().width * TwipsPerPixel;
-    const int screenHeight = Services().windows.ScreenSize().height * TwipsPerPixel;
-    Move((screenWidth - FormWidth) / 2, (screenHeight - FormHeight) / 2, FormWidth, FormHeight);
+    Move((ScreenWidthTw() - FormWidth) / 2, (ScreenHeightTw() - FormHeight) / 2, FormWidth, FormHeight);
 
     Shape1.Move(0, 0, FormWidth, FormHeight);
     Shape1.SetBorderColor(Black);

@@ -23,6 +23,9 @@ public:
     Platform& Services() const { return platform_; }
     Form& Owner() override { return *this; }
     NativeWindow& Native() const { return *native_; }
+    // The screen's size as it is now, in twips.
+    int ScreenWidthTw() const { return platform_.windows.ScreenSize().width * TwipsPerPixel; }
+    int ScreenHeightTw() const { return platform_.windows.ScreenSize().height * TwipsPerPixel; }
 
     int Left() const { return left_; }
     int Top() const { return top_; }

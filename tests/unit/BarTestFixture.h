@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "FrmSideProbe.h"
 #include "bar/FrmSide.h"
 #include "clock/FrmDate.h"
 #include "fake/FakePlatform.h"

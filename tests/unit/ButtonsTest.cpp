@@ -40,7 +40,7 @@ protected:
     void Click(const Control& c, int button = LeftButton) { BarWindow().Click(button, Centre(c)); }
     void ShowTiles() {
         BarWindow().Click(LeftButton, Background());
-        ASSERT_TRUE(Bar().frmeBar.Visible());
+        ASSERT_TRUE(Inside(Bar()).frmeBar.Visible());
     }
 
     // The glyph label's and the top strip's backgrounds and whether the highlight shows.
@@ -51,11 +51,12 @@ protected:
         friend bool operator==(const TileLook&, const TileLook&) = default;
     };
     TileLook LookOf(int tile) {
-        return {Bar().lblButton[tile].BackColor(), Bar().lblRe[tile].BackColor(), Bar().shpButton[tile].Visible()};
+        const FrmSideProbe bar = Inside(Bar());
+        return {bar.lblButton[tile].BackColor(), bar.lblRe[tile].BackColor(), bar.shpButton[tile].Visible()};
     }
     // The highlight of a charm: nothing while hidden, else its colour.
     std::optional<Color> ShapeOf(int charm) {
-        const Shape& shape = Bar().shpButton[charm];
+        const Shape& shape = Inside(Bar()).shpButton[charm];
         EXPECT_EQ(shape.FillColor(), shape.BorderColor());
         if (!shape.Visible()) return std::nullopt;
         return shape.FillColor();
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAndReleases) {
     ShowTiles();
-    FrmSide& bar = Bar();
+    FrmSideProbe bar = Inside(Bar());
     const TileLook rest{Normal, Normal, false};
     struct Row {
         const char* what;
@@ -97,11 +98,11 @@ TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAnd
         EXPECT_EQ(LookOf(2), row.tile2);
         EXPECT_EQ(LookOf(3), row.tile3);
     }
-    EXPECT_EQ(Bar().shpButton[2].FillColor(), Rgb(30, 30, 30));
+    EXPECT_EQ(Inside(Bar()).shpButton[2].FillColor(), Rgb(30, 30, 30));
 }
 
 TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHidesItOnRelease) {
-    FrmSide& bar = Bar();
+    FrmSideProbe bar = Inside(Bar());
     using Shapes = std::vector<std::optional<Color>>;
     const std::optional<Color> off;
     struct Row {
@@ -133,7 +134,7 @@ TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHides
 }
 
 TEST_F(ButtonsTest, NButtonClearsEveryGlyphLabelButTheOneNamed) {
-    FrmSide& bar = Bar();
+    FrmSideProbe bar = Inside(Bar());
     for (int i = 0; i <= SettingsCharm; ++i) bar.lblButton[i].SetBackColor(Hover);
     bar.NButton(4);
     for (int i = 0; i <= SettingsCharm; ++i) {
@@ -154,16 +155,16 @@ class EjectTest : public ButtonsTest, public ::testing::WithParamInterface<Eject
 
 TEST_P(EjectTest, RunsTheActionOfItsIndexAndStartsClosingTheBar) {
     const EjectCase& c = GetParam();
-    ASSERT_TRUE(Bar().KeepOpen);
+    ASSERT_TRUE(Inside(Bar()).KeepOpen);
     Bar().eEject(c.index);
     if (c.target != nullptr) {
         EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{c.target, "", true}));
     } else {
         EXPECT_THAT(os.shell.opens, IsEmpty());
     }
-    EXPECT_EQ(Bar().CapturePending, c.capture);
-    EXPECT_FALSE(Bar().KeepOpen);
-    EXPECT_TRUE(Bar().tmrQuit.Enabled());
+    EXPECT_EQ(Inside(Bar()).CapturePending, c.capture);
+    EXPECT_FALSE(Inside(Bar()).KeepOpen);
+    EXPECT_TRUE(Inside(Bar()).tmrQuit.Enabled());
     os.timers.Advance(200);
     EXPECT_TRUE(IsClosed());
 }
@@ -185,8 +186,45 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) {
     ShowTiles();
     BarSettings.TileFolder[4] = "C:\\Users\\ana\\Música ñ";
-    Click(Bar().lblButton[4]);
+    Click(Inside(Bar()).lblButton[4]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Users\\ana\\Música ñ", "", true}));
+}
+
+// Enter on the clock panel opens the tile the pointer last showed hovered on the bar; a pressed tile
+// or the pointer off the tiles leaves none hovered, and the first tile opens.
+TEST_F(ButtonsTest, EnterOnTheClockPanelOpensTheTileThePointerIsOver) {
+    FrmSideProbe bar = Inside(Bar());
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        int opened;
+    };
+    const Row rows[] = {
+        {"over tile 4", [&] { Move(bar.lblButton[4]); }, 4},
+        {"over tile 2's caption", [&] { Move(bar.Labels[2]); }, 2},
+        {"pressed on tile 3",
+         [&] {
+             Move(bar.lblButton[3]);
+             Down(bar.lblButton[3]);
+         },
+         0},
+        {"released and over tile 1's top strip",
+         [&] {
+             Up(bar.lblButton[3]);
+             Move(bar.lblRe[1]);
+         },
+         1},
+        {"over the background", [&] { BarWindow().MouseMove(0, Background()); }, 0},
+    };
+    ShowTiles();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        os.shell.opens.clear();
+        PanelWindow()->Key(VkReturn);
+        EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\" + std::to_string(row.opened), "", true}));
+        bar.tmrQuit.SetEnabled(false);
+    }
 }
 
 // The shell refuses a folder it cannot open, a missing one or one too long for it; the tile then
@@ -196,9 +234,9 @@ TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
     ShowTiles();
     const std::string folder = "C:\\" + std::string(99997, 'x');
     BarSettings.TileFolder[1] = folder;
-    Click(Bar().lblButton[1]);
+    Click(Inside(Bar()).lblButton[1]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{folder, "", true}));
-    EXPECT_FALSE(Bar().KeepOpen);
+    EXPECT_FALSE(Inside(Bar()).KeepOpen);
     os.timers.Advance(200);
     EXPECT_TRUE(IsClosed());
 }
@@ -207,8 +245,8 @@ TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
 TEST_F(ButtonsTest, TheShareCharmReadsTheScreenAMomentAfterTheFadeOutHasHiddenTheBarAndThePanel) {
     std::vector<bool> shownAtTake;
     os.capture.onTake = [&] { shownAtTake.push_back(BarWindow().Visible() || app.LoadedDate() != nullptr); };
-    Click(Bar().lblButton[ShareCharm]);
-    EXPECT_TRUE(Bar().CapturePending);
+    Click(Inside(Bar()).lblButton[ShareCharm]);
+    EXPECT_TRUE(Inside(Bar()).CapturePending);
     os.timers.Advance(120);  // twelve fade-out steps from level 241 down to 1
     EXPECT_TRUE(Bar().Visible());
     os.timers.Advance(10);
@@ -217,12 +255,12 @@ TEST_F(ButtonsTest, TheShareCharmReadsTheScreenAMomentAfterTheFadeOutHasHiddenTh
     EXPECT_EQ(os.capture.takes, 0);
     os.timers.Advance(90);
     EXPECT_EQ(os.capture.takes, 0);
-    EXPECT_TRUE(Bar().CapturePending);
+    EXPECT_TRUE(Inside(Bar()).CapturePending);
     os.timers.Advance(10);
     EXPECT_THAT(shownAtTake, ElementsAre(false));
     EXPECT_THAT(os.capture.paths, ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png"));
     EXPECT_EQ(os.clipboard.bitmaps.size(), 1u);
-    EXPECT_FALSE(Bar().CapturePending);
+    EXPECT_FALSE(Inside(Bar()).CapturePending);
     os.timers.Advance(1000);
     EXPECT_EQ(os.capture.takes, 1);
     EXPECT_EQ(os.clipboard.bitmaps.size(), 1u);
@@ -232,7 +270,7 @@ TEST_F(ButtonsTest, ShareClicksInARowSaveTheSeriesWithOnePictureEach) {
     for (int shot = 1; shot <= 5; ++shot) {
         if (shot > 1) OpenByTray();
         ASSERT_TRUE(IsOpen()) << shot;
-        Click(Bar().lblButton[ShareCharm]);
+        Click(Inside(Bar()).lblButton[ShareCharm]);
         os.timers.Advance(400);
         EXPECT_EQ(os.capture.takes, shot);
     }
@@ -246,13 +284,13 @@ TEST_F(ButtonsTest, ShareClicksInARowSaveTheSeriesWithOnePictureEach) {
 // With the pointer beyond the bar the watcher closes the closed bar again on every tick; that must
 // not hold the screenshot back.
 TEST_F(ButtonsTest, TheWatcherClosingTheClosedBarAgainDoesNotPutTheScreenshotOff) {
-    Click(Bar().lblButton[ShareCharm]);
+    Click(Inside(Bar()).lblButton[ShareCharm]);
     os.input.SetCursor(Wpx / 2, Hpx / 2);
     os.timers.Advance(130);
     ASSERT_TRUE(IsClosed());
     os.timers.Advance(100);
     EXPECT_EQ(os.capture.takes, 1);
-    EXPECT_FALSE(Bar().CapturePending);
+    EXPECT_FALSE(Inside(Bar()).CapturePending);
 }
 
 // A bar opened again before the screen was read would be in the picture: the screenshot waits for
@@ -260,7 +298,7 @@ TEST_F(ButtonsTest, TheWatcherClosingTheClosedBarAgainDoesNotPutTheScreenshotOff
 TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItClosesAgain) {
     std::vector<bool> shownAtTake;
     os.capture.onTake = [&] { shownAtTake.push_back(BarWindow().Visible() || app.LoadedDate() != nullptr); };
-    Click(Bar().lblButton[ShareCharm]);
+    Click(Inside(Bar()).lblButton[ShareCharm]);
     os.timers.Advance(130);
     ASSERT_TRUE(IsClosed());
     os.timers.Advance(50);
@@ -268,8 +306,8 @@ TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItCloses
     ASSERT_TRUE(IsOpen());
     os.timers.Advance(1000);
     EXPECT_EQ(os.capture.takes, 0);
-    EXPECT_TRUE(Bar().CapturePending);
-    Click(Bar().lblButton[SearchCharm]);
+    EXPECT_TRUE(Inside(Bar()).CapturePending);
+    Click(Inside(Bar()).lblButton[SearchCharm]);
     os.timers.Advance(130);
     ASSERT_TRUE(IsClosed());
     os.timers.Advance(90);
@@ -277,7 +315,7 @@ TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItCloses
     os.timers.Advance(10);
     EXPECT_THAT(shownAtTake, ElementsAre(false));
     EXPECT_THAT(os.capture.paths, ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png"));
-    EXPECT_FALSE(Bar().CapturePending);
+    EXPECT_FALSE(Inside(Bar()).CapturePending);
     os.timers.Advance(1000);
     EXPECT_EQ(os.capture.takes, 1);
 }
@@ -301,9 +339,9 @@ class ClickTest : public ButtonsTest, public ::testing::WithParamInterface<Click
 protected:
     const Control& TargetOf(const PressEvent& e) {
         switch (e.target) {
-            case PressEvent::Caption: return Bar().Labels[static_cast<std::size_t>(e.index)];
-            case PressEvent::Strip: return Bar().lblRe[static_cast<std::size_t>(e.index)];
-            default: return Bar().lblButton[static_cast<std::size_t>(e.index)];
+            case PressEvent::Caption: return Inside(Bar()).Labels[static_cast<std::size_t>(e.index)];
+            case PressEvent::Strip: return Inside(Bar()).lblRe[static_cast<std::size_t>(e.index)];
+            default: return Inside(Bar()).lblButton[static_cast<std::size_t>(e.index)];
         }
     }
 };
@@ -321,9 +359,9 @@ TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
     for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(c.opensSettings, app.Config() != nullptr);
-    EXPECT_EQ(c.opensSettings, opened.empty() && Bar().tmrQuit.Enabled());
+    EXPECT_EQ(c.opensSettings, opened.empty() && Inside(Bar()).tmrQuit.Enabled());
     if (!opened.empty() || c.opensSettings) {
-        EXPECT_FALSE(Bar().KeepOpen);
+        EXPECT_FALSE(Inside(Bar()).KeepOpen);
     }
 }
 
@@ -372,15 +410,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonsTest, RightPressOnSettingsDoesNotTurnTheNextTileClickIntoTheSettingsWindow) {
-    Down(Bar().lblButton[SettingsCharm], RightButton);
+    Down(Inside(Bar()).lblButton[SettingsCharm], RightButton);
     BarWindow().MouseUp(RightButton, Background());
     ShowTiles();
-    Click(Bar().lblButton[2]);
+    Click(Inside(Bar()).lblButton[2]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\2", "", true}));
 }
 
 TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
-    FrmSide& bar = Bar();
+    FrmSideProbe bar = Inside(Bar());
     EXPECT_TRUE(bar.frmeCharm.Visible());
     EXPECT_FALSE(bar.frmeBar.Visible());
     for (bool tiles : {true, false, true}) {
@@ -398,9 +436,9 @@ TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesThe
     BarWindow().Click(RightButton, Background());
     ASSERT_NE(app.Config(), nullptr);
     EXPECT_TRUE(app.Config()->Visible());
-    EXPECT_TRUE(Bar().frmeCharm.Visible());
-    EXPECT_FALSE(Bar().KeepOpen);
-    EXPECT_TRUE(Bar().tmrQuit.Enabled());
+    EXPECT_TRUE(Inside(Bar()).frmeCharm.Visible());
+    EXPECT_FALSE(Inside(Bar()).KeepOpen);
+    EXPECT_TRUE(Inside(Bar()).tmrQuit.Enabled());
     os.timers.Advance(200);
     EXPECT_TRUE(IsClosed());
 }
@@ -411,7 +449,7 @@ TEST_P(HoldTest, HoldingAButtonOnTheBackgroundForASecondEndsTheProgramWithoutIts
     const int topMost = BarWindow().TopMostCount();
     BarWindow().MouseDown(GetParam(), Background());
     EXPECT_EQ(BarWindow().TopMostCount(), topMost + 1);
-    EXPECT_TRUE(Bar().tmrEnd.Enabled());
+    EXPECT_TRUE(Inside(Bar()).tmrEnd.Enabled());
     os.timers.Advance(990);
     EXPECT_EQ(os.tray.IconCount(), 1);
     EXPECT_THROW(os.timers.Advance(10), fake::ProcessExited);
@@ -423,7 +461,7 @@ TEST_P(HoldTest, AReleaseWithinTheSecondDoesNotEndIt) {
     BarWindow().MouseDown(GetParam(), Background());
     os.timers.Advance(900);
     BarWindow().MouseUp(GetParam(), Background());
-    EXPECT_FALSE(Bar().tmrEnd.Enabled());
+    EXPECT_FALSE(Inside(Bar()).tmrEnd.Enabled());
     os.timers.Advance(3000);
     EXPECT_THAT(os.process.exitCodes, IsEmpty());
     EXPECT_EQ(os.tray.IconCount(), 1);

@@ -77,9 +77,9 @@ protected:
         for (int i = 0; i < TileCount; ++i) {
             EXPECT_EQ(Config().lblFolder[i].ForeColor(), colour(i)) << i;
             EXPECT_EQ(ChildOf(Config().lblFolder[i]).ForeColor(), colour(i)) << i;
-            EXPECT_EQ(Side().lblButton[i].ForeColor(), colour(i)) << i;
+            EXPECT_EQ(Inside(Side()).lblButton[i].ForeColor(), colour(i)) << i;
         }
-        EXPECT_EQ(Side().lblButton[StartCharm].ForeColor(), logo);
+        EXPECT_EQ(Inside(Side()).lblButton[StartCharm].ForeColor(), logo);
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
     // Choosing applies nothing yet.
     EXPECT_EQ(w.lblFolder[3].ForeColor(), TileColour(3));
     EXPECT_EQ(WritesSinceOpening(), 1);
-    const Color logo = Side().lblButton[StartCharm].ForeColor();
+    const Color logo = Inside(Side()).lblButton[StartCharm].ForeColor();
 
     ClickOn(w.lblColor[Only]);
     ExpectGlyphColours([](int i) { return i == 3 ? 0x001A6DE6u : TileColour(i); }, logo);
@@ -217,9 +217,9 @@ TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
     EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(w.lblFolder[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
-        EXPECT_EQ(Side().lblButton[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
+        EXPECT_EQ(Inside(Side()).lblButton[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
     }
-    EXPECT_EQ(Side().lblButton[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
+    EXPECT_EQ(Inside(Side()).lblButton[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
     EXPECT_EQ(w.BackColor(), static_cast<Color>(expected.ConfigBackColor));
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), ColouredFile(c.lines));
@@ -242,6 +242,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"Start", Start, [](BarSettingsRecord& s) { s.LogoColor = Chosen; },
                                  {{39, "3302600"}}}),
     [](const auto& info) { return info.param.name; });
+
+// The logo colour saved is the one the settings hold, whatever colour the bar's logo label shows.
+TEST_F(ConfigColourTest, EverySaveWritesTheLogoColourOfTheSettingsNotOfTheBarsLabel) {
+    FrmConfig& w = OpenSettled();
+    Inside(Side()).lblButton[StartCharm].SetForeColor(Rgb(1, 2, 3));
+    Glyph(3).Click();
+    ClickOn(w.lblCC[10]);
+    ClickOn(w.lblColor[Only]);
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}}));
+}
 
 TEST_F(ConfigColourTest, AllColoursTheRowsHiddenByTheElementCountToo) {
     FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 1; });
@@ -450,7 +460,7 @@ TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
     EXPECT_FALSE(BarOpen());
     EXPECT_FALSE(w.frmeColor1.Visible());
     EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
-    ExpectGlyphColours(TileColour, Side().lblButton[StartCharm].ForeColor());
+    ExpectGlyphColours(TileColour, Inside(Side()).lblButton[StartCharm].ForeColor());
     EXPECT_EQ(WritesSinceOpening(), 1);
     EXPECT_EQ(File(), ColouredFile());
     // Opened again, it starts from the row's own colour with the editor closed.

@@ -154,7 +154,7 @@ TEST_F(ConfigTest, ARightClickOnTheSettingsCharmOpensTheWindow) {
     ASSERT_EQ(app.Config(), nullptr);
     SideWindow().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
-    SideWindow().Click(RightButton, Centre(Side().lblButton[SettingsCharm]));
+    SideWindow().Click(RightButton, Centre(Inside(Side()).lblButton[SettingsCharm]));
     ASSERT_NE(app.Config(), nullptr);
     EXPECT_TRUE(Config().Visible());
     EXPECT_EQ(ConfigWindow().ActivateCount(), 1);
@@ -183,7 +183,7 @@ TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     EXPECT_EQ(app.Config(), nullptr);
     os.timers.Advance(500);
     EXPECT_EQ(os.capture.paths.size(), 1u);
-    EXPECT_FALSE(Side().CapturePending);
+    EXPECT_FALSE(Inside(Side()).CapturePending);
 }
 
 // The description line: which moves restart its grow animation.
@@ -261,9 +261,9 @@ TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
     os.input.SetCursor(Wpx - 50, Hpx / 2);
     SideWindow().TrayMessage(TrayLeftUp);
     os.timers.Advance(50);
-    ASSERT_TRUE(Side().tmrOpen.Enabled());
+    ASSERT_TRUE(Inside(Side()).tmrOpen.Enabled());
     // The background is still sliding in from the edge.
-    SideWindow().Click(RightButton, {TwipsToPixels(Side().frmeBack.Left()) + 5, 5});
+    SideWindow().Click(RightButton, {TwipsToPixels(Inside(Side()).frmeBack.Left()) + 5, 5});
     ASSERT_NE(app.Config(), nullptr);
     os.timers.Advance(1000);
     EXPECT_FALSE(Side().Visible());

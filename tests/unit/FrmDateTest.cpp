@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bar/BarLook.h"
+#include "FrmSideProbe.h"
 #include "bar/FrmSide.h"
 #include "clock/FrmDate.h"
 #include "fake/FakePlatform.h"
@@ -266,21 +266,33 @@ TEST_F(FrmDateTest, EnterOrSpaceOpensTheHighlightedTile) {
         SCOPED_TRACE(c.opened);
         FrmSide& bar = app.LoadSide();
         for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
-        for (int i : c.hovered) bar.lblButton[i].SetBackColor(bar::HoverColor);
+        for (int i : c.hovered) Inside(bar).ShowLook(i, FrmSideProbe::Look::Hover);
         app.Date();
         fp.shell.opens.clear();
         Window().Key(c.key);
         if (c.opened < 0) {
             EXPECT_TRUE(fp.shell.opens.empty());
-            EXPECT_FALSE(bar.tmrQuit.Enabled());
+            EXPECT_FALSE(Inside(bar).tmrQuit.Enabled());
         } else {
             ASSERT_EQ(fp.shell.opens.size(), 1u);
             EXPECT_EQ(fp.shell.opens[0].target, BarSettings.TileFolder[c.opened]);
-            EXPECT_TRUE(bar.tmrQuit.Enabled());
+            EXPECT_TRUE(Inside(bar).tmrQuit.Enabled());
         }
-        for (int i : c.hovered) bar.lblButton[i].SetBackColor(BarBackColor);
-        bar.tmrQuit.SetEnabled(false);
+        for (int i : c.hovered) Inside(bar).ShowLook(i, FrmSideProbe::Look::Plain);
+        Inside(bar).tmrQuit.SetEnabled(false);
     }
+}
+
+// The bar keeps which tile is hovered: a label that only looks hovered, as a restyled bar might
+// paint it, does not choose the tile.
+TEST_F(FrmDateTest, EnterReadsTheHoveredTileFromTheBarNotFromALabelsColour) {
+    FrmSide& bar = app.LoadSide();
+    for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
+    Inside(bar).lblButton[3].SetBackColor(Rgb(50, 50, 50));
+    app.Date();
+    Window().Key(VkReturn);
+    ASSERT_EQ(fp.shell.opens.size(), 1u);
+    EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tile0");
 }
 
 TEST_F(FrmDateTest, EnterWithoutTheBarDoesNothing) {

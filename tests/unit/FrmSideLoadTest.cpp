@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FrmSideProbe.h"
 #include "bar/FrmSide.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
@@ -53,26 +54,26 @@ TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFi
     EXPECT_EQ(bar.Top(), -15);
     EXPECT_EQ(bar.Width(), 1);
     EXPECT_EQ(bar.Height(), 800 * 15 + 600);
-    EXPECT_EQ(bar.frmeBar.Height(), 7500);
-    EXPECT_EQ(bar.frmeBar.Top(), 6000 - 3750 + 190);
-    EXPECT_EQ(bar.frmeCharm.Top(), 6000 - 3750 + 190);
-    EXPECT_EQ(bar.frmeBack.Height(), bar.Height());
-    EXPECT_TRUE(bar.frmeCharm.Visible());
-    EXPECT_FALSE(bar.frmeBar.Visible());
+    EXPECT_EQ(Inside(bar).frmeBar.Height(), 7500);
+    EXPECT_EQ(Inside(bar).frmeBar.Top(), 6000 - 3750 + 190);
+    EXPECT_EQ(Inside(bar).frmeCharm.Top(), 6000 - 3750 + 190);
+    EXPECT_EQ(Inside(bar).frmeBack.Height(), bar.Height());
+    EXPECT_TRUE(Inside(bar).frmeCharm.Visible());
+    EXPECT_FALSE(Inside(bar).frmeBar.Visible());
     EXPECT_EQ(state.SmallScreen, 0);
     EXPECT_EQ(state.ScreenWidth, 19200.f);
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(bar.lblButton[i].Caption(), "Ì");
-        EXPECT_EQ(bar.lblButton[i].Font().face, "Webdings");
-        EXPECT_EQ(bar.lblButton[i].ForeColor(), 0x00FFFFFFu);
-        EXPECT_EQ(bar.lblButton[i].BackColor(), 0x00111111u);
-        EXPECT_EQ(bar.Labels[i].ForeColor(), 0x00A0A0A0u);
+        EXPECT_EQ(Inside(bar).lblButton[i].Caption(), "Ì");
+        EXPECT_EQ(Inside(bar).lblButton[i].Font().face, "Webdings");
+        EXPECT_EQ(Inside(bar).lblButton[i].ForeColor(), 0x00FFFFFFu);
+        EXPECT_EQ(Inside(bar).lblButton[i].BackColor(), 0x00111111u);
+        EXPECT_EQ(Inside(bar).Labels[i].ForeColor(), 0x00A0A0A0u);
     }
-    EXPECT_EQ(bar.Labels[0].Caption(), "ana");
-    EXPECT_EQ(bar.Labels[4].Caption(), "Videos");
-    EXPECT_EQ(bar.lblButton[StartCharm].ForeColor(), 0x00F0781Eu);
-    EXPECT_EQ(bar.lblButton[StartCharm].Font().face, "Pictaro it");
-    EXPECT_EQ(bar.Usuario.Caption(), "ana");
+    EXPECT_EQ(Inside(bar).Labels[0].Caption(), "ana");
+    EXPECT_EQ(Inside(bar).Labels[4].Caption(), "Videos");
+    EXPECT_EQ(Inside(bar).lblButton[StartCharm].ForeColor(), 0x00F0781Eu);
+    EXPECT_EQ(Inside(bar).lblButton[StartCharm].Font().face, "Pictaro it");
+    EXPECT_EQ(Inside(bar).Usuario.Caption(), "ana");
     EXPECT_EQ(state.BarSettings.OpenMode, 1);
     EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
 }
@@ -88,7 +89,7 @@ TEST_F(FrmSideLoadTest, CharmCaptionsFollowTheLanguage) {
         FreshProcess(other.State());
         other.State().UiLanguage = language;
         FrmSide& bar = other.LoadSide();
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(bar.Labels[FirstCharm + c].Caption(), captions[c]) << language;
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(Inside(bar).Labels[FirstCharm + c].Caption(), captions[c]) << language;
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
         FreshProcess(other.State());
         FrmSide& bar = other.LoadSide();
         EXPECT_EQ(other.State().SmallScreen, c.smallScreen);
-        EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
+        EXPECT_EQ(Inside(bar).frmeBar.Height(), c.tilesPageHeight);
         EXPECT_EQ(other.State().BarSettings.ElementCount, c.countAfterLoad);
     }
 }
@@ -125,8 +126,8 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
 int TilesShown(FrmSide& bar, fake::FakeWindow& window, const BarSettingsRecord& settings) {
     bar.SetWidth(1590);
     bar.SetVisible(true);
-    bar.frmeCharm.SetVisible(false);
-    bar.frmeBar.SetVisible(true);
+    Inside(bar).frmeCharm.SetVisible(false);
+    Inside(bar).frmeBar.SetVisible(true);
     const auto canvas = window.Paint();
     int shown = 0;
     for (int i = 0; i < TileCount; ++i) {
@@ -156,7 +157,7 @@ TEST_F(FrmSideLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks)
         FrmSide& bar = other.LoadSide();
         EXPECT_EQ(other.State().SmallScreen, 0);
         EXPECT_EQ(other.State().BarSettings.ElementCount, c.fileCount);
-        EXPECT_EQ(bar.frmeBar.Height(), c.tilesPageHeight);
+        EXPECT_EQ(Inside(bar).frmeBar.Height(), c.tilesPageHeight);
         EXPECT_EQ(TilesShown(bar, BarWindow(), other.State().BarSettings), c.fileCount + 1);
     }
 }
@@ -167,7 +168,7 @@ TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
         WriteSettings([&, speed = speed](BarSettingsRecord& s) { s.OpenSpeed = speed; });
         Application other(fp.platform());
         FreshProcess(other.State());
-        EXPECT_EQ(other.LoadSide().tmrWait.Interval(), interval) << speed;
+        EXPECT_EQ(Inside(other.LoadSide()).tmrWait.Interval(), interval) << speed;
     }
 }
 
@@ -181,16 +182,16 @@ TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
         });
         Application other(fp.platform());
         FreshProcess(other.State());
-        EXPECT_EQ(other.LoadSide().lblButton[3].Font().face, face) << index;
+        EXPECT_EQ(Inside(other.LoadSide()).lblButton[3].Font().face, face) << index;
     }
 }
 
 TEST_F(FrmSideLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
     WriteSettings([](BarSettingsRecord& s) { s.TileGlyph[2] = "&"; });
     FrmSide& bar = LoadBar();
-    EXPECT_EQ(bar.lblButton[2].Caption(), "&&");
+    EXPECT_EQ(Inside(bar).lblButton[2].Caption(), "&&");
     bar.SetWidth(1590);
-    bar.frmeBar.SetVisible(true);
+    Inside(bar).frmeBar.SetVisible(true);
     const auto canvas = BarWindow().Paint();
     EXPECT_NE(canvas.FindText("&"), nullptr);
 }
@@ -234,7 +235,7 @@ TEST_F(FrmSideLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests)
     fp.timers.Advance(1000);
     EXPECT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Width(), 1590);
-    EXPECT_EQ(bar.frmeCharm.Left(), 0);
+    EXPECT_EQ(Inside(bar).frmeCharm.Left(), 0);
     EXPECT_NE(BarWindow().Paint().FindText("Search"), nullptr);
 }
 
