@@ -1,11 +1,16 @@
-// The rule that tells a full-screen program in the foreground: the shell's word for it, or a window that
-// covers the monitor and is none of the windows that may do so without being one.
+// The bar over a full-screen program. The rule that tells one in the foreground: the shell's word for it,
+// or a window that covers the monitor and is none of the windows that may do so without being one. The
+// edge gestures leave the bar closed while it has the foreground and open it again the moment it has
+// gone; the notification icon and a second start open it regardless; a closed bar's poll never asks.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "BarTestFixture.h"
 #include "bar/FullScreen.h"
 #include "fake/FakeDesktop.h"
 
@@ -13,10 +18,12 @@ namespace tav {
 namespace {
 
 constexpr std::uint32_t OwnProcess = 4242;
-constexpr RectPx Monitor{0, 0, 1280, 800};
+constexpr RectPx Monitor{0, 0, BarTest::Wpx, BarTest::Hpx};
+constexpr int Middle = BarTest::Hpx / 2;
 constexpr PointPx AtEdge{1279, 400};
 
-// A borderless window of another program that fills the monitor exactly, as a game's does.
+// A borderless window of another program that fills the monitor exactly, as a game's does, in the
+// foreground.
 ForegroundWindow Game() {
     ForegroundWindow window;
     window.bounds = Monitor;
@@ -108,6 +115,118 @@ TEST(FullScreenRule, LooksAtTheMonitorUnderThePointAndAsksNoMoreThanItNeeds) {
     EXPECT_FALSE(FullScreenProgramAt(desktop, OwnProcess, {1279, 0}));
     EXPECT_EQ(desktop.queries, 2);
 }
+
+struct FullScreenGesture {
+    const char* name;
+    int mode;
+    std::vector<EdgeStep> steps;
+};
+
+void PrintTo(const FullScreenGesture& gesture, std::ostream* os) { *os << gesture.name; }
+
+class FullScreenGestureTest : public BarTest,
+                              public ::testing::WithParamInterface<std::tuple<FullScreenGesture, int>> {
+protected:
+    void MoveAway() { Hold({Wpx / 2, Middle}, false, 300); }
+};
+
+TEST_P(FullScreenGestureTest, LeavesTheBarClosedOverAFullScreenProgramAndOpensOnceItHasGone) {
+    const auto& [gesture, side] = GetParam();
+    LoadBar(side, gesture.mode);
+    os.desktop.foreground = Game();
+    for (int round = 0; round < 3; ++round) {
+        Perform(gesture.steps);
+        EXPECT_TRUE(IsClosed()) << "round " << round;
+        MoveAway();
+    }
+    const EdgeStep& last = gesture.steps.back();
+    ASSERT_FALSE(os.desktop.monitorPoints.empty());
+    EXPECT_EQ(os.desktop.monitorPoints.back(), FromEdge(last.inward, last.y));
+
+    os.desktop.foreground.reset();
+    Perform(gesture.steps);
+    EXPECT_TRUE(IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, FullScreenGestureTest,
+    ::testing::Combine(
+        ::testing::Values(FullScreenGesture{"CornerRest", MoveCursor, {{0, 0, false, 400}}},
+                          FullScreenGesture{"EdgeClick", ClickMode, {{0, Middle, false, 100}, {0, Middle, true, 400}}},
+                          FullScreenGesture{"Drag", MoveCursor, {{0, Middle, true, 100}, {50, Middle, true, 400}}}),
+        ::testing::Values(RightBar, LeftBar)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == LeftBar ? "_Left" : "_Right");
+    });
+
+class FullScreenTest : public BarTest {};
+
+TEST_F(FullScreenTest, APointerRestingOnTheCornerOpensTheBarOnceTheProgramHasGone) {
+    LoadBar(RightBar, MoveCursor);
+    os.desktop.notificationState = NotificationState::PresentationMode;
+    Hold(FromEdge(0, 0), false, 2000);
+    EXPECT_TRUE(IsClosed());
+    os.desktop.notificationState = NotificationState::Other;
+    Hold(FromEdge(0, 0), false, 500);
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(FullScreenTest, AClickHeldOnTheEdgeAsksOnceAndTheNextClickAsksAgain) {
+    LoadBar(RightBar, ClickMode);
+    os.desktop.foreground = Game();
+    Hold(FromEdge(0, Middle), false, 100);
+    Hold(FromEdge(0, Middle), true, 1000);
+    EXPECT_EQ(os.desktop.monitorPoints.size(), 1u);
+    Hold(FromEdge(0, Middle), false, 100);
+    Hold(FromEdge(0, Middle), true, 100);
+    EXPECT_EQ(os.desktop.monitorPoints.size(), 2u);
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(FullScreenTest, AMaximisedWindowWithACaptionLeavesTheEdgeToTheBar) {
+    LoadBar(RightBar, ClickMode);
+    ForegroundWindow editor = Game();
+    editor.bounds = {-8, -8, Wpx + 16, Hpx + 16};
+    editor.maximised = true;
+    editor.captioned = true;
+    os.desktop.foreground = editor;
+    Hold(FromEdge(0, Middle), false, 100);
+    Hold(FromEdge(0, Middle), true, 400);
+    EXPECT_TRUE(IsOpen());
+}
+
+// Both are the user asking for the bar outright.
+TEST_F(FullScreenTest, TheIconAndASecondStartOpenTheBarToStayOverAFullScreenProgram) {
+    LoadBar(RightBar, ClickMode);
+    os.desktop.foreground = Game();
+    os.desktop.notificationState = NotificationState::D3dFullScreen;
+    BarWindow().TrayMessage(TrayLeftUp);
+    Hold({Wpx / 2, Middle}, false, 1000);
+    EXPECT_TRUE(IsOpen());
+
+    Hold({Wpx / 2, Middle}, true, 100);  // a press beyond the bar closes it
+    Hold({Wpx / 2, Middle}, false, 400);
+    ASSERT_TRUE(IsClosed());
+    BarWindow().OpenRequest();
+    Hold({Wpx / 2, Middle}, false, 1000);
+    EXPECT_TRUE(IsOpen());
+}
+
+class IdlePollTest : public BarTest, public ::testing::WithParamInterface<int> {};
+
+// Neither the pointer away from the edge nor one resting on it without a gesture makes the poll ask.
+TEST_P(IdlePollTest, AClosedBarsPollDoesNotAskAboutTheForeground) {
+    LoadBar(RightBar, GetParam(), false);
+    os.desktop.foreground = Game();
+    Hold({Wpx / 2, Middle}, false, 2000);
+    Hold(FromEdge(0, Middle), false, 2000);
+    Hold({Wpx / 2, Middle}, true, 500);
+    EXPECT_EQ(os.desktop.queries, 0);
+    EXPECT_TRUE(IsClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, IdlePollTest, ::testing::Values(MoveCursor, ClickMode),
+                         [](const auto& info) { return info.param == MoveCursor ? "MoveCursor" : "Click"; });
 
 }  // namespace
 }  // namespace tav
