@@ -80,7 +80,7 @@ struct ClosedBar {
     fake::FakePlatform fp;
     HandTimers timers;
     Platform platform{fp.windows, timers,    fp.input, fp.shell,   fp.tray,    fp.files, fp.fonts,  fp.locale,
-                      fp.clock,   fp.system, fp.dialogs, fp.clipboard, fp.power, fp.capture, fp.process};
+                      fp.clock,   fp.system, fp.dialogs, fp.clipboard, fp.power, fp.capture, fp.process, fp.desktop};
     Application app{platform};
     FrmSide* bar = nullptr;
     fake::FakeWindow* window = nullptr;

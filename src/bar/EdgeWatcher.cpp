@@ -4,6 +4,7 @@
 
 #include "bar/BarLook.h"
 #include "bar/FrmSide.h"
+#include "bar/FullScreen.h"
 #include "clock/FrmDate.h"
 #include "settings/BarSettings.h"
 #include "ui/WindowOpacity.h"
@@ -44,6 +45,11 @@ struct Edge {
 // A timer interval, held within 0 to 65535 ms: the longest rest any timer here waits.
 unsigned IntervalMs(int ms) { return static_cast<unsigned>(std::clamp(ms, 0, 65535)); }
 
+// While a game, a video or a slide show fills the monitor, the edge belongs to it: a gesture there is
+// meant for it. Asked only when a gesture would open the bar, so that the bar is back as soon as the
+// program has gone, and the idle poll asks nothing.
+bool EdgeTakenOver(Platform& os, PointPx p) { return FullScreenProgramAt(os.desktop, os.process.Id(), p); }
+
 }  // namespace
 
 void FrmSide::WireWatcher() {
@@ -69,8 +75,10 @@ void FrmSide::WatchEdge() {
         if (edge.OnColumn(p)) {
             EdgePressed = true;
             if (EdgeArmed && s.OpenMode >= 1 && edge.InClickBand(p)) {
-                eStart();
-                tmrOpen.SetEnabled(true);
+                if (!EdgeTakenOver(Services(), p)) {
+                    eStart();
+                    tmrOpen.SetEnabled(true);
+                }
                 EdgeArmed = false;
             }
         } else {
@@ -84,9 +92,14 @@ void FrmSide::WatchEdge() {
 
     if (s.OpenMode == 0) {
         if (EdgePressed && edge.DragReached(p)) {
-            KeepOpen = true;
-            eStart();
-            tmrOpen.SetEnabled(true);
+            if (EdgeTakenOver(Services(), p)) {
+                // The drag went to the program; only a new press on the edge asks again.
+                EdgePressed = false;
+            } else {
+                KeepOpen = true;
+                eStart();
+                tmrOpen.SetEnabled(true);
+            }
         }
         tmrWait.SetEnabled(edge.OnCorner(p));
     }
@@ -123,9 +136,10 @@ void FrmSide::CouplePanel() {
 
 // A bar opened from a corner keeps KeepOpen as it was, so it closes again once the pointer leaves.
 // The timer runs from the load in either mode, and in click mode no tick stops it: it must not
-// open the bar there, where only a click may.
+// open the bar there, where only a click may. A rest that a full-screen program keeps from opening
+// the bar starts again with the next tick on the corner.
 void FrmSide::RestElapsed() {
-    if (State().BarSettings.OpenMode == 0) {
+    if (State().BarSettings.OpenMode == 0 && !EdgeTakenOver(Services(), Services().input.CursorPos())) {
         eStart();
         tmrOpen.SetEnabled(true);
     }

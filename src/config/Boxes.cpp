@@ -8,7 +8,7 @@ namespace {
 
 Platform WithDialogs(const Platform& p, Dialogs& dialogs) {
     return {p.windows, p.timers, p.input, p.shell,     p.tray,  p.files,   p.fonts,  p.locale,
-            p.clock,   p.system, dialogs, p.clipboard, p.power, p.capture, p.process};
+            p.clock,   p.system, dialogs, p.clipboard, p.power, p.capture, p.process, p.desktop};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/Input.h"
@@ -29,6 +30,7 @@ struct Platform {
     Power& power;
     ScreenCapture& capture;
     Process& process;
+    Desktop& desktop;
 };
 
 }  // namespace tav

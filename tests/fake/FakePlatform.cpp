@@ -7,8 +7,9 @@ FakePlatform::FakePlatform()
       shell(files),
       fonts(files),
       capture(files),
+      desktop(windows),
       platform_{windows, timers, input,  shell,     tray,  files,   fonts,  locale,
-                clock,   system, dialogs, clipboard, power, capture, process} {
+                clock,   system, dialogs, clipboard, power, capture, process, desktop} {
     dialogs.takeFocus = [this] { windows.TakeFocusFromControls(); };
     // The folders the system reports exist, as they do on a real system.
     files.MakeFolder(*system.picturesFolder);

@@ -1,4 +1,5 @@
 #pragma once
+#include "fake/FakeDesktop.h"
 #include "fake/FakeFiles.h"
 #include "fake/FakeFonts.h"
 #include "fake/FakeInput.h"
@@ -40,6 +41,7 @@ public:
     FakePower power;
     FakeScreenCapture capture;
     FakeProcess process;
+    FakeDesktop desktop;
 
 private:
     Platform platform_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "FrmSideProbe.h"
 #include "bar/FrmSide.h"
@@ -26,6 +27,15 @@ inline BarSettingsRecord Windows10Defaults() {
     return fresh.BarSettings;
 }
 enum Mode : int { MoveCursor = 0, ClickMode = 1 };
+
+// The pointer `inward` pixels from the edge column at height y, with the left button up or held,
+// for `ms` milliseconds.
+struct EdgeStep {
+    int inward;
+    int y;
+    bool down;
+    int ms;
+};
 
 class BarTest : public ::testing::Test {
 public:
@@ -70,6 +80,9 @@ protected:
         os.input.SetCursor(where);
         os.input.SetLeftButton(leftDown);
         os.timers.Advance(static_cast<std::uint64_t>(ms));
+    }
+    void Perform(const std::vector<EdgeStep>& steps) {
+        for (const EdgeStep& step : steps) Hold(FromEdge(step.inward, step.y), step.down, step.ms);
     }
 
     bool IsOpen() { return Bar().Visible() && Bar().Width() == OpenWidth; }

@@ -18,19 +18,10 @@ constexpr int Top = 0;
 constexpr int Bottom = BarTest::Hpx - 1;
 constexpr int Middle = BarTest::Hpx / 2;
 
-// The pointer `inward` pixels from the edge column at height y, with the left button up or held,
-// for `ms` milliseconds.
-struct Step {
-    int inward;
-    int y;
-    bool down;
-    int ms;
-};
-
 struct Gesture {
     const char* name;
     int mode;
-    std::vector<Step> steps;
+    std::vector<EdgeStep> steps;
     bool opens;
     bool keepsOpen;  // when it opens
 };
@@ -82,7 +73,7 @@ TEST_P(GestureTest, OpensExactlyForTheGesturesOfItsMode) {
     const auto& [gesture, side] = GetParam();
     LoadBar(side, gesture.mode);
     ASSERT_TRUE(IsClosed());
-    for (const Step& step : gesture.steps) Hold(FromEdge(step.inward, step.y), step.down, step.ms);
+    Perform(gesture.steps);
     EXPECT_EQ(IsOpen(), gesture.opens);
     if (gesture.opens) {
         EXPECT_EQ(Inside(Bar()).KeepOpen, gesture.keepsOpen);

@@ -11,7 +11,7 @@ Win32Platform::Win32Platform(HINSTANCE instance)
       fontServices_(fonts_),
       clipboard_(dispatcher_.Window()),
       platform_{windows_, dispatcher_, input_,   shell_,     tray_,  files_,  fontServices_, locale_,
-                clock_,   system_,     dialogs_, clipboard_, power_, capture_, process_} {}
+                clock_,   system_,     dialogs_, clipboard_, power_, capture_, process_, desktop_} {}
 
 int Win32Platform::RunMessageLoop() {
     MSG message{};

@@ -42,6 +42,7 @@ private:
     Win32Power power_;
     Win32ScreenCapture capture_;
     Win32Process process_;
+    Win32Desktop desktop_;
     Platform platform_;
 };
 

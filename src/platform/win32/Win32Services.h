@@ -119,6 +119,13 @@ public:
     NewFile SaveAsPng(const ScreenImage& image, const std::string& path) override;
 };
 
+class Win32Desktop final : public Desktop {
+public:
+    NotificationState UserNotificationState() override;
+    std::optional<ForegroundWindow> Foreground() override;
+    RectPx MonitorAt(PointPx p) override;
+};
+
 class Win32Process final : public Process {
 public:
     void Exit(int code) override;

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Desktop.h"
+
+namespace tav {
+
+// Whether a full-screen program (a game, a video, a slide show) has the foreground on the monitor at `p`,
+// so that the edge there is its own. `ownProcess` is this program's: its windows never count. Asks the
+// system at the time of the call, and no more than it needs.
+bool FullScreenProgramAt(Desktop& desktop, std::uint32_t ownProcess, PointPx p);
+
+}  // namespace tav

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Geometry.h"
+
+namespace tav {
+
+// What the shell says the user is doing (SHQueryUserNotificationState), as far as it matters here;
+// everything else, and a failed query, is Other.
+enum class NotificationState { Other, Busy, D3dFullScreen, PresentationMode };
+
+// The top-level window that has the foreground (the root of the one the system names), as the system
+// describes it.
+struct ForegroundWindow {
+    RectPx bounds;  // the whole window, frame included, in screen pixels
+    std::string className;
+    std::uint32_t processId = 0;
+    bool visible = false;
+    bool minimised = false;
+    bool maximised = false;
+    bool captioned = false;    // has a title bar (WS_CAPTION)
+    bool toolWindow = false;   // WS_EX_TOOLWINDOW
+    bool desktop = false;      // the desktop window itself or the shell's desktop window
+};
+
+// The screen as other programs use it. Every call asks the system then.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual NotificationState UserNotificationState() = 0;
+    // Nothing when no window has the foreground.
+    virtual std::optional<ForegroundWindow> Foreground() = 0;
+    // The whole rectangle of the monitor the point lies on, or of the nearest one.
+    virtual RectPx MonitorAt(PointPx p) = 0;
+};
+
+}  // namespace tav

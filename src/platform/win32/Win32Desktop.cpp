@@ -1,0 +1,70 @@
+#include "platform/win32/Win32Services.h"
+
+#include <shellapi.h>
+
+#include <iterator>
+#include <string>
+
+#include "platform/win32/Wide.h"
+
+namespace tav {
+
+namespace {
+
+RectPx ToRectPx(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+std::string ClassName(HWND window) {
+    // Class names are at most 256 characters long.
+    wchar_t name[257] = {};
+    const int length = ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return length > 0 ? Narrow(std::wstring_view(name, static_cast<size_t>(length))) : std::string();
+}
+
+}  // namespace
+
+NotificationState Win32Desktop::UserNotificationState() {
+    QUERY_USER_NOTIFICATION_STATE state{};
+    if (FAILED(::SHQueryUserNotificationState(&state))) return NotificationState::Other;
+    switch (state) {
+        case QUNS_BUSY: return NotificationState::Busy;
+        case QUNS_RUNNING_D3D_FULL_SCREEN: return NotificationState::D3dFullScreen;
+        case QUNS_PRESENTATION_MODE: return NotificationState::PresentationMode;
+        default: return NotificationState::Other;
+    }
+}
+
+std::optional<ForegroundWindow> Win32Desktop::Foreground() {
+    const HWND foreground = ::GetForegroundWindow();
+    if (foreground == nullptr) return std::nullopt;
+    // The desktop window has no root above it.
+    HWND root = ::GetAncestor(foreground, GA_ROOT);
+    if (root == nullptr) root = foreground;
+
+    ForegroundWindow window;
+    RECT bounds{};
+    if (::GetWindowRect(root, &bounds)) window.bounds = ToRectPx(bounds);
+    window.className = ClassName(root);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(root, &processId);
+    window.processId = processId;
+    const LONG_PTR style = ::GetWindowLongPtrW(root, GWL_STYLE);
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(root, GWL_EXSTYLE);
+    window.visible = ::IsWindowVisible(root) != FALSE;
+    window.minimised = ::IsIconic(root) != FALSE;
+    window.maximised = ::IsZoomed(root) != FALSE;
+    // WS_CAPTION is two bits, the border and the dialog frame; a title bar needs both.
+    window.captioned = (style & WS_CAPTION) == WS_CAPTION;
+    window.toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
+    window.desktop = root == ::GetDesktopWindow() || root == ::GetShellWindow();
+    return window;
+}
+
+RectPx Win32Desktop::MonitorAt(PointPx p) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    const HMONITOR monitor = ::MonitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONEAREST);
+    if (monitor != nullptr && ::GetMonitorInfoW(monitor, &info)) return ToRectPx(info.rcMonitor);
+    return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
+}  // namespace tav

@@ -1,0 +1,232 @@
+// The bar over a full-screen program. The rule that tells one in the foreground: the shell's word for it,
+// or a window that covers the monitor and is none of the windows that may do so without being one. The
+// edge gestures leave the bar closed while it has the foreground and open it again the moment it has
+// gone; the notification icon and a second start open it regardless; a closed bar's poll never asks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "BarTestFixture.h"
+#include "bar/FullScreen.h"
+#include "fake/FakeDesktop.h"
+
+namespace tav {
+namespace {
+
+constexpr std::uint32_t OwnProcess = 4242;
+constexpr RectPx Monitor{0, 0, BarTest::Wpx, BarTest::Hpx};
+constexpr int Middle = BarTest::Hpx / 2;
+constexpr PointPx AtEdge{1279, 400};
+
+// A borderless window of another program that fills the monitor exactly, as a game's does, in the
+// foreground.
+ForegroundWindow Game() {
+    ForegroundWindow window;
+    window.bounds = Monitor;
+    window.className = "GameWindow";
+    window.processId = 77;
+    window.visible = true;
+    return window;
+}
+
+struct RuleCase {
+    const char* name;
+    NotificationState state;
+    std::function<void(std::optional<ForegroundWindow>&)> foreground;  // changes the game's window
+    bool fullScreen;
+};
+
+void NoForeground(std::optional<ForegroundWindow>& w) { w.reset(); }
+void AsIs(std::optional<ForegroundWindow>&) {}
+void Maximised(std::optional<ForegroundWindow>& w) {
+    // A maximised window's frame lies outside the monitor.
+    w->bounds = {-8, -8, 1296, 816};
+    w->maximised = true;
+}
+
+class FullScreenRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(FullScreenRuleTest, TellsAFullScreenProgramInTheForeground) {
+    const RuleCase& c = GetParam();
+    fake::FakeWindowSystem windows;
+    fake::FakeDesktop desktop(windows);
+    desktop.notificationState = c.state;
+    desktop.foreground = Game();
+    c.foreground(desktop.foreground);
+    EXPECT_EQ(FullScreenProgramAt(desktop, OwnProcess, AtEdge), c.fullScreen);
+}
+
+using NS = NotificationState;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FullScreenRuleTest,
+    ::testing::Values(
+        RuleCase{"NothingInTheForeground", NS::Other, NoForeground, false},
+        RuleCase{"ShellReportsDirect3DFullScreen", NS::D3dFullScreen, NoForeground, true},
+        RuleCase{"ShellReportsPresentationMode", NS::PresentationMode, NoForeground, true},
+        // Overlays report it on an empty desktop.
+        RuleCase{"ShellReportsBusyAlone", NS::Busy, NoForeground, false},
+        RuleCase{"BorderlessWindowFillingTheMonitor", NS::Other, AsIs, true},
+        RuleCase{"WindowReachingPastTheMonitor", NS::Other, [](auto& w) { w->bounds = {-8, -8, 1296, 816}; }, true},
+        RuleCase{"MaximisedWindowWithoutCaption", NS::Other, Maximised, true},
+        RuleCase{"CaptionedWindowCoveringTheMonitorUnmaximised", NS::Other, [](auto& w) { w->captioned = true; }, true},
+        RuleCase{"WindowOneColumnNarrower", NS::Other, [](auto& w) { w->bounds.width = 1279; }, false},
+        RuleCase{"WindowOneRowShorter", NS::Other, [](auto& w) { w->bounds.height = 799; }, false},
+        RuleCase{"WindowOnePixelRight", NS::Other, [](auto& w) { w->bounds.left = 1; }, false},
+        RuleCase{"WindowOnePixelDown", NS::Other, [](auto& w) { w->bounds.top = 1; }, false},
+        RuleCase{"HiddenWindow", NS::Other, [](auto& w) { w->visible = false; }, false},
+        RuleCase{"MinimisedWindow", NS::Other, [](auto& w) { w->minimised = true; }, false},
+        RuleCase{"TheDesktopWindow", NS::Other, [](auto& w) { w->desktop = true; }, false},
+        RuleCase{"TheShellsProgman", NS::Other, [](auto& w) { w->className = "Progman"; }, false},
+        RuleCase{"TheShellsWorkerW", NS::Other, [](auto& w) { w->className = "WorkerW"; }, false},
+        RuleCase{"OneOfTheProgramsOwnWindows", NS::Other, [](auto& w) { w->processId = OwnProcess; }, false},
+        RuleCase{"ToolWindow", NS::Other, [](auto& w) { w->toolWindow = true; }, false},
+        RuleCase{"MaximisedWindowWithCaption", NS::Other,
+                 [](auto& w) {
+                     Maximised(w);
+                     w->captioned = true;
+                 },
+                 false},
+        RuleCase{"BusyWithAWindowFillingTheMonitor", NS::Busy, AsIs, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FullScreenRule, LooksAtTheMonitorUnderThePointAndAsksNoMoreThanItNeeds) {
+    fake::FakeWindowSystem windows;
+    fake::FakeDesktop desktop(windows);
+    desktop.foreground = Game();
+    EXPECT_TRUE(FullScreenProgramAt(desktop, OwnProcess, {1279, 0}));
+    EXPECT_EQ(desktop.monitorPoints, (std::vector<PointPx>{{1279, 0}}));
+    EXPECT_EQ(desktop.queries, 3);
+
+    // The shell's word is enough.
+    desktop.notificationState = NotificationState::D3dFullScreen;
+    desktop.queries = 0;
+    EXPECT_TRUE(FullScreenProgramAt(desktop, OwnProcess, {1279, 0}));
+    EXPECT_EQ(desktop.queries, 1);
+
+    // Without a window in the foreground there is no monitor to look at.
+    desktop.notificationState = NotificationState::Other;
+    desktop.foreground.reset();
+    desktop.queries = 0;
+    EXPECT_FALSE(FullScreenProgramAt(desktop, OwnProcess, {1279, 0}));
+    EXPECT_EQ(desktop.queries, 2);
+}
+
+struct FullScreenGesture {
+    const char* name;
+    int mode;
+    std::vector<EdgeStep> steps;
+};
+
+void PrintTo(const FullScreenGesture& gesture, std::ostream* os) { *os << gesture.name; }
+
+class FullScreenGestureTest : public BarTest,
+                              public ::testing::WithParamInterface<std::tuple<FullScreenGesture, int>> {
+protected:
+    void MoveAway() { Hold({Wpx / 2, Middle}, false, 300); }
+};
+
+TEST_P(FullScreenGestureTest, LeavesTheBarClosedOverAFullScreenProgramAndOpensOnceItHasGone) {
+    const auto& [gesture, side] = GetParam();
+    LoadBar(side, gesture.mode);
+    os.desktop.foreground = Game();
+    for (int round = 0; round < 3; ++round) {
+        Perform(gesture.steps);
+        EXPECT_TRUE(IsClosed()) << "round " << round;
+        MoveAway();
+    }
+    const EdgeStep& last = gesture.steps.back();
+    ASSERT_FALSE(os.desktop.monitorPoints.empty());
+    EXPECT_EQ(os.desktop.monitorPoints.back(), FromEdge(last.inward, last.y));
+
+    os.desktop.foreground.reset();
+    Perform(gesture.steps);
+    EXPECT_TRUE(IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, FullScreenGestureTest,
+    ::testing::Combine(
+        ::testing::Values(FullScreenGesture{"CornerRest", MoveCursor, {{0, 0, false, 400}}},
+                          FullScreenGesture{"EdgeClick", ClickMode, {{0, Middle, false, 100}, {0, Middle, true, 400}}},
+                          FullScreenGesture{"Drag", MoveCursor, {{0, Middle, true, 100}, {50, Middle, true, 400}}}),
+        ::testing::Values(RightBar, LeftBar)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == LeftBar ? "_Left" : "_Right");
+    });
+
+class FullScreenTest : public BarTest {};
+
+TEST_F(FullScreenTest, APointerRestingOnTheCornerOpensTheBarOnceTheProgramHasGone) {
+    LoadBar(RightBar, MoveCursor);
+    os.desktop.notificationState = NotificationState::PresentationMode;
+    Hold(FromEdge(0, 0), false, 2000);
+    EXPECT_TRUE(IsClosed());
+    os.desktop.notificationState = NotificationState::Other;
+    Hold(FromEdge(0, 0), false, 500);
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(FullScreenTest, AClickHeldOnTheEdgeAsksOnceAndTheNextClickAsksAgain) {
+    LoadBar(RightBar, ClickMode);
+    os.desktop.foreground = Game();
+    Hold(FromEdge(0, Middle), false, 100);
+    Hold(FromEdge(0, Middle), true, 1000);
+    EXPECT_EQ(os.desktop.monitorPoints.size(), 1u);
+    Hold(FromEdge(0, Middle), false, 100);
+    Hold(FromEdge(0, Middle), true, 100);
+    EXPECT_EQ(os.desktop.monitorPoints.size(), 2u);
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(FullScreenTest, AMaximisedWindowWithACaptionLeavesTheEdgeToTheBar) {
+    LoadBar(RightBar, ClickMode);
+    ForegroundWindow editor = Game();
+    editor.bounds = {-8, -8, Wpx + 16, Hpx + 16};
+    editor.maximised = true;
+    editor.captioned = true;
+    os.desktop.foreground = editor;
+    Hold(FromEdge(0, Middle), false, 100);
+    Hold(FromEdge(0, Middle), true, 400);
+    EXPECT_TRUE(IsOpen());
+}
+
+// Both are the user asking for the bar outright.
+TEST_F(FullScreenTest, TheIconAndASecondStartOpenTheBarToStayOverAFullScreenProgram) {
+    LoadBar(RightBar, ClickMode);
+    os.desktop.foreground = Game();
+    os.desktop.notificationState = NotificationState::D3dFullScreen;
+    BarWindow().TrayMessage(TrayLeftUp);
+    Hold({Wpx / 2, Middle}, false, 1000);
+    EXPECT_TRUE(IsOpen());
+
+    Hold({Wpx / 2, Middle}, true, 100);  // a press beyond the bar closes it
+    Hold({Wpx / 2, Middle}, false, 400);
+    ASSERT_TRUE(IsClosed());
+    BarWindow().OpenRequest();
+    Hold({Wpx / 2, Middle}, false, 1000);
+    EXPECT_TRUE(IsOpen());
+}
+
+class IdlePollTest : public BarTest, public ::testing::WithParamInterface<int> {};
+
+// Neither the pointer away from the edge nor one resting on it without a gesture makes the poll ask.
+TEST_P(IdlePollTest, AClosedBarsPollDoesNotAskAboutTheForeground) {
+    LoadBar(RightBar, GetParam(), false);
+    os.desktop.foreground = Game();
+    Hold({Wpx / 2, Middle}, false, 2000);
+    Hold(FromEdge(0, Middle), false, 2000);
+    Hold({Wpx / 2, Middle}, true, 500);
+    EXPECT_EQ(os.desktop.queries, 0);
+    EXPECT_TRUE(IsClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, IdlePollTest, ::testing::Values(MoveCursor, ClickMode),
+                         [](const auto& info) { return info.param == MoveCursor ? "MoveCursor" : "Click"; });
+
+}  // namespace
+}  // namespace tav
