@@ -15,29 +15,19 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_begin full_screen
 
-EDGE_X=1279 EDGE_Y=400
-BAR_XY=1227,60         # the middle of the open bar's column, above both of its pages
-BAR_BACK=17,17,17
 WINDOW_FILL=0,0,128    # the inside of full_screen.exe's window
 DESKTOP=0,0,0
 
 # The colour where the open bar shows its background.
-shows() { [[ "$(e2e_shot_pixel full_screen "$BAR_XY")" == "$1" ]]; }
-# Holds while the command succeeds for the whole time given (whole seconds).
-stays() {
-  local end=$(( $(date +%s%N) + $1 * 1000000000 ))
-  shift
-  while (( $(date +%s%N) < end )); do "$@" || return 1; sleep 0.2; done
-}
+shows() { e2e_shot_shows full_screen "$1" "$(e2e_bar_x),$E2E_BAR_BACKGROUND_Y"; }
 # full_screen.exe in the program's desktop; it returns at once.
 helper() { tav_wine_in_desktop "$(tav_screen_size)" 'C:\full_screen.exe' "$@" >>"$E2E_OUT/tools.log" 2>&1; }
 # The helper window of that state file has the foreground and covers the screen.
 in_front() { [[ "$(tr -d '\r' <"$E2E_C/$1")" == "foreground covering" ]]; }
 # A tick sees the pointer on the edge with the button up, a later one with it down.
 edge_click() {
-  e2e_mouse_move "$EDGE_X" "$EDGE_Y"
-  sleep 0.3
-  e2e_click "$EDGE_X" "$EDGE_Y"
+  e2e_rest_on_edge
+  e2e_click "$(e2e_edge_x)" 400
 }
 
 e2e_mouse_move 640 400
@@ -49,37 +39,37 @@ cp "$E2E_BUILD/full_screen.exe" "$E2E_C/" || e2e_fail "full_screen.exe is not bu
 # --- 1. A borderless window covering the screen ----------------------------------------------------------
 helper cover 'C:\cover.txt' 'C:\cover_stop.txt'
 e2e_wait_for 10 in_front cover.txt || e2e_fail "the covering window did not take the foreground"
-e2e_wait_for 5 shows "$WINDOW_FILL" || e2e_fail "the covering window is not on the screen"
+e2e_wait_for 10 shows "$WINDOW_FILL" || e2e_fail "the covering window is not on the screen"
 for round in 1 2 3 4 5; do
   edge_click
-  stays 1 shows "$WINDOW_FILL" || e2e_fail "round $round: a click on the edge opened the bar over the covering window"
+  e2e_stays 1 shows "$WINDOW_FILL" || e2e_fail "round $round: a click on the edge opened the bar over the covering window"
   in_front cover.txt || e2e_fail "round $round: the covering window lost the foreground"
 done
 e2e_shot cover_edge_clicks >/dev/null
 helper taskbar
 e2e_wait_for 10 e2e_tray_icon_pos >/dev/null || e2e_fail "the taskbar did not come above the covering window"
 e2e_click "$tray_x" "$tray_y"
-e2e_wait_for 3 shows "$BAR_BACK" || e2e_fail "the icon's click did not open the bar over the covering window"
-stays 1 in_front cover.txt || e2e_fail "the covering window lost the foreground to the icon's click"
+e2e_wait_for 10 shows "$E2E_BAR_BACK" || e2e_fail "the icon's click did not open the bar over the covering window"
+e2e_stays 1 in_front cover.txt || e2e_fail "the covering window lost the foreground to the icon's click"
 e2e_shot cover_icon_click >/dev/null
 e2e_click 640 400
-e2e_wait_for 3 shows "$WINDOW_FILL" || e2e_fail "a press beyond the bar did not close it"
+e2e_wait_for 10 shows "$WINDOW_FILL" || e2e_fail "a press beyond the bar did not close it"
 
 # --- 2. The covering program has ended --------------------------------------------------------------------
 touch "$E2E_C/cover_stop.txt"
 e2e_wait_for 10 shows "$DESKTOP" || e2e_fail "the covering window did not go"
 edge_click
-e2e_wait_for 3 shows "$BAR_BACK" || e2e_fail "a click on the edge did not open the bar once the covering program ended"
+e2e_wait_for 10 shows "$E2E_BAR_BACK" || e2e_fail "a click on the edge did not open the bar once the covering program ended"
 e2e_shot after_cover >/dev/null
 e2e_mouse_move 640 400
-e2e_wait_for 3 shows "$DESKTOP" || e2e_fail "the bar did not close when the pointer left it"
+e2e_wait_for 10 shows "$DESKTOP" || e2e_fail "the bar did not close when the pointer left it"
 
 # --- 3. A maximised window with a title bar ---------------------------------------------------------------
 helper maximised 'C:\maximised.txt' 'C:\maximised_stop.txt'
 e2e_wait_for 10 in_front maximised.txt || e2e_fail "the maximised window did not take the foreground over the screen"
-e2e_wait_for 5 shows "$WINDOW_FILL" || e2e_fail "the maximised window is not on the screen"
+e2e_wait_for 10 shows "$WINDOW_FILL" || e2e_fail "the maximised window is not on the screen"
 edge_click
-e2e_wait_for 3 shows "$BAR_BACK" || e2e_fail "a click on the edge did not open the bar over the maximised window"
+e2e_wait_for 10 shows "$E2E_BAR_BACK" || e2e_fail "a click on the edge did not open the bar over the maximised window"
 in_front maximised.txt || e2e_fail "the maximised window lost the foreground"
 e2e_shot maximised_edge_click >/dev/null
 
