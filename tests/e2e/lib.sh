@@ -483,8 +483,8 @@ e2e_close_settings() {
 e2e_line() { sed -n "$2p" "$1" | tr -d '\r'; }
 # e2e_line_is <file> <n> <text>: the file is there and its line n is the text.
 e2e_line_is() { [[ -f "$1" && "$(e2e_line "$1" "$2")" == "$3" ]]; }
-# e2e_line_count <file>: the number of its lines, that is of its line feeds.
-e2e_line_count() { wc -l <"$1"; }
+# e2e_line_count <file>: the number of its lines that end in CR LF.
+e2e_line_count() { LC_ALL=C grep -c $'\r$' "$1" || true; }
 
 # The settings file's 39 lines by the names the program gives them (src/settings/BarSettings.h), the seven
 # entries of a tile array by their index, TileName0 to TileName6.
@@ -529,13 +529,27 @@ e2e_write_settings() {
   done >"$file"
 }
 
-# e2e_fail <message>: keeps a last screenshot, the window list and the settings file, then ends the test.
+# The prefix's Wine processes with their state and what they wait in, for looking into a failure.
+_e2e_wine_processes() {
+  local pid
+  for pid in $(pgrep -u "$(id -u)" .); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      ps -o pid=,stat=,etime=,wchan:24=,args= -p "$pid"
+    fi
+  done
+}
+
+# e2e_fail <message>: keeps a last screenshot, the window and process lists and the settings file, then ends
+# the test.
 e2e_fail() {
   E2E_FAILED=1
   printf 'FAIL: %s: %s\n' "${E2E_NAME:-e2e}" "$*" >&2
   if [[ -n "${DISPLAY:-}" && -d "${E2E_OUT:-}" ]]; then
     e2e_shot failure >/dev/null 2>&1 || true
     e2e_windows_of_app >"$E2E_OUT/windows.txt" 2>/dev/null || true
+  fi
+  if [[ -n "${WINEPREFIX:-}" && -d "${E2E_OUT:-}" ]]; then
+    _e2e_wine_processes >"$E2E_OUT/processes.txt" 2>/dev/null || true
   fi
   if [[ -f "${E2E_APPDIR:-}/Tavolin3.txt" ]]; then cp -f "$E2E_APPDIR/Tavolin3.txt" "$E2E_OUT/" || true; fi
   exit 1
