@@ -32,7 +32,8 @@ edge_click() {
 
 e2e_mouse_move 640 400
 e2e_start_app_in_desktop
-read -r tray_x tray_y <<<"$(e2e_wait_for 30 e2e_tray_icon_pos)" || e2e_fail "the bar did not come up"
+tray="$(e2e_wait_for 60 e2e_tray_icon_pos)" || e2e_fail "the bar did not come up"
+read -r tray_x tray_y <<<"$tray"
 e2e_wait_for 10 shows "$DESKTOP" || e2e_fail "the bar is not closed after the start"
 cp "$E2E_BUILD/full_screen.exe" "$E2E_C/" || e2e_fail "full_screen.exe is not built"
 
