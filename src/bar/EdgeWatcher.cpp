@@ -28,9 +28,9 @@ struct Edge {
     int width;   // Wpx
     int height;  // Hpx
 
-    static Edge Of(const SharedState& state) {
-        return {state.IsLeftBar(), static_cast<int>(state.ScreenWidth) / TwipsPerPixel,
-                static_cast<int>(state.ScreenHeight) / TwipsPerPixel};
+    static Edge Of(const SharedState& state, const Scale& scale) {
+        return {state.IsLeftBar(), scale.Px(static_cast<int>(state.ScreenWidth)),
+                scale.Px(static_cast<int>(state.ScreenHeight))};
     }
     int Column() const { return left ? 0 : width - 1; }
     bool OnColumn(PointPx p) const { return p.x == Column(); }
@@ -63,7 +63,7 @@ void FrmSide::WireWatcher() {
 void FrmSide::WatchEdge() {
     Input& input = Services().input;
     const BarSettingsRecord& s = State().BarSettings;
-    const Edge edge = Edge::Of(State());
+    const Edge edge = Edge::Of(State(), Scaling());
     const PointPx p = input.CursorPos();
 
     const ButtonReading left = input.LeftButton();

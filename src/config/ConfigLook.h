@@ -14,7 +14,6 @@ constexpr Color GlyphBoxColor = 0x00111111;
 // Widths of the window while it grows and once open.
 constexpr int StartWidth = 4000;
 constexpr int OpenWidth = 5175;
-constexpr int OpenWidthPx = OpenWidth / TwipsPerPixel;
 // Where the frames end, and how far beside it they start.
 constexpr int Big1Left = 600;
 constexpr int Big2Left = 120;

@@ -63,8 +63,9 @@ void FrmConfig::WatchClicks() {
     Input& input = Services().input;
     const PointPx p = input.CursorPos();
     const ButtonReading left = input.LeftButton();
-    const bool beside = leftEdge_ ? p.x >= OpenWidthPx - 1
-                                  : p.x < static_cast<int>(State().ScreenWidth) / TwipsPerPixel - OpenWidthPx;
+    const Scale& scale = Scaling();
+    const int openWidthPx = scale.Px(OpenWidth);
+    const bool beside = leftEdge_ ? p.x >= openWidthPx - 1 : p.x < scale.Px(State().ScreenWidth) - openWidthPx;
     if (left.downNow) {
         if (!clickHeld_) pressedBeside_ = beside;
         clickHeld_ = true;

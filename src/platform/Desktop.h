@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -25,6 +26,15 @@ struct ForegroundWindow {
     bool desktop = false;      // the desktop window itself or the shell's desktop window
 };
 
+// One display monitor as the system describes it, in screen pixels.
+struct Monitor {
+    RectPx bounds;
+    RectPx workArea;  // the bounds less the taskbar and other docked bars
+    int dpi = DefaultDpi;
+    bool primary = false;
+    friend bool operator==(const Monitor&, const Monitor&) = default;
+};
+
 // The screen as other programs use it. Every call asks the system then.
 class Desktop {
 public:
@@ -34,6 +44,8 @@ public:
     virtual std::optional<ForegroundWindow> Foreground() = 0;
     // The whole rectangle of the monitor the point lies on, or of the nearest one.
     virtual RectPx MonitorAt(PointPx p) = 0;
+    // Every monitor of the desktop, the primary one among them.
+    virtual std::vector<Monitor> Monitors() = 0;
 };
 
 }  // namespace tav

@@ -10,16 +10,6 @@ constexpr Color Rgb(int r, int g, int b) {
     return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
 
-// The program lays everything out in twips and converts with a fixed 15 twips per pixel,
-// whatever the screen's DPI.
-constexpr int TwipsPerPixel = 15;
-
-constexpr int TwipsToPixels(double twips) {
-    // Round half away from zero, as the system rounds scaled coordinates.
-    const double px = twips / TwipsPerPixel;
-    return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);
-}
-
 struct PointPx {
     int x = 0;
     int y = 0;
@@ -43,11 +33,33 @@ struct RectPx {
     }
 };
 
-// A rectangle in twips as the pixels it covers: each edge rounded on its own, so that neighbours meet.
-constexpr RectPx TwipsToPixelRect(int left, int top, int width, int height) {
-    const int x = TwipsToPixels(left);
-    const int y = TwipsToPixels(top);
-    return {x, y, TwipsToPixels(left + width) - x, TwipsToPixels(top + height) - y};
-}
+constexpr int TwipsPerInch = 1440;
+// The 100 % display scale, where a pixel is 15 twips.
+constexpr int DefaultDpi = 96;
+
+// How a window's twips become pixels: through the DPI of the monitor it is on, 1440 / DPI twips a pixel.
+struct Scale {
+    int dpi = DefaultDpi;
+
+    constexpr int Px(double twips) const {
+        // Round half away from zero, as the system rounds scaled coordinates.
+        const double px = twips * dpi / TwipsPerInch;
+        return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);
+    }
+    constexpr int Tw(int px) const {
+        const double tw = static_cast<double>(px) * TwipsPerInch / dpi;
+        return static_cast<int>(tw < 0 ? tw - 0.5 : tw + 0.5);
+    }
+    // A rectangle in twips as the pixels it covers: each edge rounded on its own, so that neighbours meet.
+    constexpr RectPx PxRect(int left, int top, int width, int height) const {
+        const int x = Px(left);
+        const int y = Px(top);
+        return {x, y, Px(left + width) - x, Px(top + height) - y};
+    }
+    friend bool operator==(const Scale&, const Scale&) = default;
+};
+
+// The scale a window has before it knows its monitor.
+constexpr Scale DefaultScale{DefaultDpi};
 
 }  // namespace tav

@@ -32,7 +32,7 @@ void Control::Move(int left, int top, int width, int height) {
 void Control::Invalidate() const { Owner().InvalidateWindow(); }
 
 RectPx Control::PixelRect(PointTw origin) const {
-    return TwipsToPixelRect(origin.x + left_, origin.y + top_, width_, height_);
+    return Owner().Scaling().PxRect(origin.x + left_, origin.y + top_, width_, height_);
 }
 
 void Container::PaintChildren(Canvas& canvas, PointTw origin) const {

@@ -10,8 +10,6 @@ namespace tav {
 
 namespace {
 
-PointTw ToTwips(PointPx p) { return {p.x * TwipsPerPixel, p.y * TwipsPerPixel}; }
-
 // More than the one-pixel border two neighbours share.
 bool Overlap(const RectPx& a, const RectPx& b) {
     const int width = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
@@ -29,6 +27,7 @@ RectPx Intersection(const RectPx& a, const RectPx& b) {
 // part of the window its frames leave, `origin` its top-left corner. True once one is found.
 struct CoverSearch {
     const Control& target;
+    const Scale& scale;
     RectPx area;          // the target's client pixels
     bool passed = false;  // the target is behind: what comes now lies above it
 
@@ -40,7 +39,7 @@ struct CoverSearch {
                 continue;
             }
             const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
-            const RectPx rect = Intersection(TwipsToPixelRect(at.x, at.y, child->Width(), child->Height()), clip);
+            const RectPx rect = Intersection(scale.PxRect(at.x, at.y, child->Width(), child->Height()), clip);
             const auto* frame = dynamic_cast<const Frame*>(child);
             const auto* native = dynamic_cast<const NativeControl*>(child);
             if (passed && frame && Overlap(rect, area)) return true;
@@ -55,20 +54,20 @@ struct CoverSearch {
 
 bool Form::PartlyCovered(const Control& control) const {
     const PointTw at = control.FormPosition();
-    CoverSearch search{control, TwipsToPixelRect(at.x, at.y, control.Width(), control.Height())};
-    return search.In(*this, {0, 0}, {0, 0, TwipsToPixels(width_), TwipsToPixels(height_)});
+    CoverSearch search{control, scale_, scale_.PxRect(at.x, at.y, control.Width(), control.Height())};
+    return search.In(*this, {0, 0}, {0, 0, scale_.Px(width_), scale_.Px(height_)});
 }
 
 namespace {
 
-void CollectToolTips(const Container& container, PointTw origin, std::vector<ToolTip>& tips) {
+void CollectToolTips(const Container& container, const Scale& scale, PointTw origin, std::vector<ToolTip>& tips) {
     for (const Control* child : container.Children()) {
         if (!child->Visible()) continue;
         const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
         if (const auto* label = dynamic_cast<const Label*>(child); label && !label->ToolTipText().empty()) {
-            tips.push_back({TwipsToPixelRect(at.x, at.y, child->Width(), child->Height()), label->ToolTipText()});
+            tips.push_back({scale.PxRect(at.x, at.y, child->Width(), child->Height()), label->ToolTipText()});
         }
-        if (const auto* inner = dynamic_cast<const Container*>(child)) CollectToolTips(*inner, at, tips);
+        if (const auto* inner = dynamic_cast<const Container*>(child)) CollectToolTips(*inner, scale, at, tips);
     }
 }
 
@@ -93,8 +92,30 @@ void Form::Move(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    native_->SetBounds(TwipsToPixelRect(left_, top_, width_, height_));
+    PlaceNative();
     if (resized) Resize();
+}
+
+Monitor Form::Screen() const {
+    if (standsOn_) return *standsOn_;
+    const SizePx size = platform_.windows.ScreenSize();
+    const RectPx whole{0, 0, size.width, size.height};
+    return {whole, whole, DefaultDpi, true};
+}
+
+void Form::StandOn(const Monitor& monitor) {
+    if (standsOn_ == monitor) return;
+    standsOn_ = monitor;
+    scale_ = Scale{monitor.dpi};
+    PlaceNative();
+}
+
+void Form::PlaceNative() {
+    const RectPx work = Screen().workArea;
+    RectPx bounds = scale_.PxRect(left_, top_, width_, height_);
+    bounds.left += work.left;
+    bounds.top += work.top;
+    native_->SetBounds(bounds);
 }
 
 void Form::SetVisible(bool visible) {
@@ -125,14 +146,14 @@ void Form::FocusMoved(NativeControl& control, bool focused) {
 
 void Form::OnPaint(Canvas& canvas) {
     invalidated_ = false;
-    canvas.FillRect({0, 0, TwipsToPixels(width_), TwipsToPixels(height_)}, backColor_);
+    canvas.FillRect({0, 0, scale_.Px(width_), scale_.Px(height_)}, backColor_);
     PaintChildren(canvas, {0, 0});
     UpdateToolTips();
 }
 
 void Form::UpdateToolTips() {
     std::vector<ToolTip> tips;
-    CollectToolTips(*this, {0, 0}, tips);
+    CollectToolTips(*this, scale_, {0, 0}, tips);
     if (tips == toolTips_) return;
     toolTips_ = std::move(tips);
     native_->SetToolTips(toolTips_);
@@ -140,7 +161,7 @@ void Form::UpdateToolTips() {
 
 Control* Form::Target(PointPx client) const { return captured_ ? captured_ : HitTest(ToTwips(client)); }
 
-MouseArgs Form::ArgsFor(const Control& control, int button, int shift, PointPx client) {
+MouseArgs Form::ArgsFor(const Control& control, int button, int shift, PointPx client) const {
     const PointTw origin = control.FormPosition();
     const PointTw p = ToTwips(client);
     return {button, shift, p.x - origin.x, p.y - origin.y};

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,15 @@ public:
     Platform& Services() const { return platform_; }
     Form& Owner() override { return *this; }
     NativeWindow& Native() const { return *native_; }
-    // The screen's size as it is now, in twips.
-    int ScreenWidthTw() const { return platform_.windows.ScreenSize().width * TwipsPerPixel; }
-    int ScreenHeightTw() const { return platform_.windows.ScreenSize().height * TwipsPerPixel; }
+    // The monitor the window is laid out on: the twips of its position count from the top-left corner
+    // of the monitor's work area, and the monitor's DPI turns them into pixels. Until the window is
+    // placed on one, the primary screen as it is now, at 96 DPI.
+    Monitor Screen() const;
+    void StandOn(const Monitor& monitor);
+    const Scale& Scaling() const { return scale_; }
+    // The size of the work area of the window's monitor, in twips.
+    int ScreenWidthTw() const { return scale_.Tw(Screen().workArea.width); }
+    int ScreenHeightTw() const { return scale_.Tw(Screen().workArea.height); }
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -75,12 +82,16 @@ private:
     void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
     void OnCaptureLost() override;
 
+    PointTw ToTwips(PointPx client) const { return {scale_.Tw(client.x), scale_.Tw(client.y)}; }
     Control* Target(PointPx client) const;
-    static MouseArgs ArgsFor(const Control& control, int button, int shift, PointPx client);
+    MouseArgs ArgsFor(const Control& control, int button, int shift, PointPx client) const;
+    void PlaceNative();
     void UpdateToolTips();
 
     Platform& platform_;
     std::unique_ptr<NativeWindow> native_;
+    std::optional<Monitor> standsOn_;
+    Scale scale_ = DefaultScale;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = false;
     Color backColor_ = 0x00C0C0C0;

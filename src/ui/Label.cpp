@@ -29,8 +29,9 @@ std::string Label::ShownText() const { return useMnemonic_ ? StripMnemonics(capt
 
 void Label::FitToText() {
     const SizePx size = Owner().Services().fonts.MeasureText(font_, ShownText());
-    SetWidth(size.width * TwipsPerPixel);
-    SetHeight(size.height * TwipsPerPixel);
+    const Scale& scale = Owner().Scaling();
+    SetWidth(scale.Tw(size.width));
+    SetHeight(scale.Tw(size.height));
 }
 
 void Label::Paint(Canvas& canvas, PointTw origin) const {

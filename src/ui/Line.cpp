@@ -1,5 +1,7 @@
 #include "ui/Line.h"
 
+#include "ui/Form.h"
+
 namespace tav {
 
 void Line::SetPoints(int x1, int y1, int x2, int y2) {
@@ -10,8 +12,9 @@ void Line::SetPoints(int x1, int y1, int x2, int y2) {
 }
 
 void Line::Paint(Canvas& canvas, PointTw origin) const {
-    canvas.DrawLine({TwipsToPixels(origin.x + x1_), TwipsToPixels(origin.y + y1_)},
-                    {TwipsToPixels(origin.x + x2_), TwipsToPixels(origin.y + y2_)}, width_, color_);
+    const Scale& scale = Owner().Scaling();
+    canvas.DrawLine({scale.Px(origin.x + x1_), scale.Px(origin.y + y1_)},
+                    {scale.Px(origin.x + x2_), scale.Px(origin.y + y2_)}, width_, color_);
 }
 
 }  // namespace tav

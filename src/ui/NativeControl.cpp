@@ -86,7 +86,7 @@ void NativeControl::Placed() {
     shown = shown && !area.Empty();
     // A hidden control is placed when it shows: moving it meanwhile would cost a call per move.
     if (shown) {
-        shownRect_ = TwipsToPixelRect(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        shownRect_ = Owner().Scaling().PxRect(area.left, area.top, area.right - area.left, area.bottom - area.top);
         native_->SetBounds(shownRect_);
     }
     if (shown != shown_) {

@@ -28,10 +28,19 @@ public:
         return {0, 0, screen.width, screen.height};
     }
 
+    // The monitors the test set, or else the fake screen alone at 96 DPI.
+    std::vector<Monitor> Monitors() override {
+        if (!monitors.empty()) return monitors;
+        const SizePx screen = windows_.ScreenSize();
+        const RectPx whole{0, 0, screen.width, screen.height};
+        return {{whole, whole, DefaultDpi, true}};
+    }
+
     NotificationState notificationState = NotificationState::Other;
     std::optional<ForegroundWindow> foreground;  // nothing: no window has the foreground
     int queries = 0;
-    std::vector<PointPx> monitorPoints;  // every point a monitor was asked for, in order
+    std::vector<PointPx> monitorPoints;
+    std::vector<Monitor> monitors;  // every point a monitor was asked for, in order
 
 private:
     FakeWindowSystem& windows_;

@@ -99,7 +99,7 @@ protected:
     // The middle of a control in the bar's client pixels.
     static PointPx Centre(const Control& control) {
         const PointTw at = control.FormPosition();
-        return {TwipsToPixels(at.x + control.Width() / 2), TwipsToPixels(at.y + control.Height() / 2)};
+        return {DefaultScale.Px(at.x + control.Width() / 2), DefaultScale.Px(at.y + control.Height() / 2)};
     }
 
     fake::FakePlatform os;

@@ -143,7 +143,7 @@ TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
     const PointTw button = w.lblResp[5].FormPosition();
     ASSERT_GT(w.frmeBig2.Top(), button.y + 60);
     ASSERT_LT(w.frmeBig2.Top(), button.y + 375);
-    ConfigWindow().Click(LeftButton, {TwipsToPixels(button.x + 187), TwipsToPixels(button.y + 30)});
+    ConfigWindow().Click(LeftButton, {DefaultScale.Px(button.x + 187), DefaultScale.Px(button.y + 30)});
     EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
     // The row above is whole.
     os.files.MakeFolder("C:\\Tiles\\4");

@@ -263,7 +263,7 @@ TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
     os.timers.Advance(50);
     ASSERT_TRUE(Inside(Side()).tmrOpen.Enabled());
     // The background is still sliding in from the edge.
-    SideWindow().Click(RightButton, {TwipsToPixels(Inside(Side()).frmeBack.Left()) + 5, 5});
+    SideWindow().Click(RightButton, {DefaultScale.Px(Inside(Side()).frmeBack.Left()) + 5, 5});
     ASSERT_NE(app.Config(), nullptr);
     os.timers.Advance(1000);
     EXPECT_FALSE(Side().Visible());

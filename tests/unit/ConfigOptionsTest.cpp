@@ -133,7 +133,7 @@ TEST_F(ConfigTest, TheGlyphListEndsWhereThePowerButtonsBegin) {
     ClickOn(w.Label[IconsOption]);
     const RectPx list = ChildOf(w.List1).Bounds();
     const PointTw at = w.List1.FormPosition();
-    EXPECT_EQ(list, TwipsToPixelRect(at.x, at.y, 3975, w.frmeBig3.Top() - at.y));
+    EXPECT_EQ(list, DefaultScale.PxRect(at.x, at.y, 3975, w.frmeBig3.Top() - at.y));
     EXPECT_LT(w.frmeBig3.Top(), at.y + w.List1.Height());
     EXPECT_TRUE(ChildOf(w.List1).Visible());
     // Below the list the power buttons are whole; over it the list takes the mouse.

@@ -71,7 +71,7 @@ TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromThePrograms
     EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", c.text}));
     // Also on the frames' backgrounds and on the title, each on the press.
     ConfigWindow().MouseDown(RightButton, Centre(w.lblTitle));
-    const PointPx inFrame{TwipsToPixels(w.frmeBig2.Left() + 100), TwipsToPixels(w.frmeBig2.Top() + 100)};
+    const PointPx inFrame{DefaultScale.Px(w.frmeBig2.Left() + 100), DefaultScale.Px(w.frmeBig2.Top() + 100)};
     ConfigWindow().MouseDown(RightButton, inFrame);
     EXPECT_EQ(os.shell.abouts.size(), 3u);
 }
@@ -85,7 +85,7 @@ TEST_F(ConfigTest, TheAboutTextFollowsTheVersionResource) {
     os.system.ownVersion = ProgramVersion{"Orvano", "Tavolin", 5, 1, 7};
     Open(RightBar);
     Settle();
-    ConfigWindow().MouseDown(RightButton, {TwipsToPixels(Config().Width() - 60), 400});
+    ConfigWindow().MouseDown(RightButton, {DefaultScale.Px(Config().Width() - 60), 400});
     ASSERT_EQ(os.shell.abouts.size(), 1u);
     EXPECT_EQ(os.shell.abouts[0].text, "Orvano\r\nTavolin: Version 5.1.7");
 }

@@ -19,8 +19,8 @@ enum Language : int { Spanish = 0, English = 1 };
 class ConfigTest : public BarTest {
 public:
     static constexpr const char* FilePath = "C:\\Tavolin\\Tavolin3.txt";
-    static constexpr int ScreenWidthTw = Wpx * TwipsPerPixel;
-    static constexpr int ScreenHeightTw = Hpx * TwipsPerPixel;
+    static constexpr int ScreenWidthTw = DefaultScale.Tw(Wpx);
+    static constexpr int ScreenHeightTw = DefaultScale.Tw(Hpx);
 
 protected:
     // The settings the tests start from: the defaults of a Windows 10 system, with one folder per tile.

@@ -264,7 +264,7 @@ TEST_F(ConfigTest, TheCloseButtonHasAWhiteBorderOfItsSize) {
     Settle();
     ClickOn(w.Label[IconsOption]);
     const PointTw at = w.lblOut.FormPosition();
-    const RectPx button = TwipsToPixelRect(at.x, at.y, 375, 375);
+    const RectPx button = DefaultScale.PxRect(at.x, at.y, 375, 375);
     ASSERT_EQ(w.lblOut.Width(), 375);
     ASSERT_EQ(w.lblOut.Height(), 375);
     const fake::RecordingCanvas canvas = ConfigWindow().Paint();

@@ -195,7 +195,7 @@ TEST_F(EdgeWatcherTest, ATileClickDuringTheFadeInClosesTheBarAndTheRunningFadeIn
     os.timers.Advance(50);
     ASSERT_TRUE(Inside(Bar()).tmrOpen.Enabled());
     const PointTw search = Inside(Bar()).lblButton[SearchCharm].FormPosition();
-    BarWindow().Click(LeftButton, {TwipsToPixels(search.x + 300), TwipsToPixels(search.y + 750)});
+    BarWindow().Click(LeftButton, {DefaultScale.Px(search.x + 300), DefaultScale.Px(search.y + 750)});
     EXPECT_THAT(os.shell.opens, ElementsAreArray({fake::FakeShell::OpenCall{"search-ms:", "", true}}));
     EXPECT_FALSE(Inside(Bar()).KeepOpen);
 

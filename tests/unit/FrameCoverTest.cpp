@@ -44,7 +44,7 @@ protected:
     }
     // A click at a point of the window, in twips.
     void ClickAt(int x, int y) {
-        os.windows.FindByTitle("cover")->Click(LeftButton, {TwipsToPixels(x), TwipsToPixels(y)});
+        os.windows.FindByTitle("cover")->Click(LeftButton, {DefaultScale.Px(x), DefaultScale.Px(y)});
     }
     // A click on the button's left end, which nothing in these tests covers.
     int ClicksOnTheButton() {
@@ -84,14 +84,14 @@ TEST_F(FrameCoverTest, APartlyCoveredControlStaysAndAFrameOfTheWindowCoversToo) 
 }
 
 TEST_F(FrameCoverTest, ALaterFrameAcrossOneSideCutsThatBandOff) {
-    const RectPx whole = TwipsToPixelRect(1020, 610, 2800, 345);
+    const RectPx whole = DefaultScale.PxRect(1020, 610, 2800, 345);
     ASSERT_EQ(ChildOf(w.name).Bounds(), whole);
     // Across the whole width, over the lower part: the box ends where the frame begins.
     w.marker.Move(900, 810, 3000, 500);
-    EXPECT_EQ(ChildOf(w.name).Bounds(), TwipsToPixelRect(1020, 610, 2800, 200));
+    EXPECT_EQ(ChildOf(w.name).Bounds(), DefaultScale.PxRect(1020, 610, 2800, 200));
     // Over the right end, the whole height.
     w.marker.Move(3000, 500, 1000, 600);
-    EXPECT_EQ(ChildOf(w.name).Bounds(), TwipsToPixelRect(1020, 610, 1980, 345));
+    EXPECT_EQ(ChildOf(w.name).Bounds(), DefaultScale.PxRect(1020, 610, 1980, 345));
     // In the middle of the box or over a corner it cuts nothing: the box shows whole.
     w.marker.Move(1500, 500, 500, 600);
     EXPECT_EQ(ChildOf(w.name).Bounds(), whole);
@@ -103,7 +103,7 @@ TEST_F(FrameCoverTest, ALaterFrameAcrossOneSideCutsThatBandOff) {
 
 TEST_F(FrameCoverTest, AControlShowsOnlyThePartInsideItsFrames) {
     w.name.SetLeft(3000);  // 1800 twips beyond the rows' frame
-    EXPECT_EQ(ChildOf(w.name).Bounds(), TwipsToPixelRect(3600, 610, 1000, 345));
+    EXPECT_EQ(ChildOf(w.name).Bounds(), DefaultScale.PxRect(3600, 610, 1000, 345));
     w.name.SetLeft(4500);
     EXPECT_FALSE(ChildOf(w.name).Visible());
 }

@@ -123,9 +123,9 @@ TEST_F(ConfigTest, TheTileRowsAreSystemTextBoxesHoldingTheStoredTiles) {
 TEST_F(ConfigTest, RowsMoveWithTheirFrameAndHideWithIt) {
     FrmConfig& w = Open(LeftBar);
     fake::FakeChild& name = ChildOf(w.txtNombre[0]);
-    EXPECT_EQ(name.Bounds().left, TwipsToPixels(-200 + 420));
+    EXPECT_EQ(name.Bounds().left, DefaultScale.Px(-200 + 420));
     Settle();
-    EXPECT_EQ(name.Bounds().left, TwipsToPixels(600 + 420));
+    EXPECT_EQ(name.Bounds().left, DefaultScale.Px(600 + 420));
     EXPECT_TRUE(name.Visible());
     w.frmeBig1.SetVisible(false);
     EXPECT_FALSE(name.Visible());

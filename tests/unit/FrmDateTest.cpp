@@ -19,8 +19,8 @@ namespace {
 using ::testing::UnorderedElementsAre;
 
 constexpr SizePx Screen{1280, 800};
-constexpr int ScreenWidthTw = Screen.width * TwipsPerPixel;
-constexpr int ScreenHeightTw = Screen.height * TwipsPerPixel;
+constexpr int ScreenWidthTw = DefaultScale.Tw(Screen.width);
+constexpr int ScreenHeightTw = DefaultScale.Tw(Screen.height);
 
 class FrmDateTest : public ::testing::Test {
 protected:
@@ -217,8 +217,8 @@ TEST_F(FrmDateTest, StandsAtTheBottomCornerOppositeTheBar) {
         // The refresh measures the screen as it is now.
         fp.windows.SetScreenSize({1600, 900});
         panel.BDate();
-        EXPECT_EQ(gap(1600 * TwipsPerPixel), 740);
-        EXPECT_EQ(Window().Bounds().top, TwipsToPixels(ScreenHeightTw - 2070 - 740));
+        EXPECT_EQ(gap(DefaultScale.Tw(1600)), 740);
+        EXPECT_EQ(Window().Bounds().top, DefaultScale.Px(ScreenHeightTw - 2070 - 740));
         app.UnloadDate();
         fp.windows.SetScreenSize(Screen);
     }

@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/win32/Wide.h"
 
@@ -18,6 +19,34 @@ std::string ClassName(HWND window) {
     wchar_t name[257] = {};
     const int length = ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
     return length > 0 ? Narrow(std::wstring_view(name, static_cast<size_t>(length))) : std::string();
+}
+
+// GetDpiForMonitor is in shcore.dll from Windows 8.1 on; before it every monitor has the system's DPI.
+int DpiOf(HMONITOR monitor) {
+    using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpi = [] {
+        const HMODULE shcore = ::LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return shcore ? reinterpret_cast<GetDpiForMonitorFn>(
+                            reinterpret_cast<void*>(::GetProcAddress(shcore, "GetDpiForMonitor")))
+                      : nullptr;
+    }();
+    constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+    UINT x = 0, y = 0;
+    if (getDpi && SUCCEEDED(getDpi(monitor, EffectiveDpi, &x, &y)) && x > 0) return static_cast<int>(x);
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    if (screen) ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : DefaultDpi;
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (::GetMonitorInfoW(monitor, &info)) {
+        reinterpret_cast<std::vector<Monitor>*>(list)->push_back(
+            {ToRectPx(info.rcMonitor), ToRectPx(info.rcWork), DpiOf(monitor), (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    }
+    return TRUE;
 }
 
 }  // namespace
@@ -65,6 +94,12 @@ RectPx Win32Desktop::MonitorAt(PointPx p) {
     const HMONITOR monitor = ::MonitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONEAREST);
     if (monitor != nullptr && ::GetMonitorInfoW(monitor, &info)) return ToRectPx(info.rcMonitor);
     return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::vector<Monitor> Win32Desktop::Monitors() {
+    std::vector<Monitor> monitors;
+    ::EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
 }
 
 }  // namespace tav

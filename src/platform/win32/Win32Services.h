@@ -124,6 +124,7 @@ public:
     NotificationState UserNotificationState() override;
     std::optional<ForegroundWindow> Foreground() override;
     RectPx MonitorAt(PointPx p) override;
+    std::vector<Monitor> Monitors() override;
 };
 
 class Win32Process final : public Process {
