@@ -163,9 +163,13 @@ tav_log "== The settings window under Wine"
   rm -rf "$dir"
   mkdir -p "$dir"
   cp -f "$WINDOWS/bench_config.exe" "$dir/"
-  (cd "$dir" && timeout 120 "$WINE" "$dir/bench_config.exe") >"$WORK/config.log" 2>&1 ||
-    { tav_log "bench_config.exe failed; see $WORK/config.log"; exit 1; }
-  cp -f "$dir/bench_config.txt" "$WORK/config.txt"
+  rm -f "$WORK/config.txt"
+  # A run that does not finish in time leaves its row without figures; the other figures still count.
+  if (cd "$dir" && timeout 120 "$WINE" "$dir/bench_config.exe") >"$WORK/config.log" 2>&1; then
+    cp -f "$dir/bench_config.txt" "$WORK/config.txt"
+  else
+    tav_log "bench_config.exe failed or ran out of its 120 s; see $WORK/config.log"
+  fi
 )
 
 # --- The table -------------------------------------------------------------------------------------------
@@ -180,7 +184,9 @@ per_minute() {
 wakeups() {
   awk -v n="$(figure "$1" "$2_wakeups")" -v s="$(phase_seconds "$2")" 'BEGIN { printf "%.1f", n / s }'
 }
-median_of() { sed -n "s/^$1.*median \([0-9.]*\) ms.*/\1/p" "$WORK/config.txt"; }
+median_of() {
+  if [[ -f "$WORK/config.txt" ]]; then sed -n "s/^$1.*median \([0-9.]*\) ms.*/\1/p" "$WORK/config.txt"; else echo "-"; fi
+}
 row() {
   awk -v t="$1" -v a="$2" -v b="$3" -v y="$4" \
     'BEGIN { r = (b > 0) ? sprintf("%.2fx", a / b) : "-"; printf "%-58s %10s %10s %7s   %s\n", t, a, b, r, y }'
@@ -225,5 +231,5 @@ printf 'Native, on the fake platform: the closed bar'"'"'s tick %s ns (%s alloca
 printf '  100 ms of the open, still bar %s us (%s timer ticks, %s repaints, %s moves, %s allocations)\n' \
   "$(watcher BM_OpenStill100ms real_time)" "$(watcher BM_OpenStill100ms timer_ticks)" \
   "$(watcher BM_OpenStill100ms repaints)" "$(watcher BM_OpenStill100ms moves)" "$(watcher BM_OpenStill100ms allocs)"
-cat "$WORK/config.txt"
+[[ -f "$WORK/config.txt" ]] && cat "$WORK/config.txt"
 printf '\nThe run took %d s.\n' "$SECONDS"
