@@ -54,6 +54,23 @@ protected:
         }
     }
 
+    // The icon opens the bar on the monitor under `pointer`; the pointer then rests at `rest`, on the bar.
+    void OpenByIcon(PointPx pointer, PointPx rest) {
+        os.input.SetCursor(pointer);
+        BarWindow().TrayMessage(TrayLeftUp);
+        Hold(rest, false, 400);
+    }
+    // A right click on the open bar's background opens the settings window, which then slides in.
+    void OpenSettings(PointPx rest) {
+        BarWindow().Click(RightButton, {50, 5});
+        Hold(rest, false, 1000);
+    }
+    void ClickAt(PointPx p) {
+        os.input.SetCursor(p);
+        os.input.ClickLeft();
+        os.timers.Advance(20);
+    }
+
     // The open bar's window: on the bar's edge of the work area, one pixel above it and 40 below it.
     static RectPx OpenBarIn(RectPx work, int side) {
         const int left = side == LeftBar ? work.left : work.left + work.width - 106;
@@ -204,9 +221,7 @@ TEST_F(MonitorTest, AClosedBarsPollReadsNoMonitorsWithThePointerAwayOrOnAnEdge) 
 TEST_F(MonitorTest, AMonitorRemovedWhileTheBarIsOpenOnItClosesTheBar) {
     UseMonitors(SideBySide);
     LoadBar(RightBar, ClickMode);
-    os.input.SetCursor(1900, 400);
-    BarWindow().TrayMessage(TrayLeftUp);
-    Hold({2500, 400}, false, 400);
+    OpenByIcon({1900, 400}, {2500, 400});
     ASSERT_TRUE(IsOpen());
     ASSERT_EQ(BarWindow().Bounds().left, 2560 - 106);
 
@@ -269,20 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MonitorTest, TheSettingsWindowStandsOnTheBarsMonitorAndClosesWhenItGoes) {
     UseMonitors(SideBySide);
     LoadBar(RightBar, ClickMode);
-    os.input.SetCursor(1900, 400);
-    BarWindow().TrayMessage(TrayLeftUp);
-    Hold({2500, 400}, false, 400);
+    OpenByIcon({1900, 400}, {2500, 400});
     ASSERT_TRUE(IsOpen());
-    BarWindow().Click(RightButton, {50, 5});
-    Hold({2500, 400}, false, 1000);
+    OpenSettings({2500, 400});
     ASSERT_NE(app.Config(), nullptr);
     fake::FakeWindow& config = *os.windows.FindByTitle(FrmConfig::Title);
     EXPECT_EQ(config.Bounds().left + config.Bounds().width, 2560);
     EXPECT_EQ(config.Bounds().width, 345);
     // A click inside its column on its monitor keeps it; one on the primary closes it.
-    os.input.SetCursor(2300, 400);
-    os.input.ClickLeft();
-    os.timers.Advance(20);
+    ClickAt({2300, 400});
     ASSERT_NE(app.Config(), nullptr);
 
     UseMonitors({Whole(Primary, true)});
@@ -295,18 +305,13 @@ TEST_F(MonitorTest, TheSettingsWindowStandsOnTheBarsMonitorAndClosesWhenItGoes) 
 TEST_F(MonitorTest, AClickOnAnotherMonitorClosesTheSettingsWindow) {
     UseMonitors(LeftOfPrimary);
     LoadBar(LeftBar, ClickMode);
-    os.input.SetCursor(640, 400);
-    BarWindow().TrayMessage(TrayLeftUp);
-    Hold({100, 400}, false, 400);
+    OpenByIcon({640, 400}, {100, 400});
     ASSERT_TRUE(IsOpen());
-    BarWindow().Click(RightButton, {50, 5});
-    Hold({100, 400}, false, 1000);
+    OpenSettings({100, 400});
     ASSERT_NE(app.Config(), nullptr);
     EXPECT_EQ(os.windows.FindByTitle(FrmConfig::Title)->Bounds().left, 0);
     // Left of the window's column, on the monitor beyond its edge.
-    os.input.SetCursor(-500, 400);
-    os.input.ClickLeft();
-    os.timers.Advance(20);
+    ClickAt({-500, 400});
     EXPECT_EQ(app.Config(), nullptr);
 }
 
