@@ -33,7 +33,7 @@ constexpr int DragDistance = 750;
 // the pointer's height, is no edge: the pointer passes it.
 struct Edge {
     bool left;
-    Monitor monitor;  // of no size when the pointer lies on no monitor: then nothing is on the edge
+    const Monitor& monitor;  // of no size when the pointer lies on no monitor: then nothing is on the edge
     Scale scale;
     const MonitorList& monitors;
 
