@@ -1,8 +1,8 @@
 // The cost of the edge watcher's 100 ms tick while the bar is closed and the pointer is away from
-// the edge: its time, and the heap allocations, repaints, moves, alpha changes and timer starts it
-// causes, all of which must be zero. The 10 ms timers are fired after each tick too, in case the
-// tick started one. Beside it, 100 ms of the bar opened to stay and left still: the same counts, and
-// how many timers fire in that time.
+// the edge: its time, and the heap allocations, repaints, moves, alpha changes, timer starts and
+// questions to the desktop (monitors, foreground window) it causes, all of which must be zero. The
+// 10 ms timers are fired after each tick too, in case the tick started one. Beside it, 100 ms of the
+// bar opened to stay and left still: the same counts, and how many timers fire in that time.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -94,6 +94,8 @@ void BM_ClosedWatcherTick(benchmark::State& state) {
     const std::size_t moved = closed.window->BoundsHistory().size();
     const std::size_t faded = closed.window->AlphaHistory().size();
     const long long started = closed.timers.starts;
+    const auto asked = [&] { return closed.fp.desktop.queries + closed.fp.desktop.monitorReads; };
+    const int askedBefore = asked();
     for (auto _ : state) closed.Cycle();
     const double ticks = static_cast<double>(state.iterations());
     const auto perTick = [&](double count) { return benchmark::Counter(count / ticks); };
@@ -102,6 +104,7 @@ void BM_ClosedWatcherTick(benchmark::State& state) {
     state.counters["moves"] = perTick(static_cast<double>(closed.window->BoundsHistory().size() - moved));
     state.counters["alphas"] = perTick(static_cast<double>(closed.window->AlphaHistory().size() - faded));
     state.counters["timer_starts"] = perTick(static_cast<double>(closed.timers.starts - started));
+    state.counters["desktop_queries"] = perTick(asked() - askedBefore);
     state.counters["panel"] = closed.app.LoadedDate() != nullptr ? 1 : 0;
     state.SetLabel(state.range(0) == 0 ? "move-cursor mode" : "click mode");
 }

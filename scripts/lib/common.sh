@@ -117,6 +117,56 @@ tav_start_xvfb() {
   tav_log "Could not start Xvfb"; return 1
 }
 
+# tav_start_xorg_two_monitors <dir>: instead of Xvfb, an Xorg server with the dummy driver and two RandR
+# outputs side by side, which Wine takes for two monitors (Xvfb cannot make them): the primary 1280 x 800 at
+# 0,0 and a second one 1024 x 768 at 1280,0, so that below the second one lies a strip of the X screen on no
+# monitor. Its configuration and log go into <dir>; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY as tav_start_xvfb
+# does, and tav_stop_xvfb stops it.
+tav_start_xorg_two_monitors() {
+  local dir="$1" n=""
+  mkdir -p "$dir/conf.d" && rm -f "$dir/display" && mkfifo "$dir/display" || return 1
+  cat >"$dir/xorg.conf" <<'CONF'
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "1280x800" 83.50 1280 1352 1480 1680 800 803 809 831
+    Modeline "1024x768" 65.00 1024 1048 1184 1344 768 771 777 806
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual 2304 800
+        Modes "1280x800"
+    EndSubSection
+EndSection
+CONF
+  Xorg -displayfd 3 -config "$dir/xorg.conf" -configdir "$dir/conf.d" -logfile "$dir/xorg.log" -nolisten tcp \
+    -noreset -novtswitch -sharevts 3>"$dir/display" >/dev/null 2>&1 &
+  TAV_XVFB_PID=$!
+  read -r -t 30 n <"$dir/display" || true
+  if [[ "$n" =~ ^[0-9]+$ ]] && kill -0 "$TAV_XVFB_PID" 2>/dev/null &&
+     DISPLAY=":$n" xrandr --addmode DUMMY1 1024x768 &&
+     DISPLAY=":$n" xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0 &&
+     # Wine reads the server's current outputs without probing them; a query probes them once, so that
+     # Wine sees the second one.
+     DISPLAY=":$n" xrandr >/dev/null; then
+    TAV_XVFB_DISPLAY=":$n"
+    return 0
+  fi
+  tav_stop_xvfb
+  tav_log "Could not start Xorg with two monitors (see $dir/xorg.log)"; return 1
+}
+
 tav_stop_xvfb() {
   if [[ -n "${TAV_XVFB_PID:-}" ]]; then
     kill "$TAV_XVFB_PID" 2>/dev/null || true

@@ -22,24 +22,43 @@ constexpr int FadeOutStep = 20;
 constexpr int FadeInDoneLevel = 240;
 constexpr int FadeOutDoneLevel = 20;
 
-// The screen edge the bar lives on, in pixels of the screen size captured when the bar loaded.
+// How far the click band keeps from the corners and how far a drag must go, at the 450 twips and 750
+// twips that are 30 and 50 pixels at 100 %.
+constexpr int ClickBandMargin = 450;
+constexpr int DragDistance = 750;
+
+// A monitor's edge on the bar's side, in screen pixels at that monitor's scale. The pointer stops at the
+// monitor's edges, so the column, the corners and the click band are the monitor's; the bar stands in
+// its work area, so "beyond the bar" is measured from there. An edge another monitor lies beyond, at
+// the pointer's height, is no edge: the pointer passes it.
 struct Edge {
     bool left;
-    int width;   // Wpx
-    int height;  // Hpx
+    const Monitor& monitor;  // of no size when the pointer lies on no monitor: then nothing is on the edge
+    Scale scale;
+    const MonitorList& monitors;
 
-    static Edge Of(const SharedState& state, const Scale& scale) {
-        return {state.IsLeftBar(), scale.Px(static_cast<int>(state.ScreenWidth)),
-                scale.Px(static_cast<int>(state.ScreenHeight))};
+    int Right() const { return monitor.bounds.left + monitor.bounds.width; }
+    int Bottom() const { return monitor.bounds.top + monitor.bounds.height; }
+    int Column() const { return left ? monitor.bounds.left : Right() - 1; }
+    bool OuterAt(int y) const { return !monitors.Covers({left ? monitor.bounds.left - 1 : Right(), y}); }
+    bool OnColumn(PointPx p) const { return p.x == Column() && monitor.bounds.Contains(p) && OuterAt(p.y); }
+    bool OnCorner(PointPx p) const { return OnColumn(p) && (p.y == monitor.bounds.top || p.y == Bottom() - 1); }
+    bool InClickBand(PointPx p) const {
+        const int margin = scale.Px(ClickBandMargin);
+        return p.y > monitor.bounds.top + margin && p.y < Bottom() - 1 - margin;
     }
-    int Column() const { return left ? 0 : width - 1; }
-    bool OnColumn(PointPx p) const { return p.x == Column(); }
-    bool OnCorner(PointPx p) const { return OnColumn(p) && (p.y == 0 || p.y == height - 1); }
-    bool InClickBand(PointPx p) const { return p.y > 30 && p.y < height - 31; }
-    bool DragReached(PointPx p) const { return left ? p.x >= 50 : p.x <= width - 51; }
-    // A pointer right of a right bar (on a second screen) is never beyond it; the left bar's last
-    // pixel column already counts as beyond.
-    bool Beyond(PointPx p) const { return left ? p.x < 0 || p.x >= 105 : p.x < width - 106; }
+    bool DragReached(PointPx p) const {
+        const int distance = scale.Px(DragDistance);
+        return left ? p.x >= Column() + distance : p.x <= Column() - distance;
+    }
+    // Off the monitor, or inward of the bar's columns; the left bar's last pixel column already counts
+    // as beyond. Between the bar and the monitor's edge (over a taskbar there) is not beyond.
+    bool Beyond(PointPx p) const {
+        if (!monitor.bounds.Contains(p)) return true;
+        const RectPx& work = monitor.workArea;
+        const int barWidth = scale.Px(OpenWidth);
+        return left ? p.x >= work.left + barWidth - 1 : p.x < work.left + work.width - barWidth;
+    }
 };
 
 // A timer interval, held within 0 to 65535 ms: the longest rest any timer here waits.
@@ -48,7 +67,9 @@ unsigned IntervalMs(int ms) { return static_cast<unsigned>(std::clamp(ms, 0, 655
 // While a game, a video or a slide show fills the monitor, the edge belongs to it: a gesture there is
 // meant for it. Asked only when a gesture would open the bar, so that the bar is back as soon as the
 // program has gone, and the idle poll asks nothing.
-bool EdgeTakenOver(Platform& os, PointPx p) { return FullScreenProgramAt(os.desktop, os.process.Id(), p); }
+bool EdgeTakenOver(Platform& os, const Monitor& monitor) {
+    return FullScreenProgramOn(os.desktop, os.process.Id(), monitor.bounds);
+}
 
 }  // namespace
 
@@ -63,8 +84,14 @@ void FrmSide::WireWatcher() {
 void FrmSide::WatchEdge() {
     Input& input = Services().input;
     const BarSettingsRecord& s = State().BarSettings;
-    const Edge edge = Edge::Of(State(), Scaling());
     const PointPx p = input.CursorPos();
+    MonitorList& monitors = app_.Monitors();
+    const Monitor* under = monitors.At(p);
+    FollowMonitors();
+    const Monitor* watched = EdgeMonitor(under);
+    const Monitor none;
+    const Monitor& monitor = watched ? *watched : none;
+    const Edge edge{State().IsLeftBar(), monitor, monitor == Screen() ? Scaling() : Scale{monitor.dpi}, monitors};
 
     const ButtonReading left = input.LeftButton();
     // Armed only by a column visit with the button up the whole tick, so a press that began
@@ -73,12 +100,11 @@ void FrmSide::WatchEdge() {
 
     if (left.downNow) {
         if (edge.OnColumn(p)) {
+            // The press may start a drag: the closed bar stands on this monitor from now on.
+            if (IsClosed()) MoveToMonitor(edge.monitor);
             EdgePressed = true;
             if (EdgeArmed && s.OpenMode >= 1 && edge.InClickBand(p)) {
-                if (!EdgeTakenOver(Services(), p)) {
-                    eStart();
-                    tmrOpen.SetEnabled(true);
-                }
+                if (!EdgeTakenOver(Services(), edge.monitor)) OpenFromEdge(edge.monitor);
                 EdgeArmed = false;
             }
         } else {
@@ -92,13 +118,12 @@ void FrmSide::WatchEdge() {
 
     if (s.OpenMode == 0) {
         if (EdgePressed && edge.DragReached(p)) {
-            if (EdgeTakenOver(Services(), p)) {
+            if (EdgeTakenOver(Services(), edge.monitor)) {
                 // The drag went to the program; only a new press on the edge asks again.
                 EdgePressed = false;
             } else {
                 KeepOpen = true;
-                eStart();
-                tmrOpen.SetEnabled(true);
+                OpenFromEdge(edge.monitor);
             }
         }
         tmrWait.SetEnabled(edge.OnCorner(p));
@@ -139,11 +164,22 @@ void FrmSide::CouplePanel() {
 // open the bar there, where only a click may. A rest that a full-screen program keeps from opening
 // the bar starts again with the next tick on the corner.
 void FrmSide::RestElapsed() {
-    if (State().BarSettings.OpenMode == 0 && !EdgeTakenOver(Services(), Services().input.CursorPos())) {
-        eStart();
-        tmrOpen.SetEnabled(true);
+    const Monitor* monitor = EdgeMonitor(app_.Monitors().At(Services().input.CursorPos()));
+    if (State().BarSettings.OpenMode == 0 && monitor != nullptr && !EdgeTakenOver(Services(), *monitor)) {
+        OpenFromEdge(*monitor);
     }
     tmrWait.SetEnabled(false);
+}
+
+const Monitor* FrmSide::EdgeMonitor(const Monitor* underPointer) const {
+    return IsClosed() && !EdgePressed ? underPointer : &Screen();
+}
+
+// A closed bar opens on the monitor of the gesture.
+void FrmSide::OpenFromEdge(const Monitor& monitor) {
+    if (IsClosed()) MoveToMonitor(monitor);
+    eStart();
+    tmrOpen.SetEnabled(true);
 }
 
 void FrmSide::eStart() {
@@ -224,7 +260,9 @@ void FrmSide::SetOpacityLevel(int level) {
 }
 
 // The tray icon's left click and a second start of the program: the bar opens and stays open.
+// A closed bar opens on the monitor under the pointer, which is on the icon or wherever the user works.
 void FrmSide::OpenToStay() {
+    if (IsClosed()) MoveToMonitor(HomeMonitor());
     KeepOpen = true;
     eStart();
     tmrOpen.SetEnabled(true);

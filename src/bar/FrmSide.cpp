@@ -31,6 +31,11 @@ constexpr double GlyphPoints = 38.25;
 constexpr int SmallScreenHeight = 10500;
 constexpr int FiveTilesHeight = 9255;
 constexpr int FiveTiles = 4;  // as ElementCount counts them
+// The window is designed a little above the screen; the load moves it to one pixel above.
+constexpr int DesignTop = -375;
+constexpr int LaidOutTop = DesignTop + 360;
+
+bool IsSmall(int screenHeight) { return screenHeight < SmallScreenHeight; }
 
 void LimitTileCount(BarSettingsRecord& s, int screenHeight, int belowHeight) {
     if (screenHeight < belowHeight && s.ElementCount > FiveTiles) s.ElementCount = FiveTiles;
@@ -66,7 +71,7 @@ FrmSide::FrmSide(Application& app)
       tmrShot(app.Services().timers, 100, false),
       app_(app),
       shots_(app.Services()) {
-    Move(0, -375, 4125, 11520);
+    Move(0, DesignTop, 4125, 11520);
     frmeBack.Move(0, 0, 4125, 11520);
     frmeBar.Move(0, 240, 1815, 10500);
     frmeBar.SetVisible(false);
@@ -136,8 +141,11 @@ void FrmSide::BuildCharms() {
 // the layout and the rest timer take; the defaults that name the user come after them, and the
 // second reading lets every value the file holds win over those defaults while the layout keeps
 // what the first reading gave. The bar then closes on the second reading's side, and the clock
-// panel, which places itself by that side and the screen recorded here, loads last.
+// panel, which places itself by that side and the screen recorded here, loads last. The bar loads on
+// the monitor under the pointer and moves to another one when it opens there.
 void FrmSide::Load() {
+    StandOn(HomeMonitor());
+    monitorsSeen_ = app_.Monitors().Changes();
     ApplyEarlyDefaults(State());
     eLoad_Names();
     AddTrayIcon();
@@ -169,29 +177,77 @@ void FrmSide::eLoad() {
 }
 
 void FrmSide::MarkSmallScreen() {
-    const int screenHeight = ScreenHeightTw();
-    State().SmallScreen = screenHeight < SmallScreenHeight ? 1 : 0;
-    LimitTileCount(State().BarSettings, screenHeight, SmallScreenHeight);
+    State().SmallScreen = IsSmall(ScreenHeightTw()) ? 1 : 0;
+    LimitTileCount(State().BarSettings, ScreenHeightTw(), SmallScreenHeight);
 }
 
-// As tall as the screen and a little more, with the tiles and the charms around its middle.
+// As tall as the screen and a little more, with the tiles and the charms around its middle. A small
+// screen shows five tiles at most.
 void FrmSide::LayOutForScreen() {
     const int screenHeight = ScreenHeightTw();
-    SetHeight(screenHeight);
-    frmeBar.SetHeight(CellHeight * (State().BarSettings.ElementCount + 1));
+    const int count = State().BarSettings.ElementCount;
+    const int shown = State().IsSmallScreen() && count > FiveTiles ? FiveTiles : count;
+    Move(Left(), LaidOutTop, Width(), screenHeight + 600);
+    frmeBar.SetHeight(CellHeight * (shown + 1));
     frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);
     frmeCharm.SetTop(screenHeight / 2 - frmeCharm.Height() / 2 + 190);
-    SetTop(Top() + 360);
-    SetHeight(Height() + 600);
     frmeBack.SetTop(0);
     frmeBack.SetHeight(Height());
     frmeBar.SetWidth(ButtonWidth);
 }
 
-// The screen the edge watcher, the clock panel and the settings window work on until the next load.
+// The screen the edge watcher, the clock panel and the settings window work on while the bar stands
+// on this monitor.
 void FrmSide::RecordScreen() {
     State().ScreenWidth = static_cast<float>(ScreenWidthTw());
     State().ScreenHeight = static_cast<float>(ScreenHeightTw());
+    State().BarMonitor = Screen();
+}
+
+// The closed bar moves to the monitor it is to open on and lays itself out for that monitor's size and
+// scale. The count of tiles saved stays as it is, so that the bar shows them all again on a taller one.
+void FrmSide::MoveToMonitor(const Monitor& monitor) {
+    if (monitor == Screen()) return;
+    StandOn(monitor);
+    State().SmallScreen = IsSmall(ScreenHeightTw()) ? 1 : 0;
+    LayOutForScreen();
+    RecordScreen();
+    StandOnEdge();
+    // Hidden with the closed bar; it loads again beside the bar when the bar opens.
+    if (app_.LoadedDate() != nullptr) app_.UnloadDate();
+}
+
+// The monitor under the pointer, else the primary one.
+const Monitor& FrmSide::HomeMonitor() {
+    MonitorList& monitors = app_.Monitors();
+    const Monitor* under = monitors.At(Services().input.CursorPos());
+    return under ? *under : monitors.Primary();
+}
+
+// A change of the monitor the bar stands on (a new resolution, a moved taskbar, the monitor gone) ends
+// the layout made for it: an open bar closes, and so does the settings window, which has saved every
+// change already. The closed bar moves to what became of its monitor, or home when it has gone; one that
+// is still closing moves when it next opens.
+void FrmSide::FollowMonitors() {
+    MonitorList& monitors = app_.Monitors();
+    if (monitors.Changes() == monitorsSeen_) return;
+    monitorsSeen_ = monitors.Changes();
+    const std::optional<Monitor> successor = monitors.Successor(Screen());
+    if (successor == Screen()) return;
+    if (app_.Config() != nullptr) app_.UnloadConfig();
+    if (IsClosed()) {
+        MoveToMonitor(successor ? *successor : HomeMonitor());
+        return;
+    }
+    KeepOpen = false;
+    tmrWait.SetEnabled(false);
+    tmrOpen.SetEnabled(false);
+    tmrQuit.SetEnabled(true);
+}
+
+void FrmSide::DisplayChanged() {
+    app_.Monitors().Refresh();
+    FollowMonitors();
 }
 
 void FrmSide::PaintBackground() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,7 @@ private:
     void OnTrayMessage(unsigned mouseMessage) override;
     void OnTrayRecreated() override;
     void OnOpenRequest() override;
+    void DisplayChanged() override;
 
     void BuildTiles();
     void BuildCharms();
@@ -76,6 +78,9 @@ private:
     void MarkSmallScreen();
     void LayOutForScreen();
     void RecordScreen();
+    void MoveToMonitor(const Monitor& monitor);
+    const Monitor& HomeMonitor();
+    void FollowMonitors();
     void PaintBackground();
     void TimeCornerRest();
     void ApplyUserDefaults();
@@ -108,6 +113,10 @@ private:
     void SetOpacityLevel(int level);
     void TakePendingShot();
     void OpenToStay();
+    void OpenFromEdge(const Monitor& monitor);
+    // The monitor whose edge the watcher looks at: the one under the pointer while the bar is closed
+    // and no press on an edge is held, else the one the bar stands on.
+    const Monitor* EdgeMonitor(const Monitor* underPointer) const;
     void CouplePanel();
     bool IsAtRest() const;
 
@@ -162,6 +171,7 @@ private:
     Application& app_;
     ScreenShots shots_;
     int level_ = 1;
+    std::uint32_t monitorsSeen_ = 0;  // the monitor list's changes the bar has followed
     int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
     int BackButton = 0;       // the button last pressed on the background
     std::array<Look, SettingsCharm + 1> looks_{};  // by glyph label; the Start strip has none

@@ -27,10 +27,10 @@ bool TakesOverMonitor(const ForegroundWindow& window, RectPx monitor, std::uint3
 
 }  // namespace
 
-bool FullScreenProgramAt(Desktop& desktop, std::uint32_t ownProcess, PointPx p) {
+bool FullScreenProgramOn(Desktop& desktop, std::uint32_t ownProcess, RectPx monitor) {
     if (ShellSaysFullScreen(desktop.UserNotificationState())) return true;
     const std::optional<ForegroundWindow> foreground = desktop.Foreground();
-    return foreground && TakesOverMonitor(*foreground, desktop.MonitorAt(p), ownProcess);
+    return foreground && TakesOverMonitor(*foreground, monitor, ownProcess);
 }
 
 }  // namespace tav

@@ -5,9 +5,9 @@
 
 namespace tav {
 
-// Whether a full-screen program (a game, a video, a slide show) has the foreground on the monitor at `p`,
-// so that the edge there is its own. `ownProcess` is this program's: its windows never count. Asks the
-// system at the time of the call, and no more than it needs.
-bool FullScreenProgramAt(Desktop& desktop, std::uint32_t ownProcess, PointPx p);
+// Whether a full-screen program (a game, a video, a slide show) has the foreground on the monitor whose
+// whole rectangle is `monitor`, so that the edges there are its own. `ownProcess` is this program's: its
+// windows never count. Asks the system at the time of the call, and no more than it needs.
+bool FullScreenProgramOn(Desktop& desktop, std::uint32_t ownProcess, RectPx monitor);
 
 }  // namespace tav

@@ -70,7 +70,9 @@ FrmDate::FrmDate(Application& app)
     tmrDate.OnTick = [this] { BDate(); };
 }
 
+// The panel stands on the bar's monitor, in its work area.
 void FrmDate::Load() {
+    StandOn(State().BarMonitor);
     for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);
     SetBackColor(State().BarBackColor);
     SetTop(ScreenHeightTw() - Height() - EdgeGap);

@@ -169,12 +169,13 @@ void FrmConfig::BuildPower() {
     }
 }
 
-// The window takes the bar's side first: every placement below depends on it. The edits are disarmed
+// The window takes the bar's monitor and side first: every placement below depends on them. The edits are disarmed
 // before the rows are filled, so that filling them saves nothing through the tile editor; the rows
 // are filled before the icon font is chosen, because that choice saves them (the one save the
 // opening makes); the speed is held in its range only after that save, so the file written now
 // keeps the speed as it was read.
 void FrmConfig::Load() {
+    StandOn(State().BarMonitor);
     leftEdge_ = State().IsLeftBar();
     eLoad_Names();
     DisarmEdits();

@@ -156,6 +156,7 @@ private:
     void GrowWidth();
     void SlideIn();
     void WatchClicks();
+    bool Beside(PointPx p) const;
     void GrowTip();
     void ShowTip(int id, const std::string& text);
     void ClearTip();

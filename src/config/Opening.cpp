@@ -63,9 +63,7 @@ void FrmConfig::WatchClicks() {
     Input& input = Services().input;
     const PointPx p = input.CursorPos();
     const ButtonReading left = input.LeftButton();
-    const Scale& scale = Scaling();
-    const int openWidthPx = scale.Px(OpenWidth);
-    const bool beside = leftEdge_ ? p.x >= openWidthPx - 1 : p.x < scale.Px(State().ScreenWidth) - openWidthPx;
+    const bool beside = Beside(p);
     if (left.downNow) {
         if (!clickHeld_) pressedBeside_ = beside;
         clickHeld_ = true;
@@ -76,6 +74,17 @@ void FrmConfig::WatchClicks() {
     const bool pressed = clickHeld_ ? pressedBeside_ : beside;
     clickHeld_ = false;
     if (released && pressed && beside) app_.UnloadConfig();
+}
+
+// Off the window's monitor, or inward of its column on that monitor's work area (the pixel column at
+// 344 on the left already counts); between the column and the monitor's edge, over a taskbar there,
+// is not beside.
+bool FrmConfig::Beside(PointPx p) const {
+    const Monitor& monitor = Screen();
+    if (!monitor.bounds.Contains(p)) return true;
+    const int openWidthPx = Scaling().Px(OpenWidth);
+    const int x = p.x - monitor.workArea.left;
+    return leftEdge_ ? x >= openWidthPx - 1 : x < Scaling().Px(State().ScreenWidth) - openWidthPx;
 }
 
 void FrmConfig::GrowTip() {

@@ -42,9 +42,7 @@ public:
     virtual NotificationState UserNotificationState() = 0;
     // Nothing when no window has the foreground.
     virtual std::optional<ForegroundWindow> Foreground() = 0;
-    // The whole rectangle of the monitor the point lies on, or of the nearest one.
-    virtual RectPx MonitorAt(PointPx p) = 0;
-    // Every monitor of the desktop, the primary one among them.
+    // Every monitor of the desktop, the primary one among them; never none.
     virtual std::vector<Monitor> Monitors() = 0;
 };
 

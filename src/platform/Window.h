@@ -32,6 +32,8 @@ public:
     virtual void OnTrayRecreated() {}
     // A second start of the program asks the running one for its window.
     virtual void OnOpenRequest() {}
+    // The monitors, their resolution or their work areas changed.
+    virtual void OnDisplayChanged() {}
 };
 
 struct WindowSpec {
@@ -73,8 +75,6 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
     virtual std::unique_ptr<NativeWindow> Create(const WindowSpec& request, WindowEvents& events) = 0;
-    // Size of the primary screen in pixels, now.
-    virtual SizePx ScreenSize() = 0;
     // Runs `task` after the handler that is running now has returned (used to destroy a window
     // from inside one of its own handlers).
     virtual void Post(std::function<void()> task) = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Desktop.h"
 #include "platform/Geometry.h"
 
 namespace tav {
@@ -46,8 +47,11 @@ struct SharedState {
     std::string UserName;
     Color BarBackColor = 0;
     int SmallScreen = 0;
-    float ScreenWidth = 0;   // twips
-    float ScreenHeight = 0;  // twips
+    // The work area of the monitor the bar stands on, in twips at its scale; the clock panel and the
+    // settings window stand on the same monitor.
+    float ScreenWidth = 0;
+    float ScreenHeight = 0;
+    Monitor BarMonitor;
 
     // English texts are shown exactly when the locale language is English.
     bool IsEnglish() const { return UiLanguage == "ENGLISH"; }

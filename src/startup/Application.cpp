@@ -8,7 +8,7 @@
 
 namespace tav {
 
-Application::Application(Platform& platform) : platform_(platform) {}
+Application::Application(Platform& platform) : platform_(platform), monitors_(platform.desktop) {}
 
 Application::~Application() = default;
 

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "settings/BarSettings.h"
+#include "ui/MonitorList.h"
 
 namespace tav {
 
@@ -24,6 +25,8 @@ public:
     Platform& Services() const { return platform_; }
     // The settings and the values every window shares; one instance for the application's life.
     SharedState& State() { return state_; }
+    // The desktop's monitors, read once and again when they change; one list for every window.
+    MonitorList& Monitors() { return monitors_; }
 
     // Opens the first window of the process, the start-up screen.
     void Start();
@@ -56,6 +59,7 @@ private:
 
     Platform& platform_;
     SharedState state_;
+    MonitorList monitors_;
     std::unique_ptr<FrmInicio> inicio_;
     std::unique_ptr<FrmSide> side_;
     std::unique_ptr<FrmDate> date_;

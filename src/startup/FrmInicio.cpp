@@ -75,6 +75,8 @@ std::string UpperCase(std::string text) {
 
 FrmInicio::FrmInicio(Application& app)
     : Form(app.Services(), "Tavolin - Inicio", false, true), Timer1(app.Services().timers, 10, true), app_(app) {
+    // In the middle of the primary monitor's work area, as the system centres its own dialogs.
+    StandOn(app.Monitors().Primary());
     Move((ScreenWidthTw() - FormWidth) / 2, (ScreenHeightTw() - FormHeight) / 2, FormWidth, FormHeight);
 
     Shape1.Move(0, 0, FormWidth, FormHeight);

@@ -96,13 +96,6 @@ void Form::Move(int left, int top, int width, int height) {
     if (resized) Resize();
 }
 
-Monitor Form::Screen() const {
-    if (standsOn_) return *standsOn_;
-    const SizePx size = platform_.windows.ScreenSize();
-    const RectPx whole{0, 0, size.width, size.height};
-    return {whole, whole, DefaultDpi, true};
-}
-
 void Form::StandOn(const Monitor& monitor) {
     if (standsOn_ == monitor) return;
     standsOn_ = monitor;

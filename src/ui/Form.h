@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +24,9 @@ public:
     Form& Owner() override { return *this; }
     NativeWindow& Native() const { return *native_; }
     // The monitor the window is laid out on: the twips of its position count from the top-left corner
-    // of the monitor's work area, and the monitor's DPI turns them into pixels. Until the window is
-    // placed on one, the primary screen as it is now, at 96 DPI.
-    Monitor Screen() const;
+    // of the monitor's work area, and the monitor's DPI turns them into pixels. Until the window stands
+    // on one, its twips count from the screen's origin at 96 DPI, in a work area of no size.
+    const Monitor& Screen() const { return standsOn_; }
     void StandOn(const Monitor& monitor);
     const Scale& Scaling() const { return scale_; }
     // The size of the work area of the window's monitor, in twips.
@@ -70,6 +69,8 @@ protected:
     void OnTrayMessage(unsigned mouseMessage) override { (void)mouseMessage; }
     void OnTrayRecreated() override {}
     void OnOpenRequest() override {}
+    // The monitors, their resolution or their work areas changed.
+    virtual void DisplayChanged() {}
 
 private:
     friend class NativeControl;
@@ -81,6 +82,7 @@ private:
     void OnMouseUp(int button, int shift, PointPx client) override;
     void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
     void OnCaptureLost() override;
+    void OnDisplayChanged() override { DisplayChanged(); }
 
     PointTw ToTwips(PointPx client) const { return {scale_.Tw(client.x), scale_.Tw(client.y)}; }
     Control* Target(PointPx client) const;
@@ -90,7 +92,7 @@ private:
 
     Platform& platform_;
     std::unique_ptr<NativeWindow> native_;
-    std::optional<Monitor> standsOn_;
+    Monitor standsOn_;
     Scale scale_ = DefaultScale;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = false;

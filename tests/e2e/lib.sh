@@ -11,7 +11,7 @@
 #   e2e_pass
 #
 # Each test gets a fresh HOME and Wine prefix under build/e2e/tmp/<name> (copied from a prefix made once) and
-# its own X display; screenshots and the program's output stay in build/e2e/<name>. Set E2E_KEEP=1 to keep
+# its own X display (set E2E_TWO_MONITORS=1 before e2e_begin for two monitors, tav_start_xorg_two_monitors); screenshots and the program's output stay in build/e2e/<name>. Set E2E_KEEP=1 to keep
 # the temporary prefix after the test, E2E_BUILD to test a Tavolin.exe from another folder than build/windows.
 
 # shellcheck source=../../scripts/lib/common.sh
@@ -67,7 +67,11 @@ e2e_begin() {
   _e2e_relink_home
   tav_copy_fonts
 
-  tav_start_xvfb || e2e_fail "could not start Xvfb"
+  if [[ -n "${E2E_TWO_MONITORS:-}" ]]; then
+    tav_start_xorg_two_monitors "$E2E_TMP/xorg" || e2e_fail "could not start Xorg with two monitors"
+  else
+    tav_start_xvfb || e2e_fail "could not start Xvfb"
+  fi
   export DISPLAY="$TAV_XVFB_DISPLAY"
 
   export E2E_C="$WINEPREFIX/drive_c"

@@ -2,17 +2,14 @@
 #include <optional>
 #include <vector>
 
-#include "fake/FakeWindowSystem.h"
 #include "platform/Desktop.h"
 
 namespace tav::fake {
 
-// The foreground window and the shell's notification state as the test sets them, on one monitor: the
-// fake screen. Counts what it is asked, so that a test sees when the program looks.
+// The monitors, the foreground window and the shell's notification state as the test sets them. Counts
+// what it is asked, so that a test sees when the program looks.
 class FakeDesktop final : public Desktop {
 public:
-    explicit FakeDesktop(FakeWindowSystem& windows) : windows_(windows) {}
-
     NotificationState UserNotificationState() override {
         ++queries;
         return notificationState;
@@ -21,29 +18,23 @@ public:
         ++queries;
         return foreground;
     }
-    RectPx MonitorAt(PointPx p) override {
-        ++queries;
-        monitorPoints.push_back(p);
-        const SizePx screen = windows_.ScreenSize();
-        return {0, 0, screen.width, screen.height};
+    std::vector<Monitor> Monitors() override {
+        ++monitorReads;
+        return monitors;
     }
 
-    // The monitors the test set, or else the fake screen alone at 96 DPI.
-    std::vector<Monitor> Monitors() override {
-        if (!monitors.empty()) return monitors;
-        const SizePx screen = windows_.ScreenSize();
-        const RectPx whole{0, 0, screen.width, screen.height};
-        return {{whole, whole, DefaultDpi, true}};
+    // One monitor of that size at 96 DPI, its work area the whole of it.
+    void SetScreenSize(SizePx size) {
+        const RectPx whole{0, 0, size.width, size.height};
+        monitors = {{whole, whole, DefaultDpi, true}};
     }
 
     NotificationState notificationState = NotificationState::Other;
     std::optional<ForegroundWindow> foreground;  // nothing: no window has the foreground
     int queries = 0;
-    std::vector<PointPx> monitorPoints;
-    std::vector<Monitor> monitors;  // every point a monitor was asked for, in order
-
-private:
-    FakeWindowSystem& windows_;
+    // 1280 x 800 pixels unless the test says otherwise.
+    std::vector<Monitor> monitors{{{0, 0, 1280, 800}, {0, 0, 1280, 800}, DefaultDpi, true}};
+    int monitorReads = 0;
 };
 
 }  // namespace tav::fake

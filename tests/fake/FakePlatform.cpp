@@ -7,7 +7,6 @@ FakePlatform::FakePlatform()
       shell(files),
       fonts(files),
       capture(files),
-      desktop(windows),
       platform_{windows, timers, input,  shell,     tray,  files,   fonts,  locale,
                 clock,   system, dialogs, clipboard, power, capture, process, desktop} {
     dialogs.takeFocus = [this] { windows.TakeFocusFromControls(); };

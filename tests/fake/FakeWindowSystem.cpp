@@ -71,6 +71,10 @@ void FakeWindow::OpenRequest() {
     Deliver([](WindowEvents& e) { e.OnOpenRequest(); });
 }
 
+void FakeWindow::DisplayChange() {
+    Deliver([](WindowEvents& e) { e.OnDisplayChanged(); });
+}
+
 std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<FakeChild>(*system_, request, events, children_);
 }

@@ -70,6 +70,8 @@ public:
     void TrayMessage(unsigned mouseMessage);
     void TrayRecreated();
     void OpenRequest();
+    // The system reports a change of the monitors (WM_DISPLAYCHANGE, or the work area's WM_SETTINGCHANGE).
+    void DisplayChange();
     // Paints the window on a fresh recording canvas and returns the record.
     RecordingCanvas Paint();
 
@@ -106,10 +108,8 @@ public:
     FakeWindowSystem& operator=(const FakeWindowSystem&) = delete;
 
     std::unique_ptr<NativeWindow> Create(const WindowSpec& request, WindowEvents& events) override;
-    SizePx ScreenSize() override { return screenSize_; }
     void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
 
-    void SetScreenSize(SizePx size) { screenSize_ = size; }
     // Runs the posted tasks, and those they post, until none is left.
     void RunPosted();
     // Another window (a message box) takes the keyboard: the control that has it loses it.
@@ -125,7 +125,6 @@ public:
 private:
     friend class FakeWindow;
 
-    SizePx screenSize_{1280, 800};
     std::deque<std::function<void()>> posted_;
     bool runningPosted_ = false;
     std::vector<FakeWindow*> windows_;

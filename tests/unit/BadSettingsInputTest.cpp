@@ -273,7 +273,7 @@ TEST_F(BadSettingsInputTest, TheBarLoadsFromEachBadFileOpensClosesAndLeavesTheFi
     for (const BadFile& file : BadFiles()) {
         SCOPED_TRACE(file.what);
         fake::FakePlatform fp;
-        fp.windows.SetScreenSize({Wpx, Hpx});
+        fp.desktop.SetScreenSize({Wpx, Hpx});
         const std::string bytes = file.bytes(fp.locale);
         fp.files.WriteFile(ProgramFile, bytes);
         fp.input.SetCursor({Wpx / 2, Hpx / 2});

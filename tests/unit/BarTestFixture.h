@@ -45,7 +45,7 @@ public:
     static constexpr int ClosedWidth = 1;
 
 protected:
-    BarTest() { os.windows.SetScreenSize({Wpx, Hpx}); }
+    BarTest() { os.desktop.SetScreenSize({Wpx, Hpx}); }
 
     // Writes a settings file with the side, the opening mode, the corner rest time and one folder per
     // tile ("C:\Tiles\N"), loads the bar with the pointer at `pointer` (the middle of the screen unless

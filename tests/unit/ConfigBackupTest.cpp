@@ -134,7 +134,7 @@ TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
 // On a screen so low that the option panel lies over the lower part of the sixth row, that row's
 // backup button takes no click on the part still in sight.
 TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
-    os.windows.SetScreenSize({Wpx, 620});
+    os.desktop.SetScreenSize({Wpx, 620});
     FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.ElementCount = 6;
         s.TileFolder[5] = "D:\\Backup";

@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     BothSides, CloseTest,
     ::testing::Values(CloseCase{LeftBar, 104, false}, CloseCase{LeftBar, 105, true}, CloseCase{LeftBar, -1, true},
                       CloseCase{RightBar, BarTest::Wpx - 106, false}, CloseCase{RightBar, BarTest::Wpx - 107, true},
-                      // A second screen right of the primary one is never beyond a right bar.
-                      CloseCase{RightBar, BarTest::Wpx + 300, false}),
+                      // Off the bar's monitor is beyond the bar, also right of a right bar.
+                      CloseCase{RightBar, BarTest::Wpx + 300, true}),
     [](const auto& info) {
         const CloseCase& c = info.param;
         return std::string(c.side == LeftBar ? "LeftBarAtX" : "RightBarAtX") +
@@ -368,14 +368,6 @@ TEST_F(EdgeWatcherTest, EveryTickWithTheButtonUpSetsTheRestTimeToOpenSpeed) {
     EXPECT_EQ(Inside(Bar()).tmrWait.Interval(), 300u);
 }
 
-TEST_F(EdgeWatcherTest, TheEdgeStaysWhereTheScreenSizeAtLoadPutIt) {
-    LoadBar(RightBar, MoveCursor);
-    os.windows.SetScreenSize({1600, 900});
-    Hold({1599, 0}, false, 1000);
-    EXPECT_TRUE(IsClosed());
-    Hold(FromEdge(0, Top), false, 400);
-    EXPECT_TRUE(IsOpen());
-}
 
 struct RestTimeCase {
     int openSpeed;

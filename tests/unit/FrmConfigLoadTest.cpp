@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ConfigSizeTest,
                                            CountCase{6, 5775}));
 
 TEST_F(ConfigTest, OnASmallScreenTheNumberOfElementsCannotChange) {
-    os.windows.SetScreenSize({Wpx, 690});
+    os.desktop.SetScreenSize({Wpx, 690});
     FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.ElementCount = 2; });
     EXPECT_FALSE(w.Label[CountDown].Enabled());
     EXPECT_FALSE(w.Label[CountUp].Enabled());

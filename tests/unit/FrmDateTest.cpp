@@ -30,7 +30,8 @@ protected:
         BarBackColor = Rgb(17, 17, 17);
         ScreenWidth = ScreenWidthTw;
         ScreenHeight = ScreenHeightTw;
-        fp.windows.SetScreenSize(Screen);
+        fp.desktop.SetScreenSize(Screen);
+        state.BarMonitor = fp.desktop.monitors.front();
         At(15, 45);
     }
 
@@ -214,13 +215,8 @@ TEST_F(FrmDateTest, StandsAtTheBottomCornerOppositeTheBar) {
         panel.BDate();
         panel.BDate();
         EXPECT_EQ(gap(ScreenWidthTw), 740);
-        // The refresh measures the screen as it is now.
-        fp.windows.SetScreenSize({1600, 900});
-        panel.BDate();
-        EXPECT_EQ(gap(DefaultScale.Tw(1600)), 740);
         EXPECT_EQ(Window().Bounds().top, DefaultScale.Px(ScreenHeightTw - 2070 - 740));
         app.UnloadDate();
-        fp.windows.SetScreenSize(Screen);
     }
 }
 

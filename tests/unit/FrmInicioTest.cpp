@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(FrmInicioTest, OpensCentredAsTheFirstWindow) {
-    os.windows.SetScreenSize({1280, 800});
+    os.desktop.SetScreenSize({1280, 800});
     const FrmInicio& screen = Start();
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->Visible());

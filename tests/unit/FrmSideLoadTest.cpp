@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTiles) {
-    fp.windows.SetScreenSize({1280, 800});
+    fp.desktop.SetScreenSize({1280, 800});
     FrmSide& bar = LoadBar();
     EXPECT_EQ(bar.Left(), 1280 * 15 - 4125);
     EXPECT_EQ(bar.Top(), -15);
@@ -111,7 +111,7 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heightPx);
-        fp.windows.SetScreenSize({1280, c.heightPx});
+        fp.desktop.SetScreenSize({1280, c.heightPx});
         WriteSettings([&](BarSettingsRecord& s) { s.ElementCount = c.fileCount; });
         Application other(fp.platform());
         FreshProcess(other.State());
@@ -147,7 +147,7 @@ TEST_F(FrmSideLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks)
     };
     for (const Case c : {Case{4, 7500}, Case{5, 9000}, Case{6, 10500}}) {
         SCOPED_TRACE(c.fileCount);
-        fp.windows.SetScreenSize({1920, 1080});
+        fp.desktop.SetScreenSize({1920, 1080});
         WriteSettings([&](BarSettingsRecord& s) {
             s.ElementCount = c.fileCount;
             for (int i = 0; i < TileCount; ++i) s.TileName[i] = "Tile " + std::to_string(i);

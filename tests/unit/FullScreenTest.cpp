@@ -20,7 +20,6 @@ namespace {
 constexpr std::uint32_t OwnProcess = 4242;
 constexpr RectPx Monitor{0, 0, BarTest::Wpx, BarTest::Hpx};
 constexpr int Middle = BarTest::Hpx / 2;
-constexpr PointPx AtEdge{1279, 400};
 
 // A borderless window of another program that fills the monitor exactly, as a game's does, in the
 // foreground.
@@ -52,12 +51,11 @@ class FullScreenRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(FullScreenRuleTest, TellsAFullScreenProgramInTheForeground) {
     const RuleCase& c = GetParam();
-    fake::FakeWindowSystem windows;
-    fake::FakeDesktop desktop(windows);
+    fake::FakeDesktop desktop;
     desktop.notificationState = c.state;
     desktop.foreground = Game();
     c.foreground(desktop.foreground);
-    EXPECT_EQ(FullScreenProgramAt(desktop, OwnProcess, AtEdge), c.fullScreen);
+    EXPECT_EQ(FullScreenProgramOn(desktop, OwnProcess, Monitor), c.fullScreen);
 }
 
 using NS = NotificationState;
@@ -94,25 +92,23 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"BusyWithAWindowFillingTheMonitor", NS::Busy, AsIs, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FullScreenRule, LooksAtTheMonitorUnderThePointAndAsksNoMoreThanItNeeds) {
-    fake::FakeWindowSystem windows;
-    fake::FakeDesktop desktop(windows);
+TEST(FullScreenRule, AsksNoMoreThanItNeeds) {
+    fake::FakeDesktop desktop;
     desktop.foreground = Game();
-    EXPECT_TRUE(FullScreenProgramAt(desktop, OwnProcess, {1279, 0}));
-    EXPECT_EQ(desktop.monitorPoints, (std::vector<PointPx>{{1279, 0}}));
-    EXPECT_EQ(desktop.queries, 3);
+    EXPECT_TRUE(FullScreenProgramOn(desktop, OwnProcess, Monitor));
+    EXPECT_EQ(desktop.queries, 2);
 
     // The shell's word is enough.
     desktop.notificationState = NotificationState::D3dFullScreen;
     desktop.queries = 0;
-    EXPECT_TRUE(FullScreenProgramAt(desktop, OwnProcess, {1279, 0}));
+    EXPECT_TRUE(FullScreenProgramOn(desktop, OwnProcess, Monitor));
     EXPECT_EQ(desktop.queries, 1);
 
     // Without a window in the foreground there is no monitor to look at.
     desktop.notificationState = NotificationState::Other;
     desktop.foreground.reset();
     desktop.queries = 0;
-    EXPECT_FALSE(FullScreenProgramAt(desktop, OwnProcess, {1279, 0}));
+    EXPECT_FALSE(FullScreenProgramOn(desktop, OwnProcess, Monitor));
     EXPECT_EQ(desktop.queries, 2);
 }
 
@@ -139,9 +135,7 @@ TEST_P(FullScreenGestureTest, LeavesTheBarClosedOverAFullScreenProgramAndOpensOn
         EXPECT_TRUE(IsClosed()) << "round " << round;
         MoveAway();
     }
-    const EdgeStep& last = gesture.steps.back();
-    ASSERT_FALSE(os.desktop.monitorPoints.empty());
-    EXPECT_EQ(os.desktop.monitorPoints.back(), FromEdge(last.inward, last.y));
+    EXPECT_GT(os.desktop.queries, 0);
 
     os.desktop.foreground.reset();
     Perform(gesture.steps);
@@ -176,10 +170,10 @@ TEST_F(FullScreenTest, AClickHeldOnTheEdgeAsksOnceAndTheNextClickAsksAgain) {
     os.desktop.foreground = Game();
     Hold(FromEdge(0, Middle), false, 100);
     Hold(FromEdge(0, Middle), true, 1000);
-    EXPECT_EQ(os.desktop.monitorPoints.size(), 1u);
+    EXPECT_EQ(os.desktop.queries, 2);  // the shell's state and the foreground window, once
     Hold(FromEdge(0, Middle), false, 100);
     Hold(FromEdge(0, Middle), true, 100);
-    EXPECT_EQ(os.desktop.monitorPoints.size(), 2u);
+    EXPECT_EQ(os.desktop.queries, 4);
     EXPECT_TRUE(IsClosed());
 }
 

@@ -88,17 +88,16 @@ std::optional<ForegroundWindow> Win32Desktop::Foreground() {
     return window;
 }
 
-RectPx Win32Desktop::MonitorAt(PointPx p) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    const HMONITOR monitor = ::MonitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONEAREST);
-    if (monitor != nullptr && ::GetMonitorInfoW(monitor, &info)) return ToRectPx(info.rcMonitor);
-    return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-}
-
 std::vector<Monitor> Win32Desktop::Monitors() {
     std::vector<Monitor> monitors;
     ::EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    if (monitors.empty()) {
+        // The enumeration failed: the primary screen as the system metrics give it.
+        const RectPx screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+        RECT work{};
+        const bool haveWork = ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) != FALSE;
+        monitors.push_back({screen, haveWork ? ToRectPx(work) : screen, DpiOf(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY)), true});
+    }
     return monitors;
 }
 

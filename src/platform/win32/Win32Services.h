@@ -123,7 +123,6 @@ class Win32Desktop final : public Desktop {
 public:
     NotificationState UserNotificationState() override;
     std::optional<ForegroundWindow> Foreground() override;
-    RectPx MonitorAt(PointPx p) override;
     std::vector<Monitor> Monitors() override;
 };
 

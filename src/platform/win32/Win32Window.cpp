@@ -217,6 +217,11 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         // outside must not destroy one under it.
         case WM_CLOSE: return true;
         case TrayCallbackMessage: events_.OnTrayMessage(LOWORD(lParam)); return true;
+        // Top-level windows hear of a new resolution, a monitor added or removed, and a taskbar moved.
+        case WM_DISPLAYCHANGE: events_.OnDisplayChanged(); return false;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETWORKAREA) events_.OnDisplayChanged();
+            return false;
         case WM_COMMAND:
             if (Win32Child* child = Win32Child::From(reinterpret_cast<HWND>(lParam))) {
                 child->Notify(HIWORD(wParam));
@@ -281,8 +286,6 @@ Win32WindowSystem::Win32WindowSystem(WindowServices services) : services_(servic
 std::unique_ptr<NativeWindow> Win32WindowSystem::Create(const WindowSpec& request, WindowEvents& events) {
     return std::make_unique<Win32Window>(services_, request, events);
 }
-
-SizePx Win32WindowSystem::ScreenSize() { return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
 void Win32WindowSystem::Post(std::function<void()> task) { services_.dispatcher.Post(std::move(task)); }
 

@@ -86,7 +86,6 @@ public:
     Win32WindowSystem& operator=(const Win32WindowSystem&) = delete;
 
     std::unique_ptr<NativeWindow> Create(const WindowSpec& request, WindowEvents& events) override;
-    SizePx ScreenSize() override;
     void Post(std::function<void()> task) override;
 
 private:

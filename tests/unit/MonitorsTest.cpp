@@ -1,0 +1,319 @@
+// The bar on a desktop of several monitors: the watcher looks at the edge of the monitor under the
+// pointer and opens the bar only on an edge that no monitor lies beyond; the bar, the clock panel and
+// the settings window stand in that monitor's work area; monitors that come, go or change size are
+// followed, and a closed bar's poll asks the system nothing about them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BarTestFixture.h"
+#include "config/FrmConfig.h"
+
+namespace tav {
+namespace {
+
+constexpr RectPx Primary{0, 0, 1280, 800};
+
+Monitor Whole(RectPx bounds, bool primary = false, int dpi = DefaultDpi) { return {bounds, bounds, dpi, primary}; }
+Monitor WithWork(RectPx bounds, RectPx work) { return {bounds, work, DefaultDpi, true}; }
+
+// The primary monitor with another one beside, below or left of it.
+const std::vector<Monitor> SideBySide{Whole(Primary, true), Whole({1280, 0, 1280, 800})};
+const std::vector<Monitor> Stacked{Whole(Primary, true), Whole({0, 800, 1280, 800})};
+// The smaller one right of the primary leaves a dead zone below it, at 1280-2303 x 768-799.
+const std::vector<Monitor> Smaller{Whole(Primary, true), Whole({1280, 0, 1024, 768})};
+const std::vector<Monitor> LeftOfPrimary{Whole({-1024, 0, 1024, 768}), Whole(Primary, true)};
+const std::vector<Monitor> TaskbarBelow{WithWork(Primary, {0, 0, 1280, 760})};
+const std::vector<Monitor> TaskbarRight{WithWork(Primary, {0, 0, 1200, 800})};
+const std::vector<Monitor> TaskbarAbove{WithWork(Primary, {0, 40, 1280, 760})};
+
+enum Gesture : int { Rest, Click };
+
+struct MonitorCase {
+    const char* name;
+    std::vector<Monitor> monitors;
+    int side;
+    Gesture gesture;
+    PointPx at;
+    bool opens;
+    RectPx work;  // of the monitor the bar opens on
+};
+
+class MonitorTest : public BarTest {
+protected:
+    void UseMonitors(const std::vector<Monitor>& monitors) { os.desktop.monitors = monitors; }
+
+    void Perform(Gesture gesture, PointPx at) {
+        if (gesture == Rest) {
+            Hold(at, false, 400);
+        } else {
+            Hold(at, false, 100);
+            Hold(at, true, 100);
+            Hold(at, false, 400);
+        }
+    }
+
+    // The icon opens the bar on the monitor under `pointer`; the pointer then rests at `rest`, on the bar.
+    void OpenByIcon(PointPx pointer, PointPx rest) {
+        os.input.SetCursor(pointer);
+        BarWindow().TrayMessage(TrayLeftUp);
+        Hold(rest, false, 400);
+    }
+    // A right click on the open bar's background opens the settings window, which then slides in.
+    void OpenSettings(PointPx rest) {
+        BarWindow().Click(RightButton, {50, 5});
+        Hold(rest, false, 1000);
+    }
+    void ClickAt(PointPx p) {
+        os.input.SetCursor(p);
+        os.input.ClickLeft();
+        os.timers.Advance(20);
+    }
+
+    // The open bar's window: on the bar's edge of the work area, one pixel above it and 40 below it.
+    static RectPx OpenBarIn(RectPx work, int side) {
+        const int left = side == LeftBar ? work.left : work.left + work.width - 106;
+        return {left, work.top - 1, 106, work.height + 40};
+    }
+    // The clock panel keeps 49 pixels (740 twips) from the bottom and from the side away from the bar.
+    void ExpectPanelIn(RectPx work, int side) {
+        ASSERT_NE(PanelWindow(), nullptr);
+        const RectPx panel = PanelWindow()->Bounds();
+        EXPECT_EQ(panel.top + panel.height, work.top + work.height - 49);
+        if (side == RightBar) {
+            EXPECT_EQ(panel.left, work.left + 49);
+        } else {
+            EXPECT_EQ(panel.left + panel.width, work.left + work.width - 49);
+        }
+    }
+};
+
+class MonitorGestureTest : public MonitorTest, public ::testing::WithParamInterface<MonitorCase> {};
+
+TEST_P(MonitorGestureTest, OpensOnlyOnAnOuterEdgeAndStandsInThatMonitorsWorkArea) {
+    const MonitorCase& c = GetParam();
+    UseMonitors(c.monitors);
+    LoadBar(c.side, c.gesture == Rest ? MoveCursor : ClickMode);
+    ASSERT_TRUE(IsClosed());
+    Perform(c.gesture, c.at);
+    ASSERT_EQ(IsOpen(), c.opens);
+    if (!c.opens) return;
+    EXPECT_EQ(BarWindow().Bounds(), OpenBarIn(c.work, c.side));
+    ExpectPanelIn(c.work, c.side);
+    EXPECT_EQ(state.ScreenWidth, DefaultScale.Tw(c.work.width));
+    EXPECT_EQ(state.ScreenHeight, DefaultScale.Tw(c.work.height));
+}
+
+const RectPx Right{1280, 0, 1280, 800};
+const RectPx Below{0, 800, 1280, 800};
+const RectPx Small{1280, 0, 1024, 768};
+const RectPx LeftOf{-1024, 0, 1024, 768};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, MonitorGestureTest,
+    ::testing::Values(
+        // Side by side: the edge they share is no edge; the outer ones are.
+        MonitorCase{"SharedEdgeClick", SideBySide, RightBar, Click, {1279, 400}, false, {}},
+        MonitorCase{"SharedEdgeTopCorner", SideBySide, RightBar, Rest, {1279, 0}, false, {}},
+        MonitorCase{"SharedEdgeFromTheRightMonitor", SideBySide, LeftBar, Click, {1280, 400}, false, {}},
+        MonitorCase{"OuterEdgeOfTheRightMonitor", SideBySide, RightBar, Click, {2559, 400}, true, Right},
+        MonitorCase{"OuterCornerOfTheRightMonitor", SideBySide, RightBar, Rest, {2559, 799}, true, Right},
+        MonitorCase{"OuterEdgeOfThePrimary", SideBySide, LeftBar, Click, {0, 400}, true, Primary},
+        // Stacked: both right edges are outer, each with corners and a click band of its own.
+        MonitorCase{"LowerMonitorsEdge", Stacked, RightBar, Click, {1279, 1200}, true, Below},
+        MonitorCase{"LowerMonitorsTopCorner", Stacked, RightBar, Rest, {1279, 800}, true, Below},
+        MonitorCase{"UpperMonitorsBottomCorner", Stacked, LeftBar, Rest, {0, 799}, true, Primary},
+        MonitorCase{"LowerMonitorsBandStartsBelowItsTop", Stacked, RightBar, Click, {1279, 830}, false, {}},
+        // Different heights: the primary's edge is outer only where the smaller one ends.
+        MonitorCase{"SharedPartOfTheTallerEdge", Smaller, RightBar, Rest, {1279, 0}, false, {}},
+        MonitorCase{"OuterPartOfTheTallerEdge", Smaller, RightBar, Rest, {1279, 799}, true, Primary},
+        MonitorCase{"SmallerMonitorsEdge", Smaller, RightBar, Click, {2303, 400}, true, Small},
+        MonitorCase{"SmallerMonitorsBottomCorner", Smaller, RightBar, Rest, {2303, 767}, true, Small},
+        // Left of the primary, at negative x.
+        MonitorCase{"LeftMonitorsOuterEdge", LeftOfPrimary, LeftBar, Click, {-1024, 400}, true, LeftOf},
+        MonitorCase{"LeftMonitorsTopCorner", LeftOfPrimary, LeftBar, Rest, {-1024, 0}, true, LeftOf},
+        MonitorCase{"PrimarysEdgeSharedWithTheLeftOne", LeftOfPrimary, LeftBar, Click, {0, 400}, false, {}},
+        MonitorCase{"PrimarysRightEdge", LeftOfPrimary, RightBar, Click, {1279, 400}, true, Primary},
+        // A taskbar takes part of the edge: the pointer still stops at the monitor's edge, and the bar
+        // and the clock panel stand beside the taskbar.
+        MonitorCase{"TaskbarBelowCornerOverIt", TaskbarBelow, RightBar, Rest, {1279, 799}, true, {0, 0, 1280, 760}},
+        MonitorCase{"TaskbarOnTheBarsEdge", TaskbarRight, RightBar, Click, {1279, 400}, true, {0, 0, 1200, 800}},
+        MonitorCase{"TaskbarAbove", TaskbarAbove, LeftBar, Rest, {0, 0}, true, {0, 40, 1280, 760}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At 144 DPI the watcher's distances are half as long again: a click band 45 pixels from the corners,
+// a drag of 75 pixels, a bar 159 pixels wide to be beyond.
+struct ScaleCase {
+    const char* name;
+    int side;
+    int mode;
+    std::vector<EdgeStep> steps;
+    bool open;
+};
+
+class MonitorScaleTest : public MonitorTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(MonitorScaleTest, TheWatchersDistancesFollowTheMonitorsScale) {
+    const ScaleCase& c = GetParam();
+    UseMonitors({Whole(Primary, true, 144)});
+    LoadBar(c.side, c.mode);
+    for (const EdgeStep& step : c.steps) Hold(FromEdge(step.inward, step.y), step.down, step.ms);
+    EXPECT_EQ(IsOpen(), c.open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    At144Dpi, MonitorScaleTest,
+    ::testing::Values(
+        ScaleCase{"ClickAboveTheBand", RightBar, ClickMode, {{0, 45, false, 100}, {0, 45, true, 500}}, false},
+        ScaleCase{"ClickOnTheBandsFirstRow", RightBar, ClickMode, {{0, 46, false, 100}, {0, 46, true, 500}}, true},
+        ScaleCase{"ClickOnTheBandsLastRow", LeftBar, ClickMode, {{0, 753, false, 100}, {0, 753, true, 500}}, true},
+        ScaleCase{"ClickBelowTheBand", LeftBar, ClickMode, {{0, 754, false, 100}, {0, 754, true, 500}}, false},
+        ScaleCase{"DragOfSeventyFour", RightBar, MoveCursor, {{0, 400, true, 100}, {74, 400, true, 500}}, false},
+        ScaleCase{"DragOfSeventyFive", LeftBar, MoveCursor, {{0, 400, true, 100}, {75, 400, true, 500}}, true},
+        ScaleCase{"OnTheBarsLastColumn", RightBar, ClickMode,
+                  {{0, 400, false, 100}, {0, 400, true, 100}, {158, 400, false, 500}}, true},
+        ScaleCase{"BeyondTheBar", RightBar, ClickMode,
+                  {{0, 400, false, 100}, {0, 400, true, 100}, {159, 400, false, 500}}, false},
+        ScaleCase{"LeftBarsLastColumnIsBeyond", LeftBar, ClickMode,
+                  {{0, 400, false, 100}, {0, 400, true, 100}, {158, 400, false, 500}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MonitorTest, TheBarOpenedOnAMonitorClosesWhenThePointerLeavesForAnother) {
+    UseMonitors(SideBySide);
+    LoadBar(LeftBar, ClickMode);
+    Perform(Click, {1280, 400});
+    ASSERT_FALSE(IsOpen());
+    UseMonitors(LeftOfPrimary);
+    Perform(Click, {-1024, 400});
+    ASSERT_TRUE(IsOpen());
+    // Onto the primary, within the 105 columns the bar has on its own monitor.
+    Hold({50, 400}, false, 400);
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(MonitorTest, ThePointerInTheDeadZoneOpensNothingAndReadsTheMonitorsOnceWhileItRests) {
+    UseMonitors(Smaller);
+    LoadBar(RightBar, ClickMode);
+    const int reads = os.desktop.monitorReads;
+    Perform(Click, {2000, 790});
+    Hold({2000, 790}, false, 2000);
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(os.desktop.monitorReads, reads + 1);
+    // Moving on in the dead zone asks again, once for every new point.
+    Hold({2010, 790}, false, 1000);
+    EXPECT_EQ(os.desktop.monitorReads, reads + 2);
+}
+
+TEST_F(MonitorTest, AClosedBarsPollReadsNoMonitorsWithThePointerAwayOrOnAnEdge) {
+    UseMonitors(SideBySide);
+    LoadBar(RightBar, MoveCursor, false);
+    const int reads = os.desktop.monitorReads;
+    for (const PointPx p : {PointPx{640, 400}, PointPx{1900, 400}, PointPx{1279, 400}, PointPx{2559, 400}}) {
+        Hold(p, false, 1000);
+    }
+    EXPECT_EQ(os.desktop.monitorReads, reads);
+    EXPECT_EQ(os.desktop.queries, 0);
+}
+
+// The bar can no longer be where its monitor was: an open bar closes, and the next gesture opens it on
+// a monitor that is there.
+TEST_F(MonitorTest, AMonitorRemovedWhileTheBarIsOpenOnItClosesTheBar) {
+    UseMonitors(SideBySide);
+    LoadBar(RightBar, ClickMode);
+    OpenByIcon({1900, 400}, {2500, 400});
+    ASSERT_TRUE(IsOpen());
+    ASSERT_EQ(BarWindow().Bounds().left, 2560 - 106);
+
+    UseMonitors({Whole(Primary, true)});
+    os.input.SetCursor(1000, 400);  // the system moves the pointer onto a monitor that is left
+    BarWindow().DisplayChange();
+    os.timers.Advance(400);
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(PanelWindow(), nullptr);
+    Perform(Click, {1279, 400});
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(BarWindow().Bounds(), OpenBarIn(Primary, RightBar));
+}
+
+TEST_F(MonitorTest, AMonitorRemovedUnderAClosedBarLeavesItOnTheOneLeft) {
+    UseMonitors(SideBySide);
+    LoadBar(RightBar, ClickMode);
+    Perform(Click, {2559, 400});
+    Hold({1900, 400}, false, 400);
+    ASSERT_TRUE(IsClosed());
+    ASSERT_EQ(BarWindow().Bounds().left, 2560 - 106);
+
+    UseMonitors({Whole(Primary, true)});
+    os.input.SetCursor(640, 400);
+    BarWindow().DisplayChange();
+    // A sliver of no pixel at the right edge of the primary's work area.
+    EXPECT_EQ(BarWindow().Bounds().left, 1280);
+    EXPECT_EQ(state.BarMonitor, Whole(Primary, true));
+}
+
+struct ChangeCase {
+    const char* name;
+    Monitor after;
+    bool told;     // WM_DISPLAYCHANGE arrives; without it the pointer on no known monitor reads them again
+    PointPx corner;  // the top-right corner after the change
+};
+
+class ResolutionChangeTest : public MonitorTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ResolutionChangeTest, TheBarFollowsANewResolutionWithoutARestart) {
+    const ChangeCase& c = GetParam();
+    LoadBar(RightBar, MoveCursor);
+    UseMonitors({c.after});
+    if (c.told) BarWindow().DisplayChange();
+    Hold(c.corner, false, 400);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(BarWindow().Bounds(), OpenBarIn(c.after.workArea, RightBar));
+    ExpectPanelIn(c.after.workArea, RightBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ResolutionChangeTest,
+    ::testing::Values(ChangeCase{"Larger", Whole({0, 0, 1600, 900}, true), true, {1599, 0}},
+                      ChangeCase{"LargerUntold", Whole({0, 0, 1600, 900}, true), false, {1599, 0}},
+                      ChangeCase{"Smaller", Whole({0, 0, 1024, 768}, true), true, {1023, 0}},
+                      ChangeCase{"TaskbarMoved", WithWork(Primary, {0, 0, 1280, 760}), true, {1279, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window has saved every change; it closes rather than stay where its monitor was.
+TEST_F(MonitorTest, TheSettingsWindowStandsOnTheBarsMonitorAndClosesWhenItGoes) {
+    UseMonitors(SideBySide);
+    LoadBar(RightBar, ClickMode);
+    OpenByIcon({1900, 400}, {2500, 400});
+    ASSERT_TRUE(IsOpen());
+    OpenSettings({2500, 400});
+    ASSERT_NE(app.Config(), nullptr);
+    fake::FakeWindow& config = *os.windows.FindByTitle(FrmConfig::Title);
+    EXPECT_EQ(config.Bounds().left + config.Bounds().width, 2560);
+    EXPECT_EQ(config.Bounds().width, 345);
+    // A click inside its column on its monitor keeps it; one on the primary closes it.
+    ClickAt({2300, 400});
+    ASSERT_NE(app.Config(), nullptr);
+
+    UseMonitors({Whole(Primary, true)});
+    os.input.SetCursor(640, 400);
+    BarWindow().DisplayChange();
+    os.timers.Advance(20);
+    EXPECT_EQ(app.Config(), nullptr);
+}
+
+TEST_F(MonitorTest, AClickOnAnotherMonitorClosesTheSettingsWindow) {
+    UseMonitors(LeftOfPrimary);
+    LoadBar(LeftBar, ClickMode);
+    OpenByIcon({640, 400}, {100, 400});
+    ASSERT_TRUE(IsOpen());
+    OpenSettings({100, 400});
+    ASSERT_NE(app.Config(), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle(FrmConfig::Title)->Bounds().left, 0);
+    // Left of the window's column, on the monitor beyond its edge.
+    ClickAt({-500, 400});
+    EXPECT_EQ(app.Config(), nullptr);
+}
+
+}  // namespace
+}  // namespace tav
