@@ -26,7 +26,7 @@ public:
     NativeWindow& Native() const { return *native_; }
     // The monitor the window is laid out on: the twips of its position count from the top-left corner
     // of the monitor's work area, and the monitor's DPI turns them into pixels. Until the window is
-    // placed on one, the primary screen as it is now, at 96 DPI.
+    // placed on one, the primary screen as it is now, at the primary monitor's DPI when the window was made.
     Monitor Screen() const;
     void StandOn(const Monitor& monitor);
     const Scale& Scaling() const { return scale_; }
@@ -81,11 +81,14 @@ private:
     void OnMouseUp(int button, int shift, PointPx client) override;
     void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
     void OnCaptureLost() override;
+    void OnDpiChanged(int dpi, RectPx suggested) override;
 
     PointTw ToTwips(PointPx client) const { return {scale_.Tw(client.x), scale_.Tw(client.y)}; }
     Control* Target(PointPx client) const;
     MouseArgs ArgsFor(const Control& control, int button, int shift, PointPx client) const;
     void PlaceNative();
+    // Lays the window out at another DPI: its native window and every control follow.
+    void SetScale(Scale scale);
     void UpdateToolTips();
 
     Platform& platform_;
