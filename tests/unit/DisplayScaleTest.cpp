@@ -6,6 +6,7 @@
 
 #include "ConfigTestFixture.h"
 #include "platform/PictureScales.h"
+#include "ui/Line.h"
 
 namespace tav {
 namespace {
@@ -135,6 +136,29 @@ TEST_F(DpiChangeTest, SystemControlsGetFontsAtTheNewDpiAndTheirPlaceInItsPixels)
     for (const fake::FakeChild* child : ConfigWindow().Children()) EXPECT_EQ(child->FontDpi(), 144);
     // The box is placed again in the new pixels: half as large again, within the pixel its edges round to.
     EXPECT_NEAR(box.Bounds().width, before.width * 1.5, 1.0);
+}
+
+// A line's width is given in pixels at 100 %: wider in proportion at a higher scale, never under a pixel.
+TEST(LineWidthTest, FollowsTheScale) {
+    const struct {
+        int dpi, width, drawn;
+    } cases[] = {{96, 3, 3}, {120, 1, 1}, {144, 1, 2}, {144, 3, 5}, {192, 3, 6}, {72, 1, 1}};
+    for (const auto& c : cases) {
+        fake::FakePlatform os;
+        os.desktop.monitors = {{Whole, Whole, c.dpi, true}};
+        Form form(os.platform(), "lines", false);
+        form.Move(0, 0, 1500, 1500);
+        Line line(form);
+        line.SetPoints(0, 750, 1500, 750);
+        line.SetBorderWidth(c.width);
+        const fake::RecordingCanvas canvas = os.windows.FindByTitle("lines")->Paint();
+        ASSERT_EQ(canvas.Count(fake::DrawCall::Kind::Line), 1);
+        for (const fake::DrawCall& call : canvas.Calls()) {
+            if (call.kind == fake::DrawCall::Kind::Line) {
+                EXPECT_EQ(call.lineWidth, c.drawn) << c.dpi << " dpi, " << c.width;
+            }
+        }
+    }
 }
 
 // Which of the pictures drawn at 100, 125, 150, 175 and 200 % a window at each DPI draws.
