@@ -3,7 +3,7 @@
 namespace tav {
 
 // The strips follow one another in the resources, one for each picture scale.
-static_assert(IDB_CHARMS_200 - IDB_CHARMS == PictureScales.size() - 1);
+static_assert(static_cast<std::size_t>(IDB_CHARMS_200 - IDB_CHARMS) == PictureScales.size() - 1);
 
 HBITMAP Pictures::CharmStrip(std::size_t scale) {
     if (scale >= PictureScales.size()) return nullptr;
