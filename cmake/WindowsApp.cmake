@@ -18,25 +18,30 @@ set(TAVOLIN_RESOURCE_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 set(TAVOLIN_RESOURCE_OUTPUT ${CMAKE_BINARY_DIR}/resources)
 set(TAVOLIN_MAKE_OUTPUT_DIR ${CMAKE_COMMAND} -E make_directory ${TAVOLIN_RESOURCE_OUTPUT})
 
-set(TAVOLIN_CHARMS ${TAVOLIN_RESOURCE_OUTPUT}/charms.bmp)
+# The charm strip at each display scale the program draws its pictures for.
+set(TAVOLIN_CHARMS)
+foreach(percent 100 125 150 175 200)
+  list(APPEND TAVOLIN_CHARMS ${TAVOLIN_RESOURCE_OUTPUT}/charms-${percent}.bmp)
+endforeach()
 set(TAVOLIN_ICON ${TAVOLIN_RESOURCE_OUTPUT}/tavolin.ico)
 set(TAVOLIN_FONT "${TAVOLIN_RESOURCE_OUTPUT}/Pictaro IT.ttf")
 set(TAVOLIN_FONT_BESIDE_EXE "${CMAKE_BINARY_DIR}/Pictaro IT.ttf")
 set(TAVOLIN_IMAGE_SCRIPTS ${TAVOLIN_RESOURCE_SOURCE}/raster.py ${TAVOLIN_RESOURCE_SOURCE}/image_files.py)
 
-# Each picture comes with an enlarged PNG preview beside it, for looking at the drawing.
-function(tavolin_draw_picture script output preview comment)
+# Each picture comes with a PNG preview beside it, for looking at the drawing. `target` is what the
+# script is told to write (a file, or the folder of several), `outputs` the files it makes there.
+function(tavolin_draw_picture script target outputs preview comment)
   add_custom_command(
-    OUTPUT ${output} ${preview}
+    OUTPUT ${outputs} ${preview}
     COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
-    COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/${script} ${output} --preview ${preview}
+    COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/${script} ${target} --preview ${preview}
     DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/${script} ${TAVOLIN_IMAGE_SCRIPTS}
     COMMENT "${comment}"
     VERBATIM)
 endfunction()
-tavolin_draw_picture(make_charms.py ${TAVOLIN_CHARMS} ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png
-                     "Drawing the charm strip")
-tavolin_draw_picture(make_icon.py ${TAVOLIN_ICON} ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
+tavolin_draw_picture(make_charms.py ${TAVOLIN_RESOURCE_OUTPUT} "${TAVOLIN_CHARMS}"
+                     ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png "Drawing the charm strips")
+tavolin_draw_picture(make_icon.py ${TAVOLIN_ICON} ${TAVOLIN_ICON} ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
                      "Drawing the program icon")
 add_custom_command(
   OUTPUT ${TAVOLIN_FONT}

@@ -1,5 +1,6 @@
-"""Writers for the picture formats the build produces: 24-bit BMP (the charm
-strip), 32-bit RGBA PNG (previews and the large icon image) and ICO.
+"""Writers for the picture formats the build produces: 8-bit grey BMP with
+run-length compression (the charm strips), 32-bit RGBA PNG (previews and the
+large icon image) and ICO.
 
 Images are rows of pixel tuples, top row first: (r, g, b) for BMP, (r, g, b, a)
 with straight (not premultiplied) alpha for PNG and ICO. Every writer is a pure
@@ -10,25 +11,37 @@ import struct
 import zlib
 
 
-def _bmp_rows_bgr(rows, pad):
-    """Bottom-up BGR rows, each padded to a multiple of four bytes."""
+def _rle8(levels):
+    """BI_RLE8 data of bottom-up rows of palette indices: runs of one index,
+    each row closed by an end-of-line mark, the last by end-of-bitmap."""
     out = bytearray()
-    for row in reversed(rows):
-        for r, g, b in row:
-            out += bytes((b, g, r))
-        out += b"\0" * pad
+    for row in levels:
+        x = 0
+        while x < len(row):
+            run = 1
+            while x + run < len(row) and run < 255 and row[x + run] == row[x]:
+                run += 1
+            out += bytes((run, row[x]))
+            x += run
+        out += b"\0\0"
+    out[-1] = 1  # the last end-of-line becomes end-of-bitmap
     return bytes(out)
 
 
-def bmp_24(rows):
-    """A Windows BMP file (BITMAPINFOHEADER, 24 bits, uncompressed, 96 DPI)."""
+def bmp_grey_rle8(rows):
+    """A Windows BMP file (BITMAPINFOHEADER, 8 bits, BI_RLE8, 96 DPI) of grey
+    (r == g == b) pixels, the palette holding the 256 greys in order. The
+    strips are mostly background, which the runs hold in a few bytes a row."""
     height, width = len(rows), len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    pixels = _bmp_rows_bgr(rows, stride - width * 3)
-    header_size = 14 + 40
+    if any(not r == g == b for row in rows for r, g, b in row):
+        raise ValueError("only grey pixels fit the grey palette")
+    palette = b"".join(bytes((v, v, v, 0)) for v in range(256))
+    pixels = _rle8([[r for r, _, _ in row] for row in reversed(rows)])
+    header_size = 14 + 40 + len(palette)
     file_header = struct.pack("<2sIHHI", b"BM", header_size + len(pixels), 0, 0, header_size)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
-    return file_header + info + pixels
+    rle8 = 1  # BI_RLE8
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, rle8, len(pixels), 3780, 3780, 256, 0)
+    return file_header + info + palette + pixels
 
 
 def png_rgba(rows):

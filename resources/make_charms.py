@@ -1,22 +1,26 @@
 """Draws the charm strip: the Search, Share, Devices and Settings icons, white
-on the bar's background, one per 100-pixel cell of a 106 x 500 bitmap. The
-Start cell stays empty because the bar draws the Windows logo there as text.
+on the bar's background, one per 100-pixel cell of a 106 x 500 bitmap at 100 %
+display scale, and the same drawing at 125, 150, 175 and 200 % (133 x 625 up to
+212 x 1000), so that the bar shows it 1:1 at each scale. The Start cell stays
+empty because the bar draws the Windows logo there as text.
 
-usage: make_charms.py OUT.bmp [--preview OUT.png]
+usage: make_charms.py OUT_DIR [--preview OUT.png]   (writes charms-100.bmp ... charms-200.bmp)
 """
 
 import argparse
 import math
+import os
 
-from image_files import bmp_24, enlarged, png_rgba
+from image_files import bmp_grey_rle8, enlarged, png_rgba
 from raster import Disc, Picture, Ring, RoundRect, Stroke
 
-WIDTH, HEIGHT = 106, 500
+WIDTH, HEIGHT = 106, 500  # at 100 %
+SCALES = (100, 125, 150, 175, 200)  # percent
 BACKGROUND = (17, 17, 17)
 INK = (255, 255, 255)
 LINE = 2.4  # the common stroke width, thin like the system's own charm icons
 
-# First and last pixel row of each icon; the bar lays its labels out around them.
+# First and last pixel row of each icon at 100 %; the bar lays its labels out around them.
 ROWS = {"search": (17, 58), "share": (116, 158), "devices": (321, 352), "settings": (418, 456)}
 
 
@@ -75,29 +79,50 @@ def gear(teeth=8):
 ICONS = {"search": magnifier, "share": share, "devices": devices, "settings": gear}
 
 
-def charm_strip():
-    """Rows of RGB pixels, top row first."""
-    rows = [[BACKGROUND] * WIDTH for _ in range(HEIGHT)]
+def at_scale(px, percent):
+    """A length of px pixels at 100 % at the scale, rounded half up as the bar rounds twips."""
+    return (px * percent + 50) // 100
+
+
+def charm_strip(percent=100):
+    """Rows of RGB pixels, top row first, drawn for the display scale."""
+    k = percent / 100
+    width, height = at_scale(WIDTH, percent), at_scale(HEIGHT, percent)
+    rows = [[BACKGROUND] * width for _ in range(height)]
     for name, (first, last) in ROWS.items():
-        picture = ICONS[name]().centred_in(0, first, WIDTH, last + 1)
-        for y, row in enumerate(picture.render(WIDTH, HEIGHT)):
+        picture = ICONS[name]().scaled(k).centred_in(0, first * k, width, (last + 1) * k)
+        for y, row in enumerate(picture.render(width, height)):
             for x, ink in enumerate(row):
                 if ink > 0.0:
                     rows[y][x] = tuple(round(b + (i - b) * ink) for b, i in zip(BACKGROUND, INK))
     return rows
 
 
+def strip_name(percent):
+    return "charms-%d.bmp" % percent
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("bmp")
-    parser.add_argument("--preview", help="a PNG, four times enlarged, to look at")
+    parser.add_argument("folder")
+    parser.add_argument("--preview", help="a PNG of every scale side by side, the 100 % one also enlarged")
     args = parser.parse_args()
-    rows = charm_strip()
-    with open(args.bmp, "wb") as f:
-        f.write(bmp_24(rows))
+    strips = [charm_strip(percent) for percent in SCALES]
+    for percent, rows in zip(SCALES, strips):
+        with open(os.path.join(args.folder, strip_name(percent)), "wb") as f:
+            f.write(bmp_grey_rle8(rows))
     if args.preview:
         with open(args.preview, "wb") as f:
-            f.write(png_rgba(enlarged([[p + (255,) for p in row] for row in rows], 4)))
+            f.write(png_rgba(_side_by_side([enlarged(strips[0], 2)] + strips)))
+
+
+def _side_by_side(strips, gap=16, grey=(128, 128, 128)):
+    height = max(len(rows) for rows in strips)
+    sheet = [[] for _ in range(height)]
+    for rows in strips:
+        for y in range(height):
+            sheet[y] += [grey] * gap + (rows[y] if y < len(rows) else [grey] * len(rows[0]))
+    return [[p + (255,) for p in row] for row in sheet]
 
 
 if __name__ == "__main__":

@@ -9,7 +9,9 @@ import argparse
 from image_files import enlarged, ico, png_rgba
 from raster import Picture, RoundRect
 
-SIZES = (16, 32, 48, 256)
+# The small icon (16 px at 100 %) and the large one (32 px) at 100, 125, 150, 175 and 200 %, the
+# 48-pixel one Explorer shows, and the 256-pixel one its large views scale down.
+SIZES = (16, 20, 24, 28, 32, 40, 48, 56, 64, 256)
 TOP, BOTTOM = (46, 46, 46), (20, 20, 20)  # the square's vertical gradient
 RIM = (84, 84, 84)
 BAR = (236, 236, 236)

@@ -30,6 +30,10 @@ class Shape:
     def moved(self, dx, dy):
         raise NotImplementedError
 
+    def scaled(self, k):
+        """The shape k times as large about the origin, strokes included."""
+        raise NotImplementedError
+
 
 class Stroke(Shape):
     """A polyline (open or closed) drawn with round caps and joins."""
@@ -55,6 +59,9 @@ class Stroke(Shape):
 
     def moved(self, dx, dy):
         return Stroke([(x + dx, y + dy) for x, y in self.points], self.width, self.closed)
+
+    def scaled(self, k):
+        return Stroke([(x * k, y * k) for x, y in self.points], self.width * k, self.closed)
 
 
 class Ring(Shape):
@@ -84,6 +91,9 @@ class Ring(Shape):
     def moved(self, dx, dy):
         return Ring(self.cx + dx, self.cy + dy, self.radius, self.width, self.a0, self.a1)
 
+    def scaled(self, k):
+        return Ring(self.cx * k, self.cy * k, self.radius * k, self.width * k, self.a0, self.a1)
+
 
 class Disc(Shape):
     def __init__(self, cx, cy, radius):
@@ -98,6 +108,9 @@ class Disc(Shape):
 
     def moved(self, dx, dy):
         return Disc(self.cx + dx, self.cy + dy, self.radius)
+
+    def scaled(self, k):
+        return Disc(self.cx * k, self.cy * k, self.radius * k)
 
 
 class RoundRect(Shape):
@@ -124,6 +137,10 @@ class RoundRect(Shape):
     def moved(self, dx, dy):
         return RoundRect(self.x0 + dx, self.y0 + dy, self.x1 + dx, self.y1 + dy, self.radius, self.width)
 
+    def scaled(self, k):
+        return RoundRect(self.x0 * k, self.y0 * k, self.x1 * k, self.y1 * k, self.radius * k,
+                         None if self.width is None else self.width * k)
+
 
 class Picture:
     """Shapes laid down in order: `add` paints ink, `cut` clears what lies
@@ -149,6 +166,11 @@ class Picture:
         moved = Picture()
         moved.layers = [(mode, shape.moved(dx, dy)) for mode, shape in self.layers]
         return moved
+
+    def scaled(self, k):
+        scaled = Picture()
+        scaled.layers = [(mode, shape.scaled(k)) for mode, shape in self.layers]
+        return scaled
 
     def centred_in(self, x0, y0, x1, y1):
         """This picture moved so that its ink box is centred in the given box

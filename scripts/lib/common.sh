@@ -98,13 +98,13 @@ tav_wine_in_desktop() {
   "$WINE" explorer.exe "/desktop=Tavolin,$size" "$@"
 }
 
-# Starts Xvfb (1280x800x24) on a display it chooses itself; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY.
+# Starts Xvfb (1280x800x24, or TAV_XVFB_SCREEN) on a display it chooses itself; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY.
 # With -displayfd the server binds the first free display itself and writes the number once it accepts
 # connections, so two callers starting side by side never end up talking to one server.
 tav_start_xvfb() {
   local dir n=""
   if ! dir="$(mktemp -d)" || ! mkfifo "$dir/display"; then tav_log "Could not start Xvfb"; return 1; fi
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${TAV_XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
   TAV_XVFB_PID=$!
   # The server closes the pipe after the number, or by ending; either way the read returns.
   read -r -t 30 n <"$dir/display" || true

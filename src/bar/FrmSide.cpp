@@ -207,7 +207,7 @@ void FrmSide::RecordScreen() {
 // The closed bar moves to the monitor it is to open on and lays itself out for that monitor's size and
 // scale. The count of tiles saved stays as it is, so that the bar shows them all again on a taller one.
 void FrmSide::MoveToMonitor(const Monitor& monitor) {
-    if (monitor == Screen()) return;
+    if (monitor == State().BarMonitor) return;
     StandOn(monitor);
     State().SmallScreen = IsSmall(ScreenHeightTw()) ? 1 : 0;
     LayOutForScreen();
@@ -232,8 +232,9 @@ void FrmSide::FollowMonitors() {
     MonitorList& monitors = app_.Monitors();
     if (monitors.Changes() == monitorsSeen_) return;
     monitorsSeen_ = monitors.Changes();
-    const std::optional<Monitor> successor = monitors.Successor(Screen());
-    if (successor == Screen()) return;
+    const Monitor& laidOutFor = State().BarMonitor;
+    const std::optional<Monitor> successor = monitors.Successor(laidOutFor);
+    if (successor == laidOutFor) return;
     if (app_.Config() != nullptr) app_.UnloadConfig();
     if (IsClosed()) {
         MoveToMonitor(successor ? *successor : HomeMonitor());
@@ -249,6 +250,10 @@ void FrmSide::DisplayChanged() {
     app_.Monitors().Refresh();
     FollowMonitors();
 }
+
+// A new display scale changes the monitor's size in twips: the layout made for it ends as it does for
+// any other change of the monitor.
+void FrmSide::DpiChanged() { DisplayChanged(); }
 
 void FrmSide::PaintBackground() {
     State().BarBackColor = Rgb(17, 17, 17);

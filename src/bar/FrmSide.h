@@ -67,6 +67,7 @@ private:
     void OnTrayRecreated() override;
     void OnOpenRequest() override;
     void DisplayChanged() override;
+    void DpiChanged() override;
 
     void BuildTiles();
     void BuildCharms();

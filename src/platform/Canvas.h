@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct FontSpec {
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// The height of a font's characters in pixels of a window at `dpi` (a point is 1/72 inch).
+inline int FontHeightPx(double points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
+
 // The raster operations the windows draw rectangles with (the values of R2_*).
 enum class Rop2 : int {
     CopyPen = 13,     // the pen's colour replaces the screen
@@ -29,7 +33,7 @@ enum class TextAlign { Left, Center, Right };
 // The pictures compiled into the program.
 enum class ImageId { CharmStrip, AppIcon };
 
-// What a window paints on. Coordinates are client pixels.
+// What a window paints on. Coordinates are client pixels; fonts are made at the window's DPI.
 class Canvas {
 public:
     virtual ~Canvas() = default;

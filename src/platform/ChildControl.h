@@ -56,7 +56,8 @@ public:
     virtual void SetBounds(RectPx client) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
-    virtual void SetFont(const FontSpec& font) = 0;
+    // The font's points become pixels at `dpi`, that of the window the control is in.
+    virtual void SetFont(const FontSpec& font, int dpi) = 0;
     // Text and background colours, painted through WM_CTLCOLOR* by the owner window.
     virtual void SetColors(Color fore, Color back) = 0;
 

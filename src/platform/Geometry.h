@@ -46,6 +46,12 @@ struct Scale {
         const double px = twips * dpi / TwipsPerInch;
         return static_cast<int>(px < 0 ? px - 0.5 : px + 0.5);
     }
+    // A length the layout gives in pixels at the 100 % scale (a pen's width), at this scale; never
+    // thinner than one pixel.
+    constexpr int FromDefaultPx(int px) const {
+        const int scaled = (px * dpi + DefaultDpi / 2) / DefaultDpi;
+        return scaled < 1 ? 1 : scaled;
+    }
     constexpr int Tw(int px) const {
         const double tw = static_cast<double>(px) * TwipsPerInch / dpi;
         return static_cast<int>(tw < 0 ? tw - 0.5 : tw + 0.5);

@@ -34,6 +34,9 @@ public:
     virtual void OnOpenRequest() {}
     // The monitors, their resolution or their work areas changed.
     virtual void OnDisplayChanged() {}
+    // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user
+    // changed the display scale. `suggested` is where the system would put it, in screen pixels.
+    virtual void OnDpiChanged(int dpi, RectPx suggested) { (void)dpi, (void)suggested; }
 };
 
 struct WindowSpec {
@@ -56,6 +59,9 @@ class NativeWindow {
 public:
     virtual ~NativeWindow() = default;
     virtual void SetBounds(RectPx screen) = 0;
+    // The DPI the window is laid out at: its text is drawn with fonts at that DPI, and its pictures
+    // are chosen for it.
+    virtual void SetDpi(int dpi) = 0;
     // Shows or hides the window without taking the keyboard from the window that has it.
     virtual void SetVisible(bool visible) = 0;
     // Brings the window to the foreground, so that it gets the keyboard.

@@ -60,6 +60,8 @@ public:
     virtual void Placed() {}
     // A frame that lies above the control in its container came, went or moved.
     virtual void Overlaid() {}
+    // The window's DPI changed: what the control measured or placed in pixels is out of date.
+    virtual void Rescaled() {}
 
     std::function<void(const MouseArgs&)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;

@@ -71,6 +71,23 @@ void CollectToolTips(const Container& container, const Scale& scale, PointTw ori
     }
 }
 
+// The DPI of the primary monitor, where a window stands until it is placed on another.
+int PrimaryDpi(Desktop& desktop) {
+    for (const Monitor& monitor : desktop.Monitors()) {
+        if (monitor.primary && monitor.dpi > 0) return monitor.dpi;
+    }
+    return DefaultDpi;
+}
+
+// The monitor whose bounds hold the middle of `rect`, if any.
+std::optional<Monitor> MonitorHolding(Desktop& desktop, const RectPx& rect) {
+    const PointPx middle{rect.left + rect.width / 2, rect.top + rect.height / 2};
+    for (const Monitor& monitor : desktop.Monitors()) {
+        if (monitor.bounds.Contains(middle)) return monitor;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Form::Form(Platform& platform, const std::string& title, bool topMost, bool receivesOpenRequests)
@@ -81,6 +98,9 @@ Form::Form(Platform& platform, const std::string& title, bool topMost, bool rece
     request.topMost = topMost;
     request.receivesOpenRequests = receivesOpenRequests;
     native_ = platform_.windows.Create(request, *this);
+    scale_ = Scale{PrimaryDpi(platform_.desktop)};
+    standsOn_.dpi = scale_.dpi;
+    native_->SetDpi(scale_.dpi);
 }
 
 Form::~Form() = default;
@@ -99,8 +119,28 @@ void Form::Move(int left, int top, int width, int height) {
 void Form::StandOn(const Monitor& monitor) {
     if (standsOn_ == monitor) return;
     standsOn_ = monitor;
-    scale_ = Scale{monitor.dpi};
+    SetScale(Scale{monitor.dpi});
     PlaceNative();
+}
+
+void Form::SetScale(Scale scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    native_->SetDpi(scale_.dpi);
+    for (Control* child : Children()) child->Rescaled();
+    InvalidateWindow();
+}
+
+void Form::OnDpiChanged(int dpi, RectPx suggested) {
+    // The system's rectangle gives the place; the size stays what the twips make at the new DPI.
+    Monitor monitor = MonitorHolding(platform_.desktop, suggested).value_or(Screen());
+    monitor.dpi = dpi;
+    const Scale scale{dpi};
+    left_ = scale.Tw(suggested.left - monitor.workArea.left);
+    top_ = scale.Tw(suggested.top - monitor.workArea.top);
+    StandOn(monitor);
+    PlaceNative();
+    DpiChanged();
 }
 
 void Form::PlaceNative() {

@@ -25,7 +25,8 @@ public:
     NativeWindow& Native() const { return *native_; }
     // The monitor the window is laid out on: the twips of its position count from the top-left corner
     // of the monitor's work area, and the monitor's DPI turns them into pixels. Until the window stands
-    // on one, its twips count from the screen's origin at 96 DPI, in a work area of no size.
+    // on one, its twips count from the screen's origin, in a work area of no size, at the primary
+    // monitor's DPI as it was when the window was made.
     const Monitor& Screen() const { return standsOn_; }
     void StandOn(const Monitor& monitor);
     const Scale& Scaling() const { return scale_; }
@@ -71,6 +72,8 @@ protected:
     void OnOpenRequest() override {}
     // The monitors, their resolution or their work areas changed.
     virtual void DisplayChanged() {}
+    // The window stands at a new DPI now, placed and scaled for it.
+    virtual void DpiChanged() {}
 
 private:
     friend class NativeControl;
@@ -83,11 +86,14 @@ private:
     void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
     void OnCaptureLost() override;
     void OnDisplayChanged() override { DisplayChanged(); }
+    void OnDpiChanged(int dpi, RectPx suggested) override;
 
     PointTw ToTwips(PointPx client) const { return {scale_.Tw(client.x), scale_.Tw(client.y)}; }
     Control* Target(PointPx client) const;
     MouseArgs ArgsFor(const Control& control, int button, int shift, PointPx client) const;
     void PlaceNative();
+    // Lays the window out at another DPI: its native window and every control follow.
+    void SetScale(Scale scale);
     void UpdateToolTips();
 
     Platform& platform_;

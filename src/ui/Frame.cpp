@@ -18,6 +18,10 @@ void Frame::Placed() {
     }
 }
 
+void Frame::Rescaled() {
+    for (Control* child : Children()) child->Rescaled();
+}
+
 void Frame::Overlaid() {
     for (Control* child : Children()) child->Overlaid();
 }

@@ -16,6 +16,7 @@ public:
     // The system controls inside follow the frame; those it lies above learn of its new place.
     void Placed() override;
     void Overlaid() override;
+    void Rescaled() override;
 
 private:
     Color backColor_ = 0x00C0C0C0;

@@ -20,6 +20,10 @@ void Label::SetFont(const FontSpec& font) {
     if (autoSize_) FitToText();
 }
 
+void Label::Rescaled() {
+    if (autoSize_) FitToText();
+}
+
 void Label::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     if (autoSize_) FitToText();
@@ -28,8 +32,8 @@ void Label::SetAutoSize(bool autoSize) {
 std::string Label::ShownText() const { return useMnemonic_ ? StripMnemonics(caption_) : caption_; }
 
 void Label::FitToText() {
-    const SizePx size = Owner().Services().fonts.MeasureText(font_, ShownText());
     const Scale& scale = Owner().Scaling();
+    const SizePx size = Owner().Services().fonts.MeasureText(font_, ShownText(), scale.dpi);
     SetWidth(scale.Tw(size.width));
     SetHeight(scale.Tw(size.height));
 }

@@ -32,6 +32,7 @@ public:
     void SetAutoSize(bool autoSize);
 
     bool TakesMouse() const override { return enabled_; }
+    void Rescaled() override;
     void Paint(Canvas& canvas, PointTw origin) const override;
 
 private:

@@ -14,7 +14,7 @@ void Line::SetPoints(int x1, int y1, int x2, int y2) {
 void Line::Paint(Canvas& canvas, PointTw origin) const {
     const Scale& scale = Owner().Scaling();
     canvas.DrawLine({scale.Px(origin.x + x1_), scale.Px(origin.y + y1_)},
-                    {scale.Px(origin.x + x2_), scale.Px(origin.y + y2_)}, width_, color_);
+                    {scale.Px(origin.x + x2_), scale.Px(origin.y + y2_)}, scale.FromDefaultPx(width_), color_);
 }
 
 }  // namespace tav

@@ -15,6 +15,7 @@ public:
     Color BorderColor() const { return color_; }
     void SetPoints(int x1, int y1, int x2, int y2);
     void SetX2(int x2) { Set(x2_, x2); }
+    // In pixels at the 100 % scale; wider in proportion at higher scales.
     void SetBorderWidth(int pixels) { Set(width_, pixels); }
     void SetBorderColor(Color color) { Set(color_, color); }
 

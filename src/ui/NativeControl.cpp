@@ -59,7 +59,7 @@ NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align)
     request.align = align;
     request.visible = false;
     native_ = Owner().Native().CreateChild(request, *this);
-    native_->SetFont(font_);
+    native_->SetFont(font_, Owner().Scaling().dpi);
     native_->SetColors(foreColor_, backColor_);
     Placed();
 }
@@ -104,7 +104,12 @@ void NativeControl::SetEnabled(bool enabled) {
 void NativeControl::SetFont(const FontSpec& font) {
     if (font == font_) return;
     font_ = font;
-    native_->SetFont(font);
+    native_->SetFont(font, Owner().Scaling().dpi);
+}
+
+void NativeControl::Rescaled() {
+    native_->SetFont(font_, Owner().Scaling().dpi);
+    Placed();
 }
 
 void NativeControl::SetForeColor(Color color) {

@@ -39,6 +39,8 @@ public:
     void Paint(Canvas&, PointTw) const override {}
     void Placed() override;
     void Overlaid() override { Placed(); }
+    // A font at the new DPI, and the place in its pixels.
+    void Rescaled() override;
 
     // The system control itself.
     NativeChild& Native() const { return *native_; }

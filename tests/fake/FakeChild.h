@@ -25,7 +25,10 @@ public:
     void SetBounds(RectPx client) override { bounds_ = client; }
     void SetVisible(bool visible) override { visible_ = visible; }
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
-    void SetFont(const FontSpec& font) override { font_ = font; }
+    void SetFont(const FontSpec& font, int dpi) override {
+        font_ = font;
+        fontDpi_ = dpi;
+    }
     void SetColors(Color fore, Color back) override {
         fore_ = fore;
         back_ = back;
@@ -57,6 +60,8 @@ public:
     bool Visible() const { return visible_; }
     bool Enabled() const { return enabled_; }
     const FontSpec& Font() const { return font_; }
+    // The DPI the font's points were turned into pixels at.
+    int FontDpi() const { return fontDpi_; }
     Color ForeColor() const { return fore_; }
     Color BackColor() const { return back_; }
     // The alignment the control was made with, the one a system edit control keeps.
@@ -104,6 +109,7 @@ private:
     bool visible_;
     bool enabled_ = true;
     FontSpec font_;
+    int fontDpi_ = 0;
     Color fore_ = 0, back_ = 0;
     std::string text_;
     int limit_ = 0;

@@ -27,8 +27,8 @@ std::string FakeFonts::ResolvedFace(const FontSpec& font) {
     return it == installed_.end() ? "Arial" : *it;
 }
 
-SizePx FakeFonts::MeasureText(const FontSpec& font, std::string_view utf8) {
-    const double px = font.points * 96.0 / 72.0;
+SizePx FakeFonts::MeasureText(const FontSpec& font, std::string_view utf8, int dpi) {
+    const double px = font.points * dpi / 72.0;
     const auto codePoints = static_cast<double>(DecodeUtf8(utf8).size());
     return {static_cast<int>(std::lround(0.55 * px * codePoints)), static_cast<int>(std::lround(1.2 * px))};
 }

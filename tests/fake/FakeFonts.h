@@ -11,13 +11,13 @@ class FakeFiles;
 
 // The installed fonts. Faces match without regard to case, as GDI matches them; a face that is not
 // installed is replaced by "Arial". Text is measured by a fixed rule of the point size:
-// width = round(0.55 * px * code points), height = round(1.2 * px), px = points * 96 / 72.
+// width = round(0.55 * px * code points), height = round(1.2 * px), px = points * dpi / 72.
 class FakeFonts final : public Fonts {
 public:
     explicit FakeFonts(FakeFiles& files);
 
     std::string ResolvedFace(const FontSpec& font) override;
-    SizePx MeasureText(const FontSpec& font, std::string_view utf8) override;
+    SizePx MeasureText(const FontSpec& font, std::string_view utf8, int dpi) override;
     // Succeeds for an existing file whose name ends with "Pictaro IT.ttf", which adds that face.
     bool AddPrivateFont(const std::string& path) override;
     bool IsInstalled(const std::string& face) override;

@@ -75,12 +75,16 @@ void FakeWindow::DisplayChange() {
     Deliver([](WindowEvents& e) { e.OnDisplayChanged(); });
 }
 
+void FakeWindow::DpiChanged(int dpi, RectPx suggested) {
+    Deliver([&](WindowEvents& e) { e.OnDpiChanged(dpi, suggested); });
+}
+
 std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<FakeChild>(*system_, request, events, children_);
 }
 
 RecordingCanvas FakeWindow::Paint() {
-    RecordingCanvas canvas;
+    RecordingCanvas canvas(dpi_ > 0 ? dpi_ : DefaultDpi);
     Deliver([&](WindowEvents& e) { e.OnPaint(canvas); });
     return canvas;
 }

@@ -25,6 +25,7 @@ public:
 
     // NativeWindow
     void SetBounds(RectPx screen) override;
+    void SetDpi(int dpi) override { dpi_ = dpi; }
     void SetVisible(bool visible) override { visible_ = visible; }
     void Activate() override { ++activations_; }
     void SetTopMost() override { ++topMostCount_; }
@@ -42,6 +43,8 @@ public:
     const WindowSpec& Request() const { return request_; }
     const std::string& Title() const { return request_.title; }
     RectPx Bounds() const { return bounds_; }
+    // The DPI the window was last told it is laid out at; 0 before any.
+    int Dpi() const { return dpi_; }
     // Every SetBounds, in order (the creation bounds are not among them).
     const std::vector<RectPx>& BoundsHistory() const { return boundsHistory_; }
     bool Visible() const { return visible_; }
@@ -72,6 +75,8 @@ public:
     void OpenRequest();
     // The system reports a change of the monitors (WM_DISPLAYCHANGE, or the work area's WM_SETTINGCHANGE).
     void DisplayChange();
+    // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.
+    void DpiChanged(int dpi, RectPx suggested);
     // Paints the window on a fresh recording canvas and returns the record.
     RecordingCanvas Paint();
 
@@ -88,6 +93,7 @@ private:
     WindowEvents& events_;
     RectPx bounds_;
     std::vector<RectPx> boundsHistory_;
+    int dpi_ = 0;
     bool visible_ = false;
     int activations_ = 0;
     int topMostCount_ = 0;

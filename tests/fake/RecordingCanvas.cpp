@@ -51,6 +51,7 @@ void RecordingCanvas::DrawText(RectPx box, std::string_view utf8, const FontSpec
     call.rect = box;
     call.text = std::string(utf8);
     call.font = font;
+    call.fontPx = FontHeightPx(font.points, dpi_);
     call.color = color;
     call.align = align;
 }

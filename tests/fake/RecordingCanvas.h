@@ -20,15 +20,18 @@ struct DrawCall {
     Rop2 rop = Rop2::CopyPen;    // Rectangle
     std::string text;            // Text
     FontSpec font;               // Text
+    int fontPx = 0;              // Text: the height of the font's characters at the canvas's DPI
     TextAlign align = TextAlign::Left;  // Text
     ImageId image = ImageId::CharmStrip;  // Image
     // The intersection of the clips pushed when the call was made; nothing when none was.
     std::optional<RectPx> clip;
 };
 
-// A canvas that paints nothing and keeps every call in order.
+// A canvas that paints nothing and keeps every call in order, for a window at `dpi`.
 class RecordingCanvas final : public Canvas {
 public:
+    explicit RecordingCanvas(int dpi = DefaultDpi) : dpi_(dpi) {}
+
     void FillRect(RectPx rect, Color color) override;
     void DrawRectangle(RectPx rect, Color border, bool filled, Color fill, Rop2 rop) override;
     void DrawLine(PointPx from, PointPx to, int width, Color color) override;
@@ -49,6 +52,7 @@ public:
 private:
     DrawCall& Record(DrawCall::Kind kind);
 
+    int dpi_;
     std::vector<DrawCall> calls_;
     std::vector<RectPx> clips_;  // each the intersection of itself and those below it
 };

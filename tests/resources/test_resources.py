@@ -15,32 +15,54 @@ import zlib
 from fontTools.ttLib import TTFont
 
 SCRIPTS = None
-OUTPUTS = {"make_charms.py": "charms.bmp", "make_icon.py": "tavolin.ico", "make_font.py": "Pictaro IT.ttf"}
+SCALES = (100, 125, 150, 175, 200)
+STRIPS = ["charms-%d.bmp" % percent for percent in SCALES]
+# What each script is told to write (None: the folder) and the files it makes.
+OUTPUTS = {"make_charms.py": (None, STRIPS), "make_icon.py": ("tavolin.ico", ["tavolin.ico"]),
+           "make_font.py": ("Pictaro IT.ttf", ["Pictaro IT.ttf"])}
 BACKGROUND = (17, 17, 17)
 
 
 def generate(folder):
     paths = {}
-    for script, name in OUTPUTS.items():
-        paths[name] = os.path.join(folder, name)
-        subprocess.run([sys.executable, "-B", os.path.join(SCRIPTS, script), paths[name]], check=True)
+    for script, (target, names) in OUTPUTS.items():
+        argument = folder if target is None else os.path.join(folder, target)
+        subprocess.run([sys.executable, "-B", os.path.join(SCRIPTS, script), argument], check=True)
+        paths.update({name: os.path.join(folder, name) for name in names})
     return paths
 
 
 def read_bmp(path):
-    """(bits per pixel, rows of RGB top row first) of an uncompressed BMP."""
+    """(bits per pixel, compression, rows of RGB top row first) of a bottom-up
+    BMP of 8 bits with BI_RLE8 compression, as the strips are written, read
+    here by the format's own rules: runs, end of line, end of bitmap and
+    absolute runs, with the palette's colours."""
     with open(path, "rb") as f:
         data = f.read()
     magic, size, _, _, offset = struct.unpack_from("<2sIHHI", data)
     header, width, height, planes, bpp, compression = struct.unpack_from("<IiiHHI", data, 14)
-    assert magic == b"BM" and size == len(data) and header == 40 and planes == 1 and compression == 0
-    stride = (width * bpp // 8 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        start = offset + y * stride
-        line = data[start:start + width * 3]
-        rows.append([(line[x + 2], line[x + 1], line[x]) for x in range(0, width * 3, 3)])
-    return bpp, rows[::-1] if height > 0 else rows
+    colours_used = struct.unpack_from("<I", data, 14 + 32)[0] or 256
+    assert magic == b"BM" and size == len(data) and header == 40 and planes == 1 and height > 0
+    assert (bpp, compression) == (8, 1)
+    palette = [tuple(data[54 + 4 * i + 2 - c] for c in range(3)) for i in range(colours_used)]
+    rows, row, pos = [], [], offset
+    while True:
+        count, value = data[pos], data[pos + 1]
+        pos += 2
+        if count:
+            row += [value] * count
+        elif value == 0 or value == 1:
+            rows.append(row)
+            row = []
+            if value == 1:
+                break
+        elif value == 2:
+            raise AssertionError("no deltas in a strip")
+        else:
+            row += list(data[pos:pos + value])
+            pos += value + (value & 1)
+    assert len(rows) == height and all(len(r) == width for r in rows)
+    return bpp, compression, [[palette[i] for i in r] for r in reversed(rows)]
 
 
 def ico_images(path):
@@ -106,37 +128,49 @@ class Generated(unittest.TestCase):
 class CharmStrip(Generated):
     CELLS = [("search", 0, (17, 58)), ("share", 1, (116, 158)), ("start", 2, None),
              ("devices", 3, (321, 352)), ("settings", 4, (418, 456))]
+    # The pixels the bar gives the strip at each scale: 106 x 500 at 100 %, rounded half up.
+    SIZES = {100: (106, 500), 125: (133, 625), 150: (159, 750), 175: (186, 875), 200: (212, 1000)}
 
     def setUp(self):
-        self.bpp, self.rows = read_bmp(self.paths["charms.bmp"])
+        self.strips = {percent: read_bmp(self.paths["charms-%d.bmp" % percent])[2] for percent in SCALES}
 
-    def test_is_a_24_bit_106_by_500_picture_of_grey_on_the_bar_colour(self):
-        self.assertEqual((self.bpp, len(self.rows), len(self.rows[0])), (24, 500, 106))
-        colours = {pixel for row in self.rows for pixel in row}
-        self.assertTrue(all(r == g == b and r >= 17 for r, g, b in colours))
-        self.assertIn((255, 255, 255), colours)
-        self.assertIn(BACKGROUND, colours)
-        self.assertGreater(len(colours), 20, "strokes are anti-aliased")
+    def test_each_scale_is_a_picture_of_its_size_in_grey_on_the_bar_colour(self):
+        for percent, rows in self.strips.items():
+            with self.subTest(percent=percent):
+                self.assertEqual((len(rows[0]), len(rows)), self.SIZES[percent])
+                colours = {pixel for row in rows for pixel in row}
+                self.assertTrue(all(r == g == b and r >= 17 for r, g, b in colours))
+                self.assertIn((255, 255, 255), colours)
+                self.assertIn(BACKGROUND, colours)
+                self.assertGreater(len(colours), 20, "strokes are anti-aliased")
 
     def test_each_icon_fills_its_rows_and_stands_centred_in_its_cell(self):
-        for name, cell, expected in self.CELLS:
-            with self.subTest(name):
-                inked = [(y, x) for y in range(cell * 100, cell * 100 + 100)
-                         for x in range(106) if self.rows[y][x] != BACKGROUND]
-                if expected is None:
-                    self.assertEqual(inked, [])
-                    continue
-                self.assertEqual((min(y for y, _ in inked), max(y for y, _ in inked)), expected)
-                left = min(x for _, x in inked)
-                right = 105 - max(x for _, x in inked)
-                self.assertLessEqual(abs(left - right), 1)
-                self.assertGreater(left, 10)
+        # Exact at 100 %; at the other scales the rows scaled, within the pixel their edges round to.
+        for percent, rows in self.strips.items():
+            k = percent / 100
+            width = len(rows[0])
+            for name, cell, expected in self.CELLS:
+                with self.subTest(name, percent=percent):
+                    top, bottom = round(cell * 100 * k), round((cell + 1) * 100 * k)
+                    inked = [(y, x) for y in range(top, bottom) for x in range(width) if rows[y][x] != BACKGROUND]
+                    if expected is None:
+                        self.assertEqual(inked, [])
+                        continue
+                    first, last = min(y for y, _ in inked), max(y for y, _ in inked)
+                    if percent == 100:
+                        self.assertEqual((first, last), expected)
+                    self.assertLessEqual(abs(first - expected[0] * k), 1.5)
+                    self.assertLessEqual(abs(last + 1 - (expected[1] + 1) * k), 1.5)
+                    left = min(x for _, x in inked)
+                    right = width - 1 - max(x for _, x in inked)
+                    self.assertLessEqual(abs(left - right), 1)
+                    self.assertGreater(left, 10 * k)
 
 
 class ProgramIcon(Generated):
-    def test_holds_the_four_sizes_with_alpha(self):
+    def test_holds_the_small_and_large_icon_at_every_scale_with_alpha(self):
         images = ico_images(self.paths["tavolin.ico"])
-        self.assertEqual(sorted(images), [16, 32, 48, 256])
+        self.assertEqual(sorted(images), [16, 20, 24, 28, 32, 40, 48, 56, 64, 256])
         for size, (bpp, rows) in images.items():
             with self.subTest(size=size):
                 self.assertEqual((bpp, len(rows), len(rows[0])), (32, size, size))

@@ -464,9 +464,10 @@ TEST(FakeFontsTest, ResolvesInstalledFacesInTheirSpellingAndOthersToArial) {
 
 TEST(FakeFontsTest, MeasuresByPointSizeAndCodePoints) {
     FakePlatform fp;
-    // 12 pt is 16 px: 8.8 px a character, 19.2 px a line.
-    EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "abcde"), (SizePx{44, 19}));
-    EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "ñandú"), (SizePx{44, 19}));
+    // 12 pt is 16 px at 96 DPI: 8.8 px a character, 19.2 px a line; 24 px at 144 DPI.
+    EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "abcde", 96), (SizePx{44, 19}));
+    EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "ñandú", 96), (SizePx{44, 19}));
+    EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "abcde", 144), (SizePx{66, 29}));
 }
 
 TEST(FakeLocaleTest, DefaultLongDateIsEnglishWithTheWeekdayOfTheDate) {

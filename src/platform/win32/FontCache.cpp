@@ -1,14 +1,13 @@
 #include "platform/win32/FontCache.h"
 
-#include <cmath>
-
 #include "platform/win32/Wide.h"
 
 namespace tav {
 
-GdiObject<HFONT> CreateFontFor(const FontSpec& request) {
+GdiObject<HFONT> CreateFontFor(const FontSpec& request, int dpi) {
     LOGFONTW font{};
-    font.lfHeight = -static_cast<LONG>(std::lround(request.points * 96.0 / 72.0));
+    // Negative: the height of the characters, not of the cell.
+    font.lfHeight = -FontHeightPx(request.points, dpi);
     font.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = request.symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -29,25 +28,27 @@ constexpr size_t MaxCachedFonts = 64;
 
 }  // namespace
 
-HFONT FontCache::Get(const FontSpec& request) {
+HFONT FontCache::Get(const FontSpec& request, int dpi) {
+    const Key key{request, dpi};
     for (const auto& [cached, font] : fonts_) {
-        if (cached == request) return font.get();
+        if (cached == key) return font.get();
     }
-    GdiObject<HFONT> font = CreateFontFor(request);
+    GdiObject<HFONT> font = CreateFontFor(request, dpi);
     if (!font) return nullptr;
     if (fonts_.size() >= MaxCachedFonts) fonts_.clear();
-    fonts_.emplace_back(request, std::move(font));
+    fonts_.emplace_back(key, std::move(font));
     return fonts_.back().second.get();
 }
 
-std::shared_ptr<const GdiObject<HFONT>> FontCache::Shared(const FontSpec& request) {
+std::shared_ptr<const GdiObject<HFONT>> FontCache::Shared(const FontSpec& request, int dpi) {
     std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
+    const Key key{request, dpi};
     for (const auto& [made, font] : shared_) {
-        if (made == request) return font.lock();
+        if (made == key) return font.lock();
     }
-    auto font = std::make_shared<const GdiObject<HFONT>>(CreateFontFor(request));
+    auto font = std::make_shared<const GdiObject<HFONT>>(CreateFontFor(request, dpi));
     if (!*font) return nullptr;
-    shared_.emplace_back(request, font);
+    shared_.emplace_back(key, font);
     return font;
 }
 

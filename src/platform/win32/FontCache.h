@@ -12,8 +12,8 @@
 
 namespace tav {
 
-// The fonts the windows ask for, created once each. The program lays out at a fixed 96 pixels
-// per inch, so sizes are converted with that resolution rather than the screen's.
+// The fonts the windows ask for, created once each for every DPI they are asked at: a font's points
+// become pixels at the DPI of the window it is drawn in.
 class FontCache {
 public:
     FontCache() = default;
@@ -21,18 +21,23 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // Null only when the system cannot create any font for the request.
-    HFONT Get(const FontSpec& request);
+    HFONT Get(const FontSpec& request, int dpi);
     // A font that controls keep selected: shared by all that ask for the same, and deleted when the
     // last of them lets it go. Null only when the system cannot create it.
-    std::shared_ptr<const GdiObject<HFONT>> Shared(const FontSpec& request);
+    std::shared_ptr<const GdiObject<HFONT>> Shared(const FontSpec& request, int dpi);
 
 private:
-    std::vector<std::pair<FontSpec, GdiObject<HFONT>>> fonts_;
-    std::vector<std::pair<FontSpec, std::weak_ptr<const GdiObject<HFONT>>>> shared_;
+    struct Key {
+        FontSpec font;
+        int dpi;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    std::vector<std::pair<Key, GdiObject<HFONT>>> fonts_;
+    std::vector<std::pair<Key, std::weak_ptr<const GdiObject<HFONT>>>> shared_;
 };
 
-// A new font for the request, owned by the caller (a control that keeps it selected).
-GdiObject<HFONT> CreateFontFor(const FontSpec& request);
+// A new font for the request at `dpi`, owned by the caller.
+GdiObject<HFONT> CreateFontFor(const FontSpec& request, int dpi);
 
 // Text for a control or a call that draws in a symbol font: each character the ANSI code page holds
 // as its byte b in the font's private range (U+F000 + b), any other as it is, so that no text is

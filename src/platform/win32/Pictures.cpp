@@ -2,13 +2,19 @@
 
 namespace tav {
 
-HBITMAP Pictures::CharmStrip() {
-    if (!charmStripLoaded_) {
-        charmStripLoaded_ = true;
-        charmStrip_.reset(static_cast<HBITMAP>(
-            ::LoadImageW(instance_, MAKEINTRESOURCEW(IDB_CHARMS), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+// The strips follow one another in the resources, one for each picture scale.
+static_assert(static_cast<std::size_t>(IDB_CHARMS_200 - IDB_CHARMS) == PictureScales.size() - 1);
+
+HBITMAP Pictures::CharmStrip(std::size_t scale) {
+    if (scale >= PictureScales.size()) return nullptr;
+    if (!charmStripsLoaded_[scale]) {
+        charmStripsLoaded_[scale] = true;
+        const int id = IDB_CHARMS + static_cast<int>(scale);
+        // A bitmap compatible with the screen: a DIB section cannot hold the strips' compressed form.
+        charmStrips_[scale].reset(
+            static_cast<HBITMAP>(::LoadImageW(instance_, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
     }
-    return charmStrip_.get();
+    return charmStrips_[scale].get();
 }
 
 HICON Pictures::AppIcon(int width, int height) {

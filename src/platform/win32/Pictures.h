@@ -1,8 +1,12 @@
 #pragma once
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
+
+#include "platform/PictureScales.h"
 
 #include "platform/win32/Gdi.h"
 #include "platform/win32/Handles.h"
@@ -18,15 +22,15 @@ public:
     Pictures& operator=(const Pictures&) = delete;
 
     HINSTANCE Instance() const noexcept { return instance_; }
-    // Null when the executable has no such resource.
-    HBITMAP CharmStrip();
+    // The charm strip drawn at PictureScales[scale]; null when the executable has no such resource.
+    HBITMAP CharmStrip(std::size_t scale);
     // The program icon drawn at `width` x `height`, from the nearest size the icon holds.
     HICON AppIcon(int width, int height);
 
 private:
     HINSTANCE instance_;
-    GdiObject<HBITMAP> charmStrip_;
-    bool charmStripLoaded_ = false;
+    std::array<GdiObject<HBITMAP>, PictureScales.size()> charmStrips_;
+    std::array<bool, PictureScales.size()> charmStripsLoaded_{};
     std::vector<std::pair<SIZE, IconHandle>> icons_;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/win32/Win32Canvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
+
+#include "platform/PictureScales.h"
 
 namespace tav {
 
@@ -20,8 +23,8 @@ UINT AlignFlag(TextAlign align) {
 
 }  // namespace
 
-Win32Canvas::Win32Canvas(HDC dc, FontCache& fonts, Pictures& pictures) noexcept
-    : dc_(dc), fonts_(fonts), pictures_(pictures) {
+Win32Canvas::Win32Canvas(HDC dc, int dpi, FontCache& fonts, Pictures& pictures) noexcept
+    : dc_(dc), dpi_(dpi), fonts_(fonts), pictures_(pictures) {
     ::SetBkMode(dc_, TRANSPARENT);
 }
 
@@ -54,7 +57,7 @@ void Win32Canvas::DrawLine(PointPx from, PointPx to, int width, Color color) {
 }
 
 void Win32Canvas::DrawText(RectPx box, std::string_view utf8, const FontSpec& font, Color color, TextAlign align) {
-    const HFONT handle = fonts_.Get(font);
+    const HFONT handle = fonts_.Get(font, dpi_);
     if (!handle) return;
     const SelectGuard select(dc_, handle);
     const std::wstring text = TextForSelectedFont(dc_, utf8);
@@ -73,14 +76,18 @@ void Win32Canvas::DrawImage(ImageId image, RectPx dest) {
 }
 
 void Win32Canvas::DrawCharmStrip(RectPx dest) {
-    const HBITMAP strip = pictures_.CharmStrip();
+    const HBITMAP strip = pictures_.CharmStrip(PictureScaleFor(dpi_));
     BITMAP info{};
     if (!strip || !::GetObjectW(strip, sizeof info, &info)) return;
     const MemoryDc source(dc_);
     if (!source.Get()) return;
     const SelectGuard select(source.Get(), strip);
-    if (info.bmWidth == dest.width && info.bmHeight == dest.height) {
-        ::BitBlt(dc_, dest.left, dest.top, dest.width, dest.height, source.Get(), 0, 0, SRCCOPY);
+    // Drawn as it is where it fits the place exactly or is smaller (a rounding pixel, or a scale
+    // beyond the largest picture): a picture is never stretched up.
+    const bool larger = info.bmWidth >= dest.width && info.bmHeight >= dest.height;
+    if (!larger || (info.bmWidth == dest.width && info.bmHeight == dest.height)) {
+        ::BitBlt(dc_, dest.left, dest.top, std::min<int>(dest.width, info.bmWidth),
+                 std::min<int>(dest.height, info.bmHeight), source.Get(), 0, 0, SRCCOPY);
         return;
     }
     ::SetStretchBltMode(dc_, HALFTONE);

@@ -7,12 +7,12 @@
 
 namespace tav {
 
-// Paints with GDI on a device context the caller owns (the back buffer of a WM_PAINT). Drawing
-// state changed here belongs to that context; the clips pushed and not popped are undone when
-// the canvas goes.
+// Paints with GDI on a device context the caller owns (the back buffer of a WM_PAINT), for a window
+// at `dpi`: its fonts and pictures are those for that DPI. Drawing state changed here belongs to
+// that context; the clips pushed and not popped are undone when the canvas goes.
 class Win32Canvas final : public Canvas {
 public:
-    Win32Canvas(HDC dc, FontCache& fonts, Pictures& pictures) noexcept;
+    Win32Canvas(HDC dc, int dpi, FontCache& fonts, Pictures& pictures) noexcept;
     ~Win32Canvas() override;
     Win32Canvas(const Win32Canvas&) = delete;
     Win32Canvas& operator=(const Win32Canvas&) = delete;
@@ -30,6 +30,7 @@ private:
     void DrawAppIcon(RectPx dest);
 
     HDC dc_;
+    int dpi_;
     FontCache& fonts_;
     Pictures& pictures_;
     int clipDepth_ = 0;

@@ -125,11 +125,11 @@ void Win32Child::SetVisible(bool visible) { ::ShowWindow(window_.get(), visible 
 
 void Win32Child::SetEnabled(bool enabled) { ::EnableWindow(window_.get(), enabled ? TRUE : FALSE); }
 
-void Win32Child::SetFont(const FontSpec& font) {
+void Win32Child::SetFont(const FontSpec& font, int dpi) {
     // The text is kept as the program sees it across a change between symbol and text fonts.
     const bool keepsText = spec_.kind == ChildKind::Edit && font.symbol != symbol_;
     const std::string text = keepsText ? Text() : std::string();
-    std::shared_ptr<const GdiObject<HFONT>> shared = fonts_.Shared(font);
+    std::shared_ptr<const GdiObject<HFONT>> shared = fonts_.Shared(font, dpi);
     if (!shared) return;
     ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(shared->get()), TRUE);
     font_ = std::move(shared);

@@ -34,7 +34,7 @@ public:
     void SetBounds(RectPx client) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
-    void SetFont(const FontSpec& font) override;
+    void SetFont(const FontSpec& font, int dpi) override;
     void SetColors(Color fore, Color back) override;
     std::string Text() override;
     void SetText(const std::string& utf8) override;

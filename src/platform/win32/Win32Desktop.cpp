@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -21,22 +22,22 @@ std::string ClassName(HWND window) {
     return length > 0 ? Narrow(std::wstring_view(name, static_cast<size_t>(length))) : std::string();
 }
 
-// GetDpiForMonitor is in shcore.dll from Windows 8.1 on; before it every monitor has the system's DPI.
-int DpiOf(HMONITOR monitor) {
-    using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-    static const auto getDpi = [] {
-        const HMODULE shcore = ::LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return shcore ? reinterpret_cast<GetDpiForMonitorFn>(
-                            reinterpret_cast<void*>(::GetProcAddress(shcore, "GetDpiForMonitor")))
-                      : nullptr;
-    }();
-    constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
-    UINT x = 0, y = 0;
-    if (getDpi && SUCCEEDED(getDpi(monitor, EffectiveDpi, &x, &y)) && x > 0) return static_cast<int>(x);
+// The one DPI of every monitor for a process that is not per-monitor aware.
+int SystemDpi() {
     const HDC screen = ::GetDC(nullptr);
     const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSX) : 0;
     if (screen) ::ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : DefaultDpi;
+}
+
+// GetDpiForMonitor is in shcore.dll from Windows 8.1 on; before it every monitor has the system's DPI.
+int DpiOf(HMONITOR monitor) {
+    static const auto getDpi =
+        SystemFunction<HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*)>(L"shcore.dll", "GetDpiForMonitor");
+    constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+    UINT x = 0, y = 0;
+    if (getDpi && SUCCEEDED(getDpi(monitor, EffectiveDpi, &x, &y)) && x > 0) return static_cast<int>(x);
+    return SystemDpi();
 }
 
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
@@ -97,6 +98,11 @@ std::vector<Monitor> Win32Desktop::Monitors() {
         RECT work{};
         const bool haveWork = ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) != FALSE;
         monitors.push_back({screen, haveWork ? ToRectPx(work) : screen, DpiOf(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY)), true});
+    }
+    // A monitor's own DPI would be wrong for a process the system scales at the system DPI.
+    if (!PerMonitorAware(awareness_)) {
+        const int dpi = SystemDpi();
+        for (Monitor& monitor : monitors) monitor.dpi = dpi;
     }
     return monitors;
 }

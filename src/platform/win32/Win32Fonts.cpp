@@ -18,7 +18,8 @@ int CALLBACK FamilyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM foun
 }  // namespace
 
 std::string Win32Fonts::ResolvedFace(const FontSpec& font) {
-    const HFONT handle = cache_.Get(font);
+    // The face the system picks does not depend on the size.
+    const HFONT handle = cache_.Get(font, DefaultDpi);
     const MemoryDc dc;
     if (!handle || !dc.Get()) return {};
     const SelectGuard select(dc.Get(), handle);
@@ -28,8 +29,8 @@ std::string Win32Fonts::ResolvedFace(const FontSpec& font) {
     return Narrow(face);
 }
 
-SizePx Win32Fonts::MeasureText(const FontSpec& font, std::string_view utf8) {
-    const HFONT handle = cache_.Get(font);
+SizePx Win32Fonts::MeasureText(const FontSpec& font, std::string_view utf8, int dpi) {
+    const HFONT handle = cache_.Get(font, dpi);
     const MemoryDc dc;
     if (!handle || !dc.Get()) return {};
     const SelectGuard select(dc.Get(), handle);

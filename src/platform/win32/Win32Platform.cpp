@@ -3,13 +3,15 @@
 namespace tav {
 
 Win32Platform::Win32Platform(HINSTANCE instance)
-    : pictures_(instance),
+    : dpiAwareness_(BecomeDpiAware()),
+      pictures_(instance),
       dispatcher_(instance),
       windows_(WindowServices{instance, dispatcher_, fonts_, pictures_}),
       shell_(pictures_),
       tray_(pictures_),
       fontServices_(fonts_),
       clipboard_(dispatcher_.Window()),
+      desktop_(dpiAwareness_),
       platform_{windows_, dispatcher_, input_,   shell_,     tray_,  files_,  fontServices_, locale_,
                 clock_,   system_,     dialogs_, clipboard_, power_, capture_, process_, desktop_} {}
 

@@ -24,6 +24,8 @@ public:
     int RunMessageLoop();
 
 private:
+    // Before the first window.
+    DpiAwareness dpiAwareness_;
     ComApartment com_;
     FontCache fonts_;
     Pictures pictures_;

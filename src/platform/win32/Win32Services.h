@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/win32/DpiAwareness.h"
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Pictures.h"
@@ -55,7 +56,7 @@ class Win32Fonts final : public Fonts {
 public:
     explicit Win32Fonts(FontCache& cache) : cache_(cache) {}
     std::string ResolvedFace(const FontSpec& font) override;
-    SizePx MeasureText(const FontSpec& font, std::string_view utf8) override;
+    SizePx MeasureText(const FontSpec& font, std::string_view utf8, int dpi) override;
     bool AddPrivateFont(const std::string& path) override;
     bool IsInstalled(const std::string& face) override;
 
@@ -121,9 +122,13 @@ public:
 
 class Win32Desktop final : public Desktop {
 public:
+    explicit Win32Desktop(DpiAwareness awareness) : awareness_(awareness) {}
     NotificationState UserNotificationState() override;
     std::optional<ForegroundWindow> Foreground() override;
     std::vector<Monitor> Monitors() override;
+
+private:
+    DpiAwareness awareness_;
 };
 
 class Win32Process final : public Process {

@@ -90,6 +90,12 @@ void Win32Window::SetBounds(RectPx screen) {
                    SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
+void Win32Window::SetDpi(int dpi) {
+    if (dpi == dpi_ || dpi <= 0) return;
+    dpi_ = dpi;
+    Invalidate();
+}
+
 void Win32Window::SetVisible(bool visible) { ::ShowWindow(window_, visible ? SW_SHOWNOACTIVATE : SW_HIDE); }
 
 void Win32Window::Activate() {
@@ -188,7 +194,7 @@ void Win32Window::Paint() {
     const SelectGuard select(buffer.Get(), bitmap.get());
     ::SetViewportOrgEx(buffer.Get(), -area.left, -area.top, nullptr);
     {
-        Win32Canvas canvas(buffer.Get(), services_.fonts, services_.pictures);
+        Win32Canvas canvas(buffer.Get(), dpi_, services_.fonts, services_.pictures);
         canvas.FillRect({area.left, area.top, width, height}, backColor_);
         events_.OnPaint(canvas);
     }
@@ -222,6 +228,12 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_SETTINGCHANGE:
             if (wParam == SPI_SETWORKAREA) events_.OnDisplayChanged();
             return false;
+        case WM_DPICHANGED: {
+            // The window's layout makes the new size from its twips; the rectangle gives the place.
+            const RECT& r = *reinterpret_cast<const RECT*>(lParam);
+            events_.OnDpiChanged(LOWORD(wParam), {r.left, r.top, r.right - r.left, r.bottom - r.top});
+            return true;
+        }
         case WM_COMMAND:
             if (Win32Child* child = Win32Child::From(reinterpret_cast<HWND>(lParam))) {
                 child->Notify(HIWORD(wParam));

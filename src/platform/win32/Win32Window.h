@@ -44,6 +44,7 @@ public:
     HWND Handle() const noexcept { return window_; }
 
     void SetBounds(RectPx screen) override;
+    void SetDpi(int dpi) override;
     void SetVisible(bool visible) override;
     void Activate() override;
     void SetTopMost() override;
@@ -65,6 +66,7 @@ private:
     WindowServices services_;
     WindowEvents& events_;
     Color backColor_;
+    int dpi_ = DefaultDpi;
     bool receivesOpenRequests_;
     HWND window_ = nullptr;  // known from WM_NCCREATE on, before CreateWindowExW returns
     WindowHandle owned_;
