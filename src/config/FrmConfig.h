@@ -158,6 +158,8 @@ private:
     };
     // The places that take the focus now, in reading order.
     std::vector<TabStop> TabStops() const;
+    // All of them, also those that take no focus now.
+    std::vector<TabStop> EveryStop() const;
     std::vector<tav::Label*> DrawnElements() const;
     bool TakesFocus(const TabStop& stop) const;
     std::optional<TabStop> FocusedStop() const;

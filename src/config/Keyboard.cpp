@@ -38,6 +38,12 @@ void PaintFocusMark(Canvas& canvas, RectPx rect, const Scale& scale) {
 }  // namespace
 
 std::vector<FrmConfig::TabStop> FrmConfig::TabStops() const {
+    std::vector<TabStop> all = EveryStop();
+    std::erase_if(all, [this](const TabStop& stop) { return !TakesFocus(stop); });
+    return all;
+}
+
+std::vector<FrmConfig::TabStop> FrmConfig::EveryStop() const {
     std::vector<TabStop> all;
     auto box = [&](const NativeControl& control) { all.push_back({const_cast<NativeControl*>(&control), nullptr}); };
     auto drawn = [&](const tav::Label& label) { all.push_back({nullptr, const_cast<tav::Label*>(&label)}); };
@@ -62,7 +68,6 @@ std::vector<FrmConfig::TabStop> FrmConfig::TabStops() const {
     drawn(lblOut);
     for (std::size_t k = 2; k < std::size(OptionsInRow); ++k) drawn(Label[OptionsInRow[k]]);
     for (const tav::Label& button : lblShut_down) drawn(button);
-    std::erase_if(all, [this](const TabStop& stop) { return !TakesFocus(stop); });
     return all;
 }
 
@@ -210,7 +215,6 @@ void FrmConfig::FocusStop(const TabStop& stop) {
 // and a colour button give it back to what opened the pop-up; otherwise it goes on to the next place
 // that is still there (the list or the box a button opened).
 void FrmConfig::Invoke(tav::Label& element) {
-    const std::vector<TabStop> before = TabStops();
     const TabStop invoked{nullptr, &element};
     const bool colourBar = InColourBar(invoked);
     const bool popup = &element == &lblOut;
@@ -231,14 +235,14 @@ void FrmConfig::Invoke(tav::Label& element) {
         FocusStop({nullptr, &Label[OpenPanel == FontOption ? FontOption : IconsOption]});
         return;
     }
-    const std::vector<TabStop> after = TabStops();
-    for (auto it = std::find(before.begin(), before.end(), invoked); it != before.end(); ++it) {
-        if (std::find(after.begin(), after.end(), *it) != after.end()) {
+    const std::vector<TabStop> every = EveryStop();
+    for (auto it = std::find(every.begin(), every.end(), invoked); it != every.end(); ++it) {
+        if (TakesFocus(*it)) {
             FocusStop(*it);
             return;
         }
     }
-    if (!after.empty()) FocusStop(after.front());
+    MoveFocus(1);
 }
 
 bool FrmConfig::InColourBar(const TabStop& stop) const {
