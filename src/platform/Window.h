@@ -24,6 +24,10 @@ public:
     virtual void OnMouseMove(int buttons, int shift, PointPx client) = 0;
     virtual void OnMouseUp(int button, int shift, PointPx client) = 0;
     virtual void OnKeyDown(int keyCode, int shift) = 0;
+    // Tab or Escape went down in the window or in one of its system controls, before the control
+    // sees it, as a dialog's keys do; true takes it from the control (which then gets neither the key
+    // nor its character). An open drop-down list keeps these keys for itself.
+    virtual bool OnDialogKey(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
     // The window no longer gets the mouse although a button was held (another window took it).
     virtual void OnCaptureLost() {}
     // The notification-area icon of this window reported a mouse message.

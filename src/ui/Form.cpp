@@ -171,6 +171,8 @@ void Form::InvalidateWindow() {
 
 void Form::FocusMoved(NativeControl& control, bool focused) {
     if (focused) {
+        // A focus mark the window paints on a drawn element goes when a control takes the keyboard.
+        if (!focused_) InvalidateWindow();
         focused_ = &control;
     } else if (focused_ == &control) {
         focused_ = nullptr;
@@ -181,6 +183,7 @@ void Form::OnPaint(Canvas& canvas) {
     invalidated_ = false;
     canvas.FillRect({0, 0, scale_.Px(width_), scale_.Px(height_)}, backColor_);
     PaintChildren(canvas, {0, 0});
+    PaintAbove(canvas);
     UpdateToolTips();
 }
 

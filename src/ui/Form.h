@@ -64,6 +64,13 @@ protected:
     // The window's size changed.
     virtual void Resize() {}
     virtual void KeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; }
+    // Tab or Escape, in the window or in any of its system controls, before the control sees it;
+    // true takes it from the control.
+    virtual bool DialogKey(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
+    // Paints over the controls (a focus mark).
+    virtual void PaintAbove(Canvas& canvas) const { (void)canvas; }
+    // The keyboard focus moved among the window's drawn elements.
+    void DrawnFocusMoved() {}
     // The mouse on the window's own background, where no control lies.
     virtual void BackgroundMouseDown(int button) { (void)button; }
     virtual void BackgroundMouseMove() {}
@@ -84,6 +91,7 @@ private:
     void OnMouseMove(int buttons, int shift, PointPx client) override;
     void OnMouseUp(int button, int shift, PointPx client) override;
     void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
+    bool OnDialogKey(int keyCode, int shift) override { return DialogKey(keyCode, shift); }
     void OnCaptureLost() override;
     void OnDisplayChanged() override { DisplayChanged(); }
     void OnDpiChanged(int dpi, RectPx suggested) override;

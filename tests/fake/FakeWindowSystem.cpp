@@ -51,7 +51,15 @@ void FakeWindow::Click(int button, PointPx client, int shift) {
 }
 
 void FakeWindow::Key(int keyCode, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnKeyDown(keyCode, shift); });
+    Deliver([&](WindowEvents& e) {
+        if (!(IsDialogKey(keyCode) && e.OnDialogKey(keyCode, shift))) e.OnKeyDown(keyCode, shift);
+    });
+}
+
+void FakeWindow::Activate() {
+    ++activations_;
+    // The window itself takes the keyboard.
+    for (FakeChild* child : std::vector<FakeChild*>(children_)) child->LoseFocus();
 }
 
 void FakeWindow::LoseCapture() {

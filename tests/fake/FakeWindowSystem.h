@@ -7,11 +7,15 @@
 
 #include "fake/FakeChild.h"
 #include "fake/RecordingCanvas.h"
+#include "platform/Input.h"
 #include "platform/Window.h"
 
 namespace tav::fake {
 
 class FakeWindowSystem;
+
+// Tab and Escape: the keys the message loop offers a window before its controls.
+inline bool IsDialogKey(int keyCode) { return keyCode == VkTab || keyCode == VkEscape; }
 
 // A native window that records what the program set on it and lets the test send it the
 // messages a user or the system would. Every message method runs the posted tasks after its
@@ -27,7 +31,8 @@ public:
     void SetBounds(RectPx screen) override;
     void SetDpi(int dpi) override { dpi_ = dpi; }
     void SetVisible(bool visible) override { visible_ = visible; }
-    void Activate() override { ++activations_; }
+    // The window takes the keyboard from its controls.
+    void Activate() override;
     void SetTopMost() override { ++topMostCount_; }
     // Values outside 0..255 are ignored altogether, as the program's own SetWindowOpacity does.
     void SetLayeredAlpha(int alpha) override;
@@ -61,7 +66,8 @@ public:
     // The live system controls in the order they were made.
     const std::vector<FakeChild*>& Children() const { return children_; }
 
-    // Messages. Points are client pixels; `shift` is the handlers' shift state.
+    // Messages. Keys go down in the window itself (Key) or in a control (FakeChild::PressKey); Tab and
+    // Escape go to the window's OnDialogKey first, as the message loop offers them. Points are client pixels; `shift` is the handlers' shift state.
     void MouseDown(int button, PointPx client, int shift = 0);
     void MouseMove(int buttons, PointPx client, int shift = 0);
     void MouseUp(int button, PointPx client, int shift = 0);

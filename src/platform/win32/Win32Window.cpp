@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/win32/GuiObjects.h"
@@ -282,6 +283,22 @@ LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM wParam
         if (handled) return result;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool Win32Window::TakeDialogKey(const MSG& message) noexcept {
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_TAB && message.wParam != VK_ESCAPE)) return false;
+    if (Win32Child::KeepsDialogKeys(message.hwnd)) return false;
+    const HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    wchar_t name[64] = {};
+    if (!root || !::GetClassNameW(root, name, 64)) return false;
+    // Another program's window class (a message box, the About box) keeps its own keys.
+    if (std::wstring_view(name) != PlainWindowClass && std::wstring_view(name) != OpenRequestWindowClass) return false;
+    auto* self = reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
+    if (!self) return false;
+    bool taken = false;
+    const int key = static_cast<int>(message.wParam);
+    self->services_.dispatcher.RunHandler([&] { taken = self->events_.OnDialogKey(key, KeyboardShift()); });
+    return taken;
 }
 
 HWND HandleOf(const NativeWindow* window) {

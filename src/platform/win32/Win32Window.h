@@ -56,6 +56,9 @@ public:
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // Offers a Tab or Escape key-down from the message loop to the window of this program it went to,
+    // before it is translated and dispatched; true when the window took it.
+    static bool TakeDialogKey(const MSG& message) noexcept;
 
 private:
     // True when the message was handled and `result` is its answer.
