@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/Label.h"
 #include "ui/Line.h"
 #include "ui/ListControls.h"
+#include "ui/Mnemonic.h"
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
@@ -56,6 +58,24 @@ public:
 
     // Whether the window opened on the left edge; it keeps that side while it lives.
     bool OnLeftEdge() const { return leftEdge_; }
+
+    // The options and buttons the window draws itself, in their focus order: the option grid, then the
+    // power buttons. Names carry the caption; rectangles are client pixels.
+    int DrawnElementCount() const { return static_cast<int>(Label.size() + lblShut_down.size()); }
+    std::string DrawnElementName(int index) const { return StripMnemonics(DrawnLabel(index).Caption()); }
+    RectPx DrawnElementRect(int index) const {
+        const tav::Label& label = DrawnLabel(index);
+        const PointTw at = label.FormPosition();
+        return Scaling().PxRect(at.x, at.y, label.Width(), label.Height());
+    }
+    void InvokeDrawnElement(int index) {
+        if (index < static_cast<int>(Label.size())) OptionClick(index);
+    }
+    std::optional<int> FocusedDrawnElement() const { return focusedDrawn_; }
+    void FocusDrawnElement(int index) {
+        focusedDrawn_ = index;
+        DrawnFocusMoved();
+    }
 
     tav::Label lblTitle{*this};
     Frame frmeBig1{*this};
@@ -127,6 +147,15 @@ public:
     int SelectedTile = 0;
 
 private:
+    const tav::Label& DrawnLabel(int index) const {
+        const int options = static_cast<int>(Label.size());
+        return index < options ? Label[index] : lblShut_down[index - options];
+    }
+    // The drawn options and buttons as screen readers find them (Accessible.cpp).
+    std::vector<AccessibleElement> AccessibleElements() const override;
+    void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
+    void FocusAccessible(int id) override { FocusDrawnElement(id); }
+
     // Top-most again after every change of size.
     void Resize() override { Native().SetTopMost(); }
     void BackgroundMouseDown(int button) override;
@@ -259,6 +288,7 @@ private:
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
     Boxes boxes_{*this};
+    std::optional<int> focusedDrawn_;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back
