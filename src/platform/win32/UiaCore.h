@@ -3,8 +3,9 @@
 
 #include <ole2.h>
 // Not uiautomation.h: MinGW-w64's uiautomationcoreapi.h, which it includes, does not compile as C++.
-#include <uiautomationclient.h>
 #include <uiautomationcore.h>
+// The property and pattern identifiers.
+#include <uiautomationclient.h>
 
 // What the UI Automation providers need beyond the interfaces every SDK declares (IRawElementProvider*).
 // MinGW-w64 declares neither the Invoke pattern's interface nor some identifiers and has no import library
