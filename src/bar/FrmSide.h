@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bar/ScreenShots.h"
 #include "startup/Application.h"
@@ -43,6 +44,12 @@ public:
     std::optional<int> HoveredTile() const;
     // Runs the action of tile or charm `index` and starts closing the bar.
     void eEject(int index);
+    // The tile or charm that has the keyboard focus, none when none has; FocusElement moves the focus there.
+    std::optional<int> FocusedElement() const { return focusedElement_; }
+    void FocusElement(int index) {
+        focusedElement_ = index;
+        DrawnFocusMoved();
+    }
     // The settings window has opened: the bar fades out behind it, and a fade-in still running,
     // which would bring it back once hidden, stops.
     void FadeOutBehindSettings();
@@ -68,6 +75,12 @@ private:
     void OnOpenRequest() override;
     void DisplayChanged() override;
     void DpiChanged() override;
+
+    // The tiles and charms as screen readers find them (Accessible.cpp).
+    std::vector<AccessibleElement> AccessibleElements() const override;
+    void InvokeAccessible(int id) override;
+    void FocusAccessible(int id) override { FocusElement(id); }
+    int ShownTileCount() const;
 
     void BuildTiles();
     void BuildCharms();
@@ -176,6 +189,7 @@ private:
     int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
     int BackButton = 0;       // the button last pressed on the background
     std::array<Look, SettingsCharm + 1> looks_{};  // by glyph label; the Start strip has none
+    std::optional<int> focusedElement_;
 };
 
 }  // namespace tav

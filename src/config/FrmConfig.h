@@ -12,6 +12,7 @@
 #include "ui/Label.h"
 #include "ui/Line.h"
 #include "ui/ListControls.h"
+#include "ui/Mnemonic.h"
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
@@ -142,6 +143,11 @@ public:
     int SelectedTile = 0;
 
 private:
+    // The drawn options and buttons as screen readers find them (Accessible.cpp).
+    std::vector<AccessibleElement> AccessibleElements() const override;
+    void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
+    void FocusAccessible(int id) override { FocusDrawnElement(id); }
+
     // Top-most again after every change of size.
     void Resize() override { Native().SetTopMost(); }
     void BackgroundMouseDown(int button) override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Canvas.h"
 #include "platform/ChildControl.h"
 
@@ -41,6 +42,10 @@ public:
     // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user
     // changed the display scale. `suggested` is where the system would put it, in screen pixels.
     virtual void OnDpiChanged(int dpi, RectPx suggested) { (void)dpi, (void)suggested; }
+    // A UI Automation client asks to invoke drawn element `id`, or to give it the keyboard focus. Both
+    // arrive on the window's thread, after the client's call has returned.
+    virtual void OnAccessibleInvoke(int id) { (void)id; }
+    virtual void OnAccessibleFocus(int id) { (void)id; }
 };
 
 struct WindowSpec {
@@ -77,6 +82,10 @@ public:
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     virtual void SetToolTips(const std::vector<ToolTip>& tips) = 0;
+    // The drawn elements UI Automation's clients find in the window from now on.
+    virtual void SetAccessibleTree(const AccessibleTree& tree) = 0;
+    // Tells the clients listening that element `id` of the tree took the focus or was invoked.
+    virtual void RaiseAccessibleEvent(AccessibleEvent event, int id) = 0;
     // A system control inside the window; it is destroyed before the window.
     virtual std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) = 0;
 };

@@ -79,6 +79,14 @@ void FakeWindow::OpenRequest() {
     Deliver([](WindowEvents& e) { e.OnOpenRequest(); });
 }
 
+void FakeWindow::AccessibleInvoke(int id) {
+    Deliver([id](WindowEvents& e) { e.OnAccessibleInvoke(id); });
+}
+
+void FakeWindow::AccessibleFocus(int id) {
+    Deliver([id](WindowEvents& e) { e.OnAccessibleFocus(id); });
+}
+
 void FakeWindow::DisplayChange() {
     Deliver([](WindowEvents& e) { e.OnDisplayChanged(); });
 }

@@ -40,6 +40,8 @@ public:
     void CaptureMouse() override { captured_ = true; }
     void ReleaseMouse() override { captured_ = false; }
     void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
+    void SetAccessibleTree(const AccessibleTree& tree) override { accessibleTree_ = tree; }
+    void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessibleEvents_.push_back({event, id}); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
     // Stands for the HWND: unique among all windows of the system, also destroyed ones.
@@ -62,6 +64,15 @@ public:
     int InvalidateCount() const { return invalidateCount_; }
     bool Captured() const { return captured_; }
     const std::vector<ToolTip>& ToolTips() const { return toolTips_; }
+    // The drawn elements UI Automation would see, as last set.
+    const AccessibleTree& Accessible() const { return accessibleTree_; }
+    struct RaisedEvent {
+        AccessibleEvent event;
+        int id;
+        friend bool operator==(const RaisedEvent&, const RaisedEvent&) = default;
+    };
+    // Every UI Automation event raised, in order.
+    const std::vector<RaisedEvent>& AccessibleEvents() const { return accessibleEvents_; }
     WindowEvents& Events() const { return events_; }
     // The live system controls in the order they were made.
     const std::vector<FakeChild*>& Children() const { return children_; }
@@ -79,6 +90,9 @@ public:
     void TrayMessage(unsigned mouseMessage);
     void TrayRecreated();
     void OpenRequest();
+    // A UI Automation client invokes drawn element `id`, or gives it the focus.
+    void AccessibleInvoke(int id);
+    void AccessibleFocus(int id);
     // The system reports a change of the monitors (WM_DISPLAYCHANGE, or the work area's WM_SETTINGCHANGE).
     void DisplayChange();
     // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.
@@ -109,6 +123,8 @@ private:
     int invalidateCount_ = 0;
     bool captured_ = false;
     std::vector<ToolTip> toolTips_;
+    AccessibleTree accessibleTree_;
+    std::vector<RaisedEvent> accessibleEvents_;
     std::vector<FakeChild*> children_;
 };
 

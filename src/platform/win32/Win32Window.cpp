@@ -71,6 +71,7 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
                                            std::max(0, b.height), nullptr, nullptr, services_.instance, this);
     if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
     owned_.reset(created);
+    accessible_ = std::make_shared<AccessibleHost>(window_);
     // An elevated process still hears Explorer's restart and a second start of the program.
     for (const UINT message : {TaskbarCreatedMessage(), OpenRequestMessage()}) {
         if (message) ::ChangeWindowMessageFilterEx(window_, message, MSGFLT_ALLOW, nullptr);
@@ -80,6 +81,8 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
 Win32Window::~Win32Window() {
     // The events' owner is going away: no message may reach it from here on.
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    // UI Automation's clients let the window's providers go while the window still stands.
+    accessible_->Disconnect();
     // Deleting the tools takes the tip control's hook off this window before either goes.
     RemoveToolTips();
     toolTipWindow_.reset();
@@ -224,6 +227,15 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         // outside must not destroy one under it.
         case WM_CLOSE: return true;
         case TrayCallbackMessage: events_.OnTrayMessage(LOWORD(lParam)); return true;
+        case WM_GETOBJECT:
+            return static_cast<LONG>(lParam) == uia::RootObjectId && accessible_->Answer(wParam, lParam, result);
+        case AccessibleRequestMessage:
+            if (static_cast<AccessibleRequest>(wParam) == AccessibleRequest::Invoke) {
+                events_.OnAccessibleInvoke(static_cast<int>(lParam));
+            } else {
+                events_.OnAccessibleFocus(static_cast<int>(lParam));
+            }
+            return true;
         // Top-level windows hear of a new resolution, a monitor added or removed, and a taskbar moved.
         case WM_DISPLAYCHANGE: events_.OnDisplayChanged(); return false;
         case WM_SETTINGCHANGE:

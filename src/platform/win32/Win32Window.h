@@ -9,6 +9,7 @@
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Pictures.h"
+#include "platform/win32/UiaProviders.h"
 
 namespace tav {
 
@@ -53,6 +54,8 @@ public:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetToolTips(const std::vector<ToolTip>& tips) override;
+    void SetAccessibleTree(const AccessibleTree& tree) override { accessible_->SetTree(tree); }
+    void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessible_->Raise(event, id); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
@@ -78,6 +81,7 @@ private:
     WindowHandle toolTipWindow_;
     std::vector<ToolTip> toolTips_;
     UINT lastChildId_ = 0;
+    std::shared_ptr<AccessibleHost> accessible_;
 };
 
 // The handle of a window of this process (all of them are Win32Windows); null for none.
