@@ -156,7 +156,7 @@ void FrmSide::CouplePanel() {
     SetVisible(true);
     FrmDate& panel = app_.Date();
     panel.BDate();
-    panel.SetVisible(true);
+    panel.Show();
 }
 
 // A bar opened from a corner keeps KeepOpen as it was, so it closes again once the pointer leaves.

@@ -44,6 +44,11 @@ std::string NumberAtStart(const std::string& word) {
     return word.substr(first, end - first);
 }
 
+// The texts show minutes: the timer wakes when the next one begins, not in between.
+unsigned MsToNextMinute(const DateTime& now) {
+    return static_cast<unsigned>((60 - now.second) * 1000 - now.millisecond);
+}
+
 std::string TwoDigits(int hour, int minute) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
@@ -53,7 +58,8 @@ std::string TwoDigits(int hour, int minute) {
 }  // namespace
 
 FrmDate::FrmDate(Application& app)
-    : Form(app.Services(), Title, true), tmrDate(app.Services().timers, 10, true), app_(app) {
+    : Form(app.Services(), Title, true), tmrDate(app.Services().timers, MsToNextMinute(app.Services().clock.Now()), true),
+      app_(app) {
     Move(0, 0, DesignWidth, PanelHeight);
     Label1.SetTop(120);
     Label1.SetFont({"Segoe UI Light", 63.75});
@@ -67,7 +73,7 @@ FrmDate::FrmDate(Application& app)
     }
     cmdIntro.Move(120, 1680, 375, 315);
     cmdIntro.Click = [this] { OpenHighlightedTile(); };
-    tmrDate.OnTick = [this] { BDate(); };
+    tmrDate.OnTick = [this] { RefreshNow(); };
 }
 
 // The panel stands on the bar's monitor, in its work area.
@@ -114,6 +120,28 @@ void FrmDate::BDate() {
     // One move for the width and, on the right of the screen, the left edge that keeps the gap.
     Move(LeftFor(width, ScreenWidthTw()), Top(), width, Height());
 }
+
+void FrmDate::Show() {
+    if (Visible()) return;
+    SetVisible(true);
+    RefreshNow();
+}
+
+// The refresh that changes the time text is followed at once by the one that fits the width to it.
+void FrmDate::RefreshNow() {
+    BDate();
+    if (Label1.Caption() != LastTimeText) BDate();
+    AimAtNextMinute();
+}
+
+// A fresh countdown even when the interval is the one the timer has.
+void FrmDate::AimAtNextMinute() {
+    tmrDate.SetEnabled(false);
+    tmrDate.SetInterval(MsToNextMinute(Services().clock.Now()));
+    tmrDate.SetEnabled(true);
+}
+
+void FrmDate::ClockChanged() { RefreshNow(); }
 
 // The panel stands in the bottom corner opposite the bar, `EdgeGap` from the screen's side edge; on
 // the right of a screen `screenWidth` twips wide it grows to the left.

@@ -19,7 +19,8 @@ public:
 };
 
 // The clock panel: time, weekday and date near the bottom corner opposite the bar, while the bar is
-// not closed. The bar loads, shows, fades and unloads it; the panel refreshes its own texts.
+// not closed. The bar loads, shows, fades and unloads it; the panel refreshes its own texts when the
+// minute turns, when the local time jumps and when it shows.
 class FrmDate final : public Form {
 public:
     static constexpr const char* Title = "Tavolin clock";
@@ -30,6 +31,8 @@ public:
 
     // Refreshes the texts and, when the time text stayed the same, the panel's width and position.
     void BDate();
+    // Shows the panel; one that was hidden refreshes at once.
+    void Show();
     // Places the time label, then the labels beside it.
     void eClock();
     // Places the weekday and date labels to the right of the time.
@@ -44,7 +47,10 @@ public:
 private:
     void Resize() override;
     void KeyDown(int keyCode, int shift) override;
+    void ClockChanged() override;
 
+    void RefreshNow();
+    void AimAtNextMinute();
     void ShowTime(const std::string& text);
     bool ShowDate(const std::string& longDate);
     void OpenHighlightedTile();

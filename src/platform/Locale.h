@@ -9,6 +9,7 @@ struct DateTime {
     int year = 0, month = 0, day = 0;
     int hour = 0, minute = 0, second = 0;
     int dayOfWeek = 0;  // 0 Sunday
+    int millisecond = 0;
 };
 
 class Clock {

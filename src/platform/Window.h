@@ -39,6 +39,8 @@ public:
     virtual void OnOpenRequest() {}
     // The monitors, their resolution or their work areas changed.
     virtual void OnDisplayChanged() {}
+    // The system's time was set or the computer woke from sleep: the local time jumped.
+    virtual void OnClockChanged() {}
     // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user
     // changed the display scale. `suggested` is where the system would put it, in screen pixels.
     virtual void OnDpiChanged(int dpi, RectPx suggested) { (void)dpi, (void)suggested; }

@@ -77,6 +77,8 @@ protected:
     void OnOpenRequest() override {}
     // The monitors, their resolution or their work areas changed.
     virtual void DisplayChanged() {}
+    // The local time jumped: the system's time was set or the computer woke from sleep.
+    virtual void ClockChanged() {}
     // The window stands at a new DPI now, placed and scaled for it.
     virtual void DpiChanged() {}
 
@@ -102,6 +104,7 @@ private:
     bool OnDialogKey(int keyCode, int shift) override { return DialogKey(keyCode, shift); }
     void OnCaptureLost() override;
     void OnDisplayChanged() override { DisplayChanged(); }
+    void OnClockChanged() override { ClockChanged(); }
     void OnDpiChanged(int dpi, RectPx suggested) override;
     void OnAccessibleInvoke(int id) override;
     void OnAccessibleFocus(int id) override;

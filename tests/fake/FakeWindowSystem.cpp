@@ -91,6 +91,10 @@ void FakeWindow::DisplayChange() {
     Deliver([](WindowEvents& e) { e.OnDisplayChanged(); });
 }
 
+void FakeWindow::ClockChange() {
+    Deliver([](WindowEvents& e) { e.OnClockChanged(); });
+}
+
 void FakeWindow::DpiChanged(int dpi, RectPx suggested) {
     Deliver([&](WindowEvents& e) { e.OnDpiChanged(dpi, suggested); });
 }

@@ -95,6 +95,8 @@ public:
     void AccessibleFocus(int id);
     // The system reports a change of the monitors (WM_DISPLAYCHANGE, or the work area's WM_SETTINGCHANGE).
     void DisplayChange();
+    // The system's time was set (WM_TIMECHANGE) or the computer resumed from sleep (WM_POWERBROADCAST).
+    void ClockChange();
     // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.
     void DpiChanged(int dpi, RectPx suggested);
     // Paints the window on a fresh recording canvas and returns the record.

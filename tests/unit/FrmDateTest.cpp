@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,12 +82,12 @@ TEST_F(FrmDateTest, TouchingTheUnloadedPanelLoadsItAndUnloadingDestroysIt) {
     ASSERT_NE(app.LoadedDate(), nullptr);
     EXPECT_EQ(Window().Alpha(), 1);
     EXPECT_FALSE(Window().Visible());
-    EXPECT_EQ(fp.timers.RunningWithInterval(10), 1);
+    EXPECT_EQ(fp.timers.RunningWithInterval(60000), 1);  // at 15:45:00, to 15:46
 
     app.UnloadDate();
     EXPECT_EQ(app.LoadedDate(), nullptr);
     EXPECT_EQ(fp.windows.FindByTitle(FrmDate::Title), nullptr);
-    EXPECT_EQ(fp.timers.RunningWithInterval(10), 0);
+    EXPECT_EQ(fp.timers.RunningWithInterval(60000), 0);
 
     // A new load starts from nothing: no texts until its first refresh.
     EXPECT_EQ(app.Date().Label1.Caption(), "");
@@ -228,13 +229,77 @@ TEST_F(FrmDateTest, StaysTopMostWhenItsSizeChanges) {
     EXPECT_EQ(Window().TopMostCount(), before + 1);
 }
 
-TEST_F(FrmDateTest, RefreshesItselfEveryTenMilliseconds) {
-    FrmDate& panel = app.Date();
+// The width that fits the date the panel shows.
+int FittedWidth(const FrmDate& panel) { return panel.Label3.Left() + panel.Label3.Width() + 580; }
+
+// The texts change once a minute: the panel's timer wakes when the next minute begins, refreshes the
+// time and fits the width to it in the same tick.
+TEST_F(FrmDateTest, RefreshesWhenTheNextMinuteBegins) {
     BarSettings.ClockFormat = 1;
-    fp.timers.Advance(10);
+    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 40);
+    fp.clock.now.millisecond = 250;
+    FrmDate& panel = app.Date();
+    panel.BDate();
+    // The clock moves on; the panel does not look before the minute is over.
+    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 9, 59, 59);
+    fp.timers.Advance(19749);
     EXPECT_EQ(panel.Label1.Caption(), "15:45");
-    At(15, 46);
-    fp.timers.Advance(10);
+    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 10, 0, 0);
+    fp.timers.Advance(1);
+    EXPECT_EQ(panel.Label1.Caption(), "10:00");
+    EXPECT_EQ(panel.Width(), FittedWidth(panel));
+    // And from there every 60 s.
+    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 10, 1, 0);
+    fp.timers.Advance(59999);
+    EXPECT_EQ(panel.Label1.Caption(), "10:00");
+    fp.timers.Advance(1);
+    EXPECT_EQ(panel.Label1.Caption(), "10:01");
+}
+
+// A time set by the user or the system, and the wake-up after sleep (when no timer ran), refresh the
+// panel at once and aim its timer at the new time's next minute.
+TEST_F(FrmDateTest, RefreshesAtOnceWhenTheLocalTimeJumps) {
+    struct Case {
+        const char* what;
+        std::uint64_t sleptMs;  // the virtual time that passed before the change
+    };
+    for (const Case c : {Case{"time set", 5000}, Case{"resume", 0}}) {
+        SCOPED_TRACE(c.what);
+        BarSettings.ClockFormat = 1;
+        fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 10);
+        FrmDate& panel = app.Date();
+        panel.BDate();
+        fp.timers.Advance(c.sleptMs);
+        fp.clock.now = fake::MakeDateTime(2026, 12, 22, 8, 7, 30);
+        Window().ClockChange();
+        EXPECT_EQ(panel.Label1.Caption(), "08:07");
+        EXPECT_EQ(panel.Label3.Caption(), "December 22");
+        EXPECT_EQ(panel.Width(), FittedWidth(panel));
+        fp.clock.now = fake::MakeDateTime(2026, 12, 22, 8, 8, 0);
+        fp.timers.Advance(29999);
+        EXPECT_EQ(panel.Label1.Caption(), "08:07");
+        fp.timers.Advance(1);
+        EXPECT_EQ(panel.Label1.Caption(), "08:08");
+        app.UnloadDate();
+    }
+}
+
+// The panel loads hidden with the bar and may wait there long; when it shows it refreshes at once
+// and counts to the next minute from then.
+TEST_F(FrmDateTest, ShowingTheHiddenPanelRefreshesItAtOnce) {
+    BarSettings.ClockFormat = 1;
+    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 10);
+    FrmDate& panel = app.Date();
+    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 45);
+    fp.timers.Advance(35000);
+    panel.Show();
+    EXPECT_TRUE(Window().Visible());
+    EXPECT_EQ(panel.Label1.Caption(), "15:45");
+    EXPECT_EQ(panel.Width(), FittedWidth(panel));
+    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 46, 0);
+    fp.timers.Advance(14999);
+    EXPECT_EQ(panel.Label1.Caption(), "15:45");
+    fp.timers.Advance(1);
     EXPECT_EQ(panel.Label1.Caption(), "15:46");
 }
 

@@ -108,7 +108,8 @@ std::string Win32Locale::FromAnsi(std::string_view ansi) { return Narrow(AnsiToW
 DateTime Win32Clock::Now() {
     SYSTEMTIME time{};
     ::GetLocalTime(&time);
-    return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond, time.wDayOfWeek};
+    return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond, time.wDayOfWeek,
+            time.wMilliseconds};
 }
 
 std::optional<OsVersion> Win32SystemInfo::WindowsVersion() {

@@ -238,6 +238,11 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             return true;
         // Top-level windows hear of a new resolution, a monitor added or removed, and a taskbar moved.
         case WM_DISPLAYCHANGE: events_.OnDisplayChanged(); return false;
+        // Top-level windows hear of a time set by the user or the system, and of the wake-up after sleep.
+        case WM_TIMECHANGE: events_.OnClockChanged(); return false;
+        case WM_POWERBROADCAST:
+            if (wParam == PBT_APMRESUMEAUTOMATIC) events_.OnClockChanged();
+            return false;
         case WM_SETTINGCHANGE:
             if (wParam == SPI_SETWORKAREA) events_.OnDisplayChanged();
             return false;
