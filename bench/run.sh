@@ -164,8 +164,14 @@ tav_log "== The settings window under Wine"
   mkdir -p "$dir"
   cp -f "$WINDOWS/bench_config.exe" "$dir/"
   rm -f "$WORK/config.txt"
-  # A run that does not finish in time leaves its row without figures; the other figures still count.
-  if (cd "$dir" && timeout 120 "$WINE" "$dir/bench_config.exe") >"$WORK/config.log" 2>&1; then
+  # In a Wine desktop window (as tav_wine_in_desktop makes one), as under a window manager: on the bare
+  # screen nothing confirms a window's mapping, and Wine's X11 driver waits 2 s for it at each close of
+  # the settings window (it takes the keyboard, so it is a managed window) and, in explorer, at each
+  # hiding of its stand-alone notification area when the bar's reload takes the icon away. The desktop's
+  # explorer.exe ends a second after the program; the figures' file tells that it finished. A run that
+  # does not finish in time leaves its row without figures; the other figures still count.
+  if (cd "$dir" && timeout 120 "$WINE" explorer.exe "/desktop=Tavolin,$(tav_screen_size)" "$dir/bench_config.exe") \
+    >"$WORK/config.log" 2>&1 && [[ -f "$dir/bench_config.txt" ]]; then
     cp -f "$dir/bench_config.txt" "$WORK/config.txt"
   else
     tav_log "bench_config.exe failed or ran out of its 120 s; see $WORK/config.log"
