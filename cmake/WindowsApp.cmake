@@ -87,7 +87,7 @@ set_target_properties(Tavolin PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BI
 
 if(MINGW)
   # One self-contained exe: no MinGW runtime DLLs to ship; -municode picks the wWinMain entry point.
-  target_link_options(Tavolin PRIVATE -municode -static -static-libgcc -static-libstdc++
+  target_link_options(Tavolin PRIVATE -municode -static -static-libgcc -static-libstdc++ -Wl,--gc-sections
                       $<$<CONFIG:MinSizeRel,Release>:-s>)
 elseif(MSVC)
   # The static runtime, for the same reason; tavolin_core was created before this file was read, so it gets

@@ -1,7 +1,17 @@
 #include <windows.h>
 
+#include <cstdlib>
+#include <exception>
+
 #include "platform/win32/Win32Platform.h"
 #include "startup/Program.h"
+
+#if defined(__GLIBCXX__)
+// GCC's default terminate handler writes the uncaught exception's type to the console with its
+// demangler, which alone is a tenth of the exe; a program without a console shows nothing of it, so
+// ending at once does the same for the user. This definition keeps the library's out of the link.
+void __gnu_cxx::__verbose_terminate_handler() { std::abort(); }
+#endif
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     try {
