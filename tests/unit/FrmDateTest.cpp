@@ -41,6 +41,15 @@ protected:
         fp.locale.longDate = [text](const DateTime&) { return text; };
     }
     fake::FakeWindow& Window() { return *fp.windows.FindByTitle(FrmDate::Title); }
+    // The clock reads `then` from now on; the panel shows `time` after `ms` and not a millisecond before.
+    void ExpectRefreshAfter(const FrmDate& panel, std::uint64_t ms, const DateTime& then, const std::string& time) {
+        const std::string before = panel.Label1.Caption();
+        fp.clock.now = then;
+        fp.timers.Advance(ms - 1);
+        EXPECT_EQ(panel.Label1.Caption(), before);
+        fp.timers.Advance(1);
+        EXPECT_EQ(panel.Label1.Caption(), time);
+    }
 
     fake::FakePlatform fp;
     Application app{fp.platform()};
@@ -240,20 +249,11 @@ TEST_F(FrmDateTest, RefreshesWhenTheNextMinuteBegins) {
     fp.clock.now.millisecond = 250;
     FrmDate& panel = app.Date();
     panel.BDate();
-    // The clock moves on; the panel does not look before the minute is over.
-    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 9, 59, 59);
-    fp.timers.Advance(19749);
-    EXPECT_EQ(panel.Label1.Caption(), "15:45");
-    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 10, 0, 0);
-    fp.timers.Advance(1);
-    EXPECT_EQ(panel.Label1.Caption(), "10:00");
+    // The panel does not look at the clock before the minute is over.
+    ExpectRefreshAfter(panel, 19750, fake::MakeDateTime(2026, 12, 21, 10, 0, 0), "10:00");
     EXPECT_EQ(panel.Width(), FittedWidth(panel));
     // And from there every 60 s.
-    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 10, 1, 0);
-    fp.timers.Advance(59999);
-    EXPECT_EQ(panel.Label1.Caption(), "10:00");
-    fp.timers.Advance(1);
-    EXPECT_EQ(panel.Label1.Caption(), "10:01");
+    ExpectRefreshAfter(panel, 60000, fake::MakeDateTime(2026, 12, 21, 10, 1, 0), "10:01");
 }
 
 // A time set by the user or the system, and the wake-up after sleep (when no timer ran), refresh the
@@ -275,11 +275,7 @@ TEST_F(FrmDateTest, RefreshesAtOnceWhenTheLocalTimeJumps) {
         EXPECT_EQ(panel.Label1.Caption(), "08:07");
         EXPECT_EQ(panel.Label3.Caption(), "December 22");
         EXPECT_EQ(panel.Width(), FittedWidth(panel));
-        fp.clock.now = fake::MakeDateTime(2026, 12, 22, 8, 8, 0);
-        fp.timers.Advance(29999);
-        EXPECT_EQ(panel.Label1.Caption(), "08:07");
-        fp.timers.Advance(1);
-        EXPECT_EQ(panel.Label1.Caption(), "08:08");
+        ExpectRefreshAfter(panel, 30000, fake::MakeDateTime(2026, 12, 22, 8, 8, 0), "08:08");
         app.UnloadDate();
     }
 }
@@ -296,11 +292,7 @@ TEST_F(FrmDateTest, ShowingTheHiddenPanelRefreshesItAtOnce) {
     EXPECT_TRUE(Window().Visible());
     EXPECT_EQ(panel.Label1.Caption(), "15:45");
     EXPECT_EQ(panel.Width(), FittedWidth(panel));
-    fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 46, 0);
-    fp.timers.Advance(14999);
-    EXPECT_EQ(panel.Label1.Caption(), "15:45");
-    fp.timers.Advance(1);
-    EXPECT_EQ(panel.Label1.Caption(), "15:46");
+    ExpectRefreshAfter(panel, 15000, fake::MakeDateTime(2026, 12, 21, 15, 46, 0), "15:46");
 }
 
 TEST_F(FrmDateTest, PaintsOnlyTimeWeekdayAndDate) {
