@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bar/ScreenShots.h"
 #include "startup/Application.h"
@@ -55,6 +56,14 @@ public:
     // The opacity of the bar and the clock panel together, 1-255; every change is applied to both.
     int OpacityLevel() const { return level_; }
 
+    // The tile or charm (a BarButton index) that has the keyboard focus, with its mark; none until the
+    // hot key, a key or FocusElement gives it one, and again from the bar's close on. From then on it
+    // follows the pointer over the buttons too.
+    std::optional<int> FocusedElement() const { return focusMarked_ ? focus_ : std::nullopt; }
+    // Moves the keyboard focus to a shown tile or a charm and shows the focus mark; any other index is
+    // ignored. The page that holds the button comes to the front.
+    void FocusElement(int index);
+
 private:
     // Tests look at the controls, timers and flags through it (tests/unit/FrmSideProbe.h).
     friend struct FrmSideProbe;
@@ -66,6 +75,8 @@ private:
     void OnTrayMessage(unsigned mouseMessage) override;
     void OnTrayRecreated() override;
     void OnOpenRequest() override;
+    void OnHotKey(int id) override;
+    void KeyDown(int keyCode, int shift) override;
     void DisplayChanged() override;
     void DpiChanged() override;
 
@@ -94,6 +105,7 @@ private:
     void ShowTiles();
     void eWinFont();
 
+    std::string TrayTipText() const;
     void RemoveTrayIcon();
     void Restart();
     void Quit();
@@ -120,6 +132,9 @@ private:
     const Monitor* EdgeMonitor(const Monitor* underPointer) const;
     void CouplePanel();
     bool IsAtRest() const;
+    // Open or opening, and not closing.
+    bool IsShownOpen() const;
+    void StartClosing();
 
     // The tiles, the charms and the background (Buttons.cpp).
     void WireButtons();
@@ -140,6 +155,24 @@ private:
     void ShowPressed(int index);
     void ShowHover(int index);
     void HideCharmShapesBut(int index);
+    // Shows the tiles page or the charms page.
+    void ShowPage(bool charms);
+    void RightClick(std::optional<int> index);
+
+    // The keyboard (Keys.cpp).
+    void RegisterOpenKey();
+    void ToggleFromOpenKey();
+    // The tiles page is as tall as the tiles it shows.
+    int ShownTiles() const;
+    // The shown tiles, then the charms: the order Up and Down go through.
+    std::vector<int> FocusOrder() const;
+    void StepFocus(int step);
+    void SwitchFocusGroup(bool backwards);
+    // The pointer's button, where the keyboard starts from; the mark follows it once it shows.
+    void MoveFocus(std::optional<int> index);
+    // Shows the mark on the focused button and tells of a new focus.
+    void FocusChanged(std::optional<int> before);
+    void ForgetFocus();
 
     SharedState& State() const { return app_.State(); }
 
@@ -152,6 +185,7 @@ private:
     ControlArray<Label> lblRe;
     ControlArray<Label> Labels;
     ControlArray<Shape> shpButton;
+    ControlArray<Shape> shpFocus;   // by button, 0-11: the focus mark
     Image imgSide{frmeCharm, ImageId::CharmStrip};
     Label Usuario{*this};
 
@@ -176,6 +210,10 @@ private:
     int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
     int BackButton = 0;       // the button last pressed on the background
     std::array<Look, SettingsCharm + 1> looks_{};  // by glyph label; the Start strip has none
+    std::optional<int> focus_;   // the focused button, or the pointer's while the keyboard has not been used
+    bool focusMarked_ = false;   // the keyboard has been used since the bar opened: the focus is shown
+    bool takeKeyboard_ = false;  // the bar activates itself when it shows
+    bool openKeyRegistered_ = false;
 };
 
 }  // namespace tav

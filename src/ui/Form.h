@@ -70,10 +70,13 @@ protected:
     void OnTrayMessage(unsigned mouseMessage) override { (void)mouseMessage; }
     void OnTrayRecreated() override {}
     void OnOpenRequest() override {}
+    void OnHotKey(int id) override { (void)id; }
     // The monitors, their resolution or their work areas changed.
     virtual void DisplayChanged() {}
     // The window stands at a new DPI now, placed and scaled for it.
     virtual void DpiChanged() {}
+    // The keyboard focus moved among the window's drawn elements.
+    void DrawnFocusMoved() {}
 
 private:
     friend class NativeControl;

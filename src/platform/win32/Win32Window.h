@@ -53,6 +53,7 @@ public:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetToolTips(const std::vector<ToolTip>& tips) override;
+    bool RegisterHotKey(int id, HotKey keys) override;
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
@@ -75,6 +76,7 @@ private:
     WindowHandle toolTipWindow_;
     std::vector<ToolTip> toolTips_;
     UINT lastChildId_ = 0;
+    std::vector<int> hotKeys_;  // the ids registered on the window
 };
 
 // The handle of a window of this process (all of them are Win32Windows); null for none.
