@@ -1,0 +1,82 @@
+// Test helper run under Wine beside Tavolin.exe: presses keys with SendInput, as the keyboard does, so
+// that they reach the window with the keyboard focus and the session's hot keys wherever the pointer is.
+//
+//   send_keys.exe <combination>...      e.g. send_keys.exe win+shift+b down return
+//
+// A combination is key names joined by "+": the modifiers win, shift, ctrl and alt, held in that order
+// around the last name, a letter or digit, or one of down, up, home, end, tab, return, space, escape, f10,
+// apps. The combinations are pressed one after another, 100 ms apart, as a person types them.
+// Exit code 0: all pressed; 1: the system took fewer inputs than sent; 2: a name it does not know.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+WORD KeyCode(const std::wstring& name) {
+    if (name.size() == 1 && std::iswalnum(name[0])) return static_cast<WORD>(std::towupper(name[0]));
+    struct Named {
+        const wchar_t* name;
+        WORD key;
+    };
+    static const Named names[] = {{L"win", VK_LWIN},     {L"shift", VK_SHIFT}, {L"ctrl", VK_CONTROL},
+                                  {L"alt", VK_MENU},     {L"down", VK_DOWN},   {L"up", VK_UP},
+                                  {L"home", VK_HOME},    {L"end", VK_END},     {L"tab", VK_TAB},
+                                  {L"return", VK_RETURN}, {L"space", VK_SPACE}, {L"escape", VK_ESCAPE},
+                                  {L"f10", VK_F10},      {L"apps", VK_APPS}};
+    for (const Named& n : names) {
+        if (name == n.name) return n.key;
+    }
+    return 0;
+}
+
+INPUT KeyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    // The arrows, Home, End and the Windows and menu keys are extended keys on a real keyboard.
+    if (key == VK_DOWN || key == VK_UP || key == VK_HOME || key == VK_END || key == VK_LWIN || key == VK_APPS) {
+        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    }
+    return input;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: send_keys.exe <combination>...\n");
+        return 2;
+    }
+    for (int a = 1; a < argc; ++a) {
+        std::vector<WORD> keys;
+        const std::wstring combination = argv[a];
+        for (size_t start = 0;;) {
+            const size_t plus = combination.find(L'+', start);
+            const WORD key = KeyCode(combination.substr(start, plus - start));
+            if (key == 0) {
+                std::fwprintf(stderr, L"send_keys: unknown key in %ls\n", argv[a]);
+                return 2;
+            }
+            keys.push_back(key);
+            if (plus == std::wstring::npos) break;
+            start = plus + 1;
+        }
+        std::vector<INPUT> inputs;
+        for (const WORD key : keys) inputs.push_back(KeyInput(key, false));
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) inputs.push_back(KeyInput(*it, true));
+        const UINT sent = ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        if (sent != inputs.size()) {
+            std::fprintf(stderr, "send_keys: SendInput took %u of %u (%lu)\n", sent,
+                         static_cast<unsigned>(inputs.size()), ::GetLastError());
+            return 1;
+        }
+        ::Sleep(100);
+    }
+    return 0;
+}
