@@ -8,7 +8,9 @@
 #  2. Escape closes the bar the hot key opened;
 #  3. Win+Shift+B, Down moves the mark to the second tile, Enter opens its folder and closes the bar;
 #  4. with the folder's window in the foreground, Win+Shift+B opens the bar again, End moves the mark to the
-#     Settings charm and Shift+F10 there opens the settings window.
+#     Settings charm and Shift+F10 there opens the settings window;
+#  5. in a new Wine session where another program holds Win+Shift+B: the icon's tip says so in a second
+#     line, the keys leave the bar closed and the icon opens it.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -78,4 +80,25 @@ e2e_shot_shows settings_focused 255,255,255 "$MARK_X,$(( SEARCH_Y + 400 ))" ||
 keys shift+f10
 e2e_wait_for 10 e2e_settings_ready || e2e_fail "Shift+F10 on the Settings charm did not open the settings window"
 e2e_shot settings_by_key >/dev/null
+
+# --- 5. Another program holds Win+Shift+B ------------------------------------------------------------------------
+e2e_restart_wine
+(cd "$E2E_APPDIR" && "$WINE" "$E2E_BUILD/send_keys.exe" hold win+shift+b 'C:\stop_holding') \
+  >"$E2E_OUT/hold.txt" 2>>"$E2E_OUT/keys.log" &
+e2e_wait_for 30 grep -q held "$E2E_OUT/hold.txt" || e2e_fail "send_keys could not hold Win+Shift+B"
+e2e_mouse_move 640 400
+e2e_start_app
+e2e_wait_started || e2e_fail "the bar did not come up beside the program holding its keys"
+read -r tray_x tray_y <<<"$(e2e_tray_icon_pos)"
+e2e_mouse_move "$tray_x" "$tray_y"
+# Wine shows the tip below the icon from x = 12: one line of "Abrir/Restaurar" is some 90 pixels wide and
+# 16 high, the line that tells of the keys makes it wider and taller.
+e2e_wait_for 10 e2e_shot_shows taken_tip 255,255,255 230,55 230,78 ||
+  e2e_fail "the icon's tip does not tell of the keys another program holds"
+e2e_mouse_move 640 400
+keys win+shift+b
+e2e_stays 2 e2e_bar_closed || e2e_fail "the keys another program holds opened the bar"
+e2e_click "$tray_x" "$tray_y"
+e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the icon did not open the bar beside the program holding the keys"
+touch "$E2E_C/stop_holding"
 e2e_pass

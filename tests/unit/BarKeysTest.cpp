@@ -65,6 +65,8 @@ struct TakenCase {
     const char* tip;
 };
 
+void PrintTo(const TakenCase& c, std::ostream* os) { *os << c.language; }
+
 class TakenKeyTest : public BarKeysTest, public ::testing::WithParamInterface<TakenCase> {};
 
 TEST_P(TakenKeyTest, KeysAnotherProgramHoldsAreToldOnceInTheIconsTipAndTheBarWorksOn) {
@@ -336,7 +338,8 @@ TEST_F(BarKeysTest, TheFocusMarkIsDrawnWiderAtAHigherScale) {
     OpenByKey();
     const auto outlines = [&] {
         int count = 0;
-        for (const fake::DrawCall& call : BarWindow().Paint().Calls()) {
+        const fake::RecordingCanvas painted = BarWindow().Paint();
+        for (const fake::DrawCall& call : painted.Calls()) {
             if (call.kind == fake::DrawCall::Kind::Rectangle && call.color == White && !call.filled) ++count;
         }
         return count;

@@ -2,11 +2,15 @@
 // that they reach the window with the keyboard focus and the session's hot keys wherever the pointer is.
 //
 //   send_keys.exe <combination>...      e.g. send_keys.exe win+shift+b down return
+//   send_keys.exe hold <combination> <stop file>
 //
 // A combination is key names joined by "+": the modifiers win, shift, ctrl and alt, held in that order
 // around the last name, a letter or digit, or one of down, up, home, end, tab, return, space, escape, f10,
 // apps. The combinations are pressed one after another, 100 ms apart, as a person types them.
-// Exit code 0: all pressed; 1: the system took fewer inputs than sent; 2: a name it does not know.
+// "hold" registers the combination as this program's hot key, as another program holding those keys does,
+// prints "held" and keeps it until the stop file exists.
+// Exit code 0: all pressed, or held and let go; 1: the system took fewer inputs than sent, or the keys are
+// held already; 2: a name it does not know.
 #include <windows.h>
 
 #include <cstdio>
@@ -46,36 +50,70 @@ INPUT KeyInput(WORD key, bool up) {
     return input;
 }
 
+// The keys of a combination in the order they go down; empty when a name is unknown.
+std::vector<WORD> Combination(const std::wstring& combination) {
+    std::vector<WORD> keys;
+    for (size_t start = 0;;) {
+        const size_t plus = combination.find(L'+', start);
+        const WORD key = KeyCode(combination.substr(start, plus - start));
+        if (key == 0) return {};
+        keys.push_back(key);
+        if (plus == std::wstring::npos) return keys;
+        start = plus + 1;
+    }
+}
+
+int Hold(const std::vector<WORD>& keys, const wchar_t* stopFile) {
+    UINT modifiers = MOD_NOREPEAT;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        modifiers |= keys[i] == VK_LWIN ? MOD_WIN : keys[i] == VK_SHIFT ? MOD_SHIFT : keys[i] == VK_CONTROL ? MOD_CONTROL : MOD_ALT;
+    }
+    if (!::RegisterHotKey(nullptr, 1, modifiers, keys.back())) {
+        std::fprintf(stderr, "send_keys: the keys are held already (%lu)\n", ::GetLastError());
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (::GetFileAttributesW(stopFile) == INVALID_FILE_ATTRIBUTES) {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+        ::Sleep(50);
+    }
+    return 0;
+}
+
+int Unknown(const wchar_t* combination) {
+    std::fwprintf(stderr, L"send_keys: unknown key in %ls\n", combination);
+    return 2;
+}
+
+// Each key down in order, then up in the reverse order.
+bool Press(const std::vector<WORD>& keys) {
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) inputs.push_back(KeyInput(key, false));
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) inputs.push_back(KeyInput(*it, true));
+    const UINT sent = ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    if (sent == inputs.size()) return true;
+    std::fprintf(stderr, "send_keys: SendInput took %u of %u (%lu)\n", sent, static_cast<unsigned>(inputs.size()),
+                 ::GetLastError());
+    return false;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 4 && std::wstring(argv[1]) == L"hold") {
+        const std::vector<WORD> keys = Combination(argv[2]);
+        return keys.empty() ? Unknown(argv[2]) : Hold(keys, argv[3]);
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: send_keys.exe <combination>...\n");
+        std::fprintf(stderr, "usage: send_keys.exe <combination>... | hold <combination> <stop file>\n");
         return 2;
     }
     for (int a = 1; a < argc; ++a) {
-        std::vector<WORD> keys;
-        const std::wstring combination = argv[a];
-        for (size_t start = 0;;) {
-            const size_t plus = combination.find(L'+', start);
-            const WORD key = KeyCode(combination.substr(start, plus - start));
-            if (key == 0) {
-                std::fwprintf(stderr, L"send_keys: unknown key in %ls\n", argv[a]);
-                return 2;
-            }
-            keys.push_back(key);
-            if (plus == std::wstring::npos) break;
-            start = plus + 1;
-        }
-        std::vector<INPUT> inputs;
-        for (const WORD key : keys) inputs.push_back(KeyInput(key, false));
-        for (auto it = keys.rbegin(); it != keys.rend(); ++it) inputs.push_back(KeyInput(*it, true));
-        const UINT sent = ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-        if (sent != inputs.size()) {
-            std::fprintf(stderr, "send_keys: SendInput took %u of %u (%lu)\n", sent,
-                         static_cast<unsigned>(inputs.size()), ::GetLastError());
-            return 1;
-        }
+        const std::vector<WORD> keys = Combination(argv[a]);
+        if (keys.empty()) return Unknown(argv[a]);
+        if (!Press(keys)) return 1;
         ::Sleep(100);
     }
     return 0;
