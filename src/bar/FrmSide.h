@@ -80,6 +80,12 @@ private:
     void DisplayChanged() override;
     void DpiChanged() override;
 
+    // The tiles and charms as screen readers find them (Accessible.cpp).
+    std::vector<AccessibleElement> AccessibleElements() const override;
+    void InvokeAccessible(int id) override;
+    void FocusAccessible(int id) override { FocusElement(id); }
+    int ShownTileCount() const;
+
     void BuildTiles();
     void BuildCharms();
 
@@ -162,8 +168,6 @@ private:
     // The keyboard (Keys.cpp).
     void RegisterOpenKey();
     void ToggleFromOpenKey();
-    // The tiles page is as tall as the tiles it shows.
-    int ShownTiles() const;
     // The shown tiles, then the charms: the order Up and Down go through.
     std::vector<int> FocusOrder() const;
     void StepFocus(int step);

@@ -64,11 +64,9 @@ void FrmSide::KeyDown(int keyCode, int shift) {
     }
 }
 
-int FrmSide::ShownTiles() const { return frmeBar.Height() / CellHeight; }
-
 std::vector<int> FrmSide::FocusOrder() const {
     std::vector<int> order;
-    for (int i = 0; i < ShownTiles(); ++i) order.push_back(i);
+    for (int i = 0; i < ShownTileCount(); ++i) order.push_back(i);
     for (int c = FirstCharm; c <= SettingsCharm; ++c) order.push_back(c);
     return order;
 }
@@ -90,7 +88,7 @@ void FrmSide::SwitchFocusGroup(bool backwards) {
 }
 
 void FrmSide::FocusElement(int index) {
-    const bool shown = (index >= 0 && index < ShownTiles()) || (IsCharm(index) && index <= SettingsCharm);
+    const bool shown = (index >= 0 && index < ShownTileCount()) || (IsCharm(index) && index <= SettingsCharm);
     if (!shown) return;
     const std::optional<int> before = FocusedElement();
     focusMarked_ = true;

@@ -32,12 +32,23 @@ void FrmConfig::Boxes::CameIn() {
     for (const Held& box : held) Show(box);
 }
 
+// A question is the user's own doing, at the window that stands: it is asked at once.
+bool FrmConfig::Boxes::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
+    bool yes = false;
+    Around([&] { yes = window_.Services().dialogs.Ask(owner, text, title); });
+    return yes;
+}
+
+void FrmConfig::Boxes::Show(const Held& box) {
+    Around([&] { window_.Services().dialogs.Message(box.owner, box.text, box.title, box.icon); });
+}
+
 // The box takes the keyboard; when it closes the system gives it to the window, not to the control
 // that had it.
-void FrmConfig::Boxes::Show(const Held& box) {
+void FrmConfig::Boxes::Around(const std::function<void()>& box) {
     NativeControl* typing = window_.FocusedControl();
     showing_ = true;
-    window_.Services().dialogs.Message(box.owner, box.text, box.title, box.icon);
+    box();
     if (typing) typing->SetFocus();
     showing_ = false;
     window_.ForgetClicks();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "ui/Label.h"
 #include "ui/Line.h"
 #include "ui/ListControls.h"
+#include "ui/Mnemonic.h"
 #include "ui/Shape.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
@@ -53,6 +56,19 @@ public:
     void ToggleColourBar(int row);
     // Opens or closes the RGB editor of the open colour bar; nothing while no bar is open.
     void ToggleRgbEditor();
+
+    // The keyboard (Keyboard.cpp). Tab and Shift+Tab go round every box, check box, option and button
+    // in reading order; the drawn ones are the options, buttons and colours the window paints itself.
+    // Indices count the drawn elements that take the focus now (shown, enabled, not covered), in
+    // that order: they change when a pop-up opens or closes.
+    int DrawnElementCount() const;
+    std::optional<int> FocusedDrawnElement() const;
+    void FocusDrawnElement(int index);
+    // The caption and, for the options, their meaning, in the window's language ("Opening mode: Click").
+    std::string DrawnElementName(int index) const;
+    RectPx DrawnElementRect(int index) const;
+    // What Enter or Space does on it: what a click does, a power button after a Yes.
+    void InvokeDrawnElement(int index);
 
     // Whether the window opened on the left edge; it keeps that side while it lives.
     bool OnLeftEdge() const { return leftEdge_; }
@@ -127,10 +143,39 @@ public:
     int SelectedTile = 0;
 
 private:
+    // The drawn options and buttons as screen readers find them (Accessible.cpp).
+    std::vector<AccessibleElement> AccessibleElements() const override;
+    void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
+    void FocusAccessible(int id) override { FocusDrawnElement(id); }
+
     // Top-most again after every change of size.
     void Resize() override { Native().SetTopMost(); }
     void BackgroundMouseDown(int button) override;
     void BackgroundMouseMove() override;
+    bool DialogKey(int keyCode, int shift) override;
+    void KeyDown(int keyCode, int shift) override;
+    void PaintAbove(Canvas& canvas) const override;
+
+    // One place in the Tab order: a system control or a drawn element.
+    struct TabStop {
+        NativeControl* box = nullptr;
+        tav::Label* drawn = nullptr;
+        friend bool operator==(const TabStop&, const TabStop&) = default;
+    };
+    // The places that take the focus now, in reading order.
+    std::vector<TabStop> TabStops() const;
+    // All of them, also those that take no focus now.
+    std::vector<TabStop> EveryStop() const;
+    std::vector<tav::Label*> DrawnElements() const;
+    bool TakesFocus(const TabStop& stop) const;
+    std::optional<TabStop> FocusedStop() const;
+    void MoveFocus(int step);
+    void FocusStop(const TabStop& stop);
+    void Invoke(tav::Label& element);
+    // Escape: the pop-up with the focus, else the one open, else the window closes.
+    void Escape();
+    bool InColourBar(const TabStop& stop) const;
+    bool InOptionPopup(const TabStop& stop) const;
 
     void BuildRows();
     void BuildOptions();
@@ -172,6 +217,9 @@ private:
     void ShowSpeed();
     void ShowStartup();
     void OptionTip(int index);
+    // What an option label and a colour button are for, as the description line says it.
+    std::string OptionMeaning(int index) const;
+    std::string ColourMeaning(int n) const;
 
     // The icon font and the pop-up close button (FontChoice.cpp).
     void WireFontChoice();
@@ -210,6 +258,9 @@ private:
     // The power buttons (Power.cpp).
     void WirePower();
     void PowerClick(int index);
+    std::string PowerMeaning(int index) const;
+    // Enter or Space on a power button: the same after a Yes.
+    void ConfirmPower(int index);
 
     // After a message box: the click that closed it is no click beside the window. (No timer runs
     // while the box is up, so the close watcher sleeps meanwhile.)
@@ -229,6 +280,7 @@ private:
         explicit Boxes(FrmConfig& window);
         void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                      MessageIcon icon) override;
+        bool Ask(const NativeWindow* owner, const std::string& text, const std::string& title) override;
         // The window has come in: the boxes held until now are shown.
         void CameIn();
         // While a box is up and until the focus is back: the focus moves then are not the user's.
@@ -243,6 +295,7 @@ private:
             MessageIcon icon;
         };
         void Show(const Held& box);
+        void Around(const std::function<void()>& box);
 
         FrmConfig& window_;
         Platform services_;
@@ -259,6 +312,8 @@ private:
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
     Boxes boxes_{*this};
+    // The drawn element with the keyboard focus while none of the system controls has it.
+    tav::Label* drawnFocus_ = nullptr;
 };
 
 // Presses and releases on the option labels, power buttons and colour buttons show the label's back

@@ -1,6 +1,7 @@
 // The option grid: what each option label does, its caption and description, and the start-up
 // shortcut.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,36 +52,41 @@ void FrmConfig::WireOptions() {
         Label[i].MouseMove = [this, i](const MouseArgs&) { OptionTip(i); };
     }
     for (CheckBox& box : Check) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    for (int n = 0; n < static_cast<int>(lblColor.size()); ++n) {
+        WirePressLook(lblColor[n]);
+        lblColor[n].MouseMove = [this, n](const MouseArgs&) { ShowTip(n + 8, ColourMeaning(n)); };
+    }
+}
+
+void FrmConfig::OptionTip(int index) { ShowTip(index, OptionMeaning(index)); }
+
+std::string FrmConfig::OptionMeaning(int index) const {
+    switch (index) {
+        case IconsOption: return Text("Collection of icons", "Colección de iconos");
+        case FontOption: return Text("Font", "Fuente de letra");
+        case OpenModeOption: return Text("Open mode", "Modo de abrirse");
+        case ClockOption: return Text("Clock format", "Formato del reloj");
+        case CountOption:
+        case CountDown:
+        case CountUp: return Text("Number of elements", "Cantidad de elementos");
+        case SideOption: return Text("Side of the bar", "Lado de la barra");
+        case SpeedOption:
+        case SpeedDown:
+        case SpeedUp: return Text("Opening speed", "Velocidad al abrir");
+        case StartupOption: return Text("Start with Windows", "Iniciar con Windows");
+        default: return {};
+    }
+}
+
+std::string FrmConfig::ColourMeaning(int n) const {
     struct ColourTip {
         const char* english;
         const char* spanish;
     };
-    const ColourTip colourTips[] = {{"All folders", "Todas las carpetas"}, {"This folder", "Ésta carpeta"},
-                                    {"Color settings", "Color de la configuración"}, {"Edit color", "Editar color"},
-                                    {"Windows logo", "Logo de Windows"}};
-    for (int n = 0; n < static_cast<int>(lblColor.size()); ++n) {
-        WirePressLook(lblColor[n]);
-        const ColourTip tip = colourTips[n];
-        lblColor[n].MouseMove = [this, n, tip](const MouseArgs&) { ShowTip(n + 8, Text(tip.english, tip.spanish)); };
-    }
-}
-
-void FrmConfig::OptionTip(int index) {
-    switch (index) {
-        case IconsOption: ShowTip(index, Text("Collection of icons", "Colección de iconos")); break;
-        case FontOption: ShowTip(index, Text("Font", "Fuente de letra")); break;
-        case OpenModeOption: ShowTip(index, Text("Open mode", "Modo de abrirse")); break;
-        case ClockOption: ShowTip(index, Text("Clock format", "Formato del reloj")); break;
-        case CountOption:
-        case CountDown:
-        case CountUp: ShowTip(index, Text("Number of elements", "Cantidad de elementos")); break;
-        case SideOption: ShowTip(index, Text("Side of the bar", "Lado de la barra")); break;
-        case SpeedOption:
-        case SpeedDown:
-        case SpeedUp: ShowTip(index, Text("Opening speed", "Velocidad al abrir")); break;
-        case StartupOption: ShowTip(index, Text("Start with Windows", "Iniciar con Windows")); break;
-        default: break;
-    }
+    static constexpr ColourTip tips[] = {{"All folders", "Todas las carpetas"}, {"This folder", "Ésta carpeta"},
+                                         {"Color settings", "Color de la configuración"}, {"Edit color", "Editar color"},
+                                         {"Windows logo", "Logo de Windows"}};
+    return n >= 0 && n < static_cast<int>(std::size(tips)) ? Text(tips[n].english, tips[n].spanish) : std::string();
 }
 
 void FrmConfig::OptionClick(int index) {

@@ -8,11 +8,20 @@ void FrmConfig::WirePower() {
     for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {
         WirePressLook(lblShut_down[i]);
         lblShut_down[i].Click = [this, i] { PowerClick(i); };
-        lblShut_down[i].MouseMove = [this, i](const MouseArgs&) {
-            ShowTip(13 + i, i == 0 ? Text("Turn off computer", "Apagar equipo")
-                                   : Text("Restart computer", "Reiniciar equipo"));
-        };
+        lblShut_down[i].MouseMove = [this, i](const MouseArgs&) { ShowTip(13 + i, PowerMeaning(i)); };
     }
+}
+
+std::string FrmConfig::PowerMeaning(int index) const {
+    return index == 0 ? Text("Turn off computer", "Apagar equipo") : Text("Restart computer", "Reiniciar equipo");
+}
+
+// A key on a focused button asks first: the keyboard passes through the buttons on its way, and a key
+// pressed once too often must not end the session. A click acts at once.
+void FrmConfig::ConfirmPower(int index) {
+    const std::string question =
+        index == 0 ? Text("Shut down now?", "¿Apagar ahora?") : Text("Restart now?", "¿Reiniciar ahora?");
+    if (boxes_.Ask(&Native(), question, "Tavolin")) PowerClick(index);
 }
 
 // No confirmation: the session ends, the command makes sure of it, and the program ends at once.

@@ -60,6 +60,8 @@ public:
     virtual ~Dialogs() = default;
     virtual void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                          MessageIcon icon) = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool Ask(const NativeWindow* owner, const std::string& text, const std::string& title) = 0;
 };
 
 class Clipboard {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Canvas.h"
 #include "platform/ChildControl.h"
 
@@ -32,6 +33,10 @@ public:
     virtual void OnMouseMove(int buttons, int shift, PointPx client) = 0;
     virtual void OnMouseUp(int button, int shift, PointPx client) = 0;
     virtual void OnKeyDown(int keyCode, int shift) = 0;
+    // Tab or Escape went down in the window or in one of its system controls, before the control
+    // sees it, as a dialog's keys do; true takes it from the control (which then gets neither the key
+    // nor its character). An open drop-down list keeps these keys for itself.
+    virtual bool OnDialogKey(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
     // The window no longer gets the mouse although a button was held (another window took it).
     virtual void OnCaptureLost() {}
     // The notification-area icon of this window reported a mouse message.
@@ -47,6 +52,10 @@ public:
     // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user
     // changed the display scale. `suggested` is where the system would put it, in screen pixels.
     virtual void OnDpiChanged(int dpi, RectPx suggested) { (void)dpi, (void)suggested; }
+    // A UI Automation client asks to invoke drawn element `id`, or to give it the keyboard focus. Both
+    // arrive on the window's thread, after the client's call has returned.
+    virtual void OnAccessibleInvoke(int id) { (void)id; }
+    virtual void OnAccessibleFocus(int id) { (void)id; }
 };
 
 struct WindowSpec {
@@ -87,6 +96,10 @@ public:
     // keyboard, once a press however long it is held; false when another program holds them. The
     // window gives them back when it is destroyed.
     [[nodiscard]] virtual bool RegisterHotKey(int id, HotKey keys) = 0;
+    // The drawn elements UI Automation's clients find in the window from now on.
+    virtual void SetAccessibleTree(const AccessibleTree& tree) = 0;
+    // Tells the clients listening that element `id` of the tree took the focus or was invoked.
+    virtual void RaiseAccessibleEvent(AccessibleEvent event, int id) = 0;
     // A system control inside the window; it is destroyed before the window.
     virtual std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) = 0;
 };

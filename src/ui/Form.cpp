@@ -143,18 +143,69 @@ void Form::OnDpiChanged(int dpi, RectPx suggested) {
     DpiChanged();
 }
 
-void Form::PlaceNative() {
+RectPx Form::ScreenBounds() const {
     const RectPx work = Screen().workArea;
     RectPx bounds = scale_.PxRect(left_, top_, width_, height_);
     bounds.left += work.left;
     bounds.top += work.top;
+    return bounds;
+}
+
+void Form::PlaceNative() {
+    const RectPx bounds = ScreenBounds();
     native_->SetBounds(bounds);
+    // The elements' screen places move with the window; the window describes them only after a paint.
+    if (!accessible_.empty() && PointPx{bounds.left, bounds.top} != accessibleOrigin_) PublishAccessibleTree();
+}
+
+void Form::UpdateAccessibleTree() {
+    std::vector<AccessibleElement> elements = AccessibleElements();
+    const auto focusOf = [](const std::vector<AccessibleElement>& list) -> std::optional<int> {
+        for (const AccessibleElement& e : list) {
+            if (e.focused) return e.id;
+        }
+        return std::nullopt;
+    };
+    const std::optional<int> focusBefore = focusOf(accessible_);
+    const RectPx bounds = ScreenBounds();
+    if (elements == accessible_ && PointPx{bounds.left, bounds.top} == accessibleOrigin_) return;
+    accessible_ = std::move(elements);
+    PublishAccessibleTree();
+    const std::optional<int> focus = focusOf(accessible_);
+    if (focus && focus != focusBefore) native_->RaiseAccessibleEvent(AccessibleEvent::FocusChanged, *focus);
+}
+
+void Form::PublishAccessibleTree() {
+    const RectPx bounds = ScreenBounds();
+    accessibleOrigin_ = {bounds.left, bounds.top};
+    AccessibleTree tree{accessible_};
+    for (AccessibleElement& e : tree.elements) {
+        e.bounds.left += bounds.left;
+        e.bounds.top += bounds.top;
+    }
+    native_->SetAccessibleTree(tree);
+}
+
+// The event first: the action may unload the window.
+void Form::OnAccessibleInvoke(int id) {
+    const bool known = std::any_of(accessible_.begin(), accessible_.end(), [id](const auto& e) { return e.id == id; });
+    if (!known) return;
+    native_->RaiseAccessibleEvent(AccessibleEvent::Invoked, id);
+    InvokeAccessible(id);
+}
+
+void Form::OnAccessibleFocus(int id) {
+    const bool focusable = std::any_of(accessible_.begin(), accessible_.end(),
+                                       [id](const auto& e) { return e.id == id && e.focusable; });
+    if (focusable) FocusAccessible(id);
 }
 
 void Form::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
     native_->SetVisible(visible);
+    // A hidden window paints no more: its elements leave the screen now.
+    UpdateAccessibleTree();
 }
 
 void Form::SetBackColor(Color color) {
@@ -171,6 +222,8 @@ void Form::InvalidateWindow() {
 
 void Form::FocusMoved(NativeControl& control, bool focused) {
     if (focused) {
+        // A focus mark the window paints on a drawn element goes when a control takes the keyboard.
+        if (!focused_) InvalidateWindow();
         focused_ = &control;
     } else if (focused_ == &control) {
         focused_ = nullptr;
@@ -181,7 +234,9 @@ void Form::OnPaint(Canvas& canvas) {
     invalidated_ = false;
     canvas.FillRect({0, 0, scale_.Px(width_), scale_.Px(height_)}, backColor_);
     PaintChildren(canvas, {0, 0});
+    PaintAbove(canvas);
     UpdateToolTips();
+    UpdateAccessibleTree();
 }
 
 void Form::UpdateToolTips() {

@@ -64,6 +64,11 @@ protected:
     // The window's size changed.
     virtual void Resize() {}
     virtual void KeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; }
+    // Tab or Escape, in the window or in any of its system controls, before the control sees it;
+    // true takes it from the control.
+    virtual bool DialogKey(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
+    // Paints over the controls (a focus mark).
+    virtual void PaintAbove(Canvas& canvas) const { (void)canvas; }
     // The mouse on the window's own background, where no control lies.
     virtual void BackgroundMouseDown(int button) { (void)button; }
     virtual void BackgroundMouseMove() {}
@@ -75,8 +80,16 @@ protected:
     virtual void DisplayChanged() {}
     // The window stands at a new DPI now, placed and scaled for it.
     virtual void DpiChanged() {}
+
+    // What UI Automation shows of the window's drawn elements: buttons in navigation order, with their
+    // bounds in client pixels, what is hidden left out. The window describes them again after every
+    // paint, since names, places and visibility change only with one, and when the focus moves.
+    virtual std::vector<AccessibleElement> AccessibleElements() const { return {}; }
+    // A UI Automation client invokes element `id` (as a click would), or gives it the keyboard focus.
+    virtual void InvokeAccessible(int id) { (void)id; }
+    virtual void FocusAccessible(int id) { (void)id; }
     // The keyboard focus moved among the window's drawn elements.
-    void DrawnFocusMoved() {}
+    void DrawnFocusMoved() { UpdateAccessibleTree(); }
 
 private:
     friend class NativeControl;
@@ -87,14 +100,23 @@ private:
     void OnMouseMove(int buttons, int shift, PointPx client) override;
     void OnMouseUp(int button, int shift, PointPx client) override;
     void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
+    bool OnDialogKey(int keyCode, int shift) override { return DialogKey(keyCode, shift); }
     void OnCaptureLost() override;
     void OnDisplayChanged() override { DisplayChanged(); }
     void OnDpiChanged(int dpi, RectPx suggested) override;
+    void OnAccessibleInvoke(int id) override;
+    void OnAccessibleFocus(int id) override;
 
     PointTw ToTwips(PointPx client) const { return {scale_.Tw(client.x), scale_.Tw(client.y)}; }
     Control* Target(PointPx client) const;
     MouseArgs ArgsFor(const Control& control, int button, int shift, PointPx client) const;
     void PlaceNative();
+    // Where the window stands on the screen, in pixels.
+    RectPx ScreenBounds() const;
+    // Describes the drawn elements again and tells the native window what changed; a focus that moved
+    // is announced.
+    void UpdateAccessibleTree();
+    void PublishAccessibleTree();
     // Lays the window out at another DPI: its native window and every control follow.
     void SetScale(Scale scale);
     void UpdateToolTips();
@@ -111,6 +133,9 @@ private:
     NativeControl* focused_ = nullptr;
     int heldButtons_ = 0;
     std::vector<ToolTip> toolTips_;
+    // The drawn elements in client pixels as last described, and where the window stood then.
+    std::vector<AccessibleElement> accessible_;
+    PointPx accessibleOrigin_;
 };
 
 }  // namespace tav

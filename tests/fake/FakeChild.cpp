@@ -108,6 +108,15 @@ void FakeChild::Paste(const std::string& text) {
 }
 
 void FakeChild::PressKey(int keyCode, int shift) {
+    if (IsDialogKey(keyCode)) {
+        for (FakeWindow* window : system_->Windows()) {
+            if (&window->Children() != &siblings_) continue;
+            bool taken = false;
+            Deliver([&](ChildEvents&) { taken = window->Events().OnDialogKey(keyCode, shift); });
+            if (taken) return;
+            break;
+        }
+    }
     Deliver([&](ChildEvents& e) { (void)e.OnKeyDown(keyCode, shift); });
 }
 

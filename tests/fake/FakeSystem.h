@@ -46,7 +46,16 @@ public:
         if (takeFocus) takeFocus();
         if (whileShown) whileShown();
     }
+    bool Ask(const NativeWindow* owner, const std::string& text, const std::string& title) override {
+        questions.push_back({text, title, MessageIcon::Information, owner != nullptr, owner});
+        if (takeFocus) takeFocus();
+        if (whileShown) whileShown();
+        return answer;
+    }
     std::vector<Shown> messages;
+    // The questions asked (their icon is not recorded), and what the user answers: true for Yes.
+    std::vector<Shown> questions;
+    bool answer = false;
     // The box takes the keyboard focus from the control that has it; when the box closes, the system
     // gives it to the owner window, not back to that control (wired by FakePlatform).
     std::function<void()> takeFocus;

@@ -62,7 +62,15 @@ void FakeWindow::Click(int button, PointPx client, int shift) {
 }
 
 void FakeWindow::Key(int keyCode, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnKeyDown(keyCode, shift); });
+    Deliver([&](WindowEvents& e) {
+        if (!(IsDialogKey(keyCode) && e.OnDialogKey(keyCode, shift))) e.OnKeyDown(keyCode, shift);
+    });
+}
+
+void FakeWindow::Activate() {
+    ++activations_;
+    // The window itself takes the keyboard.
+    for (FakeChild* child : std::vector<FakeChild*>(children_)) child->LoseFocus();
 }
 
 void FakeWindow::LoseCapture() {
@@ -84,6 +92,14 @@ void FakeWindow::OpenRequest() {
 
 void FakeWindow::HotKeyPressed(int id) {
     Deliver([id](WindowEvents& e) { e.OnHotKey(id); });
+}
+
+void FakeWindow::AccessibleInvoke(int id) {
+    Deliver([id](WindowEvents& e) { e.OnAccessibleInvoke(id); });
+}
+
+void FakeWindow::AccessibleFocus(int id) {
+    Deliver([id](WindowEvents& e) { e.OnAccessibleFocus(id); });
 }
 
 void FakeWindow::DisplayChange() {

@@ -7,11 +7,15 @@
 
 #include "fake/FakeChild.h"
 #include "fake/RecordingCanvas.h"
+#include "platform/Input.h"
 #include "platform/Window.h"
 
 namespace tav::fake {
 
 class FakeWindowSystem;
+
+// Tab and Escape: the keys the message loop offers a window before its controls.
+inline bool IsDialogKey(int keyCode) { return keyCode == VkTab || keyCode == VkEscape; }
 
 // A native window that records what the program set on it and lets the test send it the
 // messages a user or the system would. Every message method runs the posted tasks after its
@@ -27,7 +31,8 @@ public:
     void SetBounds(RectPx screen) override;
     void SetDpi(int dpi) override { dpi_ = dpi; }
     void SetVisible(bool visible) override { visible_ = visible; }
-    void Activate() override { ++activations_; }
+    // The window takes the keyboard from its controls.
+    void Activate() override;
     void SetTopMost() override { ++topMostCount_; }
     // Values outside 0..255 are ignored altogether, as the program's own SetWindowOpacity does.
     void SetLayeredAlpha(int alpha) override;
@@ -36,6 +41,8 @@ public:
     void ReleaseMouse() override { captured_ = false; }
     void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
     bool RegisterHotKey(int id, HotKey keys) override;
+    void SetAccessibleTree(const AccessibleTree& tree) override { accessibleTree_ = tree; }
+    void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessibleEvents_.push_back({event, id}); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
     // Stands for the HWND: unique among all windows of the system, also destroyed ones.
@@ -58,11 +65,21 @@ public:
     int InvalidateCount() const { return invalidateCount_; }
     bool Captured() const { return captured_; }
     const std::vector<ToolTip>& ToolTips() const { return toolTips_; }
+    // The drawn elements UI Automation would see, as last set.
+    const AccessibleTree& Accessible() const { return accessibleTree_; }
+    struct RaisedEvent {
+        AccessibleEvent event;
+        int id;
+        friend bool operator==(const RaisedEvent&, const RaisedEvent&) = default;
+    };
+    // Every UI Automation event raised, in order.
+    const std::vector<RaisedEvent>& AccessibleEvents() const { return accessibleEvents_; }
     WindowEvents& Events() const { return events_; }
     // The live system controls in the order they were made.
     const std::vector<FakeChild*>& Children() const { return children_; }
 
-    // Messages. Points are client pixels; `shift` is the handlers' shift state.
+    // Messages. Keys go down in the window itself (Key) or in a control (FakeChild::PressKey); Tab and
+    // Escape go to the window's OnDialogKey first, as the message loop offers them. Points are client pixels; `shift` is the handlers' shift state.
     void MouseDown(int button, PointPx client, int shift = 0);
     void MouseMove(int buttons, PointPx client, int shift = 0);
     void MouseUp(int button, PointPx client, int shift = 0);
@@ -76,6 +93,9 @@ public:
     void OpenRequest();
     // The hot key registered with `id` reports a press (see also FakeWindowSystem::PressHotKey).
     void HotKeyPressed(int id);
+    // A UI Automation client invokes drawn element `id`, or gives it the focus.
+    void AccessibleInvoke(int id);
+    void AccessibleFocus(int id);
     // The system reports a change of the monitors (WM_DISPLAYCHANGE, or the work area's WM_SETTINGCHANGE).
     void DisplayChange();
     // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.
@@ -106,6 +126,8 @@ private:
     int invalidateCount_ = 0;
     bool captured_ = false;
     std::vector<ToolTip> toolTips_;
+    AccessibleTree accessibleTree_;
+    std::vector<RaisedEvent> accessibleEvents_;
     std::vector<FakeChild*> children_;
 };
 

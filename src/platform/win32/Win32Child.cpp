@@ -87,6 +87,12 @@ Win32Child* Win32Child::From(HWND window) noexcept {
     return window ? static_cast<Win32Child*>(::GetPropW(window, ChildProperty)) : nullptr;
 }
 
+bool Win32Child::KeepsDialogKeys(HWND window) noexcept {
+    const Win32Child* child = From(window);
+    return child && child->spec_.kind == ChildKind::DropDownList &&
+           ::SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+}
+
 void Win32Child::Notify(UINT code) {
     switch (spec_.kind) {
         case ChildKind::Edit:

@@ -26,6 +26,8 @@ public:
 
     // The child of this program that `window` is, or null.
     static Win32Child* From(HWND window) noexcept;
+    // Whether the control `window` uses Tab and Escape itself now: a drop-down list that is open.
+    static bool KeepsDialogKeys(HWND window) noexcept;
     // A WM_COMMAND notification code from the control.
     void Notify(UINT code);
     // Answers WM_CTLCOLOR*: the colours set on `dc` and the background brush.

@@ -21,6 +21,8 @@ int Win32Platform::RunMessageLoop() {
         const BOOL result = ::GetMessageW(&message, nullptr, 0, 0);
         if (result == 0) return static_cast<int>(message.wParam);
         if (result == -1) return 1;
+        // As a dialog's loop does: Tab and Escape are the window's before its controls see them.
+        if (Win32Window::TakeDialogKey(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }

@@ -93,6 +93,7 @@ class Win32Dialogs final : public Dialogs {
 public:
     void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                  MessageIcon icon) override;
+    bool Ask(const NativeWindow* owner, const std::string& text, const std::string& title) override;
 };
 
 // Clipboard calls need a window of the process to own what they put there.

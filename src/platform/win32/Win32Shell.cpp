@@ -14,6 +14,9 @@ namespace tav {
 
 namespace {
 
+// The owners are top-most bars that never take the focus: a box must come to the front.
+constexpr UINT BoxPlacement = MB_SETFOREGROUND | MB_TOPMOST;
+
 NOTIFYICONDATAW IconRecord(NativeWindow& window, unsigned id) {
     NOTIFYICONDATAW record{};
     record.cbSize = sizeof record;
@@ -84,9 +87,14 @@ void Win32Dialogs::Message(const NativeWindow* owner, const std::string& text, c
         case MessageIcon::Error: style |= MB_ICONERROR; break;
         case MessageIcon::Warning: style |= MB_ICONWARNING; break;
     }
-    // The owners are top-most bars that never take the focus: the box must come to the front.
-    style |= MB_SETFOREGROUND | MB_TOPMOST;
+    style |= BoxPlacement;
     ::MessageBoxW(HandleOf(owner), Widen(text).c_str(), Widen(title).c_str(), style);
+}
+
+// No is the default: an Enter pressed once too often answers it.
+bool Win32Dialogs::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
+    const UINT style = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | BoxPlacement;
+    return ::MessageBoxW(HandleOf(owner), Widen(text).c_str(), Widen(title).c_str(), style) == IDYES;
 }
 
 }  // namespace tav

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/win32/GuiObjects.h"
@@ -70,6 +71,7 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
                                            std::max(0, b.height), nullptr, nullptr, services_.instance, this);
     if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
     owned_.reset(created);
+    accessible_ = std::make_shared<AccessibleHost>(window_);
     // An elevated process still hears Explorer's restart and a second start of the program.
     for (const UINT message : {TaskbarCreatedMessage(), OpenRequestMessage()}) {
         if (message) ::ChangeWindowMessageFilterEx(window_, message, MSGFLT_ALLOW, nullptr);
@@ -80,6 +82,8 @@ Win32Window::~Win32Window() {
     // The events' owner is going away: no message may reach it from here on.
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     for (const int id : hotKeys_) ::UnregisterHotKey(window_, id);
+    // UI Automation's clients let the window's providers go while the window still stands.
+    accessible_->Disconnect();
     // Deleting the tools takes the tip control's hook off this window before either goes.
     RemoveToolTips();
     toolTipWindow_.reset();
@@ -237,6 +241,15 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         // outside must not destroy one under it.
         case WM_CLOSE: return true;
         case TrayCallbackMessage: events_.OnTrayMessage(LOWORD(lParam)); return true;
+        case WM_GETOBJECT:
+            return static_cast<LONG>(lParam) == uia::RootObjectId && accessible_->Answer(wParam, lParam, result);
+        case AccessibleRequestMessage:
+            if (static_cast<AccessibleRequest>(wParam) == AccessibleRequest::Invoke) {
+                events_.OnAccessibleInvoke(static_cast<int>(lParam));
+            } else {
+                events_.OnAccessibleFocus(static_cast<int>(lParam));
+            }
+            return true;
         // Top-level windows hear of a new resolution, a monitor added or removed, and a taskbar moved.
         case WM_DISPLAYCHANGE: events_.OnDisplayChanged(); return false;
         case WM_SETTINGCHANGE:
@@ -296,6 +309,22 @@ LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM wParam
         if (handled) return result;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool Win32Window::TakeDialogKey(const MSG& message) noexcept {
+    if (message.message != WM_KEYDOWN || (message.wParam != VK_TAB && message.wParam != VK_ESCAPE)) return false;
+    if (Win32Child::KeepsDialogKeys(message.hwnd)) return false;
+    const HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    wchar_t name[64] = {};
+    if (!root || !::GetClassNameW(root, name, 64)) return false;
+    // Another program's window class (a message box, the About box) keeps its own keys.
+    if (std::wstring_view(name) != PlainWindowClass && std::wstring_view(name) != OpenRequestWindowClass) return false;
+    auto* self = reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
+    if (!self) return false;
+    bool taken = false;
+    const int key = static_cast<int>(message.wParam);
+    self->services_.dispatcher.RunHandler([&] { taken = self->events_.OnDialogKey(key, KeyboardShift()); });
+    return taken;
 }
 
 HWND HandleOf(const NativeWindow* window) {

@@ -9,6 +9,7 @@
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Pictures.h"
+#include "platform/win32/UiaProviders.h"
 
 namespace tav {
 
@@ -54,9 +55,14 @@ public:
     void ReleaseMouse() override;
     void SetToolTips(const std::vector<ToolTip>& tips) override;
     bool RegisterHotKey(int id, HotKey keys) override;
+    void SetAccessibleTree(const AccessibleTree& tree) override { accessible_->SetTree(tree); }
+    void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessible_->Raise(event, id); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // Offers a Tab or Escape key-down from the message loop to the window of this program it went to,
+    // before it is translated and dispatched; true when the window took it.
+    static bool TakeDialogKey(const MSG& message) noexcept;
 
 private:
     // True when the message was handled and `result` is its answer.
@@ -77,6 +83,7 @@ private:
     std::vector<ToolTip> toolTips_;
     UINT lastChildId_ = 0;
     std::vector<int> hotKeys_;  // the ids registered on the window
+    std::shared_ptr<AccessibleHost> accessible_;
 };
 
 // The handle of a window of this process (all of them are Win32Windows); null for none.

@@ -73,6 +73,16 @@ int Drop(int x, int y, int count, wchar_t** paths) {
     return ::PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0) ? 0 : 2;
 }
 
+// Another program (Tavolin, or this helper run by the test to read the text) may hold the clipboard
+// for a moment: try for a second, as a person's program would.
+bool OpenClipboardPatiently() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (::OpenClipboard(nullptr)) return true;
+        ::Sleep(20);
+    }
+    return false;
+}
+
 int Clip(const wchar_t* text) {
     const std::wstring value = Unescaped(text);
     const size_t bytes = (value.size() + 1) * sizeof(wchar_t);
@@ -80,7 +90,7 @@ int Clip(const wchar_t* text) {
     if (!memory) return 2;
     std::memcpy(::GlobalLock(memory), value.c_str(), bytes);
     ::GlobalUnlock(memory);
-    if (!::OpenClipboard(nullptr)) return 2;
+    if (!OpenClipboardPatiently()) return 2;
     const bool set = ::EmptyClipboard() && ::SetClipboardData(CF_UNICODETEXT, memory);
     ::CloseClipboard();
     if (!set) return 2;
@@ -131,7 +141,7 @@ void PrintUnits(const wchar_t* text) {
 }
 
 int Text() {
-    if (!::OpenClipboard(nullptr)) return 2;
+    if (!OpenClipboardPatiently()) return 2;
     HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
     const auto* text = data ? static_cast<const wchar_t*>(::GlobalLock(data)) : nullptr;
     if (text) {
@@ -162,7 +172,7 @@ int Box(int x, int y) {
 }
 
 int Hold(const wchar_t* milliseconds) {
-    if (!::OpenClipboard(nullptr)) return 2;
+    if (!OpenClipboardPatiently()) return 2;
     std::printf("held\n");
     std::fflush(stdout);
     ::Sleep(std::wcstoul(milliseconds, nullptr, 10));

@@ -1,0 +1,70 @@
+// The settings window's drawn options and power buttons as UI Automation sees them: in focus order with
+// their captions, in screen pixels, Invoke doing what a click does, focus moves announced.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ConfigTestFixture.h"
+
+namespace tav {
+namespace {
+
+using ::testing::ElementsAre;
+using Raised = fake::FakeWindow::RaisedEvent;
+
+class AccessibleConfigTest : public ConfigTest {
+protected:
+    AccessibleConfigTest() {
+        Open(RightBar);
+        os.timers.Advance(400);
+        ConfigWindow().Paint();
+    }
+    const AccessibleTree& Tree() { return ConfigWindow().Accessible(); }
+    const AccessibleElement* Named(const std::string& name) {
+        for (const AccessibleElement& e : Tree().elements) {
+            if (e.name == name) return &e;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AccessibleConfigTest, TheRowsButtonsTheOptionGridThenThePowerButtonsAreButtons) {
+    std::vector<std::string> names;
+    for (const AccessibleElement& e : Tree().elements) names.push_back(e.name);
+    const std::string backup = "R: Back up the settings here";
+    EXPECT_THAT(names, ElementsAre(backup, backup, backup, backup, backup, "Icons", "Font", "Opening mode: Click",
+                                   "Clock format: /12", "Number of elements: 5, -", "Number of elements: 5, +",
+                                   "Side of the bar: Right", "Opening speed: 0.3 segs, -",
+                                   "Opening speed: 0.3 segs, +", "Start with Windows: No",
+                                   "Shut down: Turn off computer", "Restart: Restart computer"));
+    EXPECT_EQ(Tree().elements.front().automationId, "element0");
+    EXPECT_EQ(Tree().elements.back().automationId, "element16");
+}
+
+// The window is 345 pixels wide on the right edge of the 1280-pixel screen.
+TEST_F(AccessibleConfigTest, RectanglesAreScreenPixels) {
+    const AccessibleElement* icons = Named("Icons");
+    ASSERT_NE(icons, nullptr);
+    const FrmConfig& w = Config();
+    const PointTw at = w.Label[IconsOption].FormPosition();
+    EXPECT_EQ(icons->bounds.left, 1280 - 345 + DefaultScale.Px(at.x));
+    EXPECT_EQ(icons->bounds.width, 129);
+    EXPECT_EQ(icons->bounds.height, 25);
+}
+
+TEST_F(AccessibleConfigTest, InvokeIsTheOptionsClickAndFocusIsAnnounced) {
+    const int openMode = Named("Opening mode: Click")->id;
+    ConfigWindow().AccessibleInvoke(openMode);
+    EXPECT_EQ(BarSettings.OpenMode, 0);
+    EXPECT_EQ(Config().Label[OpenModeOption].Caption(), "Move cursor");
+    const int side = Named("Side of the bar: Right")->id;
+    ConfigWindow().AccessibleFocus(side);
+    EXPECT_EQ(Config().FocusedDrawnElement(), side);
+    EXPECT_THAT(ConfigWindow().AccessibleEvents(),
+                ElementsAre(Raised{AccessibleEvent::Invoked, openMode}, Raised{AccessibleEvent::FocusChanged, side}));
+}
+
+}  // namespace
+}  // namespace tav
