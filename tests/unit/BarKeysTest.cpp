@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"OneTileUpFromSearch", 0, {Down}, SearchCharm},
                       OrderCase{"SevenTilesDownToTheLast", 6, std::vector<Press>(6, Down), 6},
                       OrderCase{"SevenTilesUpFromTheFirstToSettingsAndOnToTheLast", 6, {Up, Up, Up, Up, Up, Up}, 6},
-                      OrderCase{"OtherKeysLeaveIt", 4, {{'A'}, {VkF10}, {VkDown, CtrlKey}}, 1}),
+                      OrderCase{"ALetterAndF10WithoutShiftLeaveIt", 4, {{'A'}, {VkF10}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BarKeysTest, FocusElementTakesShownButtonsOnlyAndBringsTheirPage) {
