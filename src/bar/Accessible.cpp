@@ -23,7 +23,7 @@ std::vector<AccessibleElement> FrmSide::AccessibleElements() const {
     std::vector<AccessibleElement> elements;
     const auto add = [&](int id, std::string automationId, PointTw at, bool pageShown) {
         elements.push_back({id, std::move(automationId), StripMnemonics(Labels[id].Caption()),
-                            Scaling().PxRect(at.x, at.y, ButtonWidth, CellHeight), true, focusedElement_ == id,
+                            Scaling().PxRect(at.x, at.y, ButtonWidth, CellHeight), true, FocusedElement() == id,
                             !Visible() || IsClosed() || !pageShown});
     };
     for (int i = 0; i < ShownTileCount(); ++i) {

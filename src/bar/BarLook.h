@@ -17,5 +17,9 @@ constexpr Color PressedColor = Rgb(60, 60, 60);
 constexpr Color TileShapeColor = Rgb(30, 30, 30);
 constexpr Color CharmShapeColor = Rgb(50, 50, 50);
 constexpr Color CharmPressedColor = Rgb(70, 70, 70);
+// The keyboard focus: an outline inside the focused button, white where the hover is grey.
+constexpr Color FocusMarkColor = Rgb(255, 255, 255);
+constexpr int FocusMarkWidth = 2;    // pixels at 100 %
+constexpr int FocusMarkInset = 60;   // twips
 
 }  // namespace tav::bar

@@ -73,8 +73,10 @@ void FrmSide::ShowPressed(int index) {
     shpButton[index].SetVisible(true);
 }
 
-// A pressed button keeps its look while the pointer moves over it.
+// A pressed button keeps its look while the pointer moves over it. The keyboard focus follows the
+// pointer, with its mark only once the keyboard has shown it.
 void FrmSide::ShowHover(int index) {
+    MoveFocus(index);
     if (looks_[static_cast<std::size_t>(index)] == Look::Pressed) return;
     NButton(index);
     ShowLook(index, Look::Hover);
@@ -121,12 +123,22 @@ void FrmSide::GlyphUp(int index) {
 void FrmSide::GlyphClick(int index) {
     if (index == SettingsCharm && SettingsButton == RightButton) {
         SettingsButton = LeftButton;
-        eOpenConfig();
-        BackButton = 0;
-        KeepOpen = false;
+        RightClick(std::nullopt);
         return;
     }
     eEject(AsCharm(index));
+}
+
+// What a right click does on a button, or on the background for none: the Settings charm's glyph and the
+// background open the settings window, the others run their action as a left click does.
+void FrmSide::RightClick(std::optional<int> index) {
+    if (index && *index != SettingsCharm) {
+        eEject(*index);
+        return;
+    }
+    eOpenConfig();
+    BackButton = 0;
+    KeepOpen = false;
 }
 
 void FrmSide::CaptionDown(int index) { ShowPressed(index); }
@@ -151,15 +163,20 @@ void FrmSide::BackMove() {
 
 // A left click switches between the charms page and the tiles page.
 void FrmSide::BackClick() {
-    if (BackButton == LeftButton) {
-        const bool showCharms = !frmeCharm.Visible();
-        frmeBar.SetVisible(!showCharms);
-        frmeCharm.SetVisible(showCharms);
-    } else if (BackButton == RightButton) {
-        eOpenConfig();
+    if (BackButton == RightButton) {
+        RightClick(std::nullopt);
+        return;
     }
+    if (BackButton == LeftButton) ShowPage(!frmeCharm.Visible());
     BackButton = 0;
     KeepOpen = false;
+}
+
+// A focus left on the other page moves to the first button of this one.
+void FrmSide::ShowPage(bool charms) {
+    frmeBar.SetVisible(!charms);
+    frmeCharm.SetVisible(charms);
+    if (focus_ && (*focus_ >= FirstCharm) != charms) MoveFocus(charms ? FirstCharm : 0);
 }
 
 void FrmSide::eEject(int index) {

@@ -140,6 +140,15 @@ void FrmSide::WatchEdge() {
     CouplePanel();
 }
 
+bool FrmSide::IsShownOpen() const { return Visible() && !IsClosed() && !tmrQuit.Enabled(); }
+
+void FrmSide::StartClosing() {
+    KeepOpen = false;
+    tmrWait.SetEnabled(false);
+    tmrOpen.SetEnabled(false);
+    tmrQuit.SetEnabled(true);
+}
+
 // Closed, hidden, without the panel and without a screenshot to take: what the fade-out's last step
 // leaves behind.
 bool FrmSide::IsAtRest() const {
@@ -208,6 +217,10 @@ void FrmSide::Slide() {
 
 void FrmSide::FadeIn() {
     SetVisible(true);
+    if (takeKeyboard_) {
+        takeKeyboard_ = false;
+        Native().Activate();
+    }
     StandOnEdge();
     if (level_ >= FadeInDoneLevel) {
         // The bar goes fully opaque; the level, and with it the panel, stays where it is.
@@ -225,6 +238,7 @@ void FrmSide::FadeOut() {
         const bool hiding = Visible();
         SetVisible(false);
         SetWidth(ClosedWidth);
+        ForgetFocus();
         if (app_.LoadedDate() != nullptr) app_.UnloadDate();
         // Hidden windows leave the screen only when the system next draws it, so the Share charm's
         // screenshot waits a moment, counted from the last time the bar went.

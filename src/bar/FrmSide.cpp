@@ -49,6 +49,14 @@ void MakeHighlight(Shape& shape, Color color) {
     shape.SetVisible(false);
 }
 
+// Inside the button's 1500-twip cell that starts at `top`.
+void MakeFocusMark(Shape& shape, int top) {
+    shape.Move(FocusMarkInset, top + FocusMarkInset, ButtonWidth - 2 * FocusMarkInset, CellHeight - 2 * FocusMarkInset);
+    shape.SetBorderColor(FocusMarkColor);
+    shape.SetBorderWidth(FocusMarkWidth);
+    shape.SetVisible(false);
+}
+
 void MakeCaption(Label& label, int top, const std::string& text, Color color) {
     label.Move(0, top, ButtonWidth, 375);
     label.SetCaption(text);
@@ -102,6 +110,7 @@ void FrmSide::BuildTiles() {
         Shape& shape = shpButton.Add(tile);
         shape.Move(0, i == 0 ? 120 : 0, ButtonWidth, CellHeight);
         MakeHighlight(shape, TileShapeColor);
+        MakeFocusMark(shpFocus.Add(tile), 0);
     }
 }
 
@@ -135,6 +144,7 @@ void FrmSide::BuildCharms() {
         shape.Move(0, CellHeight * c, ButtonWidth, CellHeight);
         MakeHighlight(shape, CharmShapeColor);
     }
+    for (int c = 0; c < 5; ++c) MakeFocusMark(shpFocus.Add(frmeCharm), CellHeight * c);
 }
 
 // The settings file is read twice. The first reading gives the tile count and the rest time that
@@ -148,6 +158,7 @@ void FrmSide::Load() {
     monitorsSeen_ = app_.Monitors().Changes();
     ApplyEarlyDefaults(State());
     eLoad_Names();
+    RegisterOpenKey();
     AddTrayIcon();
     eLoad();
     MarkSmallScreen();
@@ -168,7 +179,14 @@ void FrmSide::eLoad_Names() {
     for (int c = 0; c < 5; ++c) Labels[FirstCharm + c].SetCaption(names[c]);
 }
 
-void FrmSide::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTip); }
+void FrmSide::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
+
+// The icon's tip tells, once and without a box, that the bar's hot key belongs to another program.
+std::string FrmSide::TrayTipText() const {
+    if (openKeyRegistered_) return TrayTip;
+    return std::string(TrayTip) + "\n" +
+           (State().IsEnglish() ? "Win+Shift+B is in use by another program." : "Win+Shift+B está en uso por otro programa.");
+}
 
 // Reads the settings file and, when there is one, shows what it holds.
 void FrmSide::eLoad() {
@@ -240,10 +258,7 @@ void FrmSide::FollowMonitors() {
         MoveToMonitor(successor ? *successor : HomeMonitor());
         return;
     }
-    KeepOpen = false;
-    tmrWait.SetEnabled(false);
-    tmrOpen.SetEnabled(false);
-    tmrQuit.SetEnabled(true);
+    StartClosing();
 }
 
 void FrmSide::DisplayChanged() {

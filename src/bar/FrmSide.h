@@ -44,12 +44,6 @@ public:
     std::optional<int> HoveredTile() const;
     // Runs the action of tile or charm `index` and starts closing the bar.
     void eEject(int index);
-    // The tile or charm that has the keyboard focus, none when none has; FocusElement moves the focus there.
-    std::optional<int> FocusedElement() const { return focusedElement_; }
-    void FocusElement(int index) {
-        focusedElement_ = index;
-        DrawnFocusMoved();
-    }
     // The settings window has opened: the bar fades out behind it, and a fade-in still running,
     // which would bring it back once hidden, stops.
     void FadeOutBehindSettings();
@@ -62,6 +56,14 @@ public:
     // The opacity of the bar and the clock panel together, 1-255; every change is applied to both.
     int OpacityLevel() const { return level_; }
 
+    // The tile or charm (a BarButton index) that has the keyboard focus, with its mark; none until the
+    // hot key, a key or FocusElement gives it one, and again from the bar's close on. From then on it
+    // follows the pointer over the buttons too.
+    std::optional<int> FocusedElement() const { return focusMarked_ ? focus_ : std::nullopt; }
+    // Moves the keyboard focus to a shown tile or a charm and shows the focus mark; any other index is
+    // ignored. The page that holds the button comes to the front.
+    void FocusElement(int index);
+
 private:
     // Tests look at the controls, timers and flags through it (tests/unit/FrmSideProbe.h).
     friend struct FrmSideProbe;
@@ -73,6 +75,8 @@ private:
     void OnTrayMessage(unsigned mouseMessage) override;
     void OnTrayRecreated() override;
     void OnOpenRequest() override;
+    void OnHotKey(int id) override;
+    void KeyDown(int keyCode, int shift) override;
     void DisplayChanged() override;
     void DpiChanged() override;
 
@@ -107,6 +111,7 @@ private:
     void ShowTiles();
     void eWinFont();
 
+    std::string TrayTipText() const;
     void RemoveTrayIcon();
     void Restart();
     void Quit();
@@ -133,6 +138,9 @@ private:
     const Monitor* EdgeMonitor(const Monitor* underPointer) const;
     void CouplePanel();
     bool IsAtRest() const;
+    // Open or opening, and not closing.
+    bool IsShownOpen() const;
+    void StartClosing();
 
     // The tiles, the charms and the background (Buttons.cpp).
     void WireButtons();
@@ -153,6 +161,22 @@ private:
     void ShowPressed(int index);
     void ShowHover(int index);
     void HideCharmShapesBut(int index);
+    // Shows the tiles page or the charms page.
+    void ShowPage(bool charms);
+    void RightClick(std::optional<int> index);
+
+    // The keyboard (Keys.cpp).
+    void RegisterOpenKey();
+    void ToggleFromOpenKey();
+    // The shown tiles, then the charms: the order Up and Down go through.
+    std::vector<int> FocusOrder() const;
+    void StepFocus(int step);
+    void SwitchFocusGroup(bool backwards);
+    // The pointer's button, where the keyboard starts from; the mark follows it once it shows.
+    void MoveFocus(std::optional<int> index);
+    // Shows the mark on the focused button and tells of a new focus.
+    void FocusChanged(std::optional<int> before);
+    void ForgetFocus();
 
     SharedState& State() const { return app_.State(); }
 
@@ -165,6 +189,7 @@ private:
     ControlArray<Label> lblRe;
     ControlArray<Label> Labels;
     ControlArray<Shape> shpButton;
+    ControlArray<Shape> shpFocus;   // by button, 0-11: the focus mark
     Image imgSide{frmeCharm, ImageId::CharmStrip};
     Label Usuario{*this};
 
@@ -189,7 +214,10 @@ private:
     int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
     int BackButton = 0;       // the button last pressed on the background
     std::array<Look, SettingsCharm + 1> looks_{};  // by glyph label; the Start strip has none
-    std::optional<int> focusedElement_;
+    std::optional<int> focus_;   // the focused button, or the pointer's while the keyboard has not been used
+    bool focusMarked_ = false;   // the keyboard has been used since the bar opened: the focus is shown
+    bool takeKeyboard_ = false;  // the bar activates itself when it shows
+    bool openKeyRegistered_ = false;
 };
 
 }  // namespace tav

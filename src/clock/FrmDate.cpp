@@ -1,6 +1,7 @@
 #include "clock/FrmDate.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "bar/FrmSide.h"
@@ -178,9 +179,12 @@ void FrmDate::KeyDown(int keyCode, int shift) {
     if ((keyCode == VkReturn || keyCode == VkSpace) && cmdIntro.Click) cmdIntro.Click();
 }
 
-// Enter opens the tile under the pointer, else the first.
+// Enter opens the tile that has the bar's keyboard focus, else the one under the pointer, else the first.
 void FrmDate::OpenHighlightedTile() {
-    if (FrmSide* side = app_.Side()) side->eEject(side->HoveredTile().value_or(0));
+    FrmSide* side = app_.Side();
+    if (side == nullptr) return;
+    const std::optional<int> focused = side->FocusedElement();
+    side->eEject(focused && *focused < TileCount ? *focused : side->HoveredTile().value_or(0));
 }
 
 }  // namespace tav

@@ -4,8 +4,10 @@
 namespace tav {
 
 // Virtual-key codes, as key events carry them.
-enum VirtualKey : int { VkLButton = 0x01, VkTab = 0x09, VkReturn = 0x0D, VkEscape = 0x1B, VkSpace = 0x20, VkD = 0x44,
-                        VkOemPlus = 0xBB };
+enum VirtualKey : int {
+    VkLButton = 0x01, VkTab = 0x09, VkReturn = 0x0D, VkEscape = 0x1B, VkSpace = 0x20, VkEnd = 0x23, VkHome = 0x24,
+    VkUp = 0x26, VkDown = 0x28, VkB = 0x42, VkD = 0x44, VkApps = 0x5D, VkF10 = 0x79, VkOemPlus = 0xBB
+};
 
 // The shift state that mouse and key events carry: Shift, Ctrl and Alt, any of them together.
 enum ShiftMask : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };

@@ -16,6 +16,14 @@ enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 // Mouse messages the notification-area icon reports (WM_LBUTTONUP, WM_RBUTTONUP, ...).
 enum TrayMouseMessage : unsigned { TrayLeftUp = 0x202, TrayRightUp = 0x205 };
 
+// A key combination that reaches its window whichever program has the keyboard (the values of MOD_*).
+enum HotKeyModifier : unsigned { HotKeyAlt = 1, HotKeyCtrl = 2, HotKeyShift = 4, HotKeyWin = 8 };
+struct HotKey {
+    unsigned modifiers = 0;
+    int key = 0;  // a virtual-key code
+    friend bool operator==(const HotKey&, const HotKey&) = default;
+};
+
 // What a native window reports to the portable window that owns it.
 class WindowEvents {
 public:
@@ -37,6 +45,8 @@ public:
     virtual void OnTrayRecreated() {}
     // A second start of the program asks the running one for its window.
     virtual void OnOpenRequest() {}
+    // The hot key registered with this id was pressed.
+    virtual void OnHotKey(int id) { (void)id; }
     // The monitors, their resolution or their work areas changed.
     virtual void OnDisplayChanged() {}
     // The system's time was set or the computer woke from sleep: the local time jumped.
@@ -84,6 +94,10 @@ public:
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
     virtual void SetToolTips(const std::vector<ToolTip>& tips) = 0;
+    // Makes `keys` report to this window (WindowEvents::OnHotKey with `id`) whichever window has the
+    // keyboard, once a press however long it is held; false when another program holds them. The
+    // window gives them back when it is destroyed.
+    [[nodiscard]] virtual bool RegisterHotKey(int id, HotKey keys) = 0;
     // The drawn elements UI Automation's clients find in the window from now on.
     virtual void SetAccessibleTree(const AccessibleTree& tree) = 0;
     // Tells the clients listening that element `id` of the tree took the focus or was invoked.

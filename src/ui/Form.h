@@ -75,6 +75,7 @@ protected:
     void OnTrayMessage(unsigned mouseMessage) override { (void)mouseMessage; }
     void OnTrayRecreated() override {}
     void OnOpenRequest() override {}
+    void OnHotKey(int id) override { (void)id; }
     // The monitors, their resolution or their work areas changed.
     virtual void DisplayChanged() {}
     // The local time jumped: the system's time was set or the computer woke from sleep.

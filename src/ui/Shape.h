@@ -21,6 +21,8 @@ public:
     void SetSolidFill(bool solid) { Set(solidFill_, solid); }
     void SetBackStyle(BackStyle style) { Set(backStyle_, style); }
     void SetDrawMode(Rop2 mode) { Set(drawMode_, mode); }
+    // In pixels at the 100 % scale, drawn inside the rectangle; wider in proportion at higher scales.
+    void SetBorderWidth(int pixels) { Set(borderWidth_, pixels); }
 
     bool TakesMouse() const override { return false; }
     void Paint(Canvas& canvas, PointTw origin) const override;
@@ -32,6 +34,7 @@ private:
     bool solidFill_ = false;
     BackStyle backStyle_ = BackStyle::Transparent;
     Rop2 drawMode_ = Rop2::CopyPen;
+    int borderWidth_ = 1;
 };
 
 }  // namespace tav

@@ -11,7 +11,18 @@ FakeWindow::FakeWindow(FakeWindowSystem& system, unsigned handle, const WindowSp
 
 FakeWindow::~FakeWindow() {
     *alive_ = false;
-    if (system_ != nullptr) std::erase(system_->windows_, this);
+    if (system_ == nullptr) return;
+    std::erase(system_->windows_, this);
+    std::erase_if(system_->hotKeys_, [this](const FakeWindowSystem::HeldHotKey& held) { return held.window == this; });
+}
+
+bool FakeWindow::RegisterHotKey(int id, HotKey keys) {
+    if (system_ == nullptr) return false;
+    auto& held = system_->hotKeys_;
+    const bool taken = std::any_of(held.begin(), held.end(), [&](const auto& h) { return h.keys == keys; });
+    if (!taken) held.push_back({keys, this, id});
+    system_->hotKeyCalls.push_back({handle_, id, keys, !taken});
+    return !taken;
 }
 
 void FakeWindow::SetBounds(RectPx screen) {
@@ -79,6 +90,10 @@ void FakeWindow::OpenRequest() {
     Deliver([](WindowEvents& e) { e.OnOpenRequest(); });
 }
 
+void FakeWindow::HotKeyPressed(int id) {
+    Deliver([id](WindowEvents& e) { e.OnHotKey(id); });
+}
+
 void FakeWindow::AccessibleInvoke(int id) {
     Deliver([id](WindowEvents& e) { e.OnAccessibleInvoke(id); });
 }
@@ -134,6 +149,15 @@ void FakeWindowSystem::TakeFocusFromControls() {
     for (FakeWindow* window : std::vector<FakeWindow*>(windows_)) {
         for (FakeChild* child : std::vector<FakeChild*>(window->children_)) child->LoseFocus();
     }
+}
+
+void FakeWindowSystem::HoldHotKeyElsewhere(HotKey keys) { hotKeys_.push_back({keys, nullptr, 0}); }
+
+bool FakeWindowSystem::PressHotKey(HotKey keys) {
+    const auto it = std::find_if(hotKeys_.begin(), hotKeys_.end(), [&](const HeldHotKey& h) { return h.keys == keys; });
+    if (it == hotKeys_.end() || it->window == nullptr) return false;
+    it->window->HotKeyPressed(it->id);
+    return true;
 }
 
 FakeWindow* FakeWindowSystem::FindByTitle(std::string_view title) const {

@@ -40,6 +40,7 @@ public:
     void CaptureMouse() override { captured_ = true; }
     void ReleaseMouse() override { captured_ = false; }
     void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
+    bool RegisterHotKey(int id, HotKey keys) override;
     void SetAccessibleTree(const AccessibleTree& tree) override { accessibleTree_ = tree; }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessibleEvents_.push_back({event, id}); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
@@ -90,6 +91,8 @@ public:
     void TrayMessage(unsigned mouseMessage);
     void TrayRecreated();
     void OpenRequest();
+    // The hot key registered with `id` reports a press (see also FakeWindowSystem::PressHotKey).
+    void HotKeyPressed(int id);
     // A UI Automation client invokes drawn element `id`, or gives it the focus.
     void AccessibleInvoke(int id);
     void AccessibleFocus(int id);
@@ -152,8 +155,29 @@ public:
     FakeWindow* FindByTitle(std::string_view title) const;
     int CreatedCount() const { return static_cast<int>(lastHandle_); }
 
+    // Hot keys are the session's: as with RegisterHotKey, keys that a window or another program holds
+    // cannot be registered again, and a window's keys are free again once it is destroyed.
+    struct HotKeyCall {
+        unsigned windowHandle;
+        int id;
+        HotKey keys;
+        bool succeeded;
+    };
+    std::vector<HotKeyCall> hotKeyCalls;
+    // Another program holds these keys from now on.
+    void HoldHotKeyElsewhere(HotKey keys);
+    // The user presses the keys: the window holding them hears of it. False when no window of the
+    // program holds them.
+    bool PressHotKey(HotKey keys);
+
 private:
     friend class FakeWindow;
+    struct HeldHotKey {
+        HotKey keys;
+        FakeWindow* window;  // nullptr: another program's
+        int id;
+    };
+    std::vector<HeldHotKey> hotKeys_;
 
     std::deque<std::function<void()>> posted_;
     bool runningPosted_ = false;

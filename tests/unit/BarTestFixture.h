@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ protected:
         record.OpenMode = mode;
         record.OpenSpeed = openSpeed;
         for (int i = 0; i < TileCount; ++i) record.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
+        if (editSettings) editSettings(record);
         os.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", SettingsText(record, os.locale));
         WindowsVersion = 10.0;
         side_ = side;
@@ -101,6 +103,9 @@ protected:
         const PointTw at = control.FormPosition();
         return {DefaultScale.Px(at.x + control.Width() / 2), DefaultScale.Px(at.y + control.Height() / 2)};
     }
+
+    // What a test changes in the settings file LoadBar writes.
+    std::function<void(BarSettingsRecord&)> editSettings;
 
     fake::FakePlatform os;
     Application app{os.platform()};

@@ -20,6 +20,7 @@ struct FrmSideProbe {
     ControlArray<Label>& lblRe = bar.lblRe;
     ControlArray<Label>& Labels = bar.Labels;
     ControlArray<Shape>& shpButton = bar.shpButton;
+    ControlArray<Shape>& shpFocus = bar.shpFocus;
     Label& Usuario = bar.Usuario;
     Timer& tmrMouse = bar.tmrMouse;
     Timer& tmrWait = bar.tmrWait;

@@ -81,6 +81,7 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
 Win32Window::~Win32Window() {
     // The events' owner is going away: no message may reach it from here on.
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    for (const int id : hotKeys_) ::UnregisterHotKey(window_, id);
     // UI Automation's clients let the window's providers go while the window still stands.
     accessible_->Disconnect();
     // Deleting the tools takes the tip control's hook off this window before either goes.
@@ -166,6 +167,12 @@ void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
     toolTips_ = tips;
 }
 
+bool Win32Window::RegisterHotKey(int id, HotKey keys) {
+    if (!::RegisterHotKey(window_, id, keys.modifiers | MOD_NOREPEAT, static_cast<UINT>(keys.key))) return false;
+    hotKeys_.push_back(id);
+    return true;
+}
+
 std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, window_,
                                         ++lastChildId_, request, events);
@@ -217,6 +224,13 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_MBUTTONUP: events_.OnMouseUp(MiddleButton, MouseShift(wParam), ClientPoint(lParam)); return true;
         case WM_MOUSEMOVE: events_.OnMouseMove(HeldButtons(wParam), MouseShift(wParam), ClientPoint(lParam)); return true;
         case WM_KEYDOWN: events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift()); return true;
+        // F10 is a system key: Shift+F10, the keyboard's right click, comes as WM_SYSKEYDOWN. Other
+        // system keys (Alt and its combinations) keep the system's handling.
+        case WM_SYSKEYDOWN:
+            if (wParam != VK_F10) return false;
+            events_.OnKeyDown(VK_F10, KeyboardShift());
+            return true;
+        case WM_HOTKEY: events_.OnHotKey(static_cast<int>(wParam)); return true;
         case WM_CAPTURECHANGED:
             if (holdsCapture_ && reinterpret_cast<HWND>(lParam) != window_) {
                 ReleaseMouse();

@@ -54,6 +54,7 @@ public:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetToolTips(const std::vector<ToolTip>& tips) override;
+    bool RegisterHotKey(int id, HotKey keys) override;
     void SetAccessibleTree(const AccessibleTree& tree) override { accessible_->SetTree(tree); }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessible_->Raise(event, id); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
@@ -81,6 +82,7 @@ private:
     WindowHandle toolTipWindow_;
     std::vector<ToolTip> toolTips_;
     UINT lastChildId_ = 0;
+    std::vector<int> hotKeys_;  // the ids registered on the window
     std::shared_ptr<AccessibleHost> accessible_;
 };
 

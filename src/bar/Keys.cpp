@@ -1,0 +1,120 @@
+// The bar from the keyboard: the hot key that opens and closes it, the focus among the tiles and the
+// charms with its mark, and the keys that act on the focused button.
+#include <algorithm>
+
+#include "bar/BarLook.h"
+#include "bar/FrmSide.h"
+
+namespace tav {
+
+namespace {
+
+using namespace bar;
+
+constexpr int OpenKeyId = 1;
+constexpr HotKey OpenKey{HotKeyWin | HotKeyShift, VkB};
+
+bool IsCharm(int index) { return index >= FirstCharm; }
+
+}  // namespace
+
+// Another program may hold the keys: the bar works on without them, and the icon's tip says so.
+void FrmSide::RegisterOpenKey() { openKeyRegistered_ = Native().RegisterHotKey(OpenKeyId, OpenKey); }
+
+void FrmSide::OnHotKey(int id) {
+    if (id == OpenKeyId) ToggleFromOpenKey();
+}
+
+// The hot key opens the bar to stay, as the icon does, over a full-screen program too, with the
+// keyboard on the first tile; pressed while the bar is open, it closes it. A bar on its way out comes
+// back.
+void FrmSide::ToggleFromOpenKey() {
+    if (IsShownOpen()) {
+        StartClosing();
+        return;
+    }
+    tmrQuit.SetEnabled(false);
+    OpenToStay();
+    takeKeyboard_ = true;
+    FocusElement(0);
+}
+
+// Enter and Space click the focused button as the left button does, Shift+F10 and the context-menu
+// key as the right one does; with no button focused, that is a right click on the background.
+void FrmSide::KeyDown(int keyCode, int shift) {
+    const bool shifted = (shift & ShiftKey) != 0;
+    switch (keyCode) {
+        case VkDown: StepFocus(1); break;
+        case VkUp: StepFocus(-1); break;
+        case VkHome: FocusElement(FocusOrder().front()); break;
+        case VkEnd: FocusElement(FocusOrder().back()); break;
+        case VkTab: SwitchFocusGroup(shifted); break;
+        case VkReturn:
+        case VkSpace:
+            if (FocusedElement()) eEject(*FocusedElement());
+            break;
+        case VkF10:
+            if (shifted) RightClick(FocusedElement());
+            break;
+        case VkApps: RightClick(FocusedElement()); break;
+        case VkEscape:
+            if (IsShownOpen()) StartClosing();
+            break;
+        default: break;
+    }
+}
+
+std::vector<int> FrmSide::FocusOrder() const {
+    std::vector<int> order;
+    for (int i = 0; i < ShownTileCount(); ++i) order.push_back(i);
+    for (int c = FirstCharm; c <= SettingsCharm; ++c) order.push_back(c);
+    return order;
+}
+
+// From no focus, forward starts at the first button and backward at the last.
+void FrmSide::StepFocus(int step) {
+    const std::vector<int> order = FocusOrder();
+    const int count = static_cast<int>(order.size());
+    const auto at = focus_ ? std::find(order.begin(), order.end(), *focus_) : order.end();
+    const int from = at == order.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - order.begin());
+    FocusElement(order[static_cast<std::size_t>(((from + step) % count + count) % count)]);
+}
+
+// Tab and Shift+Tab go to the first button of the other group; from no focus, Tab goes to the tiles
+// and Shift+Tab to the charms.
+void FrmSide::SwitchFocusGroup(bool backwards) {
+    const bool toCharms = focus_ ? !IsCharm(*focus_) : backwards;
+    FocusElement(toCharms ? FirstCharm : 0);
+}
+
+void FrmSide::FocusElement(int index) {
+    const bool shown = (index >= 0 && index < ShownTileCount()) || (IsCharm(index) && index <= SettingsCharm);
+    if (!shown) return;
+    const std::optional<int> before = FocusedElement();
+    focusMarked_ = true;
+    focus_ = index;
+    FocusChanged(before);
+    ShowPage(IsCharm(index));
+}
+
+void FrmSide::MoveFocus(std::optional<int> index) {
+    const std::optional<int> before = FocusedElement();
+    focus_ = index;
+    FocusChanged(before);
+}
+
+void FrmSide::FocusChanged(std::optional<int> before) {
+    for (int i = 0; i <= SettingsCharm; ++i) shpFocus[static_cast<std::size_t>(i)].SetVisible(FocusedElement() == i);
+    if (FocusedElement() != before) DrawnFocusMoved();
+}
+
+// The next opening starts without a focus, and with the mark only if the keyboard asks for it.
+void FrmSide::ForgetFocus() {
+    const std::optional<int> before = FocusedElement();
+    focusMarked_ = false;
+    takeKeyboard_ = false;
+    focus_ = std::nullopt;
+    FocusChanged(before);
+}
+
+}  // namespace tav
