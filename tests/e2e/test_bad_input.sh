@@ -119,7 +119,8 @@ message_box() {
 box="$(e2e_wait_for 15 message_box)" || e2e_fail "Share without a Pictures folder showed no message"
 e2e_shot error_message >/dev/null
 _e2e_geometry "$box"
-e2e_mouse_move $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 ))
+# A click on the box's text gives it the keyboard, which a loaded machine may not have handed it yet.
+e2e_click $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 3 ))
 e2e_key Return
 e2e_wait_for 10 e2e_no_window_named '^Tavolin$' || e2e_fail "the message did not close"
 e2e_app_running || e2e_fail "the program ended after the failed screenshot"
