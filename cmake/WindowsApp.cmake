@@ -72,10 +72,11 @@ target_link_libraries(tavolin_win32 PUBLIC tavolin_core
 # The compiled resources as one object, linked into Tavolin.exe and into the benchmark that drives its windows;
 # the pictures are drawn by this target alone, so every program that links it waits for them.
 set(TAVOLIN_RC ${TAVOLIN_RESOURCE_SOURCE}/tavolin.rc)
+configure_file(${TAVOLIN_RESOURCE_SOURCE}/tavolin.manifest.in ${TAVOLIN_RESOURCE_OUTPUT}/tavolin.manifest @ONLY)
 add_library(tavolin_resources OBJECT ${TAVOLIN_RC} ${TAVOLIN_CHARMS} ${TAVOLIN_ICON})
 # The resource compiler does not report the files that ICON, BITMAP and RT_MANIFEST statements read.
 set_source_files_properties(${TAVOLIN_RC} PROPERTIES OBJECT_DEPENDS
-  "${TAVOLIN_CHARMS};${TAVOLIN_ICON};${TAVOLIN_RESOURCE_SOURCE}/tavolin.manifest;${TAVOLIN_RESOURCE_SOURCE}/resource_ids.h")
+  "${TAVOLIN_CHARMS};${TAVOLIN_ICON};${TAVOLIN_RESOURCE_OUTPUT}/tavolin.manifest;${TAVOLIN_RESOURCE_SOURCE}/resource_ids.h;${CMAKE_BINARY_DIR}/generated/Version.h")
 target_include_directories(tavolin_resources PRIVATE ${TAVOLIN_RESOURCE_SOURCE} ${TAVOLIN_RESOURCE_OUTPUT})
 target_link_libraries(tavolin_resources PRIVATE tavolin_core)
 

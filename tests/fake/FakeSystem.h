@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Version.h"
 #include "platform/System.h"
 
 namespace tav::fake {
@@ -28,7 +29,8 @@ public:
     std::optional<std::string> picturesFolder = "C:\\Users\\ana\\Pictures";
     std::optional<std::string> startupFolder =
         "C:\\Users\\ana\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup";
-    std::optional<ProgramVersion> ownVersion = ProgramVersion{"Orvano", "Tavolin", 4, 0, 26};
+    std::optional<ProgramVersion> ownVersion =
+        ProgramVersion{"Orvano", "Tavolin", TAVOLIN_VERSION_MAJOR, TAVOLIN_VERSION_MINOR, TAVOLIN_VERSION_PATCH};
 };
 
 class FakeDialogs final : public Dialogs {

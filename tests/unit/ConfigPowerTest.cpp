@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigTestFixture.h"
+#include "Version.h"
 
 namespace tav {
 namespace {
@@ -77,8 +78,9 @@ TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromThePrograms
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConfigAboutTest,
-                         ::testing::Values(AboutCase{"English", English, "Orvano\r\nTavolin: Version 4.0.26"},
-                                           AboutCase{"Spanish", Spanish, "Orvano\r\nTavolin: Versión 4.0.26"}),
+                         ::testing::Values(
+                             AboutCase{"English", English, "Orvano\r\nTavolin: Version " TAVOLIN_VERSION_TEXT},
+                             AboutCase{"Spanish", Spanish, "Orvano\r\nTavolin: Versión " TAVOLIN_VERSION_TEXT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, TheAboutTextFollowsTheVersionResource) {
