@@ -65,6 +65,19 @@ work_area_h() {
     awk -v c="(${DESKTOP_COLOUR// /,})" 'NR > 1 && $2 == c { split($1, p, ","); last = p[2] + 0 } END { print last + 1 }'
 }
 
+# Wine's Webdings lacks the default folder glyph and would draw boxes: the tiles take glyphs of a free icon
+# font instead, chosen as a user would in the settings window (user, document, picture, sound, film: U+F2BD,
+# U+F15C, U+F1C5, U+F1C7 and U+F1C8 in UTF-8).
+AWESOME=/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf
+[[ -f "$AWESOME" ]] || e2e_fail "$AWESOME not found: run scripts/deps"
+cp -f "$AWESOME" "$WINEPREFIX/drive_c/windows/Fonts/"
+mkdir -p "$E2E_APPDIR"
+e2e_write_settings "$E2E_APPDIR/Tavolin3.txt.body" IconFontIndex=4 IconFontName=FontAwesome \
+  TileGlyph0=$'\xef\x8a\xbd' TileGlyph1=$'\xef\x85\x9c' TileGlyph2=$'\xef\x87\x85' TileGlyph3=$'\xef\x87\x87' TileGlyph4=$'\xef\x87\x88'
+# Those glyphs lie outside the ANSI code page: the file is UTF-8 with a byte-order mark.
+{ printf '\xef\xbb\xbf'; cat "$E2E_APPDIR/Tavolin3.txt.body"; } >"$E2E_APPDIR/Tavolin3.txt"
+rm -f "$E2E_APPDIR/Tavolin3.txt.body"
+
 e2e_mouse_move $(( W / 2 )) $(( H / 2 ))
 e2e_start_app
 e2e_wait_started || e2e_fail "the program did not come up"
