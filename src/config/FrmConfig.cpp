@@ -173,8 +173,9 @@ void FrmConfig::BuildPower() {
 // before the rows are filled, so that filling them saves nothing through the tile editor; the rows
 // are filled before the icon font is chosen, because that choice saves them (the one save the
 // opening makes); the speed is held in its range only after that save, so the file written now
-// keeps the speed as it was read.
+// keeps the speed as it was read. The system controls are placed and shown once, at the end.
 void FrmConfig::Load() {
+    const ChildMoveBatch together(*this);
     StandOn(State().BarMonitor);
     leftEdge_ = State().IsLeftBar();
     eLoad_Names();

@@ -45,7 +45,9 @@ void FrmConfig::GrowWidth() {
     if (done) tmrOpen.SetEnabled(false);
 }
 
+// The rows' and the option grid's system controls move with their frames in one go.
 void FrmConfig::SlideIn() {
+    const ChildMoveBatch together(*this);
     Frame* frames[] = {&frmeBig1, &frmeBig2, &frmeBig3};
     if (leftEdge_ ? frmeBig3.Left() < Big3Left : frmeBig3.Left() > Big3Left) {
         for (Frame* frame : frames) frame->SetLeft(frame->Left() + (leftEdge_ ? SlideStep : -SlideStep));

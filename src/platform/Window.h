@@ -104,6 +104,10 @@ public:
     virtual void RaiseAccessibleEvent(AccessibleEvent event, int id) = 0;
     // A system control inside the window; it is destroyed before the window.
     virtual std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) = 0;
+    // The window's system controls moved, shown or hidden from Begin to End land together at End, with
+    // the window painted around them then. Pairs nest; the outermost End makes the moves.
+    virtual void BeginChildMoves() = 0;
+    virtual void EndChildMoves() = 0;
 };
 
 class WindowSystem {

@@ -141,4 +141,17 @@ private:
     PointPx accessibleOrigin_;
 };
 
+// The window's system controls moved while it lives land together when it ends, with the window's
+// own painting around them (moved one by one, each would show apart from what the window draws).
+class ChildMoveBatch {
+public:
+    explicit ChildMoveBatch(Form& form) : native_(form.Native()) { native_.BeginChildMoves(); }
+    ~ChildMoveBatch() { native_.EndChildMoves(); }
+    ChildMoveBatch(const ChildMoveBatch&) = delete;
+    ChildMoveBatch& operator=(const ChildMoveBatch&) = delete;
+
+private:
+    NativeWindow& native_;
+};
+
 }  // namespace tav

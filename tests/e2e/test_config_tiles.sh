@@ -3,7 +3,7 @@
 # shellcheck disable=SC2119,SC2317
 # The tile editor of the settings window under Wine, inside a Wine desktop window (English):
 #  1. a name typed into the second row's name box is saved at once, and after the window closes the
-#     reloaded bar shows it on the second tile;
+#     reloaded bar shows it on the second tile; the first glyph box shows its tip while the pointer rests on it;
 #  2. files dragged from another program are pressed beside the window and released over it: that does
 #     not close the window; a folder dropped on the third row's folder box (posted as the shell posts it,
 #     by the helper tiles_helper.exe) gives the row its folder and name, saved;
@@ -86,6 +86,11 @@ xdotool type --delay 80 "Fotos"
 e2e_wait_for 10 e2e_setting_is TileName1 "Fotos" ||
   e2e_fail "the typed name was not saved: TileName1 is '$(e2e_setting TileName1)' (was '$old_name1')"
 e2e_shot typed_name >/dev/null
+# The tip control is made when the pointer first comes over the box; it shows below the pointer, white under Wine.
+e2e_mouse_move "$GLYPH_X" "$(name_y 0)"
+xdotool mousemove_relative 1 0
+tip_shown() { e2e_shot_shows glyph_tip 255,255,255 "$(( GLYPH_X + 13 )),$(( $(name_y 0) + 29 ))" "$(( GLYPH_X + 53 )),$(( $(name_y 0) + 27 ))"; }
+e2e_wait_for 10 tip_shown || e2e_fail "no tip showed while the pointer rested on the first glyph box"
 
 # --- 2. A drag from another program does not close the window; a dropped folder fills the row -------------
 for attempt in 1 2 3; do

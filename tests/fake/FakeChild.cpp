@@ -26,8 +26,8 @@ std::size_t Offset(const std::string& text, int n) {
 }  // namespace
 
 FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& request, ChildEvents& events,
-                     std::vector<FakeChild*>& siblings)
-    : system_(&system), spec_(request), events_(events), siblings_(siblings), bounds_(request.bounds),
+                     std::vector<FakeChild*>& siblings, ChildMoveLog& moves)
+    : system_(&system), spec_(request), events_(events), siblings_(siblings), moves_(moves), bounds_(request.bounds),
       visible_(request.visible) {
     siblings_.push_back(this);
 }

@@ -10,19 +10,31 @@ namespace tav::fake {
 
 class FakeWindowSystem;
 
+// How the program moved a window's system controls: together between BeginChildMoves and
+// EndChildMoves, or one at a time.
+struct ChildMoveLog {
+    int open = 0;            // batches begun and not ended yet
+    int batches = 0;         // outermost batches ended
+    int movedTogether = 0;   // SetBounds calls inside a batch
+    int movedAlone = 0;      // SetBounds calls outside any
+};
+
 // A system control that records what the program set on it and lets the test act on it as a user
 // would. Like the system's, it raises no event for what the program sets. Every user action runs
 // the posted tasks after its handler has returned, as the message loop would.
 class FakeChild final : public NativeChild {
 public:
     FakeChild(FakeWindowSystem& system, const ChildSpec& request, ChildEvents& events,
-              std::vector<FakeChild*>& siblings);
+              std::vector<FakeChild*>& siblings, ChildMoveLog& moves);
     ~FakeChild() override;
     FakeChild(const FakeChild&) = delete;
     FakeChild& operator=(const FakeChild&) = delete;
 
     // NativeChild
-    void SetBounds(RectPx client) override { bounds_ = client; }
+    void SetBounds(RectPx client) override {
+        bounds_ = client;
+        ++(moves_.open > 0 ? moves_.movedTogether : moves_.movedAlone);
+    }
     void SetVisible(bool visible) override { visible_ = visible; }
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
     void SetFont(const FontSpec& font, int dpi) override {
@@ -104,6 +116,7 @@ private:
     ChildSpec spec_;
     ChildEvents& events_;
     std::vector<FakeChild*>& siblings_;
+    ChildMoveLog& moves_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     RectPx bounds_;
     bool visible_;

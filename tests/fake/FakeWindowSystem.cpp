@@ -115,7 +115,7 @@ void FakeWindow::DpiChanged(int dpi, RectPx suggested) {
 }
 
 std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& request, ChildEvents& events) {
-    return std::make_unique<FakeChild>(*system_, request, events, children_);
+    return std::make_unique<FakeChild>(*system_, request, events, children_, childMoves_);
 }
 
 RecordingCanvas FakeWindow::Paint() {

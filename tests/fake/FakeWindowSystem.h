@@ -44,6 +44,10 @@ public:
     void SetAccessibleTree(const AccessibleTree& tree) override { accessibleTree_ = tree; }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessibleEvents_.push_back({event, id}); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
+    void BeginChildMoves() override { ++childMoves_.open; }
+    void EndChildMoves() override {
+        if (childMoves_.open > 0 && --childMoves_.open == 0) ++childMoves_.batches;
+    }
 
     // Stands for the HWND: unique among all windows of the system, also destroyed ones.
     unsigned Handle() const { return handle_; }
@@ -75,6 +79,7 @@ public:
     // Every UI Automation event raised, in order.
     const std::vector<RaisedEvent>& AccessibleEvents() const { return accessibleEvents_; }
     WindowEvents& Events() const { return events_; }
+    const ChildMoveLog& ChildMoves() const { return childMoves_; }
     // The live system controls in the order they were made.
     const std::vector<FakeChild*>& Children() const { return children_; }
 
@@ -130,6 +135,7 @@ private:
     std::vector<ToolTip> toolTips_;
     AccessibleTree accessibleTree_;
     std::vector<RaisedEvent> accessibleEvents_;
+    ChildMoveLog childMoves_;
     std::vector<FakeChild*> children_;
 };
 

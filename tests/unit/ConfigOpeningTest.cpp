@@ -46,6 +46,23 @@ TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen)
     EXPECT_EQ(frame2.back(), 120);
 }
 
+TEST_P(ConfigSlideTest, EachStepMovesEveryShownSystemControlWithTheOthersInOneGo) {
+    Open(GetParam());
+    os.input.SetCursor(InsidePoint());
+    const fake::ChildMoveLog& moves = ConfigWindow().ChildMoves();
+    for (int step = 0; step < 16; ++step) {
+        const auto& children = ConfigWindow().Children();
+        const int shown = static_cast<int>(
+            std::count_if(children.begin(), children.end(), [](const fake::FakeChild* c) { return c->Visible(); }));
+        const fake::ChildMoveLog before = moves;
+        os.timers.Advance(10);
+        EXPECT_EQ(moves.movedAlone, before.movedAlone) << step;
+        EXPECT_GE(moves.movedTogether - before.movedTogether, shown) << step;
+        EXPECT_EQ(moves.batches - before.batches, 1) << step;
+        EXPECT_EQ(moves.open, 0) << step;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, ConfigSlideTest, ::testing::Values(RightBar, LeftBar));
 
 struct CloseCase {

@@ -16,9 +16,6 @@ namespace tav {
 
 namespace {
 
-constexpr UINT_PTR SubclassId = 1;
-// The property that leads from a control's handle to its object.
-constexpr wchar_t ChildProperty[] = L"Tavolin.Child";
 // The drop-down list's own height beside the closed field.
 constexpr int DropDownHeight = 160;
 
@@ -58,9 +55,9 @@ bool IsSecondHalf(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
-                       const ChildSpec& request, ChildEvents& events)
-    : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), spec_(request), events_(events),
+Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, ChildMoves& moves, HWND owner,
+                       UINT id, const ChildSpec& request, ChildEvents& events)
+    : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), moves_(moves), spec_(request), events_(events),
       bounds_(request.bounds) {
     const RectPx& b = request.bounds;
     const int height = request.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
@@ -68,27 +65,32 @@ Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fo
                                     b.left, b.top, std::max(0, b.width), std::max(0, height), owner,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr));
     if (!window_) return;
-    ::SetPropW(window_.get(), ChildProperty, this);
-    ::SetWindowSubclass(window_.get(), &Win32Child::Subclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // The user data is the program's own for every window class; the system's controls keep their
+    // state elsewhere. Reading it costs no call to the system, as a window property would on every message.
+    ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    original_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        window_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Child::Subclass)));
 }
 
 Win32Child::~Win32Child() {
-    if (window_) {
-        ::RemoveWindowSubclass(window_.get(), &Win32Child::Subclass, SubclassId);
-        ::RemovePropW(window_.get(), ChildProperty);
-    }
+    if (destroyed_) *destroyed_ = true;
     // The tip goes before the control it names; the control before its font and brush (declared before
     // it, so destroyed after it anyway).
     toolTip_.reset();
+    if (window_ && original_) {
+        ::SetWindowLongPtrW(window_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+        ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+    }
     window_.reset();
 }
 
-Win32Child* Win32Child::From(HWND window) noexcept {
-    return window ? static_cast<Win32Child*>(::GetPropW(window, ChildProperty)) : nullptr;
+Win32Child* Win32Child::From(HWND owner, HWND window) noexcept {
+    if (!window || !owner || ::GetAncestor(window, GA_PARENT) != owner) return nullptr;
+    return reinterpret_cast<Win32Child*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool Win32Child::KeepsDialogKeys(HWND window) noexcept {
-    const Win32Child* child = From(window);
+bool Win32Child::KeepsDialogKeys(HWND owner, HWND window) noexcept {
+    const Win32Child* child = From(owner, window);
     return child && child->spec_.kind == ChildKind::DropDownList &&
            ::SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
 }
@@ -122,12 +124,11 @@ void Win32Child::SetBounds(RectPx client) {
     if (client == bounds_) return;
     bounds_ = client;
     const int height = spec_.kind == ChildKind::DropDownList ? client.height + DropDownHeight : client.height;
-    ::SetWindowPos(window_.get(), nullptr, client.left, client.top, std::max(0, client.width), std::max(0, height),
-                   SWP_NOACTIVATE | SWP_NOZORDER);
+    moves_.Place(window_.get(), client.left, client.top, std::max(0, client.width), std::max(0, height));
     ApplyColumns();
 }
 
-void Win32Child::SetVisible(bool visible) { ::ShowWindow(window_.get(), visible ? SW_SHOWNA : SW_HIDE); }
+void Win32Child::SetVisible(bool visible) { moves_.Show(window_.get(), visible); }
 
 void Win32Child::SetEnabled(bool enabled) { ::EnableWindow(window_.get(), enabled ? TRUE : FALSE); }
 
@@ -156,7 +157,8 @@ void Win32Child::SetColors(Color fore, Color back) {
     fore_ = fore;
     if (back != back_ || !brush_) brush_.reset();
     back_ = back;
-    ::InvalidateRect(window_.get(), nullptr, TRUE);
+    // A control out of sight is painted whole when it shows.
+    if (::IsWindowVisible(window_.get())) ::InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 std::wstring Win32Child::ToControl(const std::string& utf8) const { return symbol_ ? SymbolText(utf8) : Widen(utf8); }
@@ -188,21 +190,31 @@ void Win32Child::AcceptFiles(bool accept) { ::DragAcceptFiles(window_.get(), acc
 void Win32Child::Focus() { ::SetFocus(window_.get()); }
 
 void Win32Child::SetToolTip(const std::string& utf8) {
-    if (!window_) return;
-    if (!toolTip_) {
-        toolTip_ = CreateToolTipWindow(::GetParent(window_.get()), instance_);
-        if (!toolTip_) return;
-    }
-    std::wstring text = Widen(utf8);
+    toolTipText_ = Widen(utf8);
+    if (toolTip_) AddTool();
+}
+
+// The tool stands for the whole control; the control hands the tip its mouse messages itself.
+void Win32Child::AddTool() {
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = ::GetParent(window_.get());
     tool.uId = reinterpret_cast<UINT_PTR>(window_.get());
     tool.hinst = instance_;
-    tool.lpszText = text.data();
+    tool.lpszText = toolTipText_.data();
     ::SendMessageW(toolTip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    if (!text.empty()) ::SendMessageW(toolTip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!toolTipText_.empty()) ::SendMessageW(toolTip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Win32Child::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!toolTip_) {
+        if (toolTipText_.empty() || message != WM_MOUSEMOVE) return;
+        toolTip_ = CreateToolTipWindow(::GetParent(window_.get()), instance_);
+        if (!toolTip_) return;
+        AddTool();
+    }
+    RelayToToolTip(toolTip_.get(), window_.get(), message, wParam, lParam);
 }
 
 void Win32Child::SetItems(const std::vector<std::string>& utf8) {
@@ -214,7 +226,7 @@ void Win32Child::SetItems(const std::vector<std::string>& utf8) {
         ::SendMessageW(window_.get(), list ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     ::SendMessageW(window_.get(), WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(window_.get(), nullptr, TRUE);
+    if (::IsWindowVisible(window_.get())) ::InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 int Win32Child::SelectedIndex() {
@@ -245,7 +257,7 @@ void Win32Child::SetChecked(bool checked) {
 }
 
 bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    (void)lParam;
+    if (IsToolTipMouseMessage(message)) FollowPointer(message, wParam, lParam);
     switch (message) {
         case WM_KEYDOWN: return events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift());
         case WM_CHAR: return OnCharacter(static_cast<wchar_t>(wParam), lParam);
@@ -279,32 +291,45 @@ bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // second, and the program sees the character once. A half without its other half is the control's.
 bool Win32Child::OnCharacter(wchar_t unit, LPARAM lParam) {
     if (IsFirstHalf(unit)) {
-        if (firstHalf_ != 0) ::DefSubclassProc(window_.get(), WM_CHAR, firstHalf_, firstHalfParam_);
+        if (firstHalf_ != 0) Original(WM_CHAR, firstHalf_, firstHalfParam_);
         firstHalf_ = unit;
         firstHalfParam_ = lParam;
         return true;
     }
     const wchar_t first = std::exchange(firstHalf_, 0);
     if (!IsSecondHalf(unit)) {
-        if (first != 0) ::DefSubclassProc(window_.get(), WM_CHAR, first, firstHalfParam_);
+        if (first != 0) Original(WM_CHAR, first, firstHalfParam_);
         return events_.OnChar(unit);
     }
     if (first == 0) return false;
     const int code = 0x10000 + ((first - 0xD800) << 10) + (unit - 0xDC00);
     if (events_.OnChar(code)) return true;
     // The control takes the character whole: its first half goes in before the second.
-    ::DefSubclassProc(window_.get(), WM_CHAR, first, firstHalfParam_);
+    Original(WM_CHAR, first, firstHalfParam_);
     return false;
 }
 
-LRESULT CALLBACK Win32Child::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR self) noexcept {
-    auto* child = reinterpret_cast<Win32Child*>(self);
+LRESULT Win32Child::Original(UINT message, WPARAM wParam, LPARAM lParam) const noexcept {
+    return ::CallWindowProcW(original_, window_.get(), message, wParam, lParam);
+}
+
+LRESULT CALLBACK Win32Child::Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* child = reinterpret_cast<Win32Child*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!child) return ::DefWindowProcW(window, message, wParam, lParam);
+    // The handler may destroy the control; its destructor then says so here, and to the messages of the
+    // control being handled around this one.
+    bool destroyed = false;
+    bool* const outer = std::exchange(child->destroyed_, &destroyed);
+    const WNDPROC original = child->original_;
     bool swallowed = false;
-    // Only locals are used after the handler: it may have destroyed the control.
     child->dispatcher_.RunHandler([&] { swallowed = child->OnMessage(message, wParam, lParam); });
+    if (destroyed) {
+        if (outer) *outer = true;
+        return 0;
+    }
+    child->destroyed_ = outer;
     if (swallowed) return 0;
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return ::CallWindowProcW(original, window, message, wParam, lParam);
 }
 
 }  // namespace tav

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ChildControl.h"
+#include "platform/win32/ChildMoves.h"
 #include "platform/win32/Dispatcher.h"
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Gdi.h"
@@ -15,19 +16,21 @@ namespace tav {
 
 // A system control as a child window. Its notifications reach the owner window, which hands them
 // here (Notify, ColorFor); its keys, characters, mouse and focus messages are seen first through a
-// subclass.
+// subclass, which finds the object in the control's user data. Its tip control is made when the
+// pointer first comes over it.
 class Win32Child final : public NativeChild {
 public:
-    Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, HWND owner, UINT id,
+    Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, ChildMoves& moves, HWND owner, UINT id,
                const ChildSpec& request, ChildEvents& events);
     ~Win32Child() override;
     Win32Child(const Win32Child&) = delete;
     Win32Child& operator=(const Win32Child&) = delete;
 
-    // The child of this program that `window` is, or null.
-    static Win32Child* From(HWND window) noexcept;
-    // Whether the control `window` uses Tab and Escape itself now: a drop-down list that is open.
-    static bool KeepsDialogKeys(HWND window) noexcept;
+    // The control `window` is when it is a child window of `owner`, one of this program's windows
+    // (whose child windows are all made by this class); else null.
+    static Win32Child* From(HWND owner, HWND window) noexcept;
+    // Whether the control `window` of `owner` uses Tab and Escape itself now: a drop-down list that is open.
+    static bool KeepsDialogKeys(HWND owner, HWND window) noexcept;
     // A WM_COMMAND notification code from the control.
     void Notify(UINT code);
     // Answers WM_CTLCOLOR*: the colours set on `dc` and the background brush.
@@ -53,10 +56,14 @@ public:
     void SetChecked(bool checked) override;
 
 private:
-    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR self) noexcept;
+    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // The control's own procedure.
+    LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam) const noexcept;
     // True when the message is swallowed.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Makes the tip control when the pointer first comes over the control, and shows it the pointer.
+    void FollowPointer(UINT message, WPARAM wParam, LPARAM lParam);
+    void AddTool();
     bool OnCharacter(wchar_t unit, LPARAM lParam);
     std::wstring ToControl(const std::string& utf8) const;
     void ApplyColumns();
@@ -64,10 +71,15 @@ private:
     HINSTANCE instance_;
     Dispatcher& dispatcher_;
     FontCache& fonts_;
+    ChildMoves& moves_;
     ChildSpec spec_;
     ChildEvents& events_;
     std::shared_ptr<const GdiObject<HFONT>> font_;
     WindowHandle window_;
+    WNDPROC original_ = nullptr;
+    // Set while a message of the control is being handled: the destructor marks it.
+    bool* destroyed_ = nullptr;
+    std::wstring toolTipText_;
     WindowHandle toolTip_;
     GdiObject<HBRUSH> brush_;
     Color fore_ = 0, back_ = 0x00FFFFFF;

@@ -1,6 +1,5 @@
 #include "platform/win32/Win32Window.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -84,13 +83,16 @@ Win32Window::~Win32Window() {
     for (const int id : hotKeys_) ::UnregisterHotKey(window_, id);
     // UI Automation's clients let the window's providers go while the window still stands.
     accessible_->Disconnect();
-    // Deleting the tools takes the tip control's hook off this window before either goes.
-    RemoveToolTips();
+    // The tip control the window owns goes before it.
     toolTipWindow_.reset();
     owned_.reset();
 }
 
 void Win32Window::SetBounds(RectPx screen) {
+    if (!visible_) {
+        pendingBounds_ = screen;
+        return;
+    }
     ::SetWindowPos(window_, nullptr, screen.left, screen.top, std::max(0, screen.width), std::max(0, screen.height),
                    SWP_NOACTIVATE | SWP_NOZORDER);
 }
@@ -101,7 +103,31 @@ void Win32Window::SetDpi(int dpi) {
     Invalidate();
 }
 
-void Win32Window::SetVisible(bool visible) { ::ShowWindow(window_, visible ? SW_SHOWNOACTIVATE : SW_HIDE); }
+void Win32Window::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (!visible) {
+        ::ShowWindow(window_, SW_HIDE);
+        return;
+    }
+    // One call places, restacks and shows what was asked while the window was hidden.
+    UINT flags = SWP_SHOWWINDOW | SWP_NOACTIVATE;
+    RectPx bounds{};
+    if (pendingBounds_) {
+        bounds = *pendingBounds_;
+    } else {
+        flags |= SWP_NOMOVE | SWP_NOSIZE;
+    }
+    pendingBounds_.reset();
+    const bool restack = topMostPending_ && !holdsCapture_;
+    if (restack) {
+        topMostPending_ = false;
+    } else {
+        flags |= SWP_NOZORDER;
+    }
+    ::SetWindowPos(window_, restack ? HWND_TOPMOST : nullptr, bounds.left, bounds.top, std::max(0, bounds.width),
+                   std::max(0, bounds.height), flags);
+}
 
 void Win32Window::Activate() {
     ::SetForegroundWindow(window_);
@@ -110,8 +136,9 @@ void Win32Window::Activate() {
 
 void Win32Window::SetTopMost() {
     // Restacking can end a mouse capture, which would lose the click of the press that holds it (the
-    // bar restacks itself when its background is pressed); it waits for the release.
-    if (holdsCapture_) {
+    // bar restacks itself when its background is pressed); it waits for the release. A hidden window
+    // is restacked when it shows.
+    if (holdsCapture_ || !visible_) {
         topMostPending_ = true;
         return;
     }
@@ -126,7 +153,10 @@ void Win32Window::SetLayeredAlpha(int alpha) {
     ::SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
 }
 
-void Win32Window::Invalidate() { ::InvalidateRect(window_, nullptr, FALSE); }
+// A hidden window is painted whole when it shows.
+void Win32Window::Invalidate() {
+    if (visible_) ::InvalidateRect(window_, nullptr, FALSE);
+}
 
 void Win32Window::CaptureMouse() {
     holdsCapture_ = true;
@@ -146,25 +176,34 @@ void Win32Window::ReleaseMouse() {
 void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
     if (tips == toolTips_) return;
     RemoveToolTips();
-    if (tips.empty()) return;
-    if (!toolTipWindow_) {
-        toolTipWindow_ = CreateToolTipWindow(window_, services_.instance);
-        if (!toolTipWindow_) return;
-    }
-    for (size_t i = 0; i < tips.size(); ++i) {
-        std::wstring text = Widen(tips[i].text);
+    toolTips_ = tips;
+    if (toolTipWindow_) AddToolTips();
+}
+
+// The window hands the tip control its mouse messages itself.
+void Win32Window::AddToolTips() {
+    for (size_t i = 0; i < toolTips_.size(); ++i) {
+        std::wstring text = Widen(toolTips_[i].text);
         TTTOOLINFOW tool{};
         // The size every version of the common controls accepts.
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_SUBCLASS;
         tool.hwnd = window_;
         tool.uId = i;
-        tool.rect = ToRect(tips[i].area);
+        tool.rect = ToRect(toolTips_[i].area);
         tool.hinst = services_.instance;
         tool.lpszText = text.data();
         ::SendMessageW(toolTipWindow_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    toolTips_ = tips;
+}
+
+void Win32Window::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!toolTipWindow_) {
+        if (toolTips_.empty() || message != WM_MOUSEMOVE) return;
+        toolTipWindow_ = CreateToolTipWindow(window_, services_.instance);
+        if (!toolTipWindow_) return;
+        AddToolTips();
+    }
+    RelayToToolTip(toolTipWindow_.get(), window_, message, wParam, lParam);
 }
 
 bool Win32Window::RegisterHotKey(int id, HotKey keys) {
@@ -174,8 +213,8 @@ bool Win32Window::RegisterHotKey(int id, HotKey keys) {
 }
 
 std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& request, ChildEvents& events) {
-    return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, window_,
-                                        ++lastChildId_, request, events);
+    return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, childMoves_,
+                                        window_, ++lastChildId_, request, events);
 }
 
 void Win32Window::RemoveToolTips() {
@@ -213,6 +252,7 @@ void Win32Window::Paint() {
 }
 
 bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (IsToolTipMouseMessage(message)) FollowPointer(message, wParam, lParam);
     switch (message) {
         case WM_ERASEBKGND: result = 1; return true;
         case WM_PAINT: Paint(); return true;
@@ -267,7 +307,7 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             return true;
         }
         case WM_COMMAND:
-            if (Win32Child* child = Win32Child::From(reinterpret_cast<HWND>(lParam))) {
+            if (Win32Child* child = Win32Child::From(window_, reinterpret_cast<HWND>(lParam))) {
                 child->Notify(HIWORD(wParam));
                 return true;
             }
@@ -276,7 +316,7 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            if (Win32Child* child = Win32Child::From(reinterpret_cast<HWND>(lParam))) {
+            if (Win32Child* child = Win32Child::From(window_, reinterpret_cast<HWND>(lParam))) {
                 result = reinterpret_cast<LRESULT>(child->ColorFor(reinterpret_cast<HDC>(wParam)));
                 return true;
             }
@@ -318,12 +358,12 @@ LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM wParam
 
 bool Win32Window::TakeDialogKey(const MSG& message) noexcept {
     if (message.message != WM_KEYDOWN || (message.wParam != VK_TAB && message.wParam != VK_ESCAPE)) return false;
-    if (Win32Child::KeepsDialogKeys(message.hwnd)) return false;
     const HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
     wchar_t name[64] = {};
     if (!root || !::GetClassNameW(root, name, 64)) return false;
     // Another program's window class (a message box, the About box) keeps its own keys.
     if (std::wstring_view(name) != PlainWindowClass && std::wstring_view(name) != OpenRequestWindowClass) return false;
+    if (Win32Child::KeepsDialogKeys(root, message.hwnd)) return false;
     auto* self = reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(root, GWLP_USERDATA));
     if (!self) return false;
     bool taken = false;
@@ -337,8 +377,6 @@ HWND HandleOf(const NativeWindow* window) {
 }
 
 Win32WindowSystem::Win32WindowSystem(WindowServices services) : services_(services) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
-    ::InitCommonControlsEx(&controls);
     RegisterWindowClass(services_.instance, OpenRequestWindowClass);
     RegisterWindowClass(services_.instance, PlainWindowClass);
 }

@@ -2,9 +2,11 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Window.h"
+#include "platform/win32/ChildMoves.h"
 #include "platform/win32/Dispatcher.h"
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Handles.h"
@@ -34,7 +36,9 @@ struct WindowServices {
 
 // A borderless pop-up window outside the taskbar that forwards its messages to WindowEvents.
 // It never activates itself when shown or moved. Its background is painted by the events'
-// OnPaint only, through a back buffer, so it never flickers.
+// OnPaint only, through a back buffer, so it never flickers. While hidden it is neither moved,
+// restacked nor painted: it is placed once, when it shows, and painted whole then. Its tip control
+// is made when the pointer first moves over it.
 class Win32Window final : public NativeWindow {
 public:
     Win32Window(WindowServices services, const WindowSpec& request, WindowEvents& events);
@@ -54,6 +58,8 @@ public:
     void CaptureMouse() override;
     void ReleaseMouse() override;
     void SetToolTips(const std::vector<ToolTip>& tips) override;
+    void BeginChildMoves() override { childMoves_.Begin(); }
+    void EndChildMoves() override { childMoves_.End(window_); }
     bool RegisterHotKey(int id, HotKey keys) override;
     void SetAccessibleTree(const AccessibleTree& tree) override { accessible_->SetTree(tree); }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessible_->Raise(event, id); }
@@ -68,6 +74,8 @@ private:
     // True when the message was handled and `result` is its answer.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void Paint();
+    void FollowPointer(UINT message, WPARAM wParam, LPARAM lParam);
+    void AddToolTips();
     void RemoveToolTips();
 
     WindowServices services_;
@@ -79,6 +87,10 @@ private:
     WindowHandle owned_;
     bool holdsCapture_ = false;
     bool topMostPending_ = false;
+    bool visible_ = false;
+    // Where the window goes when it shows, if it was moved while hidden.
+    std::optional<RectPx> pendingBounds_;
+    ChildMoves childMoves_;
     WindowHandle toolTipWindow_;
     std::vector<ToolTip> toolTips_;
     UINT lastChildId_ = 0;
