@@ -1,13 +1,11 @@
 #include "bar/FrmSide.h"
 
 #include "bar/BarLook.h"
-#include "clock/FrmDate.h"
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
 #include "settings/IconFonts.h"
 #include "settings/SettingsFile.h"
 #include "startup/Restart.h"
-#include "ui/WindowOpacity.h"
 
 namespace tav {
 
@@ -70,16 +68,15 @@ void MakeCaption(Label& label, int top, const std::string& text, Color color) {
 
 FrmSide::FrmSide(Application& app)
     : Form(app.Services(), "Tavolin", true, true),
-      tmrMouse(app.Services().timers, 100, true),
-      tmrWait(app.Services().timers, 0, true),
-      tmrCharm(app.Services().timers, 10, true),
+      tmrMouse(app.Services().timers, 100, false),
+      tmrWait(app.Services().timers, 0, false),
+      tmrCharm(app.Services().timers, 10, false),
       tmrOpen(app.Services().timers, 10, false),
       tmrQuit(app.Services().timers, 10, false),
       tmrEnd(app.Services().timers, 1000, false),
       tmrShot(app.Services().timers, 100, false),
       app_(app),
       shots_(app.Services()) {
-    Move(0, DesignTop, 4125, 11520);
     frmeBack.Move(0, 0, 4125, 11520);
     frmeBar.Move(0, 240, 1815, 10500);
     frmeBar.SetVisible(false);
@@ -93,7 +90,9 @@ FrmSide::FrmSide(Application& app)
     WireButtons();
 }
 
-FrmSide::~FrmSide() { RemoveTrayIcon(); }
+FrmSide::~FrmSide() {
+    if (started_) RemoveTrayIcon();
+}
 
 void FrmSide::BuildTiles() {
     for (int i = 0; i < TileCount; ++i) {
@@ -147,30 +146,56 @@ void FrmSide::BuildCharms() {
     for (int c = 0; c < 5; ++c) MakeFocusMark(shpFocus.Add(frmeCharm), CellHeight * c);
 }
 
-// The settings file is read twice. The first reading gives the tile count and the rest time that
-// the layout and the rest timer take; the defaults that name the user come after them, and the
-// second reading lets every value the file holds win over those defaults while the layout keeps
-// what the first reading gave. The bar then closes on the second reading's side, and the clock
-// panel, which places itself by that side and the screen recorded here, loads last. The bar loads on
-// the monitor under the pointer and moves to another one when it opens there.
 void FrmSide::Load() {
-    StandOn(HomeMonitor());
-    monitorsSeen_ = app_.Monitors().Changes();
-    ApplyEarlyDefaults(State());
-    eLoad_Names();
+    while (LoadStep()) {
+    }
+    Start();
+}
+
+// The settings file is read twice, both times from the bytes found once. The first reading gives the
+// tile count and the rest time that the layout and the rest timer take; the defaults that name the
+// user come after them, and the second reading lets every value the file holds win over those
+// defaults while the layout keeps what the first reading gave. The bar then closes on the second
+// reading's side. The bar loads on the monitor under the pointer and moves to another one when it
+// opens there; the clock panel loads when the bar opens.
+bool FrmSide::LoadStep() {
+    switch (loadStep_++) {
+        case 0:
+            Move(0, DesignTop, 4125, 11520);
+            return true;
+        case 1:
+            StandOn(HomeMonitor());
+            monitorsSeen_ = app_.Monitors().Changes();
+            ApplyEarlyDefaults(State());
+            eLoad_Names();
+            settingsFile_ = FindSettingsFile(Services().files);
+            eLoad();
+            MarkSmallScreen();
+            return true;
+        case 2:
+            LayOutForScreen();
+            RecordScreen();
+            PaintBackground();
+            TimeCornerRest();
+            ApplyUserDefaults();
+            eConfig();
+            eLoad();
+            return true;
+        case 3:
+            PlaceClosedOnEdge();
+            return false;
+        default:
+            return false;
+    }
+}
+
+// The hot key comes before the icon, whose tip tells whether the keys were free.
+void FrmSide::Start() {
+    if (started_) return;
+    started_ = true;
     RegisterOpenKey();
     AddTrayIcon();
-    eLoad();
-    MarkSmallScreen();
-    LayOutForScreen();
-    RecordScreen();
-    PaintBackground();
-    TimeCornerRest();
-    ApplyUserDefaults();
-    eConfig();
-    eLoad();
-    PlaceClosedOnEdge();
-    LoadClockPanel();
+    for (Timer* timer : {&tmrMouse, &tmrWait, &tmrCharm}) timer->SetEnabled(true);
 }
 
 void FrmSide::eLoad_Names() {
@@ -188,10 +213,12 @@ std::string FrmSide::TrayTipText() const {
            (State().IsEnglish() ? "Win+Shift+B is in use by another program." : "Win+Shift+B está en uso por otro programa.");
 }
 
-// Reads the settings file and, when there is one, shows what it holds.
+// Takes what the settings file holds and, when there is one, shows it.
 void FrmSide::eLoad() {
     eWinFont();
-    if (ReadSettingsFile(Services().files, Services().locale, State()) != ReadOutcome::NoFile) eConfig();
+    if (!settingsFile_) return;
+    (void)ParseSettings(*settingsFile_, Services().locale, State().WindowsVersion, State().BarSettings);
+    eConfig();
 }
 
 void FrmSide::MarkSmallScreen() {
@@ -261,9 +288,11 @@ void FrmSide::FollowMonitors() {
     StartClosing();
 }
 
+// A bar still loading lays itself out for the monitors as they are; from the start on, the watcher
+// follows what changed since.
 void FrmSide::DisplayChanged() {
     app_.Monitors().Refresh();
-    FollowMonitors();
+    if (started_) FollowMonitors();
 }
 
 // A new display scale changes the monitor's size in twips: the layout made for it ends as it does for
@@ -294,9 +323,6 @@ void FrmSide::PlaceClosedOnEdge() {
     StandOnEdge();
     SetWidth(ClosedWidth);
 }
-
-// Loads the clock panel, hidden and almost transparent.
-void FrmSide::LoadClockPanel() { SetWindowOpacity(app_.Date(), 1); }
 
 void FrmSide::eConfig() {
     FitTileCountToScreen();
@@ -351,11 +377,16 @@ void FrmSide::OnTrayMessage(unsigned mouseMessage) {
     if (mouseMessage == TrayRightUp) Restart();
 }
 
-// A second start of the program asks for the bar, as the icon's left click does.
-void FrmSide::OnOpenRequest() { OpenToStay(); }
+// A second start of the program asks for the bar, as the icon's left click does; while the bar loads
+// behind the start-up screen, the screen answers.
+void FrmSide::OnOpenRequest() {
+    if (started_) OpenToStay();
+}
 
 // Explorer restarted and lost every notification-area icon.
-void FrmSide::OnTrayRecreated() { AddTrayIcon(); }
+void FrmSide::OnTrayRecreated() {
+    if (started_) AddTrayIcon();
+}
 
 void FrmSide::Restart() {
     RemoveTrayIcon();

@@ -28,8 +28,15 @@ public:
     explicit FrmSide(Application& app);
     ~FrmSide() override;
 
-    // The window's load: defaults, both readings of the settings file, layout, the tray icon.
+    // The window's load: defaults, both readings of the settings file, layout, then Start. A load
+    // begun with LoadStep goes on from the step it reached.
     void Load();
+    // The part of the load that builds and lays out the hidden bar, one step a call, small enough for
+    // the idle time between two ticks of the start-up screen; false once no step is left.
+    bool LoadStep();
+    // The end of the load: the notification icon, the hot key and the bar's timers. Until then the bar
+    // shows nothing and answers no one.
+    void Start();
 
     // What the settings window shows on the bar while it edits: a tile's caption, glyph and glyph
     // colour, the icon font's face on every tile glyph (each keeps its size), the Start charm's logo
@@ -103,7 +110,6 @@ private:
     void TimeCornerRest();
     void ApplyUserDefaults();
     void PlaceClosedOnEdge();
-    void LoadClockPanel();
 
     // Applies BarSettings to the tiles and the Start charm.
     void eConfig();
@@ -209,6 +215,9 @@ private:
 
     Application& app_;
     ScreenShots shots_;
+    int loadStep_ = 0;                          // the next step of the load
+    std::optional<std::string> settingsFile_;   // the bytes both readings of the load take
+    bool started_ = false;
     int level_ = 1;
     std::uint32_t monitorsSeen_ = 0;  // the monitor list's changes the bar has followed
     int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph

@@ -128,9 +128,13 @@ void SettleKilledSave(Files& files) {
     (void)files.Remove(temporary);
 }
 
-ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state) {
+std::optional<std::string> FindSettingsFile(Files& files) {
     iFound1(files);
-    const auto bytes = files.Read(SettingsFilePath(files));
+    return files.Read(SettingsFilePath(files));
+}
+
+ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state) {
+    const auto bytes = FindSettingsFile(files);
     if (!bytes) return ReadOutcome::NoFile;
     return ParseSettings(*bytes, locale, state.WindowsVersion, state.BarSettings);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ enum class ReadOutcome {
     StoppedAtLine39, // lines 1-38 were taken
 };
 
+// The settings file's bytes, found by the search; none when there is no file.
+std::optional<std::string> FindSettingsFile(Files& files);
 // Reads the settings file into the state's BarSettings.
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state);
 // Takes the lines of a settings file into `settings`: ANSI bytes, or UTF-8 as a file saved by hand

@@ -25,9 +25,19 @@ void Application::UnloadInicio() {
     platform_.windows.Post([this] { inicio_.reset(); });
 }
 
+// Making the window is a step of its own: it takes as long as any of the load's.
+void Application::PrepareSide() {
+    if (side_) return;
+    if (!preparedSide_) {
+        preparedSide_ = std::make_unique<FrmSide>(*this);
+        return;
+    }
+    (void)preparedSide_->LoadStep();
+}
+
 FrmSide& Application::LoadSide() {
     if (!side_) {
-        side_ = std::make_unique<FrmSide>(*this);
+        side_ = preparedSide_ ? std::move(preparedSide_) : std::make_unique<FrmSide>(*this);
         side_->Load();
     }
     return *side_;

@@ -35,8 +35,11 @@ public:
     // Unloads the start-up screen once the running handler has returned (it asks from its own).
     void UnloadInicio();
 
-    // Loads the bar window if it is not loaded. The closed bar stays hidden until it opens, so that
-    // its first opening slides in like every later one.
+    // Builds the bar window's hidden parts one step a call while the start-up screen shows; the bar
+    // is not loaded, and Side() stays empty, until LoadSide.
+    void PrepareSide();
+    // Loads the bar window if it is not loaded, going on from what PrepareSide built. The closed bar
+    // stays hidden until it opens, so that its first opening slides in like every later one.
     FrmSide& LoadSide();
     FrmSide* Side() const { return side_.get(); }
 
@@ -62,6 +65,7 @@ private:
     MonitorList monitors_;
     std::unique_ptr<FrmInicio> inicio_;
     std::unique_ptr<FrmSide> side_;
+    std::unique_ptr<FrmSide> preparedSide_;
     std::unique_ptr<FrmDate> date_;
     std::unique_ptr<FrmConfig> config_;
     bool configClosing_ = false;

@@ -163,6 +163,8 @@ void FrmInicio::Tick() {
     }
     lnGo.SetX2(lnGo.X2() + ProgressStep);
     ++ProgressTicks;
+    // A step of the line takes little of its tick; the bar that comes next builds in the rest.
+    if (!FontMissing) app_.PrepareSide();
 }
 
 void FrmInicio::eGoForm() {

@@ -388,13 +388,11 @@ INSTANTIATE_TEST_SUITE_P(Values, RestTimeTest,
                          ::testing::Values(RestTimeCase{50, 50}, RestTimeCase{1000, 1000}, RestTimeCase{0, 0},
                                            RestTimeCase{-20, 0}, RestTimeCase{70000, 65535}));
 
-TEST_F(EdgeWatcherTest, ThePanelIsLoadedHiddenAtAlphaOneAndShownExactlyWhileTheBarIsNotClosed) {
+TEST_F(EdgeWatcherTest, ThePanelLoadsWhenTheBarFirstOpensAndShowsExactlyWhileTheBarIsNotClosed) {
     LoadBar(RightBar, ClickMode, false);
-    ASSERT_NE(PanelWindow(), nullptr);
-    EXPECT_FALSE(PanelWindow()->Visible());
-    EXPECT_EQ(PanelWindow()->Alpha(), 1);
+    EXPECT_EQ(PanelWindow(), nullptr);
     os.timers.Advance(100);
-    EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_EQ(PanelWindow(), nullptr);
 
     (void)app.Date();  // whatever touches the panel while the bar is closed, the next tick unloads it
     os.timers.Advance(100);
@@ -405,6 +403,32 @@ TEST_F(EdgeWatcherTest, ThePanelIsLoadedHiddenAtAlphaOneAndShownExactlyWhileTheB
     EXPECT_TRUE(PanelWindow()->Visible());
     EXPECT_FALSE(app.LoadedDate()->Label1.Caption().empty());
 }
+
+// Made at the first opening, the panel stands 49 pixels (740 twips) from the bottom and from the side
+// away from the bar, as wide as its date, with the time the clock reads.
+class FirstPanelTest : public BarTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstPanelTest, StandsInTheCornerAwayFromTheBar) {
+    const int side = GetParam();
+    os.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45);
+    editSettings = [](BarSettingsRecord& s) { s.ClockFormat = 1; };
+    LoadBar(side, ClickMode);
+    ASSERT_EQ(PanelWindow(), nullptr);
+
+    OpenByTray();
+    ASSERT_TRUE(IsOpen());
+    ASSERT_NE(PanelWindow(), nullptr);
+    EXPECT_TRUE(PanelWindow()->Visible());
+    const FrmDate& panel = *app.LoadedDate();
+    EXPECT_EQ(panel.Label1.Caption(), "15:45");
+    const RectPx at = PanelWindow()->Bounds();
+    EXPECT_EQ(at.top + at.height, Hpx - 49);
+    EXPECT_EQ(side == RightBar ? at.left : Wpx - (at.left + at.width), 49);
+    EXPECT_EQ(panel.Width(), panel.Label3.Left() + panel.Label3.Width() + 580);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FirstPanelTest, ::testing::Values(RightBar, LeftBar),
+                         [](const auto& info) { return std::string(info.param == LeftBar ? "LeftBar" : "RightBar"); });
 
 }  // namespace
 }  // namespace tav

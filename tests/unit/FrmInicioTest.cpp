@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bar/FrmSide.h"
+#include "clock/FrmDate.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
+#include "settings/Defaults.h"
+#include "settings/SettingsFile.h"
 #include "startup/Restart.h"
 
 namespace tav {
@@ -151,6 +155,60 @@ TEST_F(FrmInicioTest, WithTheFontOpensTheBarOnTheTwentyFirstTickAndUnloads) {
     EXPECT_EQ(Window(), nullptr);
 }
 
+// The bar builds its hidden parts and reads the settings file in the ticks of the progress line. Its
+// notification icon, its hot key and its timers wait for the start-up screen to close, and its clock
+// panel for its first opening; until then a second start of the program, or Explorer's restart, is
+// none of its business.
+TEST_F(FrmInicioTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreenCloses) {
+    os.fonts.Install(FontFace);
+    SharedState saved;
+    saved.WindowsVersion = 10.0;
+    ApplyEarlyDefaults(saved);
+    ApplyTileAndColorDefaults(saved);
+    saved.BarSettings.BarSide = 1;
+    saved.BarSettings.TileName[0] = "Música";
+    const std::string settingsPath = "C:\\Tavolin\\Tavolin3.txt";
+    os.files.WriteFile(settingsPath, SettingsText(saved.BarSettings, os.locale));
+    const auto settingsReads = [&] { return std::count(os.files.Reads().begin(), os.files.Reads().end(), settingsPath); };
+    FrmInicio& screen = Start();
+
+    os.timers.Advance(TickMs);
+    FakeWindow* bar = os.windows.FindByTitle("Tavolin");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(settingsReads(), 0);  // a tick makes the window and no more
+
+    os.timers.Advance(19 * TickMs);
+    ASSERT_EQ(os.windows.FindByTitle("Tavolin"), bar);
+    EXPECT_EQ(screen.ProgressTicks, 20);
+    EXPECT_EQ(screen.lnGo.X2(), 15 + 20 * 400);
+    EXPECT_EQ(settingsReads(), 1);
+    EXPECT_EQ(BarSettings.BarSide, 1);
+    EXPECT_EQ(BarSettings.TileName[0], "Música");
+    EXPECT_FALSE(bar->Visible());
+    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(os.tray.IconCount(), 0);
+    EXPECT_TRUE(os.windows.hotKeyCalls.empty());
+    EXPECT_EQ(os.timers.RunningCount(), 1);  // the progress line's alone
+    EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
+    bar->OpenRequest();
+    bar->TrayRecreated();
+    EXPECT_FALSE(bar->Visible());
+    EXPECT_EQ(os.tray.IconCount(), 0);
+    EXPECT_EQ(app.Inicio(), &screen);
+
+    os.timers.Advance(TickMs);
+    ASSERT_NE(app.Side(), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle("Tavolin"), bar);
+    EXPECT_EQ(app.Inicio(), nullptr);
+    EXPECT_TRUE(os.tray.HasIcon(*bar, 1));
+    EXPECT_EQ(os.windows.hotKeyCalls.size(), 1u);
+    EXPECT_EQ(os.timers.RunningWithInterval(100), 1);  // the edge watcher
+    EXPECT_EQ(settingsReads(), 1);
+    EXPECT_EQ(app.Side()->Width(), 1);
+    EXPECT_EQ(app.Side()->Left(), 0);  // closed on the left edge the file asks for
+    EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
+}
+
 TEST_F(FrmInicioTest, WithoutTheFontWaitsOnTheInformationLine) {
     FrmInicio& screen = Start();
     os.timers.Advance(20 * TickMs);
@@ -165,6 +223,7 @@ TEST_F(FrmInicioTest, WithoutTheFontWaitsOnTheInformationLine) {
     os.timers.Advance(1000);
     EXPECT_EQ(screen.ProgressTicks, 20);
     EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle("Tavolin"), nullptr);  // no bar is built for nothing
     EXPECT_EQ(app.Inicio(), &screen);
     const fake::RecordingCanvas painted = Window()->Paint();
     EXPECT_NE(painted.FindText(FontMessage), nullptr);
@@ -379,6 +438,16 @@ TEST_F(FrmInicioTest, PaintsItsSpanishTextsInTheirFonts) {
         }
     }
     EXPECT_EQ(invertingOutlines, 2);
+}
+
+// The close button's tip is made once the pointer comes over the screen, which is seldom before it goes.
+TEST_F(FrmInicioTest, TheCloseButtonsTipComesWithThePointer) {
+    Start();
+    (void)Window()->Paint();
+    EXPECT_TRUE(Window()->ToolTips().empty());
+    Window()->MouseMove(0, Elsewhere);
+    EXPECT_EQ(Window()->ToolTips(), (std::vector<ToolTip>{{{488, 0, 33, 33}, " Cerrar "}}));
+    (void)Window()->Paint();
     EXPECT_EQ(Window()->ToolTips(), (std::vector<ToolTip>{{{488, 0, 33, 33}, " Cerrar "}}));
 }
 
