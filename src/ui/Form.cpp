@@ -240,7 +240,6 @@ void Form::OnPaint(Canvas& canvas) {
 }
 
 void Form::UpdateToolTips() {
-    if (!pointerCame_) return;
     std::vector<ToolTip> tips;
     CollectToolTips(*this, scale_, {0, 0}, tips);
     if (tips == toolTips_) return;
@@ -272,10 +271,6 @@ void Form::OnMouseDown(int button, int shift, PointPx client) {
 }
 
 void Form::OnMouseMove(int buttons, int shift, PointPx client) {
-    if (!pointerCame_) {
-        pointerCame_ = true;
-        UpdateToolTips();
-    }
     Control* target = Target(client);
     if (target && target->HasOwnMouse()) return;
     if (!target) {

@@ -122,8 +122,6 @@ private:
     void PublishAccessibleTree();
     // Lays the window out at another DPI: its native window and every control follow.
     void SetScale(Scale scale);
-    // The tool tips go to the native window once the pointer has come over the window: making them
-    // costs more than a paint, and most windows are never pointed at before they go.
     void UpdateToolTips();
 
     Platform& platform_;
@@ -137,7 +135,6 @@ private:
     Control* captured_ = nullptr;
     NativeControl* focused_ = nullptr;
     int heldButtons_ = 0;
-    bool pointerCame_ = false;
     std::vector<ToolTip> toolTips_;
     // The drawn elements in client pixels as last described, and where the window stood then.
     std::vector<AccessibleElement> accessible_;

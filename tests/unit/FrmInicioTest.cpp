@@ -438,16 +438,6 @@ TEST_F(FrmInicioTest, PaintsItsSpanishTextsInTheirFonts) {
         }
     }
     EXPECT_EQ(invertingOutlines, 2);
-}
-
-// The close button's tip is made once the pointer comes over the screen, which is seldom before it goes.
-TEST_F(FrmInicioTest, TheCloseButtonsTipComesWithThePointer) {
-    Start();
-    (void)Window()->Paint();
-    EXPECT_TRUE(Window()->ToolTips().empty());
-    Window()->MouseMove(0, Elsewhere);
-    EXPECT_EQ(Window()->ToolTips(), (std::vector<ToolTip>{{{488, 0, 33, 33}, " Cerrar "}}));
-    (void)Window()->Paint();
     EXPECT_EQ(Window()->ToolTips(), (std::vector<ToolTip>{{{488, 0, 33, 33}, " Cerrar "}}));
 }
 
