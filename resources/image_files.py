@@ -1,6 +1,6 @@
 """Writers for the picture formats the build produces: 8-bit grey BMP with
 run-length compression (the charm strips), 32-bit RGBA PNG (previews and the
-large icon image) and ICO.
+icon's images) and ICO.
 
 Images are rows of pixel tuples, top row first: (r, g, b) for BMP, (r, g, b, a)
 with straight (not premultiplied) alpha for PNG and ICO. Every writer is a pure
@@ -60,32 +60,13 @@ def png_rgba(rows):
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def _ico_dib(rows):
-    """An icon image in the classic form: a BITMAPINFOHEADER of double height,
-    32-bit BGRA rows bottom-up, then the 1-bit AND mask (set where fully clear)
-    that pre-alpha systems draw with."""
-    height, width = len(rows), len(rows[0])
-    info = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, 32, 0, 0, 0, 0, 0, 0)
-    colour = bytearray()
-    mask = bytearray()
-    mask_stride = ((width + 31) // 32) * 4
-    for row in reversed(rows):
-        bits = bytearray(mask_stride)
-        for x, (r, g, b, a) in enumerate(row):
-            colour += bytes((b, g, r, a))
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
-    return info + bytes(colour) + bytes(mask)
-
-
 def ico(images):
-    """An ICO file from square RGBA images; 256-pixel images are stored as PNG,
-    as Windows Vista and later expect, the smaller ones as DIBs."""
+    """An ICO file from square RGBA images, each stored as PNG, which Windows
+    reads at every size since Vista: a tenth of the bytes of 32-bit DIBs with
+    their masks, for the same pixels."""
     entries = []
     for rows in images:
-        size = len(rows)
-        entries.append((size, png_rgba(rows) if size >= 256 else _ico_dib(rows)))
+        entries.append((len(rows), png_rgba(rows)))
     offset = 6 + 16 * len(entries)
     directory = struct.pack("<HHH", 0, 1, len(entries))
     data = b""
