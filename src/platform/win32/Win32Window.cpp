@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Canvas.h"
 #include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/Win32Child.h"
 #include "platform/win32/ShiftState.h"
+#include "platform/win32/SystemError.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -68,7 +68,7 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
     const HWND created = ::CreateWindowExW(exStyle, windowClass, Widen(request.title).c_str(),
                                            WS_POPUP | WS_CLIPCHILDREN, b.left, b.top, std::max(0, b.width),
                                            std::max(0, b.height), nullptr, nullptr, services_.instance, this);
-    if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
+    if (!created) ThrowLastError("CreateWindowExW");
     owned_.reset(created);
     accessible_ = std::make_shared<AccessibleHost>(window_);
     // An elevated process still hears Explorer's restart and a second start of the program.
