@@ -236,19 +236,18 @@ void Win32Window::Paint() {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (!paint.Get() || width <= 0 || height <= 0) return;
-    // The back buffer covers the area to repaint only; its origin is moved so that the events
-    // paint in client coordinates.
-    const MemoryDc buffer(paint.Get());
-    const GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(paint.Get(), width, height));
-    if (!buffer.Get() || !bitmap) return;
-    const SelectGuard select(buffer.Get(), bitmap.get());
-    ::SetViewportOrgEx(buffer.Get(), -area.left, -area.top, nullptr);
+    // The area to repaint is drawn at the back buffer's top left corner; its origin is moved so that
+    // the events paint in client coordinates.
+    const HDC buffer = backBuffer_.Prepare(paint.Get(), width, height);
+    if (!buffer) return;
+    const SavedDcState state(buffer);
+    ::SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
     {
-        Win32Canvas canvas(buffer.Get(), dpi_, services_.fonts, services_.pictures);
+        Win32Canvas canvas(buffer, dpi_, services_.fonts, services_.pictures);
         canvas.FillRect({area.left, area.top, width, height}, backColor_);
         events_.OnPaint(canvas);
     }
-    ::BitBlt(paint.Get(), area.left, area.top, width, height, buffer.Get(), area.left, area.top, SRCCOPY);
+    ::BitBlt(paint.Get(), area.left, area.top, width, height, buffer, area.left, area.top, SRCCOPY);
 }
 
 bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
