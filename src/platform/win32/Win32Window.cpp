@@ -108,6 +108,8 @@ void Win32Window::SetVisible(bool visible) {
     visible_ = visible;
     if (!visible) {
         ::ShowWindow(window_, SW_HIDE);
+        // A hidden window holds no picture: the next paint makes its back buffer again.
+        backBuffer_.Release();
         return;
     }
     // One call places, restacks and shows what was asked while the window was hidden.
