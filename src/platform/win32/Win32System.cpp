@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
