@@ -1,7 +1,8 @@
 #include "platform/win32/Dispatcher.h"
 
-#include <system_error>
 #include <utility>
+
+#include "platform/win32/SystemError.h"
 
 namespace tav {
 
@@ -20,7 +21,7 @@ Dispatcher::Dispatcher(HINSTANCE instance) {
     windowClass.lpszClassName = ClassName;
     ::RegisterClassExW(&windowClass);
     window_.reset(::CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr));
-    if (!window_) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
+    if (!window_) ThrowLastError("CreateWindowExW");
     ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

@@ -31,6 +31,22 @@ private:
     HGDIOBJ previous_;
 };
 
+// Saves a device context's drawing state (selected objects, colours, modes, origin, clip) for the
+// scope and puts it back at its end.
+class SavedDcState {
+public:
+    explicit SavedDcState(HDC dc) noexcept : dc_(dc), saved_(::SaveDC(dc)) {}
+    ~SavedDcState() {
+        if (saved_ > 0) ::RestoreDC(dc_, saved_);
+    }
+    SavedDcState(const SavedDcState&) = delete;
+    SavedDcState& operator=(const SavedDcState&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
 // The screen's device context, released at the end of the scope.
 class ScreenDc {
 public:

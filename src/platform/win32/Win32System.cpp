@@ -5,7 +5,7 @@
 #include <shlobj.h>
 
 #include <cstring>
-#include <cwchar>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -179,13 +179,18 @@ std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
         translationsSize < sizeof(Translation)) {
         return std::nullopt;
     }
+    // The block's name is the language and code page as eight hex digits; written by hand, as the one
+    // use of a wide printf would bring a whole formatter into the program.
+    std::wstring stringTable = L"\\StringFileInfo\\";
+    for (const WORD part : {translations[0].language, translations[0].codePage}) {
+        for (int shift = 12; shift >= 0; shift -= 4) stringTable += L"0123456789abcdef"[(part >> shift) & 0xF];
+    }
+    stringTable += L'\\';
     const auto value = [&](const wchar_t* name) -> std::string {
-        wchar_t key[64];
-        ::swprintf(key, std::size(key), L"\\StringFileInfo\\%04x%04x\\%ls", translations[0].language,
-                   translations[0].codePage, name);
+        const std::wstring key = stringTable + name;
         wchar_t* text = nullptr;
         UINT length = 0;
-        if (!::VerQueryValueW(block.data(), key, reinterpret_cast<void**>(&text), &length) || !text) return {};
+        if (!::VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return {};
         return Narrow(std::wstring_view(text, length > 0 ? length - 1 : 0));
     };
     ProgramVersion version;

@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Canvas.h"
 #include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/Win32Child.h"
 #include "platform/win32/ShiftState.h"
+#include "platform/win32/SystemError.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -68,7 +68,7 @@ Win32Window::Win32Window(WindowServices services, const WindowSpec& request, Win
     const HWND created = ::CreateWindowExW(exStyle, windowClass, Widen(request.title).c_str(),
                                            WS_POPUP | WS_CLIPCHILDREN, b.left, b.top, std::max(0, b.width),
                                            std::max(0, b.height), nullptr, nullptr, services_.instance, this);
-    if (!created) throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "CreateWindowExW");
+    if (!created) ThrowLastError("CreateWindowExW");
     owned_.reset(created);
     accessible_ = std::make_shared<AccessibleHost>(window_);
     // An elevated process still hears Explorer's restart and a second start of the program.
@@ -108,6 +108,8 @@ void Win32Window::SetVisible(bool visible) {
     visible_ = visible;
     if (!visible) {
         ::ShowWindow(window_, SW_HIDE);
+        // A hidden window holds no picture: the next paint makes its back buffer again.
+        backBuffer_.Release();
         return;
     }
     // One call places, restacks and shows what was asked while the window was hidden.
@@ -236,19 +238,18 @@ void Win32Window::Paint() {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (!paint.Get() || width <= 0 || height <= 0) return;
-    // The back buffer covers the area to repaint only; its origin is moved so that the events
-    // paint in client coordinates.
-    const MemoryDc buffer(paint.Get());
-    const GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(paint.Get(), width, height));
-    if (!buffer.Get() || !bitmap) return;
-    const SelectGuard select(buffer.Get(), bitmap.get());
-    ::SetViewportOrgEx(buffer.Get(), -area.left, -area.top, nullptr);
+    // The area to repaint is drawn at the back buffer's top left corner; its origin is moved so that
+    // the events paint in client coordinates.
+    const HDC buffer = backBuffer_.Prepare(paint.Get(), width, height);
+    if (!buffer) return;
+    const SavedDcState state(buffer);
+    ::SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
     {
-        Win32Canvas canvas(buffer.Get(), dpi_, services_.fonts, services_.pictures);
+        Win32Canvas canvas(buffer, dpi_, services_.fonts, services_.pictures);
         canvas.FillRect({area.left, area.top, width, height}, backColor_);
         events_.OnPaint(canvas);
     }
-    ::BitBlt(paint.Get(), area.left, area.top, width, height, buffer.Get(), area.left, area.top, SRCCOPY);
+    ::BitBlt(paint.Get(), area.left, area.top, width, height, buffer, area.left, area.top, SRCCOPY);
 }
 
 bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Window.h"
+#include "platform/win32/BackBuffer.h"
 #include "platform/win32/ChildMoves.h"
 #include "platform/win32/Dispatcher.h"
 #include "platform/win32/FontCache.h"
@@ -96,6 +97,7 @@ private:
     UINT lastChildId_ = 0;
     std::vector<int> hotKeys_;  // the ids registered on the window
     std::shared_ptr<AccessibleHost> accessible_;
+    BackBuffer backBuffer_;
 };
 
 // The handle of a window of this process (all of them are Win32Windows); null for none.
