@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/Win32Child.h"
+
 namespace tav {
 
 namespace {
@@ -52,6 +54,19 @@ void ChildMoves::End(HWND owner) noexcept {
         for (const Pending& p : moves) ::SetWindowPos(p.window, nullptr, p.left, p.top, p.width, p.height, p.flags);
     }
     ::RedrawWindow(owner, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void ChildMoves::Release(const Win32Child& child) noexcept {
+    held_.erase(std::remove(held_.begin(), held_.end(), &child), held_.end());
+}
+
+// Taken one at a time: a control that goes while another is made leaves the list itself.
+void ChildMoves::MakeHeld() {
+    while (!held_.empty()) {
+        Win32Child* const child = held_.front();
+        held_.erase(held_.begin());
+        child->Make();
+    }
 }
 
 }  // namespace tav

@@ -50,6 +50,11 @@ DWORD StyleOf(const ChildSpec& request) {
     return child;
 }
 
+// A drop-down list's window takes its open list below the field too.
+int WindowHeight(ChildKind kind, const RectPx& field) {
+    return std::max(0, kind == ChildKind::DropDownList ? field.height + DropDownHeight : field.height);
+}
+
 bool IsFirstHalf(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsSecondHalf(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -57,22 +62,44 @@ bool IsSecondHalf(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, ChildMoves& moves, HWND owner,
                        UINT id, const ChildSpec& request, ChildEvents& events)
-    : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), moves_(moves), spec_(request), events_(events),
-      bounds_(request.bounds) {
-    const RectPx& b = request.bounds;
-    const int height = request.kind == ChildKind::DropDownList ? b.height + DropDownHeight : b.height;
-    window_.reset(::CreateWindowExW(0, ClassOf(request.kind), L"", StyleOf(request) | (request.visible ? WS_VISIBLE : 0),
-                                    b.left, b.top, std::max(0, b.width), std::max(0, height), owner,
-                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), instance, nullptr));
+    : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), moves_(moves), owner_(owner), id_(id),
+      spec_(request), events_(events), bounds_(request.bounds), visible_(request.visible) {
+    if (::IsWindowVisible(owner)) {
+        Make();
+    } else {
+        moves_.Hold(*this);
+    }
+}
+
+void Win32Child::Make() {
+    if (window_) return;
+    moves_.Release(*this);
+    const RectPx& b = bounds_;
+    const DWORD style = StyleOf(spec_) | (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED);
+    window_.reset(::CreateWindowExW(acceptsFiles_ ? WS_EX_ACCEPTFILES : 0, ClassOf(spec_.kind), text_.c_str(), style,
+                                    b.left, b.top, std::max(0, b.width), WindowHeight(spec_.kind, b), owner_,
+                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id_)), instance_, nullptr));
+    std::wstring().swap(text_);
     if (!window_) return;
     // The user data is the program's own for every window class; the system's controls keep their
     // state elsewhere. Reading it costs no call to the system, as a window property would on every message.
     ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     original_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
         window_.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Child::Subclass)));
+    ApplyFont();
+    if (selected_ >= 0) SetSelectedIndex(selected_);
+    if (checked_) SetChecked(true);
+    if (limit_ >= 0) SetLimit(limit_);
+    ApplyColumns();
+}
+
+HWND Win32Child::Made() {
+    Make();
+    return window_.get();
 }
 
 Win32Child::~Win32Child() {
+    moves_.Release(*this);
     if (destroyed_) *destroyed_ = true;
     // The tip goes before the control it names; the control before its font and brush (declared before
     // it, so destroyed after it anyway).
@@ -123,14 +150,20 @@ HBRUSH Win32Child::ColorFor(HDC dc) {
 void Win32Child::SetBounds(RectPx client) {
     if (client == bounds_) return;
     bounds_ = client;
-    const int height = spec_.kind == ChildKind::DropDownList ? client.height + DropDownHeight : client.height;
-    moves_.Place(window_.get(), client.left, client.top, std::max(0, client.width), std::max(0, height));
+    if (!window_) return;
+    moves_.Place(window_.get(), client.left, client.top, std::max(0, client.width), WindowHeight(spec_.kind, client));
     ApplyColumns();
 }
 
-void Win32Child::SetVisible(bool visible) { moves_.Show(window_.get(), visible); }
+void Win32Child::SetVisible(bool visible) {
+    visible_ = visible;
+    if (window_) moves_.Show(window_.get(), visible);
+}
 
-void Win32Child::SetEnabled(bool enabled) { ::EnableWindow(window_.get(), enabled ? TRUE : FALSE); }
+void Win32Child::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (window_) ::EnableWindow(window_.get(), enabled ? TRUE : FALSE);
+}
 
 void Win32Child::SetFont(const FontSpec& font, int dpi) {
     // The text is kept as the program sees it across a change between symbol and text fonts.
@@ -138,10 +171,18 @@ void Win32Child::SetFont(const FontSpec& font, int dpi) {
     const std::string text = keepsText ? Text() : std::string();
     std::shared_ptr<const GdiObject<HFONT>> shared = fonts_.Shared(font, dpi);
     if (!shared) return;
-    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(shared->get()), TRUE);
     font_ = std::move(shared);
     symbol_ = font.symbol;
-    if (keepsText) SetText(text);
+    ApplyFont();
+    // An empty text reads the same in either font.
+    if (!text.empty()) SetText(text);
+}
+
+void Win32Child::ApplyFont() {
+    if (!window_ || !font_) return;
+    // A control out of sight is drawn whole when it shows.
+    ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->get()),
+                   ::IsWindowVisible(window_.get()));
     if (spec_.kind == ChildKind::ListBox) {
         // Entries are one line of the new font high.
         const ScreenDc screen;
@@ -158,36 +199,49 @@ void Win32Child::SetColors(Color fore, Color back) {
     if (back != back_ || !brush_) brush_.reset();
     back_ = back;
     // A control out of sight is painted whole when it shows.
-    if (::IsWindowVisible(window_.get())) ::InvalidateRect(window_.get(), nullptr, TRUE);
+    if (window_ && ::IsWindowVisible(window_.get())) ::InvalidateRect(window_.get(), nullptr, TRUE);
 }
 
 std::wstring Win32Child::ToControl(const std::string& utf8) const { return symbol_ ? SymbolText(utf8) : Widen(utf8); }
 
+std::string Win32Child::FromControl(const std::wstring& text) const {
+    return symbol_ ? FromSymbolText(text) : Narrow(text);
+}
+
 std::string Win32Child::Text() {
+    if (!window_) return FromControl(text_);
     const int length = ::GetWindowTextLengthW(window_.get());
     std::wstring text(static_cast<size_t>(std::max(0, length)) + 1, L'\0');
     const int copied = ::GetWindowTextW(window_.get(), text.data(), length + 1);
     text.resize(static_cast<size_t>(std::max(0, copied)));
-    return symbol_ ? FromSymbolText(text) : Narrow(text);
+    return FromControl(text);
 }
 
 void Win32Child::SetText(const std::string& utf8) {
+    if (!window_) {
+        text_ = ToControl(utf8);
+        return;
+    }
     settingText_ = true;
     ::SetWindowTextW(window_.get(), ToControl(utf8).c_str());
     settingText_ = false;
 }
 
 void Win32Child::SetLimit(int characters) {
-    ::SendMessageW(window_.get(), EM_SETLIMITTEXT, static_cast<WPARAM>(std::max(0, characters)), 0);
+    limit_ = std::max(0, characters);
+    if (window_) ::SendMessageW(window_.get(), EM_SETLIMITTEXT, static_cast<WPARAM>(limit_), 0);
 }
 
 void Win32Child::SetSelection(int start, int length) {
-    ::SendMessageW(window_.get(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+    ::SendMessageW(Made(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
 }
 
-void Win32Child::AcceptFiles(bool accept) { ::DragAcceptFiles(window_.get(), accept ? TRUE : FALSE); }
+void Win32Child::AcceptFiles(bool accept) {
+    acceptsFiles_ = accept;
+    if (window_) ::DragAcceptFiles(window_.get(), accept ? TRUE : FALSE);
+}
 
-void Win32Child::Focus() { ::SetFocus(window_.get()); }
+void Win32Child::Focus() { ::SetFocus(Made()); }
 
 void Win32Child::SetToolTip(const std::string& utf8) {
     toolTipText_ = Widen(utf8);
@@ -217,25 +271,30 @@ void Win32Child::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     RelayToToolTip(toolTip_.get(), window_.get(), message, wParam, lParam);
 }
 
+// The entries are the window's own: it is made for them.
 void Win32Child::SetItems(const std::vector<std::string>& utf8) {
+    const HWND window = Made();
     const bool list = spec_.kind == ChildKind::ListBox;
-    ::SendMessageW(window_.get(), WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(window_.get(), list ? LB_RESETCONTENT : CB_RESETCONTENT, 0, 0);
+    ::SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(window, list ? LB_RESETCONTENT : CB_RESETCONTENT, 0, 0);
     for (const std::string& item : utf8) {
         const std::wstring text = ToControl(item);
-        ::SendMessageW(window_.get(), list ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        ::SendMessageW(window, list ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
-    ::SendMessageW(window_.get(), WM_SETREDRAW, TRUE, 0);
-    if (::IsWindowVisible(window_.get())) ::InvalidateRect(window_.get(), nullptr, TRUE);
+    ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    if (::IsWindowVisible(window)) ::InvalidateRect(window, nullptr, TRUE);
 }
 
 int Win32Child::SelectedIndex() {
+    if (!window_) return selected_;
     const LRESULT index =
         ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_GETCURSEL : CB_GETCURSEL, 0, 0);
     return index < 0 ? -1 : static_cast<int>(index);
 }
 
 void Win32Child::SetSelectedIndex(int index) {
+    selected_ = index;
+    if (!window_) return;
     ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_SETCURSEL : CB_SETCURSEL,
                    static_cast<WPARAM>(index), 0);
 }
@@ -246,13 +305,17 @@ void Win32Child::SetColumns(int count) {
 }
 
 void Win32Child::ApplyColumns() {
-    if (spec_.kind != ChildKind::ListBox) return;
+    if (!window_ || spec_.kind != ChildKind::ListBox) return;
     ::SendMessageW(window_.get(), LB_SETCOLUMNWIDTH, static_cast<WPARAM>(std::max(1, bounds_.width / columns_)), 0);
 }
 
-bool Win32Child::Checked() { return ::SendMessageW(window_.get(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool Win32Child::Checked() {
+    return window_ ? ::SendMessageW(window_.get(), BM_GETCHECK, 0, 0) == BST_CHECKED : checked_;
+}
 
 void Win32Child::SetChecked(bool checked) {
+    checked_ = checked;
+    if (!window_) return;
     ::SendMessageW(window_.get(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 

@@ -17,7 +17,9 @@ namespace tav {
 // A system control as a child window. Its notifications reach the owner window, which hands them
 // here (Notify, ColorFor); its keys, characters, mouse and focus messages are seen first through a
 // subclass, which finds the object in the control's user data. Its tip control is made when the
-// pointer first comes over it.
+// pointer first comes over it. Asked for while the owner is hidden, its window is made when the owner
+// shows (or when something needs it sooner), at its place then and with its font, text and state, so
+// that none of them costs the control a change and a redraw of its own; until then it keeps them here.
 class Win32Child final : public NativeChild {
 public:
     Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fonts, ChildMoves& moves, HWND owner, UINT id,
@@ -35,6 +37,8 @@ public:
     void Notify(UINT code);
     // Answers WM_CTLCOLOR*: the colours set on `dc` and the background brush.
     HBRUSH ColorFor(HDC dc);
+    // Makes the control's window, unless it is made already.
+    void Make();
 
     void SetBounds(RectPx client) override;
     void SetVisible(bool visible) override;
@@ -66,12 +70,18 @@ private:
     void AddTool();
     bool OnCharacter(wchar_t unit, LPARAM lParam);
     std::wstring ToControl(const std::string& utf8) const;
+    std::string FromControl(const std::wstring& text) const;
+    // The window, made now if it is not yet.
+    HWND Made();
+    void ApplyFont();
     void ApplyColumns();
 
     HINSTANCE instance_;
     Dispatcher& dispatcher_;
     FontCache& fonts_;
     ChildMoves& moves_;
+    HWND owner_;
+    UINT id_;
     ChildSpec spec_;
     ChildEvents& events_;
     std::shared_ptr<const GdiObject<HFONT>> font_;
@@ -90,6 +100,15 @@ private:
     LPARAM firstHalfParam_ = 0;
     int columns_ = 1;
     RectPx bounds_;
+    // What the window takes when it is made; the text, the choice and the check are the window's own
+    // from then on.
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool acceptsFiles_ = false;
+    bool checked_ = false;
+    int limit_ = -1;  // -1: the control's own
+    int selected_ = -1;
+    std::wstring text_;
 };
 
 }  // namespace tav

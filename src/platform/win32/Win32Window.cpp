@@ -112,6 +112,7 @@ void Win32Window::SetVisible(bool visible) {
         backBuffer_.Release();
         return;
     }
+    childMoves_.MakeHeld();
     // One call places, restacks and shows what was asked while the window was hidden.
     UINT flags = SWP_SHOWWINDOW | SWP_NOACTIVATE;
     RectPx bounds{};
