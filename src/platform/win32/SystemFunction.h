@@ -69,6 +69,9 @@ public:
         }
     }
 
+    // Looks the function up now, loading its DLL, rather than at its first call; false where it is missing.
+    bool Load() noexcept { return entry_.Address() != nullptr; }
+
 private:
     SystemEntry entry_;
     Failure failure_{};

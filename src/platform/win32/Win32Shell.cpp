@@ -86,6 +86,9 @@ bool Win32Tray::Delete(NativeWindow& window, unsigned id) {
     return notifyIcon(NIM_DELETE, &record) != FALSE;
 }
 
+// The shell's library loads with the function, the slow part of the first icon.
+void Win32Tray::Prepare() { (void)notifyIcon.Load(); }
+
 void Win32Dialogs::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                            MessageIcon icon) {
     UINT style = MB_OK;
