@@ -65,9 +65,9 @@ list(FILTER TAVOLIN_WIN32_SOURCES EXCLUDE REGEX "/WinMain\\.cpp$")
 add_library(tavolin_win32 STATIC ${TAVOLIN_WIN32_SOURCES})
 target_include_directories(tavolin_win32 PUBLIC src ${TAVOLIN_RESOURCE_SOURCE})
 target_compile_definitions(tavolin_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
-target_link_libraries(tavolin_win32 PUBLIC tavolin_core
-  user32 gdi32 shell32 ole32 oleaut32 uuid windowscodecs sensapi shlwapi msimg32 comdlg32 advapi32 version
-  dwmapi)
+# Only the libraries the start-up screen needs are imported; the other system DLLs load when first
+# needed, through SystemCall (platform/win32/SystemFunction.h).
+target_link_libraries(tavolin_win32 PUBLIC tavolin_core user32 gdi32 uuid)
 
 # The compiled resources as one object, linked into Tavolin.exe and into the benchmark that drives its windows;
 # the pictures are drawn by this target alone, so every program that links it waits for them.

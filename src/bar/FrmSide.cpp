@@ -183,6 +183,10 @@ bool FrmSide::LoadStep() {
             return true;
         case 3:
             PlaceClosedOnEdge();
+            return true;
+        case 4:
+            // The notification icon comes when the bar starts; what adding it needs can load now.
+            Services().tray.Prepare();
             return false;
         default:
             return false;

@@ -27,6 +27,7 @@ public:
 
     bool Add(NativeWindow& window, unsigned id, const std::string& tip) override;
     bool Delete(NativeWindow& window, unsigned id) override;
+    void Prepare() override { ++prepares; }
 
     bool HasIcon(const FakeWindow& window, unsigned id) const;
     int IconCount() const { return static_cast<int>(icons_.size()); }
@@ -36,6 +37,7 @@ public:
     void Clear() { icons_.clear(); }
 
     std::vector<Call> calls;
+    int prepares = 0;
     // When set, every call fails and changes nothing (no notification area yet).
     bool fail = false;
 

@@ -187,6 +187,7 @@ TEST_F(FrmInicioTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreenClos
     EXPECT_FALSE(bar->Visible());
     EXPECT_EQ(app.Side(), nullptr);
     EXPECT_EQ(os.tray.IconCount(), 0);
+    EXPECT_EQ(os.tray.prepares, 1);  // the icon's library is loaded in the idle time, the icon not shown
     EXPECT_TRUE(os.windows.hotKeyCalls.empty());
     EXPECT_EQ(os.timers.RunningCount(), 1);  // the progress line's alone
     EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);

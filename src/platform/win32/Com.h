@@ -31,33 +31,38 @@ private:
     T* object_ = nullptr;
 };
 
-// The single-threaded COM apartment of the user-interface thread, for the shell and the imaging
-// codecs.
+// The single-threaded COM apartment of the user-interface thread (the one that makes this object, once
+// per process), for the shell, the imaging codecs and UI Automation. That thread enters it the first time
+// one of them needs it, so that COM's libraries load then rather than with the program, and leaves it
+// when the object ends.
 class ComApartment {
 public:
-    ComApartment() noexcept : initialized_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment() {
-        if (initialized_) ::CoUninitialize();
-    }
+    ComApartment() noexcept;
+    ~ComApartment();
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
 
+    // Enters the apartment once, when called on that thread; if COM refuses, the thread goes on without
+    // it, as the calls it makes then report.
+    static void Enter() noexcept;
+
 private:
-    bool initialized_;
+    DWORD thread_;
+    bool tried_ = false;
+    bool entered_ = false;
 };
+
+// CoCreateInstance of an in-process server, in the user-interface thread's apartment.
+HRESULT CreateInProcess(REFCLSID server, REFIID id, void** object) noexcept;
 
 // A string the system allocated with CoTaskMemAlloc.
 class CoTaskString {
 public:
     CoTaskString() = default;
-    ~CoTaskString() { ::CoTaskMemFree(text_); }
+    ~CoTaskString();
     CoTaskString(const CoTaskString&) = delete;
     CoTaskString& operator=(const CoTaskString&) = delete;
-    PWSTR* Put() noexcept {
-        ::CoTaskMemFree(text_);
-        text_ = nullptr;
-        return &text_;
-    }
+    PWSTR* Put() noexcept;
     PCWSTR Get() const noexcept { return text_; }
 
 private:

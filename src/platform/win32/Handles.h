@@ -22,13 +22,6 @@ inline KernelHandle OwnFileHandle(HANDLE handle) {
     return KernelHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
-struct LocalFreer {
-    void operator()(void* memory) const noexcept { ::LocalFree(memory); }
-};
-// A block the system allocated for the caller with LocalAlloc.
-template <typename T>
-using LocalMemory = std::unique_ptr<T, LocalFreer>;
-
 struct IconDestroyer {
     void operator()(HICON icon) const noexcept { ::DestroyIcon(icon); }
 };

@@ -3,11 +3,20 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
 
 namespace {
+
+// Automation's value types; called on its worker threads too.
+constexpr const wchar_t* Oleaut32 = L"oleaut32.dll";
+constinit SystemCall<decltype(&::SysAllocString)> sysAllocString{Oleaut32, "SysAllocString", nullptr};
+constinit SystemCall<decltype(&::SafeArrayCreateVector)> safeArrayCreateVector{Oleaut32, "SafeArrayCreateVector",
+                                                                              nullptr};
+constinit SystemCall<decltype(&::SafeArrayPutElement)> safeArrayPutElement{Oleaut32, "SafeArrayPutElement",
+                                                                          FunctionMissing};
 
 void SetBool(VARIANT* value, bool on) {
     value->vt = VT_BOOL;
@@ -16,7 +25,7 @@ void SetBool(VARIANT* value, bool on) {
 
 void SetString(VARIANT* value, const std::string& text) {
     value->vt = VT_BSTR;
-    value->bstrVal = ::SysAllocString(Widen(text).c_str());
+    value->bstrVal = sysAllocString(Widen(text).c_str());
 }
 
 class Locked {
@@ -249,11 +258,11 @@ public:
         *id = nullptr;
         if (!host_->Element(id_)) return uia::ElementNotAvailable;
         const int parts[] = {uia::AppendRuntimeId, id_};
-        SAFEARRAY* array = ::SafeArrayCreateVector(VT_I4, 0, 2);
+        SAFEARRAY* array = safeArrayCreateVector(VT_I4, 0, 2);
         if (!array) return E_OUTOFMEMORY;
         for (LONG i = 0; i < 2; ++i) {
             LONG part = parts[i];
-            ::SafeArrayPutElement(array, &i, &part);
+            (void)safeArrayPutElement(array, &i, &part);
         }
         *id = array;
         return S_OK;

@@ -6,10 +6,13 @@
 #include "platform/win32/Com.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/PendingFile.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace tav {
 
 namespace {
+
+constinit SystemCall<decltype(&::DwmFlush)> dwmFlush{L"dwmapi.dll", "DwmFlush", FunctionMissing};
 
 bool EncodePng(const ScreenImage& image, const std::wstring& path) {
     ComPtr<IWICImagingFactory> factory;
@@ -20,8 +23,7 @@ bool EncodePng(const ScreenImage& image, const std::wstring& path) {
     if (!image.Whole() || image.pixels.size() > 0xFFFFFFFFu) return false;
     // WIC reads the rows through a non-const pointer but does not change them.
     auto* pixels = const_cast<BYTE*>(image.pixels.data());
-    return SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                        IID_PPV_ARGS(factory.Put()))) &&
+    return SUCCEEDED(CreateInProcess(CLSID_WICImagingFactory, IID_PPV_ARGS(factory.Put()))) &&
            SUCCEEDED(factory->CreateStream(stream.Put())) &&
            SUCCEEDED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
            SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.Put())) &&
@@ -41,7 +43,7 @@ bool EncodePng(const ScreenImage& image, const std::wstring& path) {
 std::optional<ScreenImage> Win32ScreenCapture::Take() {
     // Lets the compositor put its latest frame on the screen first; without composition this
     // returns at once.
-    (void)::DwmFlush();
+    (void)dwmFlush();
     const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
     ScreenImage image;

@@ -10,11 +10,17 @@
 #include "platform/win32/FontCache.h"
 #include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/ShiftState.h"
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
 
 namespace {
+
+// Dropping files: the shell's, loaded with the settings window's first boxes that take them.
+constinit SystemCall<decltype(&::DragAcceptFiles)> dragAcceptFiles{L"shell32.dll", "DragAcceptFiles"};
+constinit SystemCall<decltype(&::DragQueryFileW)> dragQueryFile{L"shell32.dll", "DragQueryFileW", 0};
+constinit SystemCall<decltype(&::DragFinish)> dragFinish{L"shell32.dll", "DragFinish"};
 
 // The drop-down list's own height beside the closed field.
 constexpr int DropDownHeight = 160;
@@ -238,7 +244,7 @@ void Win32Child::SetSelection(int start, int length) {
 
 void Win32Child::AcceptFiles(bool accept) {
     acceptsFiles_ = accept;
-    if (window_) ::DragAcceptFiles(window_.get(), accept ? TRUE : FALSE);
+    if (window_) dragAcceptFiles(window_.get(), accept ? TRUE : FALSE);
 }
 
 void Win32Child::Focus() { ::SetFocus(Made()); }
@@ -336,13 +342,13 @@ bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DROPFILES: {
             const auto drop = reinterpret_cast<HDROP>(wParam);
             std::vector<std::string> paths;
-            const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+            const UINT count = dragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
             for (UINT i = 0; i < count; ++i) {
-                std::wstring path(::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
-                path.resize(::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+                std::wstring path(dragQueryFile(drop, i, nullptr, 0) + 1, L'\0');
+                path.resize(dragQueryFile(drop, i, path.data(), static_cast<UINT>(path.size())));
                 paths.push_back(Narrow(path));
             }
-            ::DragFinish(drop);
+            dragFinish(drop);
             events_.OnFilesDropped(paths);
             return true;
         }

@@ -13,6 +13,9 @@ namespace tav {
 
 namespace {
 
+constinit SystemCall<decltype(&::SHQueryUserNotificationState)> userNotificationState{
+    L"shell32.dll", "SHQueryUserNotificationState", FunctionMissing};
+
 RectPx ToRectPx(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 std::string ClassName(HWND window) {
@@ -54,7 +57,7 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
 
 NotificationState Win32Desktop::UserNotificationState() {
     QUERY_USER_NOTIFICATION_STATE state{};
-    if (FAILED(::SHQueryUserNotificationState(&state))) return NotificationState::Other;
+    if (FAILED(userNotificationState(&state))) return NotificationState::Other;
     switch (state) {
         case QUNS_BUSY: return NotificationState::Busy;
         case QUNS_RUNNING_D3D_FULL_SCREEN: return NotificationState::D3dFullScreen;

@@ -1,15 +1,22 @@
 #include "platform/win32/Win32Services.h"
 
-#include <shellapi.h>
-
+#include <cstdlib>
 #include <utility>
 
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 #include "platform/win32/Win32Window.h"
 
 namespace tav {
 
 namespace {
+
+constexpr const wchar_t* Advapi32 = L"advapi32.dll";
+constinit SystemCall<decltype(&::OpenProcessToken)> openProcessToken{Advapi32, "OpenProcessToken", FALSE};
+constinit SystemCall<decltype(&::LookupPrivilegeValueW)> lookupPrivilegeValue{Advapi32, "LookupPrivilegeValueW",
+                                                                             FALSE};
+constinit SystemCall<decltype(&::AdjustTokenPrivileges)> adjustTokenPrivileges{Advapi32, "AdjustTokenPrivileges",
+                                                                              FALSE};
 
 // Per session: another user's bar on the same machine is no second instance.
 constexpr wchar_t InstanceMutexName[] = L"Local\\Tavolin.Bar";
@@ -18,13 +25,13 @@ constexpr wchar_t InstanceMutexName[] = L"Local\\Tavolin.Bar";
 // A failure here shows in ExitWindowsEx's result.
 void EnableShutdownPrivilege() {
     HANDLE token = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return;
+    if (!openProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return;
     const KernelHandle owned(token);
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    if (!::LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) return;
-    ::AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+    if (!lookupPrivilegeValue(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) return;
+    (void)adjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
 }
 
 bool EndSession(UINT how) {
@@ -64,12 +71,11 @@ void Win32Process::Exit(int code) { ::ExitProcess(static_cast<UINT>(code)); }
 
 std::uint32_t Win32Process::Id() { return ::GetCurrentProcessId(); }
 
+// As the C runtime split the command line at the start (the shell's splitter would load its library).
 std::vector<std::string> Win32Process::Arguments() {
-    int count = 0;
-    const LocalMemory<LPWSTR> words(::CommandLineToArgvW(::GetCommandLineW(), &count));
     std::vector<std::string> arguments;
     // The first word is the program's own name.
-    for (int i = 1; words && i < count; ++i) arguments.push_back(Narrow(words.get()[i]));
+    for (int i = 1; __wargv && i < __argc; ++i) arguments.push_back(Narrow(__wargv[i]));
     return arguments;
 }
 

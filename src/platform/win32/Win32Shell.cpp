@@ -7,12 +7,18 @@
 #include <string>
 
 #include "platform/win32/Com.h"
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/Win32Window.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
 
 namespace {
+
+constexpr const wchar_t* Shell32 = L"shell32.dll";
+constinit SystemCall<decltype(&::ShellExecuteW)> shellExecute{Shell32, "ShellExecuteW", nullptr};
+constinit SystemCall<decltype(&::ShellAboutW)> shellAbout{Shell32, "ShellAboutW", FALSE};
+constinit SystemCall<decltype(&::Shell_NotifyIconW)> notifyIcon{Shell32, "Shell_NotifyIconW", FALSE};
 
 // The owners are top-most bars that never take the focus: a box must come to the front.
 constexpr UINT BoxPlacement = MB_SETFOREGROUND | MB_TOPMOST;
@@ -35,22 +41,23 @@ bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, cons
     if (file.size() >= MAX_PATH) return false;
     const std::wstring operation = Widen(verb);
     const std::wstring arguments = Widen(parameters);
+    // The shell may hand the target to an extension that it reaches through COM.
+    ComApartment::Enter();
     const HINSTANCE result =
-        ::ShellExecuteW(HandleOf(owner), operation.empty() ? nullptr : operation.c_str(), file.c_str(),
-                        arguments.empty() ? nullptr : arguments.c_str(), nullptr, SW_SHOWNORMAL);
+        shellExecute(HandleOf(owner), operation.empty() ? nullptr : operation.c_str(), file.c_str(),
+                     arguments.empty() ? nullptr : arguments.c_str(), nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& otherText) {
     const int size = ::GetSystemMetrics(SM_CXICON);
-    ::ShellAboutW(HandleOf(owner), Widen(title).c_str(), Widen(otherText).c_str(), pictures_.AppIcon(size, size));
+    (void)shellAbout(HandleOf(owner), Widen(title).c_str(), Widen(otherText).c_str(), pictures_.AppIcon(size, size));
 }
 
 bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& targetPath) {
     ComPtr<IShellLinkW> link;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                  reinterpret_cast<void**>(link.Put())))) {
+    if (FAILED(CreateInProcess(CLSID_ShellLink, IID_IShellLinkW, reinterpret_cast<void**>(link.Put())))) {
         return false;
     }
     const std::wstring target = Widen(targetPath);
@@ -71,13 +78,16 @@ bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip) {
     record.uCallbackMessage = TrayCallbackMessage;
     record.hIcon = pictures_.AppIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
     Widen(tip).copy(record.szTip, std::size(record.szTip) - 1);
-    return ::Shell_NotifyIconW(NIM_ADD, &record) != FALSE;
+    return notifyIcon(NIM_ADD, &record) != FALSE;
 }
 
 bool Win32Tray::Delete(NativeWindow& window, unsigned id) {
     NOTIFYICONDATAW record = IconRecord(window, id);
-    return ::Shell_NotifyIconW(NIM_DELETE, &record) != FALSE;
+    return notifyIcon(NIM_DELETE, &record) != FALSE;
 }
+
+// The shell's library loads with the function, the slow part of the first icon.
+void Win32Tray::Prepare() { (void)notifyIcon.Load(); }
 
 void Win32Dialogs::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                            MessageIcon icon) {

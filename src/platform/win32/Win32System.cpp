@@ -11,11 +11,27 @@
 #include <vector>
 
 #include "platform/win32/Com.h"
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
 
 namespace {
+
+constinit SystemCall<decltype(&::GetUserNameW)> getUserName{L"advapi32.dll", "GetUserNameW", FALSE};
+constinit SystemCall<decltype(&::IsNetworkAlive)> isNetworkAlive{L"sensapi.dll", "IsNetworkAlive", FALSE};
+constinit SystemCall<decltype(&::SHGetKnownFolderPath)> knownFolderPath{L"shell32.dll", "SHGetKnownFolderPath",
+                                                                       FunctionMissing};
+constexpr const wchar_t* VersionDll = L"version.dll";
+constinit SystemCall<decltype(&::GetFileVersionInfoSizeW)> versionInfoSize{VersionDll, "GetFileVersionInfoSizeW", 0};
+constinit SystemCall<decltype(&::GetFileVersionInfoW)> versionInfo{VersionDll, "GetFileVersionInfoW", FALSE};
+constinit SystemCall<decltype(&::VerQueryValueW)> queryVersionValue{VersionDll, "VerQueryValueW", FALSE};
+
+std::optional<std::string> KnownFolder(REFKNOWNFOLDERID folder) {
+    CoTaskString path;
+    if (FAILED(knownFolderPath(folder, 0, nullptr, path.Put())) || !path.Get()) return std::nullopt;
+    return Narrow(path.Get());
+}
 
 std::optional<std::string> LocaleText(LCTYPE item) {
     const int needed = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, item, nullptr, 0);
@@ -126,27 +142,19 @@ std::optional<OsVersion> Win32SystemInfo::WindowsVersion() {
 std::optional<std::string> Win32SystemInfo::UserName() {
     wchar_t name[260 + 1] = {};
     DWORD size = static_cast<DWORD>(std::size(name));
-    if (!::GetUserNameW(name, &size)) return std::nullopt;
+    if (!getUserName(name, &size)) return std::nullopt;
     return Narrow(name);
 }
 
 std::optional<bool> Win32SystemInfo::IsNetworkAlive() {
     DWORD kinds = 0;
     // Any FALSE counts as no connection: the user is asked to try again later.
-    return ::IsNetworkAlive(&kinds) != FALSE;
+    return isNetworkAlive(&kinds) != FALSE;
 }
 
-std::optional<std::string> Win32SystemInfo::PicturesFolder() {
-    CoTaskString path;
-    if (FAILED(::SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, path.Put())) || !path.Get()) return std::nullopt;
-    return Narrow(path.Get());
-}
+std::optional<std::string> Win32SystemInfo::PicturesFolder() { return KnownFolder(FOLDERID_Pictures); }
 
-std::optional<std::string> Win32SystemInfo::StartupFolder() {
-    CoTaskString path;
-    if (FAILED(::SHGetKnownFolderPath(FOLDERID_Startup, 0, nullptr, path.Put())) || !path.Get()) return std::nullopt;
-    return Narrow(path.Get());
-}
+std::optional<std::string> Win32SystemInfo::StartupFolder() { return KnownFolder(FOLDERID_Startup); }
 
 std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
     std::wstring module(MAX_PATH, L'\0');
@@ -160,13 +168,13 @@ std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
         module.resize(module.size() * 2);
     }
     DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(module.c_str(), &ignored);
+    const DWORD size = versionInfoSize(module.c_str(), &ignored);
     if (size == 0) return std::nullopt;
     std::vector<BYTE> block(size);
-    if (!::GetFileVersionInfoW(module.c_str(), 0, size, block.data())) return std::nullopt;
+    if (!versionInfo(module.c_str(), 0, size, block.data())) return std::nullopt;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
-    if (!::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize) || !fixed) {
+    if (!queryVersionValue(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize) || !fixed) {
         return std::nullopt;
     }
     struct Translation {
@@ -174,7 +182,7 @@ std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
     };
     Translation* translations = nullptr;
     UINT translationsSize = 0;
-    if (!::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+    if (!queryVersionValue(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
                           &translationsSize) ||
         translationsSize < sizeof(Translation)) {
         return std::nullopt;
@@ -190,7 +198,7 @@ std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
         const std::wstring key = stringTable + name;
         wchar_t* text = nullptr;
         UINT length = 0;
-        if (!::VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return {};
+        if (!queryVersionValue(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return {};
         return Narrow(std::wstring_view(text, length > 0 ? length - 1 : 0));
     };
     ProgramVersion version;
