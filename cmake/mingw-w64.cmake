@@ -1,11 +1,12 @@
-# Cross-compiling Tavolin.exe on Linux with Debian's MinGW-w64 (posix threading model, so std::thread and
-# std::mutex work without extra libraries).
+# Cross-compiling Tavolin.exe on Linux with Debian's MinGW-w64, in its win32 threading model: the program
+# starts no threads of its own (only atomics and the language's guarded statics), and this model gives those
+# through Win32 itself instead of linking a pthreads library (26 KiB) into Tavolin.exe.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TAVOLIN_MINGW_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER   ${TAVOLIN_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TAVOLIN_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_C_COMPILER   ${TAVOLIN_MINGW_TRIPLE}-gcc-win32)
+set(CMAKE_CXX_COMPILER ${TAVOLIN_MINGW_TRIPLE}-g++-win32)
 set(CMAKE_RC_COMPILER  ${TAVOLIN_MINGW_TRIPLE}-windres)
 
 # Headers and libraries come from the MinGW sysroot only; build tools are still looked up on the host.
