@@ -180,6 +180,7 @@ bool FrmSide::LoadStep() {
             ApplyUserDefaults();
             eConfig();
             eLoad();
+            settingsFile_.reset();
             return true;
         case 3:
             PlaceClosedOnEdge();

@@ -216,7 +216,7 @@ private:
     Application& app_;
     ScreenShots shots_;
     int loadStep_ = 0;                          // the next step of the load
-    std::optional<std::string> settingsFile_;   // the bytes both readings of the load take
+    std::optional<std::string> settingsFile_;   // the bytes both readings of the load take, until the second
     bool started_ = false;
     int level_ = 1;
     std::uint32_t monitorsSeen_ = 0;  // the monitor list's changes the bar has followed
