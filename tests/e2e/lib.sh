@@ -507,8 +507,9 @@ e2e_setting_line() {
 e2e_setting() { e2e_line "$E2E_SETTINGS" "$(e2e_setting_line "$1")"; }
 e2e_setting_is() { e2e_line_is "$E2E_SETTINGS" "$(e2e_setting_line "$1")" "$2"; }
 
-# e2e_write_settings <file> [Name=value...]: writes a whole settings file, 39 lines with CR LF, holding what a
-# first start here saves (English texts, the Windows user's folders, click mode) but for the settings named.
+# e2e_write_settings <file> [Name=value...]: writes a whole settings file, 39 lines with CR LF, holding what the
+# first save after a first start here writes (English texts, the Windows user's folders, click mode) but for the
+# settings named.
 # The values are written byte for byte: the file is in the ANSI code page, where the glyph Ì is the byte 0xCC.
 e2e_write_settings() {
   local file="$1" arg name i
