@@ -93,6 +93,8 @@ public:
     virtual void Invalidate() = 0;
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
+    // The tips of the window's drawn controls. The first list that is not empty makes the window's tip
+    // control, which loads the system's library for it.
     virtual void SetToolTips(const std::vector<ToolTip>& tips) = 0;
     // Makes `keys` report to this window (WindowEvents::OnHotKey with `id`) whichever window has the
     // keyboard, once a press however long it is held; false when another program holds them. The

@@ -244,6 +244,16 @@ void Form::UpdateToolTips() {
     CollectToolTips(*this, scale_, {0, 0}, tips);
     if (tips == toolTips_) return;
     toolTips_ = std::move(tips);
+    if (toolTipsWanted_) native_->SetToolTips(toolTips_);
+}
+
+// The tips, and the system's library that shows them, are wanted only once the pointer comes over one:
+// a window that appears under the pointer elsewhere, or a pointer that never goes near them, loads nothing.
+void Form::WantToolTipsAt(PointPx client) {
+    if (toolTipsWanted_) return;
+    const auto over = [client](const ToolTip& tip) { return tip.area.Contains(client); };
+    if (std::none_of(toolTips_.begin(), toolTips_.end(), over)) return;
+    toolTipsWanted_ = true;
     native_->SetToolTips(toolTips_);
 }
 
@@ -271,6 +281,7 @@ void Form::OnMouseDown(int button, int shift, PointPx client) {
 }
 
 void Form::OnMouseMove(int buttons, int shift, PointPx client) {
+    WantToolTipsAt(client);
     Control* target = Target(client);
     if (target && target->HasOwnMouse()) return;
     if (!target) {

@@ -123,6 +123,7 @@ private:
     // Lays the window out at another DPI: its native window and every control follow.
     void SetScale(Scale scale);
     void UpdateToolTips();
+    void WantToolTipsAt(PointPx client);
 
     Platform& platform_;
     std::unique_ptr<NativeWindow> native_;
@@ -136,6 +137,8 @@ private:
     NativeControl* focused_ = nullptr;
     int heldButtons_ = 0;
     std::vector<ToolTip> toolTips_;
+    // The native window has the tips: the pointer has come over one.
+    bool toolTipsWanted_ = false;
     // The drawn elements in client pixels as last described, and where the window stood then.
     std::vector<AccessibleElement> accessible_;
     PointPx accessibleOrigin_;

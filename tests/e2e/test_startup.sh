@@ -3,7 +3,8 @@
 # shellcheck disable=SC2119,SC2317
 # The start-up screen under Wine, twice: with "Pictaro IT.ttf" beside the exe it shows, then the bar takes
 # over and the screen is gone; with the file removed (and the font not installed) the screen stays with its
-# Spanish information line and the arrow, and its "x" ends the process.
+# Spanish information line and the arrow, makes its tip control only when the pointer comes over its "x",
+# and its "x" ends the process.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -95,6 +96,13 @@ if ! e2e_wait_for 10 released_look; then
   [[ "$(e2e_pixel "$png" "$ARROW")" == "255,255,255" ]] || e2e_fail "the arrow did not come back after DESCARGAR was released"
   e2e_fail "DESCARGAR stayed inverted after the release"
 fi
+
+# The tip control, and the common controls' library with it, is made only when the pointer first comes over a
+# tip: not yet, though the pointer has crossed the screen; once it rests on the "x", it is.
+comctl_loaded() { grep -qi 'comctl32' "/proc/$E2E_APP_PID/maps"; }
+! comctl_loaded || e2e_fail "the common controls were loaded before the pointer came over a tip"
+e2e_mouse_move "${CLOSE%,*}" "${CLOSE#*,}"
+e2e_wait_for 10 comctl_loaded || e2e_fail "no tip control was made while the pointer rested on the \"x\""
 
 e2e_click "${CLOSE%,*}" "${CLOSE#*,}"
 e2e_wait_gone || e2e_fail "\"x\" did not end the process"

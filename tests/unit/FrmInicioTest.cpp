@@ -439,7 +439,25 @@ TEST_F(FrmInicioTest, PaintsItsSpanishTextsInTheirFonts) {
         }
     }
     EXPECT_EQ(invertingOutlines, 2);
-    EXPECT_EQ(Window()->ToolTips(), (std::vector<ToolTip>{{{488, 0, 33, 33}, " Cerrar "}}));
+}
+
+// The tip control loads the system's library for it: a screen that appears under the pointer away from
+// its close button, and a pointer that crosses the screen elsewhere, must not make it.
+TEST_F(FrmInicioTest, GivesItsCloseTipOnlyOnceThePointerComesOverTheButton) {
+    Start();
+    Window()->Paint();
+    EXPECT_TRUE(Window()->ToolTips().empty());
+    Window()->MouseMove(0, {260, 150});
+    Window()->MouseMove(0, {487, 16});
+    Window()->MouseMove(0, {504, 33});
+    EXPECT_TRUE(Window()->ToolTips().empty());
+    Window()->MouseMove(0, {504, 16});
+    const std::vector<ToolTip> closeTip{{{488, 0, 33, 33}, " Cerrar "}};
+    EXPECT_EQ(Window()->ToolTips(), closeTip);
+    // Once given, the tips stay with the window wherever the pointer goes.
+    Window()->MouseMove(0, {260, 150});
+    Window()->Paint();
+    EXPECT_EQ(Window()->ToolTips(), closeTip);
 }
 
 }  // namespace

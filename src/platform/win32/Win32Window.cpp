@@ -180,6 +180,7 @@ void Win32Window::SetToolTips(const std::vector<ToolTip>& tips) {
     if (tips == toolTips_) return;
     RemoveToolTips();
     toolTips_ = tips;
+    if (!toolTipWindow_ && !toolTips_.empty()) toolTipWindow_ = CreateToolTipWindow(window_, services_.instance);
     if (toolTipWindow_) AddToolTips();
 }
 
@@ -200,13 +201,7 @@ void Win32Window::AddToolTips() {
 }
 
 void Win32Window::FollowPointer(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!toolTipWindow_) {
-        if (toolTips_.empty() || message != WM_MOUSEMOVE) return;
-        toolTipWindow_ = CreateToolTipWindow(window_, services_.instance);
-        if (!toolTipWindow_) return;
-        AddToolTips();
-    }
-    RelayToToolTip(toolTipWindow_.get(), window_, message, wParam, lParam);
+    if (toolTipWindow_) RelayToToolTip(toolTipWindow_.get(), window_, message, wParam, lParam);
 }
 
 bool Win32Window::RegisterHotKey(int id, HotKey keys) {
@@ -264,7 +259,13 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_LBUTTONUP: events_.OnMouseUp(LeftButton, MouseShift(wParam), ClientPoint(lParam)); return true;
         case WM_RBUTTONUP: events_.OnMouseUp(RightButton, MouseShift(wParam), ClientPoint(lParam)); return true;
         case WM_MBUTTONUP: events_.OnMouseUp(MiddleButton, MouseShift(wParam), ClientPoint(lParam)); return true;
-        case WM_MOUSEMOVE: events_.OnMouseMove(HeldButtons(wParam), MouseShift(wParam), ClientPoint(lParam)); return true;
+        case WM_MOUSEMOVE: {
+            const bool hadToolTips = static_cast<bool>(toolTipWindow_);
+            events_.OnMouseMove(HeldButtons(wParam), MouseShift(wParam), ClientPoint(lParam));
+            // The move that brought the tips (it came over one) starts the tip's delay as well.
+            if (!hadToolTips) FollowPointer(message, wParam, lParam);
+            return true;
+        }
         case WM_KEYDOWN: events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift()); return true;
         // F10 is a system key: Shift+F10, the keyboard's right click, comes as WM_SYSKEYDOWN. Other
         // system keys (Alt and its combinations) keep the system's handling.

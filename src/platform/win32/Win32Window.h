@@ -39,7 +39,7 @@ struct WindowServices {
 // It never activates itself when shown or moved. Its background is painted by the events'
 // OnPaint only, through a back buffer, so it never flickers. While hidden it is neither moved,
 // restacked nor painted: it is placed once, when it shows, and painted whole then. Its tip control
-// is made when the pointer first moves over it.
+// is made when it is first given tips.
 class Win32Window final : public NativeWindow {
 public:
     Win32Window(WindowServices services, const WindowSpec& request, WindowEvents& events);
