@@ -167,6 +167,9 @@ private:
     // All of them, also those that take no focus now.
     std::vector<TabStop> EveryStop() const;
     std::vector<tav::Label*> DrawnElements() const;
+    // What DrawnElementName and DrawnElementRect give for the element itself.
+    std::string ElementName(const tav::Label& element) const;
+    RectPx ElementRect(const tav::Label& element) const;
     bool TakesFocus(const TabStop& stop) const;
     std::optional<TabStop> FocusedStop() const;
     void MoveFocus(int step);

@@ -117,7 +117,11 @@ void FrmConfig::FocusDrawnElement(int index) {
 std::string FrmConfig::DrawnElementName(int index) const {
     const std::vector<tav::Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
-    const tav::Label* element = drawn[static_cast<std::size_t>(index)];
+    return ElementName(*drawn[static_cast<std::size_t>(index)]);
+}
+
+std::string FrmConfig::ElementName(const tav::Label& label) const {
+    const tav::Label* element = &label;
     const std::string caption = element->Caption();
     for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
         if (element != &Label[i]) continue;
@@ -150,7 +154,10 @@ std::string FrmConfig::DrawnElementName(int index) const {
 RectPx FrmConfig::DrawnElementRect(int index) const {
     const std::vector<tav::Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
-    const tav::Label& element = *drawn[static_cast<std::size_t>(index)];
+    return ElementRect(*drawn[static_cast<std::size_t>(index)]);
+}
+
+RectPx FrmConfig::ElementRect(const tav::Label& element) const {
     const PointTw at = element.FormPosition();
     return Scaling().PxRect(at.x, at.y, element.Width(), element.Height());
 }

@@ -38,13 +38,18 @@ struct CoverSearch {
                 passed = true;
                 continue;
             }
+            // Only frames and, above the target, system controls cover; the other controls are passed
+            // over without working out their places.
+            if (passed) {
+                const auto* native = dynamic_cast<const NativeControl*>(child);
+                if (native && native->Shown() && Overlap(native->ShownRect(), area)) return true;
+            }
+            const auto* frame = dynamic_cast<const Frame*>(child);
+            if (!frame) continue;
             const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
             const RectPx rect = Intersection(scale.PxRect(at.x, at.y, child->Width(), child->Height()), clip);
-            const auto* frame = dynamic_cast<const Frame*>(child);
-            const auto* native = dynamic_cast<const NativeControl*>(child);
-            if (passed && frame && Overlap(rect, area)) return true;
-            if (passed && native && native->Shown() && Overlap(native->ShownRect(), area)) return true;
-            if (frame && In(*frame, at, rect)) return true;
+            if (passed && Overlap(rect, area)) return true;
+            if (In(*frame, at, rect)) return true;
         }
         return false;
     }
