@@ -388,9 +388,12 @@ void FrmSide::OnOpenRequest() {
     if (started_) OpenToStay();
 }
 
-// Explorer restarted and lost every notification-area icon.
+// Explorer restarted and lost every notification-area icon. The same broadcast also comes without a
+// restart, and then the icon is still there and would refuse the add: it is put in afresh.
 void FrmSide::OnTrayRecreated() {
-    if (started_) AddTrayIcon();
+    if (!started_) return;
+    RemoveTrayIcon();
+    AddTrayIcon();
 }
 
 void FrmSide::Restart() {

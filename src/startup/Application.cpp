@@ -17,8 +17,6 @@ void Application::Start() {
     inicio_ = std::make_unique<FrmInicio>(*this);
     inicio_->Load();
     inicio_->SetVisible(true);
-    // The screen answers the D key, so it takes the keyboard; the other windows never do.
-    inicio_->Native().Activate();
 }
 
 void Application::UnloadInicio() {

@@ -176,6 +176,9 @@ void FrmInicio::eGoForm() {
     ShowArrow(true);
     Timer1.SetEnabled(false);
     frmeInfo.SetVisible(true);
+    // The line answers the D key, so the screen takes the keyboard now; while the progress line runs,
+    // and when the bar follows it, the program that has the keyboard keeps it.
+    Native().Activate();
 }
 
 void FrmInicio::ShowArrow(bool visible) {

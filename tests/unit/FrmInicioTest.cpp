@@ -64,7 +64,6 @@ TEST_F(FrmInicioTest, OpensCentredAsTheFirstWindow) {
     const FrmInicio& screen = Start();
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->Visible());
-    EXPECT_EQ(Window()->ActivateCount(), 1);  // it takes the keyboard for the D key
     EXPECT_EQ(Window()->Bounds(), (RectPx{379, 251, 521, 297}));
     EXPECT_EQ(screen.BackColor(), Rgb(17, 17, 17));
     EXPECT_EQ(app.Side(), nullptr);
@@ -228,6 +227,29 @@ TEST_F(FrmInicioTest, WithoutTheFontWaitsOnTheInformationLine) {
     EXPECT_EQ(app.Inicio(), &screen);
     const fake::RecordingCanvas painted = Window()->Paint();
     EXPECT_NE(painted.FindText(FontMessage), nullptr);
+}
+
+// Only the information line answers a key: the screen takes the keyboard when the line shows, and while
+// the progress line runs the program that has the keyboard keeps it, also when the bar follows.
+TEST_F(FrmInicioTest, TakesTheKeyboardOnlyWhenTheInformationLineShows) {
+    for (const bool fontInstalled : {false, true}) {
+        fake::FakePlatform fresh;
+        if (fontInstalled) fresh.fonts.Install(FontFace);
+        Application application(fresh.platform());
+        application.Start();
+        FakeWindow* window = fresh.windows.FindByTitle("Tavolin - Inicio");
+        ASSERT_NE(window, nullptr);
+        fresh.timers.Advance(20 * TickMs);
+        EXPECT_EQ(window->ActivateCount(), 0) << fontInstalled;
+
+        fresh.timers.Advance(TickMs);
+        if (fontInstalled) {
+            EXPECT_EQ(application.Inicio(), nullptr);
+            EXPECT_EQ(fresh.windows.FindByTitle("Tavolin")->ActivateCount(), 0);
+        } else {
+            EXPECT_EQ(window->ActivateCount(), 1);
+        }
+    }
 }
 
 TEST_F(FrmInicioTest, KeyDOnlyDownloadsWhileTheInformationLineShows) {

@@ -212,6 +212,21 @@ TEST_F(FrmSideLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRem
     EXPECT_EQ(fp.tray.IconCount(), 0);
 }
 
+// The broadcast also comes while the old notification area still holds the icon, which refuses a second
+// add of it: the icon is taken out first, so that the add puts it in afresh.
+TEST_F(FrmSideLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAddsItAfresh) {
+    LoadBar();
+    auto& window = BarWindow();
+    ASSERT_EQ(fp.tray.calls.size(), 1u);
+    window.TrayRecreated();
+    ASSERT_EQ(fp.tray.calls.size(), 3u);
+    EXPECT_EQ(fp.tray.calls[1].kind, fake::FakeTray::Call::Kind::Delete);
+    EXPECT_EQ(fp.tray.calls[2].kind, fake::FakeTray::Call::Kind::Add);
+    EXPECT_TRUE(fp.tray.calls[2].succeeded);
+    EXPECT_EQ(fp.tray.IconCount(), 1);
+    EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
+}
+
 TEST_F(FrmSideLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     LoadBar();
     auto& window = BarWindow();

@@ -71,8 +71,6 @@ bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& 
 }
 
 bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip) {
-    // An icon left by an instance that did not end cleanly would stand beside the new one.
-    Delete(window, id);
     NOTIFYICONDATAW record = IconRecord(window, id);
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = TrayCallbackMessage;

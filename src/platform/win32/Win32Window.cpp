@@ -30,14 +30,17 @@ int HeldButtons(WPARAM wParam) {
 
 RECT ToRect(RectPx r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
 
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* name) {
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, Pictures& pictures) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     // Moving the edge changes the layout of the whole window.
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = &Win32Window::Procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_TAVOLIN));
+    // Both sizes of the program icon are read once for every class and the notification icon; without
+    // a small icon of its own each class would read the resource again to make one.
+    windowClass.hIcon = pictures.AppIcon(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    windowClass.hIconSm = pictures.AppIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
     ::RegisterClassExW(&windowClass);
@@ -380,8 +383,8 @@ HWND HandleOf(const NativeWindow* window) {
 }
 
 Win32WindowSystem::Win32WindowSystem(WindowServices services) : services_(services) {
-    RegisterWindowClass(services_.instance, OpenRequestWindowClass);
-    RegisterWindowClass(services_.instance, PlainWindowClass);
+    RegisterWindowClass(services_.instance, OpenRequestWindowClass, services_.pictures);
+    RegisterWindowClass(services_.instance, PlainWindowClass, services_.pictures);
 }
 
 std::unique_ptr<NativeWindow> Win32WindowSystem::Create(const WindowSpec& request, WindowEvents& events) {
