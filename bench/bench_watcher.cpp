@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "CountingAllocator.h"
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
@@ -62,7 +62,7 @@ struct ClosedBar {
     explicit ClosedBar(int openMode) {
         app.State().WindowsVersion = 10.0;
         fp.input.SetCursor(640, 400);
-        bar = &app.LoadSide();
+        bar = &app.LoadBar();
         app.State().BarSettings.OpenMode = openMode;
         window = fp.windows.FindByTitle("Tavolin");
         for (int i = 0; i < 3; ++i) Cycle();  // the first ticks close the bar and unload the panel
@@ -82,7 +82,7 @@ struct ClosedBar {
     Platform platform{fp.windows, timers,    fp.input, fp.shell,   fp.tray,    fp.files, fp.fonts,  fp.locale,
                       fp.clock,   fp.system, fp.dialogs, fp.clipboard, fp.power, fp.capture, fp.process, fp.desktop};
     Application app{platform};
-    FrmSide* bar = nullptr;
+    BarWindow* bar = nullptr;
     fake::FakeWindow* window = nullptr;
 };
 
@@ -105,7 +105,7 @@ void BM_ClosedWatcherTick(benchmark::State& state) {
     state.counters["alphas"] = perTick(static_cast<double>(closed.window->AlphaHistory().size() - faded));
     state.counters["timer_starts"] = perTick(static_cast<double>(closed.timers.starts - started));
     state.counters["desktop_queries"] = perTick(asked() - askedBefore);
-    state.counters["panel"] = closed.app.LoadedDate() != nullptr ? 1 : 0;
+    state.counters["panel"] = closed.app.LoadedClock() != nullptr ? 1 : 0;
     state.SetLabel(state.range(0) == 0 ? "move-cursor mode" : "click mode");
 }
 BENCHMARK(BM_ClosedWatcherTick)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);

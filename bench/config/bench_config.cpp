@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "WindowCopy.h"
-#include "bar/FrmSide.h"
-#include "config/FrmConfig.h"
+#include "bar/BarWindow.h"
+#include "config/SettingsWindow.h"
 #include "platform/win32/GuiObjects.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Window.h"
@@ -56,23 +56,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         // What the start-up screen would have set.
         app.State().UiLanguage = "ENGLISH";
         app.State().WindowsVersion = 10.0;
-        app.LoadSide();
+        app.LoadBar();
         Pump(300);
         for (int cycle = 1; cycle <= Cycles; ++cycle) {
-            const HWND bar = tav::HandleOf(&app.Side()->Native());
+            const HWND bar = tav::HandleOf(&app.Bar()->Native());
             const LPARAM background = MAKELPARAM(50, 5);
             LARGE_INTEGER start, painted;
             ::QueryPerformanceCounter(&start);
             ::SendMessageW(bar, WM_RBUTTONDOWN, MK_RBUTTON, background);
             ::SendMessageW(bar, WM_RBUTTONUP, 0, background);
-            if (!app.Config()) return 1;
-            ::RedrawWindow(tav::HandleOf(&app.Config()->Native()), nullptr, nullptr,
+            if (!app.Settings()) return 1;
+            ::RedrawWindow(tav::HandleOf(&app.Settings()->Native()), nullptr, nullptr,
                            RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             ::QueryPerformanceCounter(&painted);
             times.push_back(Milliseconds(start, painted));
-            if (cycle == 1) firstFrame = tav::bench::CopyWindowTree(tav::HandleOf(&app.Config()->Native()));
+            if (cycle == 1) firstFrame = tav::bench::CopyWindowTree(tav::HandleOf(&app.Settings()->Native()));
             Pump(400);
-            app.UnloadConfig();
+            app.CloseSettingsWindow();
             Pump(300);
             (cycle == 1 ? first : last) = tav::CountGuiObjects();
         }

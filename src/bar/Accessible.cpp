@@ -1,6 +1,6 @@
 // The tiles and charms as UI Automation shows them to screen readers.
 #include "bar/BarLook.h"
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "ui/Mnemonic.h"
 
 namespace tav {
@@ -15,11 +15,11 @@ constexpr const char* CharmIds[] = {"search", "share", "start", "devices", "sett
 }  // namespace
 
 // The tile frame is cut to the tiles the layout shows; the others lie below its edge.
-int FrmSide::ShownTileCount() const { return std::min(frmeBar.Height() / CellHeight, static_cast<int>(TileCount)); }
+int BarWindow::ShownTileCount() const { return std::min(frmeBar.Height() / CellHeight, static_cast<int>(TileCount)); }
 
 // Both pages are in the tree, so that a screen reader reaches every button; the one not shown is off the
 // screen, as is everything while the bar is closed.
-std::vector<AccessibleElement> FrmSide::AccessibleElements() const {
+std::vector<AccessibleElement> BarWindow::AccessibleElements() const {
     std::vector<AccessibleElement> elements;
     const auto add = [&](int id, std::string automationId, PointTw at, bool pageShown) {
         elements.push_back({id, std::move(automationId), StripMnemonics(Labels[id].Caption()),
@@ -36,6 +36,6 @@ std::vector<AccessibleElement> FrmSide::AccessibleElements() const {
 }
 
 // What a left click on the button does.
-void FrmSide::InvokeAccessible(int id) { eEject(id); }
+void BarWindow::InvokeAccessible(int id) { RunAction(id); }
 
 }  // namespace tav

@@ -1,6 +1,6 @@
 // The tiles, the charms and the bar's background: their looks under the mouse and their actions.
 #include "bar/BarLook.h"
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "settings/BarSettings.h"
 
 namespace tav {
@@ -32,7 +32,7 @@ void SetShapeColor(Shape& shape, Color color) {
 
 }  // namespace
 
-void FrmSide::WireButtons() {
+void BarWindow::WireButtons() {
     for (int k = 0; k <= StartCharmStrip; ++k) {
         Label& glyph = lblButton[k];
         glyph.MouseDown = [this, k](const MouseArgs& e) { GlyphDown(k, e.button); };
@@ -45,7 +45,7 @@ void FrmSide::WireButtons() {
         label.MouseDown = [this, i](const MouseArgs&) { CaptionDown(i); };
         label.MouseMove = [this, i](const MouseArgs&) { CaptionMove(i); };
         label.MouseUp = [this, i](const MouseArgs&) { CaptionUp(i); };
-        label.Click = [this, i] { eEject(i); };
+        label.Click = [this, i] { RunAction(i); };
     };
     for (int i = 0; i <= LastCharm; ++i) wireCaption(Labels[i], i);
     for (int i = 0; i < TileCount; ++i) wireCaption(lblRe[i], i);
@@ -55,47 +55,47 @@ void FrmSide::WireButtons() {
     frmeBack.Click = [this] { BackClick(); };
 }
 
-void FrmSide::NButton(int index) {
+void BarWindow::NButton(int index) {
     for (int i = 0; i <= LastCharm; ++i) {
         if (i != index) ShowLook(i, Look::Plain);
     }
 }
 
-void FrmSide::ShowLook(int index, Look look) {
+void BarWindow::ShowLook(int index, Look look) {
     looks_[static_cast<std::size_t>(index)] = look;
     const Color colour = look == Look::Hover ? HoverColor : look == Look::Pressed ? PressedColor : State().BarBackColor;
     lblButton[index].SetBackColor(colour);
     if (index < TileCount) lblRe[index].SetBackColor(colour);
 }
 
-void FrmSide::ShowPressed(int index) {
+void BarWindow::ShowPressed(int index) {
     ShowLook(index, Look::Pressed);
     shpButton[index].SetVisible(true);
 }
 
 // A pressed button keeps its look while the pointer moves over it. The keyboard focus follows the
 // pointer, with its mark only once the keyboard has shown it.
-void FrmSide::ShowHover(int index) {
+void BarWindow::ShowHover(int index) {
     MoveFocus(index);
     if (looks_[static_cast<std::size_t>(index)] == Look::Pressed) return;
     NButton(index);
     ShowLook(index, Look::Hover);
 }
 
-std::optional<int> FrmSide::HoveredTile() const {
+std::optional<int> BarWindow::HoveredTile() const {
     for (int i = 0; i < TileCount; ++i) {
         if (looks_[static_cast<std::size_t>(i)] == Look::Hover) return i;
     }
     return std::nullopt;
 }
 
-void FrmSide::HideCharmShapesBut(int index) {
+void BarWindow::HideCharmShapesBut(int index) {
     for (int c = FirstCharm; c <= LastCharm; ++c) {
         if (c != index) shpButton[c].SetVisible(false);
     }
 }
 
-void FrmSide::GlyphDown(int index, int button) {
+void BarWindow::GlyphDown(int index, int button) {
     // Only the press that belongs to a click on the Settings charm's glyph may turn that click into
     // opening the settings window, so every other press forgets the button.
     SettingsButton = index == SettingsCharm ? button : 0;
@@ -104,7 +104,7 @@ void FrmSide::GlyphDown(int index, int button) {
     if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmPressedColor);
 }
 
-void FrmSide::GlyphMove(int index) {
+void BarWindow::GlyphMove(int index) {
     const int k = AsCharm(index);
     ShowHover(k);
     if (k >= FirstCharm) {
@@ -113,27 +113,27 @@ void FrmSide::GlyphMove(int index) {
     }
 }
 
-void FrmSide::GlyphUp(int index) {
+void BarWindow::GlyphUp(int index) {
     NButton(FirstCharm);
     const int k = AsCharm(index);
     if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmShapeColor);
     shpButton[k].SetVisible(false);
 }
 
-void FrmSide::GlyphClick(int index) {
+void BarWindow::GlyphClick(int index) {
     if (index == SettingsCharm && SettingsButton == RightButton) {
         SettingsButton = LeftButton;
         RightClick(std::nullopt);
         return;
     }
-    eEject(AsCharm(index));
+    RunAction(AsCharm(index));
 }
 
 // What a right click does on a button, or on the background for none: the Settings charm's glyph and the
 // background open the settings window, the others run their action as a left click does.
-void FrmSide::RightClick(std::optional<int> index) {
+void BarWindow::RightClick(std::optional<int> index) {
     if (index && *index != SettingsCharm) {
-        eEject(*index);
+        RunAction(*index);
         return;
     }
     eOpenConfig();
@@ -141,28 +141,28 @@ void FrmSide::RightClick(std::optional<int> index) {
     KeepOpen = false;
 }
 
-void FrmSide::CaptionDown(int index) { ShowPressed(index); }
+void BarWindow::CaptionDown(int index) { ShowPressed(index); }
 
-void FrmSide::CaptionMove(int index) { ShowHover(index); }
+void BarWindow::CaptionMove(int index) { ShowHover(index); }
 
-void FrmSide::CaptionUp(int index) {
+void BarWindow::CaptionUp(int index) {
     NButton(FirstCharm);
     shpButton[index].SetVisible(false);
 }
 
-void FrmSide::BackDown(int button) {
+void BarWindow::BackDown(int button) {
     tmrEnd.SetEnabled(true);
     BackButton = button;
     Native().SetTopMost();
 }
 
-void FrmSide::BackMove() {
+void BarWindow::BackMove() {
     NButton(FirstCharm);
     HideCharmShapesBut(-1);
 }
 
 // A left click switches between the charms page and the tiles page.
-void FrmSide::BackClick() {
+void BarWindow::BackClick() {
     if (BackButton == RightButton) {
         RightClick(std::nullopt);
         return;
@@ -173,13 +173,13 @@ void FrmSide::BackClick() {
 }
 
 // A focus left on the other page moves to the first button of this one.
-void FrmSide::ShowPage(bool charms) {
+void BarWindow::ShowPage(bool charms) {
     frmeBar.SetVisible(!charms);
     frmeCharm.SetVisible(charms);
     if (focus_ && (*focus_ >= FirstCharm) != charms) MoveFocus(charms ? FirstCharm : 0);
 }
 
-void FrmSide::eEject(int index) {
+void BarWindow::RunAction(int index) {
     if (index >= 0 && index < TileCount) {
         (void)Services().shell.Open(&Native(), State().BarSettings.TileFolder[index]);
     } else if (index == ShareCharm) {
@@ -187,17 +187,17 @@ void FrmSide::eEject(int index) {
     } else if (const char* target = CharmTarget(index)) {
         (void)Services().shell.Open(&Native(), target);
     }
-    app_.UnloadConfig();
+    app_.CloseSettingsWindow();
     KeepOpen = false;
     tmrQuit.SetEnabled(true);
 }
 
-void FrmSide::eOpenConfig() {
-    app_.OpenConfig();
+void BarWindow::eOpenConfig() {
+    app_.OpenSettingsWindow();
     tmrQuit.SetEnabled(true);
 }
 
-void FrmSide::FadeOutBehindSettings() {
+void BarWindow::FadeOutBehindSettings() {
     tmrOpen.SetEnabled(false);
     tmrQuit.SetEnabled(true);
 }

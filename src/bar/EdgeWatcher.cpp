@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "bar/BarLook.h"
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "bar/FullScreen.h"
-#include "clock/FrmDate.h"
+#include "clock/ClockPanel.h"
 #include "settings/BarSettings.h"
 #include "ui/WindowOpacity.h"
 
@@ -73,7 +73,7 @@ bool EdgeTakenOver(Platform& os, const Monitor& monitor) {
 
 }  // namespace
 
-void FrmSide::WireWatcher() {
+void BarWindow::WireWatcher() {
     tmrMouse.OnTick = [this] { WatchEdge(); };
     tmrWait.OnTick = [this] { RestElapsed(); };
     tmrCharm.OnTick = [this] { Slide(); };
@@ -81,7 +81,7 @@ void FrmSide::WireWatcher() {
     tmrQuit.OnTick = [this] { FadeOut(); };
 }
 
-void FrmSide::WatchEdge() {
+void BarWindow::WatchEdge() {
     Input& input = Services().input;
     const BarSettingsRecord& s = State().BarSettings;
     const PointPx p = input.CursorPos();
@@ -140,9 +140,9 @@ void FrmSide::WatchEdge() {
     CouplePanel();
 }
 
-bool FrmSide::IsShownOpen() const { return Visible() && !IsClosed() && !tmrQuit.Enabled(); }
+bool BarWindow::IsShownOpen() const { return Visible() && !IsClosed() && !tmrQuit.Enabled(); }
 
-void FrmSide::StartClosing() {
+void BarWindow::StartClosing() {
     KeepOpen = false;
     tmrWait.SetEnabled(false);
     tmrOpen.SetEnabled(false);
@@ -151,19 +151,19 @@ void FrmSide::StartClosing() {
 
 // Closed, hidden, without the panel and without a screenshot to take: what the fade-out's last step
 // leaves behind.
-bool FrmSide::IsAtRest() const {
+bool BarWindow::IsAtRest() const {
     return IsClosed() && !Visible() && level_ <= FadeOutDoneLevel && !CapturePending &&
-           app_.LoadedDate() == nullptr;
+           app_.LoadedClock() == nullptr;
 }
 
 // The clock panel is on the screen exactly while the bar is not closed.
-void FrmSide::CouplePanel() {
+void BarWindow::CouplePanel() {
     if (IsClosed()) {
-        if (app_.LoadedDate() != nullptr) app_.UnloadDate();
+        if (app_.LoadedClock() != nullptr) app_.UnloadClock();
         return;
     }
     SetVisible(true);
-    FrmDate& panel = app_.Date();
+    ClockPanel& panel = app_.Clock();
     panel.BDate();
     panel.Show();
 }
@@ -172,7 +172,7 @@ void FrmSide::CouplePanel() {
 // The timer runs from the load in either mode, and in click mode no tick stops it: it must not
 // open the bar there, where only a click may. A rest that a full-screen program keeps from opening
 // the bar starts again with the next tick on the corner.
-void FrmSide::RestElapsed() {
+void BarWindow::RestElapsed() {
     const Monitor* monitor = EdgeMonitor(app_.Monitors().At(Services().input.CursorPos()));
     if (State().BarSettings.OpenMode == 0 && monitor != nullptr && !EdgeTakenOver(Services(), *monitor)) {
         OpenFromEdge(*monitor);
@@ -180,18 +180,18 @@ void FrmSide::RestElapsed() {
     tmrWait.SetEnabled(false);
 }
 
-const Monitor* FrmSide::EdgeMonitor(const Monitor* underPointer) const {
+const Monitor* BarWindow::EdgeMonitor(const Monitor* underPointer) const {
     return IsClosed() && !EdgePressed ? underPointer : &Screen();
 }
 
 // A closed bar opens on the monitor of the gesture.
-void FrmSide::OpenFromEdge(const Monitor& monitor) {
+void BarWindow::OpenFromEdge(const Monitor& monitor) {
     if (IsClosed()) MoveToMonitor(monitor);
     eStart();
     tmrOpen.SetEnabled(true);
 }
 
-void FrmSide::eStart() {
+void BarWindow::eStart() {
     if (Visible()) return;
     const int start = State().IsLeftBar() ? -OpenWidth : OpenWidth;
     frmeBar.SetLeft(start);
@@ -201,7 +201,7 @@ void FrmSide::eStart() {
 }
 
 // From either side the content moves 13 steps of 120 twips and one of 30 and stops at 0.
-void FrmSide::Slide() {
+void BarWindow::Slide() {
     const int left = frmeBar.Left();
     const bool leftBar = State().IsLeftBar();
     if (leftBar ? left >= 0 : left <= 0) {
@@ -215,7 +215,7 @@ void FrmSide::Slide() {
     frmeCharm.SetLeft(frmeBar.Left());
 }
 
-void FrmSide::FadeIn() {
+void BarWindow::FadeIn() {
     SetVisible(true);
     if (takeKeyboard_) {
         takeKeyboard_ = false;
@@ -233,13 +233,13 @@ void FrmSide::FadeIn() {
     SetOpacityLevel(level_ + FadeInStep);
 }
 
-void FrmSide::FadeOut() {
+void BarWindow::FadeOut() {
     if (level_ <= FadeOutDoneLevel) {
         const bool hiding = Visible();
         SetVisible(false);
         SetWidth(ClosedWidth);
         ForgetFocus();
-        if (app_.LoadedDate() != nullptr) app_.UnloadDate();
+        if (app_.LoadedClock() != nullptr) app_.UnloadClock();
         // Hidden windows leave the screen only when the system next draws it, so the Share charm's
         // screenshot waits a moment, counted from the last time the bar went.
         if (CapturePending) {
@@ -254,28 +254,28 @@ void FrmSide::FadeOut() {
 }
 
 // A bar opened again meanwhile would be in the picture: the screenshot then waits for its next close.
-void FrmSide::TakePendingShot() {
+void BarWindow::TakePendingShot() {
     tmrShot.SetEnabled(false);
     if (Visible()) return;
     shots_.CaptureScreen(&Native());
     CapturePending = false;
 }
 
-void FrmSide::TakeOverScreenshot() {
+void BarWindow::TakeOverScreenshot() {
     CapturePending = true;
     tmrQuit.SetEnabled(true);
 }
 
-void FrmSide::SetOpacityLevel(int level) {
+void BarWindow::SetOpacityLevel(int level) {
     if (level == level_) return;
     level_ = level;
     SetWindowOpacity(*this, level_);
-    SetWindowOpacity(app_.Date(), level_);
+    SetWindowOpacity(app_.Clock(), level_);
 }
 
 // The tray icon's left click and a second start of the program: the bar opens and stays open.
 // A closed bar opens on the monitor under the pointer, which is on the icon or wherever the user works.
-void FrmSide::OpenToStay() {
+void BarWindow::OpenToStay() {
     if (IsClosed()) MoveToMonitor(HomeMonitor());
     KeepOpen = true;
     eStart();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bar/BarLook.h"
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 
 namespace tav {
 
@@ -19,16 +19,16 @@ bool IsCharm(int index) { return index >= FirstCharm; }
 }  // namespace
 
 // Another program may hold the keys: the bar works on without them, and the icon's tip says so.
-void FrmSide::RegisterOpenKey() { openKeyRegistered_ = Native().RegisterHotKey(OpenKeyId, OpenKey); }
+void BarWindow::RegisterOpenKey() { openKeyRegistered_ = Native().RegisterHotKey(OpenKeyId, OpenKey); }
 
-void FrmSide::OnHotKey(int id) {
+void BarWindow::OnHotKey(int id) {
     if (id == OpenKeyId) ToggleFromOpenKey();
 }
 
 // The hot key opens the bar to stay, as the icon does, over a full-screen program too, with the
 // keyboard on the first tile; pressed while the bar is open, it closes it. A bar on its way out comes
 // back.
-void FrmSide::ToggleFromOpenKey() {
+void BarWindow::ToggleFromOpenKey() {
     if (IsShownOpen()) {
         StartClosing();
         return;
@@ -41,7 +41,7 @@ void FrmSide::ToggleFromOpenKey() {
 
 // Enter and Space click the focused button as the left button does, Shift+F10 and the context-menu
 // key as the right one does; with no button focused, that is a right click on the background.
-void FrmSide::KeyDown(int keyCode, int shift) {
+void BarWindow::KeyDown(int keyCode, int shift) {
     const bool shifted = (shift & ShiftKey) != 0;
     switch (keyCode) {
         case VkDown: StepFocus(1); break;
@@ -51,7 +51,7 @@ void FrmSide::KeyDown(int keyCode, int shift) {
         case VkTab: SwitchFocusGroup(shifted); break;
         case VkReturn:
         case VkSpace:
-            if (FocusedElement()) eEject(*FocusedElement());
+            if (FocusedElement()) RunAction(*FocusedElement());
             break;
         case VkF10:
             if (shifted) RightClick(FocusedElement());
@@ -64,7 +64,7 @@ void FrmSide::KeyDown(int keyCode, int shift) {
     }
 }
 
-std::vector<int> FrmSide::FocusOrder() const {
+std::vector<int> BarWindow::FocusOrder() const {
     std::vector<int> order;
     for (int i = 0; i < ShownTileCount(); ++i) order.push_back(i);
     for (int c = FirstCharm; c <= SettingsCharm; ++c) order.push_back(c);
@@ -72,7 +72,7 @@ std::vector<int> FrmSide::FocusOrder() const {
 }
 
 // From no focus, forward starts at the first button and backward at the last.
-void FrmSide::StepFocus(int step) {
+void BarWindow::StepFocus(int step) {
     const std::vector<int> order = FocusOrder();
     const int count = static_cast<int>(order.size());
     const auto at = focus_ ? std::find(order.begin(), order.end(), *focus_) : order.end();
@@ -82,12 +82,12 @@ void FrmSide::StepFocus(int step) {
 
 // Tab and Shift+Tab go to the first button of the other group; from no focus, Tab goes to the tiles
 // and Shift+Tab to the charms.
-void FrmSide::SwitchFocusGroup(bool backwards) {
+void BarWindow::SwitchFocusGroup(bool backwards) {
     const bool toCharms = focus_ ? !IsCharm(*focus_) : backwards;
     FocusElement(toCharms ? FirstCharm : 0);
 }
 
-void FrmSide::FocusElement(int index) {
+void BarWindow::FocusElement(int index) {
     const bool shown = (index >= 0 && index < ShownTileCount()) || (IsCharm(index) && index <= SettingsCharm);
     if (!shown) return;
     const std::optional<int> before = FocusedElement();
@@ -97,19 +97,19 @@ void FrmSide::FocusElement(int index) {
     ShowPage(IsCharm(index));
 }
 
-void FrmSide::MoveFocus(std::optional<int> index) {
+void BarWindow::MoveFocus(std::optional<int> index) {
     const std::optional<int> before = FocusedElement();
     focus_ = index;
     FocusChanged(before);
 }
 
-void FrmSide::FocusChanged(std::optional<int> before) {
+void BarWindow::FocusChanged(std::optional<int> before) {
     for (int i = 0; i <= SettingsCharm; ++i) shpFocus[static_cast<std::size_t>(i)].SetVisible(FocusedElement() == i);
     if (FocusedElement() != before) DrawnFocusMoved();
 }
 
 // The next opening starts without a focus, and with the mark only if the keyboard asks for it.
-void FrmSide::ForgetFocus() {
+void BarWindow::ForgetFocus() {
     const std::optional<int> before = FocusedElement();
     focusMarked_ = false;
     takeKeyboard_ = false;

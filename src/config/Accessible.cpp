@@ -1,10 +1,10 @@
 // The options and buttons the settings window draws, as UI Automation shows them to screen readers; its
 // boxes, lists and check boxes are the system's, with providers of their own.
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 
-std::vector<AccessibleElement> FrmConfig::AccessibleElements() const {
+std::vector<AccessibleElement> SettingsWindow::AccessibleElements() const {
     std::vector<AccessibleElement> elements;
     // Which elements take the focus asks, for each option and button, whether anything covers it: once
     // for the whole tree, not once for each element's name and place.

@@ -1,7 +1,7 @@
 // The "R" button of each tile row: a copy of the settings in the row's folder.
 #include <string>
 
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 #include "settings/SettingsFile.h"
 
 namespace tav {
@@ -21,7 +21,7 @@ bool IsAbsolute(const std::string& path) {
 
 }  // namespace
 
-void FrmConfig::WireBackup() {
+void SettingsWindow::WireBackup() {
     for (int i = 0; i < static_cast<int>(lblResp.size()); ++i) {
         WirePressLook(lblResp[i]);
         lblResp[i].SetToolTipText(" Crear un respaldo aquí. ");
@@ -33,7 +33,7 @@ void FrmConfig::WireBackup() {
 // The settings as they are in memory, in the settings file's form. Silent either way: a folder that
 // is missing or cannot be written simply gets no copy. The copy replaces an earlier one in one step,
 // so a failed write leaves no half file.
-void FrmConfig::Backup(int row) {
+void SettingsWindow::Backup(int row) {
     std::string folder = txtCarpeta[row].Text();
     if (folder.ends_with('\\')) folder.pop_back();
     const std::string path = folder + "\\" + SettingsFileName;

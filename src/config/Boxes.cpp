@@ -1,6 +1,6 @@
 // The settings window's message boxes: owned by the window, held until it has come in, and followed
 // by the keyboard focus going back where it was.
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 
@@ -13,9 +13,9 @@ Platform WithDialogs(const Platform& p, Dialogs& dialogs) {
 
 }  // namespace
 
-FrmConfig::Boxes::Boxes(FrmConfig& window) : window_(window), services_(WithDialogs(window.Services(), *this)) {}
+SettingsWindow::Boxes::Boxes(SettingsWindow& window) : window_(window), services_(WithDialogs(window.Services(), *this)) {}
 
-void FrmConfig::Boxes::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+void SettingsWindow::Boxes::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                                MessageIcon icon) {
     Held box{owner, text, title, icon};
     if (cameIn_) {
@@ -25,7 +25,7 @@ void FrmConfig::Boxes::Message(const NativeWindow* owner, const std::string& tex
     }
 }
 
-void FrmConfig::Boxes::CameIn() {
+void SettingsWindow::Boxes::CameIn() {
     cameIn_ = true;
     std::vector<Held> held;
     held.swap(held_);
@@ -33,19 +33,19 @@ void FrmConfig::Boxes::CameIn() {
 }
 
 // A question is the user's own doing, at the window that stands: it is asked at once.
-bool FrmConfig::Boxes::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
+bool SettingsWindow::Boxes::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
     bool yes = false;
     Around([&] { yes = window_.Services().dialogs.Ask(owner, text, title); });
     return yes;
 }
 
-void FrmConfig::Boxes::Show(const Held& box) {
+void SettingsWindow::Boxes::Show(const Held& box) {
     Around([&] { window_.Services().dialogs.Message(box.owner, box.text, box.title, box.icon); });
 }
 
 // The box takes the keyboard; when it closes the system gives it to the window, not to the control
 // that had it.
-void FrmConfig::Boxes::Around(const std::function<void()>& box) {
+void SettingsWindow::Boxes::Around(const std::function<void()>& box) {
     NativeControl* typing = window_.FocusedControl();
     showing_ = true;
     box();

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 #include "settings/Numbers.h"
 
 namespace tav {
@@ -48,7 +48,7 @@ bool IsCtrlPlus(int keyCode, int shift) { return keyCode == VkOemPlus && shift =
 
 }  // namespace
 
-void FrmConfig::BuildColourBar() {
+void SettingsWindow::BuildColourBar() {
     for (std::size_t n = 0; n < lblColor.size(); ++n) {
         const tav::Label& button = lblColor[n];
         MakeBorder(shpColor[n], button.Left(), button.Top(), button.Width(), button.Height());
@@ -91,7 +91,7 @@ void FrmConfig::BuildColourBar() {
     MakeBorder(shpSelect, 0, 0, 255, 735);
 }
 
-void FrmConfig::WireColourBar() {
+void SettingsWindow::WireColourBar() {
     for (int i = 0; i < TileCount; ++i) {
         lblFolder[i].Click = [this, i] { ToggleColourBar(i); };
         lblFolder[i].KeyDown = [this](int keyCode, int shift) {
@@ -126,7 +126,7 @@ void FrmConfig::WireColourBar() {
     }
 }
 
-void FrmConfig::ToggleColourBar(int row) {
+void SettingsWindow::ToggleColourBar(int row) {
     if (row < 0 || row >= TileCount) return;
     // Clicking the open row again drops whatever was chosen there.
     if (row == SelectedTile && frmeColor3.Visible()) {
@@ -145,7 +145,7 @@ void FrmConfig::ToggleColourBar(int row) {
     eColor();
 }
 
-void FrmConfig::CloseColourBar() {
+void SettingsWindow::CloseColourBar() {
     frmeColor1.SetVisible(false);
     frmeColor2.SetVisible(false);
     frmeColor3.SetVisible(false);
@@ -154,7 +154,7 @@ void FrmConfig::CloseColourBar() {
 }
 
 // Without an open bar the editor would open inside a hidden strip, so the key does nothing then.
-void FrmConfig::ToggleRgbEditor() {
+void SettingsWindow::ToggleRgbEditor() {
     if (!frmeColor3.Visible()) return;
     if (lblColor[ColourEdit].Caption() == "+") {
         lblColor[ColourEdit].SetCaption("-");
@@ -168,26 +168,26 @@ void FrmConfig::ToggleRgbEditor() {
 }
 
 // Blue first and red last: the marker passes through the mixed colours and ends at the colour.
-void FrmConfig::FillColourFields(Color colour) {
+void SettingsWindow::FillColourFields(Color colour) {
     const ColorParts parts = SplitColor(colour);
     txtRGB[2].SetText(std::to_string(parts.blue));
     txtRGB[1].SetText(std::to_string(parts.green));
     txtRGB[0].SetText(std::to_string(parts.red));
 }
 
-void FrmConfig::eColor() { FillColourFields(lblFolder[SelectedTile].ForeColor()); }
+void SettingsWindow::eColor() { FillColourFields(lblFolder[SelectedTile].ForeColor()); }
 
-void FrmConfig::PickPaletteColour(int k) {
+void SettingsWindow::PickPaletteColour(int k) {
     FillColourFields(Palette[k]);
     frmeSelect.SetBackColor(Palette[k]);
 }
 
-void FrmConfig::ShowPendingColour() {
+void SettingsWindow::ShowPendingColour() {
     frmeSelect.SetBackColor(
         Rgb(PreviewPart(txtRGB[0].Text()), PreviewPart(txtRGB[1].Text()), PreviewPart(txtRGB[2].Text())));
 }
 
-void FrmConfig::NextColourField(int field) {
+void SettingsWindow::NextColourField(int field) {
     TextBox& next = txtRGB[(field + 1) % 3];
     next.SetFocus();
     next.SetSelection(0, static_cast<int>(next.Text().size()));
@@ -195,7 +195,7 @@ void FrmConfig::NextColourField(int field) {
 
 // A field that holds no whole number refuses the click: the editor shows that field with its text
 // selected and nothing is applied or saved.
-void FrmConfig::ApplyColour(int target) {
+void SettingsWindow::ApplyColour(int target) {
     const std::string separator = Services().locale.DecimalSeparator();
     int parts[3] = {};
     for (int j = 0; j < 3; ++j) {
@@ -209,7 +209,7 @@ void FrmConfig::ApplyColour(int target) {
         parts[j] = *part;
     }
     const Color colour = Rgb(parts[0], parts[1], parts[2]);
-    FrmSide* bar = app_.Side();
+    BarWindow* bar = app_.Bar();
     switch (target) {
         case ColourAll:
         case ColourOnly:

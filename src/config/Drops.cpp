@@ -1,8 +1,8 @@
 // Files and folders dropped from the shell on a row's name or folder box.
 #include <string>
 
-#include "bar/FrmSide.h"
-#include "config/FrmConfig.h"
+#include "bar/BarWindow.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 
@@ -18,7 +18,7 @@ std::string NameOf(const std::string& path) {
 
 // The last item dropped decides the row's folder and name, which are saved once. The name is taken
 // whole, also beyond the box's typing limit.
-void FrmConfig::FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder) {
+void SettingsWindow::FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder) {
     if (paths.empty()) return;
     const std::string& path = paths.back();
     const std::string name = NameOf(path);
@@ -31,7 +31,7 @@ void FrmConfig::FilesDropped(int row, const std::vector<std::string>& paths, boo
         txtNombre[row].SetSelection(txtNombre[row].Length(), 0);
     }
     eExe();
-    if (FrmSide* bar = app_.Side(); bar && NameEditArmed) bar->ShowTileName(row, name);
+    if (BarWindow* bar = app_.Bar(); bar && NameEditArmed) bar->ShowTileName(row, name);
 }
 
 }  // namespace tav

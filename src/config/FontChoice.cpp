@@ -1,7 +1,7 @@
 // The icon font chosen in the font list or typed by name, and the close button of the pop-ups.
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 #include "settings/IconFonts.h"
 
 namespace tav {
@@ -15,7 +15,7 @@ void SetFace(C& control, const FontSpec& from) {
 
 }  // namespace
 
-void FrmConfig::WireFontChoice() {
+void SettingsWindow::WireFontChoice() {
     cboFont.Click = [this] { FontChosen(); };
     txtFont.KeyPress = [this](int code) {
         if (code != EnterChar) return false;
@@ -31,7 +31,7 @@ void FrmConfig::WireFontChoice() {
     }
 }
 
-void FrmConfig::FontChosen() {
+void SettingsWindow::FontChosen() {
     const int index = cboFont.ListIndex();
     State().BarSettings.IconFontIndex = index;
     if (index >= 0 && index < CustomIconFont) {
@@ -55,7 +55,7 @@ void FrmConfig::FontChosen() {
 }
 
 // A name no installed font has would only be replaced by some other font of the system's choice.
-void FrmConfig::FontTyped() {
+void SettingsWindow::FontTyped() {
     const std::string face = txtFont.Text();
     if (!Services().fonts.IsInstalled(face)) {
         eMessage();
@@ -70,24 +70,24 @@ void FrmConfig::FontTyped() {
     eExe();
 }
 
-void FrmConfig::SetIconFont(const FontSpec& font) {
+void SettingsWindow::SetIconFont(const FontSpec& font) {
     for (TextBox& glyph : lblFolder) SetFace(glyph, font);
     SetFace(List1, font);
 }
 
 // Every glyph box shows the icon font.
-void FrmConfig::ShowIconFontOnBar() {
-    if (FrmSide* bar = app_.Side()) bar->ShowIconFont(lblFolder[0].Font());
+void SettingsWindow::ShowIconFontOnBar() {
+    if (BarWindow* bar = app_.Bar()) bar->ShowIconFont(lblFolder[0].Font());
 }
 
-void FrmConfig::eMessage() {
+void SettingsWindow::eMessage() {
     boxes_.Message(&Native(),
                    Text("This font is not available on your computer, try another.",
                         "Esta fuente no está disponible en su equipo, intente otra."),
                    "Tavolin", MessageIcon::Warning);
 }
 
-void FrmConfig::ClosePopup() {
+void SettingsWindow::ClosePopup() {
     if (OpenPanel == IconsOption) List1.SetVisible(false);
     if (OpenPanel == FontOption) {
         cboFont.SetVisible(false);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ConfigLook.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 #include "platform/Input.h"
 #include "ui/Frame.h"
 
@@ -37,13 +37,13 @@ void PaintFocusMark(Canvas& canvas, RectPx rect, const Scale& scale) {
 
 }  // namespace
 
-std::vector<FrmConfig::TabStop> FrmConfig::TabStops() const {
+std::vector<SettingsWindow::TabStop> SettingsWindow::TabStops() const {
     std::vector<TabStop> all = EveryStop();
     std::erase_if(all, [this](const TabStop& stop) { return !TakesFocus(stop); });
     return all;
 }
 
-std::vector<FrmConfig::TabStop> FrmConfig::EveryStop() const {
+std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
     std::vector<TabStop> all;
     auto box = [&](const NativeControl& control) { all.push_back({const_cast<NativeControl*>(&control), nullptr}); };
     auto drawn = [&](const tav::Label& label) { all.push_back({nullptr, const_cast<tav::Label*>(&label)}); };
@@ -73,7 +73,7 @@ std::vector<FrmConfig::TabStop> FrmConfig::EveryStop() const {
 
 // A system control while the system shows it; a drawn element while it and its frames are visible,
 // it is enabled and nothing lies over it, as for the mouse.
-bool FrmConfig::TakesFocus(const TabStop& stop) const {
+bool SettingsWindow::TakesFocus(const TabStop& stop) const {
     if (stop.box) return stop.box->Shown() && stop.box->Enabled();
     const tav::Label& label = *stop.drawn;
     if (!label.Visible() || !label.Enabled() || PartlyCovered(label)) return false;
@@ -84,7 +84,7 @@ bool FrmConfig::TakesFocus(const TabStop& stop) const {
     return true;
 }
 
-std::vector<tav::Label*> FrmConfig::DrawnElements() const {
+std::vector<tav::Label*> SettingsWindow::DrawnElements() const {
     std::vector<tav::Label*> drawn;
     for (const TabStop& stop : TabStops()) {
         if (stop.drawn) drawn.push_back(stop.drawn);
@@ -92,15 +92,15 @@ std::vector<tav::Label*> FrmConfig::DrawnElements() const {
     return drawn;
 }
 
-std::optional<FrmConfig::TabStop> FrmConfig::FocusedStop() const {
+std::optional<SettingsWindow::TabStop> SettingsWindow::FocusedStop() const {
     if (NativeControl* focused = FocusedControl()) return TabStop{focused, nullptr};
     if (drawnFocus_) return TabStop{nullptr, drawnFocus_};
     return std::nullopt;
 }
 
-int FrmConfig::DrawnElementCount() const { return static_cast<int>(DrawnElements().size()); }
+int SettingsWindow::DrawnElementCount() const { return static_cast<int>(DrawnElements().size()); }
 
-std::optional<int> FrmConfig::FocusedDrawnElement() const {
+std::optional<int> SettingsWindow::FocusedDrawnElement() const {
     if (FocusedControl() || !drawnFocus_) return std::nullopt;
     const std::vector<tav::Label*> drawn = DrawnElements();
     const auto at = std::find(drawn.begin(), drawn.end(), drawnFocus_);
@@ -108,19 +108,19 @@ std::optional<int> FrmConfig::FocusedDrawnElement() const {
     return static_cast<int>(at - drawn.begin());
 }
 
-void FrmConfig::FocusDrawnElement(int index) {
+void SettingsWindow::FocusDrawnElement(int index) {
     const std::vector<tav::Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return;
     FocusStop({nullptr, drawn[static_cast<std::size_t>(index)]});
 }
 
-std::string FrmConfig::DrawnElementName(int index) const {
+std::string SettingsWindow::DrawnElementName(int index) const {
     const std::vector<tav::Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
     return ElementName(*drawn[static_cast<std::size_t>(index)]);
 }
 
-std::string FrmConfig::ElementName(const tav::Label& label) const {
+std::string SettingsWindow::ElementName(const tav::Label& label) const {
     const tav::Label* element = &label;
     const std::string caption = element->Caption();
     for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
@@ -151,24 +151,24 @@ std::string FrmConfig::ElementName(const tav::Label& label) const {
     return caption + ": " + Text("Back up the settings here", "Crear un respaldo aquí");
 }
 
-RectPx FrmConfig::DrawnElementRect(int index) const {
+RectPx SettingsWindow::DrawnElementRect(int index) const {
     const std::vector<tav::Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
     return ElementRect(*drawn[static_cast<std::size_t>(index)]);
 }
 
-RectPx FrmConfig::ElementRect(const tav::Label& element) const {
+RectPx SettingsWindow::ElementRect(const tav::Label& element) const {
     const PointTw at = element.FormPosition();
     return Scaling().PxRect(at.x, at.y, element.Width(), element.Height());
 }
 
-void FrmConfig::InvokeDrawnElement(int index) {
+void SettingsWindow::InvokeDrawnElement(int index) {
     const std::vector<tav::Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return;
     Invoke(*drawn[static_cast<std::size_t>(index)]);
 }
 
-bool FrmConfig::DialogKey(int keyCode, int shift) {
+bool SettingsWindow::DialogKey(int keyCode, int shift) {
     if (keyCode == VkTab && (shift == 0 || shift == ShiftKey)) {
         MoveFocus(shift == ShiftKey ? -1 : 1);
         return true;
@@ -181,13 +181,13 @@ bool FrmConfig::DialogKey(int keyCode, int shift) {
 }
 
 // The keys the window itself gets: the focus is on a drawn element, or on none.
-void FrmConfig::KeyDown(int keyCode, int shift) {
+void SettingsWindow::KeyDown(int keyCode, int shift) {
     if ((keyCode != VkReturn && keyCode != VkSpace) || shift != 0) return;
     if (const std::optional<int> focused = FocusedDrawnElement()) InvokeDrawnElement(*focused);
 }
 
 // Round the order, from the place with the focus; with none, from the first or the last.
-void FrmConfig::MoveFocus(int step) {
+void SettingsWindow::MoveFocus(int step) {
     const std::vector<TabStop> stops = TabStops();
     if (stops.empty()) return;
     const int count = static_cast<int>(stops.size());
@@ -200,7 +200,7 @@ void FrmConfig::MoveFocus(int step) {
 
 // A box reached from the keyboard is entered as a click enters it: what is typed there is the user's
 // and is saved. Its text is selected, as in a dialog, so typing replaces it.
-void FrmConfig::FocusStop(const TabStop& stop) {
+void SettingsWindow::FocusStop(const TabStop& stop) {
     drawnFocus_ = stop.drawn;
     if (stop.drawn) {
         Native().Activate();
@@ -221,7 +221,7 @@ void FrmConfig::FocusStop(const TabStop& stop) {
 // After the element's action the focus stays on it while it takes the focus; a pop-up's close button
 // and a colour button give it back to what opened the pop-up; otherwise it goes on to the next place
 // that is still there (the list or the box a button opened).
-void FrmConfig::Invoke(tav::Label& element) {
+void SettingsWindow::Invoke(tav::Label& element) {
     const TabStop invoked{nullptr, &element};
     const bool colourBar = InColourBar(invoked);
     const bool popup = &element == &lblOut;
@@ -252,7 +252,7 @@ void FrmConfig::Invoke(tav::Label& element) {
     MoveFocus(1);
 }
 
-bool FrmConfig::InColourBar(const TabStop& stop) const {
+bool SettingsWindow::InColourBar(const TabStop& stop) const {
     if (!frmeColor3.Visible()) return false;
     for (const TextBox& field : txtRGB) {
         if (stop.box == &field) return true;
@@ -265,13 +265,13 @@ bool FrmConfig::InColourBar(const TabStop& stop) const {
     return false;
 }
 
-bool FrmConfig::InOptionPopup(const TabStop& stop) const {
+bool SettingsWindow::InOptionPopup(const TabStop& stop) const {
     return stop.drawn == &lblOut || stop.box == &cboFont || stop.box == &txtFont || stop.box == &List1;
 }
 
 // As the pop-up's own close does, or, with none open, as a click beside the window does. Closing
 // the pop-up that had the focus gives it to what opened it.
-void FrmConfig::Escape() {
+void SettingsWindow::Escape() {
     const std::optional<TabStop> focused = FocusedStop();
     const bool colourBarOpen = frmeColor3.Visible();
     const bool optionPopupOpen = List1.Visible() || cboFont.Visible() || frmeFont.Visible();
@@ -288,10 +288,10 @@ void FrmConfig::Escape() {
         if (inOptionPopup) FocusStop({nullptr, &Label[opener]});
         return;
     }
-    app_.UnloadConfig();
+    app_.CloseSettingsWindow();
 }
 
-void FrmConfig::PaintAbove(Canvas& canvas) const {
+void SettingsWindow::PaintAbove(Canvas& canvas) const {
     if (FocusedControl() || !drawnFocus_ || !TakesFocus({nullptr, drawnFocus_})) return;
     const PointTw at = drawnFocus_->FormPosition();
     PaintFocusMark(canvas, Scaling().PxRect(at.x, at.y, drawnFocus_->Width(), drawnFocus_->Height()), Scaling());

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "config/ConfigLook.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 
@@ -21,7 +21,7 @@ constexpr int TipStep = 240;
 
 }  // namespace
 
-void FrmConfig::WireOpening() {
+void SettingsWindow::WireOpening() {
     tmrOpen.OnTick = [this] { GrowWidth(); };
     tmrMove.OnTick = [this] { SlideIn(); };
     tmrMouse.OnTick = [this] { WatchClicks(); };
@@ -37,7 +37,7 @@ void FrmConfig::WireOpening() {
 }
 
 // The outer edge stays on the screen edge while the window grows towards the middle.
-void FrmConfig::GrowWidth() {
+void SettingsWindow::GrowWidth() {
     const bool done = Width() >= OpenWidth;
     const int width = done ? OpenWidth : Width() + WidthStep;
     // One move: the window never reaches past the screen edge between the two.
@@ -46,7 +46,7 @@ void FrmConfig::GrowWidth() {
 }
 
 // The rows' and the option grid's system controls move with their frames in one go.
-void FrmConfig::SlideIn() {
+void SettingsWindow::SlideIn() {
     const ChildMoveBatch together(*this);
     Frame* frames[] = {&frmeBig1, &frmeBig2, &frmeBig3};
     if (leftEdge_ ? frmeBig3.Left() < Big3Left : frmeBig3.Left() > Big3Left) {
@@ -61,7 +61,7 @@ void FrmConfig::SlideIn() {
 // A left click beside the window's column closes it: pressed and released there. A press beside it
 // released over the window is a drag from another program, such as files dropped on a row. The
 // column is that of the edge the window opened on.
-void FrmConfig::WatchClicks() {
+void SettingsWindow::WatchClicks() {
     Input& input = Services().input;
     const PointPx p = input.CursorPos();
     const ButtonReading left = input.LeftButton();
@@ -75,13 +75,13 @@ void FrmConfig::WatchClicks() {
     const bool released = clickHeld_ || left.pressedSinceLastRead;
     const bool pressed = clickHeld_ ? pressedBeside_ : beside;
     clickHeld_ = false;
-    if (released && pressed && beside) app_.UnloadConfig();
+    if (released && pressed && beside) app_.CloseSettingsWindow();
 }
 
 // Off the window's monitor, or inward of its column on that monitor's work area (the pixel column at
 // 344 on the left already counts); between the column and the monitor's edge, over a taskbar there,
 // is not beside.
-bool FrmConfig::Beside(PointPx p) const {
+bool SettingsWindow::Beside(PointPx p) const {
     const Monitor& monitor = Screen();
     if (!monitor.bounds.Contains(p)) return true;
     const int openWidthPx = Scaling().Px(OpenWidth);
@@ -89,14 +89,14 @@ bool FrmConfig::Beside(PointPx p) const {
     return leftEdge_ ? x >= openWidthPx - 1 : x < Scaling().Px(State().ScreenWidth) - openWidthPx;
 }
 
-void FrmConfig::GrowTip() {
+void SettingsWindow::GrowTip() {
     if (lblTip.Left() <= TipLeft) return;
     lblTip.SetLeft(lblTip.Left() - TipStep);
     lblTip.SetWidth(lblTip.Width() + 2 * TipStep);
 }
 
 // A new element restarts the grow animation; the same one only puts its text back.
-void FrmConfig::ShowTip(int id, const std::string& text) {
+void SettingsWindow::ShowTip(int id, const std::string& text) {
     lblTip.SetCaption(text);
     if (id != TipId) {
         lblTip.SetLeft(TipStartLeft);
@@ -105,6 +105,6 @@ void FrmConfig::ShowTip(int id, const std::string& text) {
     TipId = id;
 }
 
-void FrmConfig::ClearTip() { lblTip.SetCaption(""); }
+void SettingsWindow::ClearTip() { lblTip.SetCaption(""); }
 
 }  // namespace tav

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/ConfigLook.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 #include "settings/Numbers.h"
 
 namespace tav {
@@ -45,7 +45,7 @@ void WirePressLook(tav::Label& label) {
     };
 }
 
-void FrmConfig::WireOptions() {
+void SettingsWindow::WireOptions() {
     for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
         WirePressLook(Label[i]);
         Label[i].Click = [this, i] { OptionClick(i); };
@@ -58,9 +58,9 @@ void FrmConfig::WireOptions() {
     }
 }
 
-void FrmConfig::OptionTip(int index) { ShowTip(index, OptionMeaning(index)); }
+void SettingsWindow::OptionTip(int index) { ShowTip(index, OptionMeaning(index)); }
 
-std::string FrmConfig::OptionMeaning(int index) const {
+std::string SettingsWindow::OptionMeaning(int index) const {
     switch (index) {
         case IconsOption: return Text("Collection of icons", "Colección de iconos");
         case FontOption: return Text("Font", "Fuente de letra");
@@ -78,7 +78,7 @@ std::string FrmConfig::OptionMeaning(int index) const {
     }
 }
 
-std::string FrmConfig::ColourMeaning(int n) const {
+std::string SettingsWindow::ColourMeaning(int n) const {
     struct ColourTip {
         const char* english;
         const char* spanish;
@@ -89,7 +89,7 @@ std::string FrmConfig::ColourMeaning(int n) const {
     return n >= 0 && n < static_cast<int>(std::size(tips)) ? Text(tips[n].english, tips[n].spanish) : std::string();
 }
 
-void FrmConfig::OptionClick(int index) {
+void SettingsWindow::OptionClick(int index) {
     BarSettingsRecord& s = State().BarSettings;
     cboFont.SetVisible(false);
     frmeOut.SetVisible(false);
@@ -158,7 +158,7 @@ void FrmConfig::OptionClick(int index) {
     if (index == IconsOption || index == FontOption) frmeOut.SetVisible(true);
 }
 
-void FrmConfig::ShowOptions() {
+void SettingsWindow::ShowOptions() {
     ShowOpenMode();
     ShowClock();
     ShowStartup();
@@ -167,29 +167,29 @@ void FrmConfig::ShowOptions() {
     ShowSpeed();
 }
 
-void FrmConfig::ShowOpenMode() {
+void SettingsWindow::ShowOpenMode() {
     Label[OpenModeOption].SetCaption(State().BarSettings.OpenMode == 0 ? Text("Move cursor", "Mover cursor")
                                                                : Text("Click", "Hacer clic"));
 }
 
-void FrmConfig::ShowClock() { Label[ClockOption].SetCaption(State().BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
+void SettingsWindow::ShowClock() { Label[ClockOption].SetCaption(State().BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
 
-void FrmConfig::ShowSide() {
+void SettingsWindow::ShowSide() {
     Label[SideOption].SetCaption(State().IsLeftBar() ? Text("Left", "Izquierda") : Text("Right", "Derecha"));
 }
 
-void FrmConfig::ShowCount() { Label[CountOption].SetCaption(std::to_string(State().BarSettings.ElementCount + 1)); }
+void SettingsWindow::ShowCount() { Label[CountOption].SetCaption(std::to_string(State().BarSettings.ElementCount + 1)); }
 
-void FrmConfig::ShowSpeed() {
+void SettingsWindow::ShowSpeed() {
     Label[SpeedOption].SetCaption(SpeedText(State().BarSettings.OpenSpeed, Services().locale.DecimalSeparator()));
 }
 
-void FrmConfig::ShowStartup() {
+void SettingsWindow::ShowStartup() {
     Label[StartupOption].SetCaption(State().BarSettings.StartWithWindows != 0 ? Text("Yes", "Sí") : "No");
 }
 
 // A shortcut that cannot be made or removed puts the option back, so "Yes" always has its shortcut.
-void FrmConfig::eStart() {
+void SettingsWindow::eStart() {
     Platform& os = Services();
     BarSettingsRecord& s = State().BarSettings;
     // The Startup folder as the system reports it: profiles need not live in "C:\Users\<name>".

@@ -1,10 +1,10 @@
 // The power buttons and the About box.
 #include "config/ConfigLook.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 
-void FrmConfig::WirePower() {
+void SettingsWindow::WirePower() {
     for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {
         WirePressLook(lblShut_down[i]);
         lblShut_down[i].Click = [this, i] { PowerClick(i); };
@@ -12,20 +12,20 @@ void FrmConfig::WirePower() {
     }
 }
 
-std::string FrmConfig::PowerMeaning(int index) const {
+std::string SettingsWindow::PowerMeaning(int index) const {
     return index == 0 ? Text("Turn off computer", "Apagar equipo") : Text("Restart computer", "Reiniciar equipo");
 }
 
 // A key on a focused button asks first: the keyboard passes through the buttons on its way, and a key
 // pressed once too often must not end the session. A click acts at once.
-void FrmConfig::ConfirmPower(int index) {
+void SettingsWindow::ConfirmPower(int index) {
     const std::string question =
         index == 0 ? Text("Shut down now?", "¿Apagar ahora?") : Text("Restart now?", "¿Reiniciar ahora?");
     if (boxes_.Ask(&Native(), question, "Tavolin")) PowerClick(index);
 }
 
 // No confirmation: the session ends, the command makes sure of it, and the program ends at once.
-void FrmConfig::PowerClick(int index) {
+void SettingsWindow::PowerClick(int index) {
     Platform& os = Services();
     if (index == 0) {
         (void)os.power.ShutDown();
@@ -38,7 +38,7 @@ void FrmConfig::PowerClick(int index) {
 }
 
 // The texts come from the executable's own version information.
-void FrmConfig::eAbout() {
+void SettingsWindow::eAbout() {
     const std::optional<ProgramVersion> version = Services().system.OwnVersion();
     if (!version) return;
     const std::string text = version->company + "\r\n" + version->product + Text(": Version ", ": Versión ") +

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "bar/FrmSide.h"
-#include "config/FrmConfig.h"
+#include "bar/BarWindow.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 
@@ -19,7 +19,7 @@ void SwapTexts(TextBox& a, TextBox& b) {
 
 // At most two boxes are ticked: a third tick is undone at once, and undoing it runs this again for
 // the two that stay.
-void FrmConfig::CheckClicked(int index) {
+void SettingsWindow::CheckClicked(int index) {
     tmrChange.SetEnabled(false);
     int ticked = 0;
     for (CheckBox& box : Check) {
@@ -33,7 +33,7 @@ void FrmConfig::CheckClicked(int index) {
 
 // Names, folders, glyphs and glyph colours change places, and the file is saved once with all of
 // them swapped. The names and glyphs reach the bar as an edit of them would.
-void FrmConfig::SwapRows() {
+void SettingsWindow::SwapRows() {
     tmrChange.SetEnabled(false);
     std::vector<int> rows;
     for (int i = 0; i < TileCount; ++i) {
@@ -54,7 +54,7 @@ void FrmConfig::SwapRows() {
     for (CheckBox& box : Check) box.SetValue(false);
     if (!swap) return;
     eExe();
-    FrmSide* bar = app_.Side();
+    BarWindow* bar = app_.Bar();
     if (!bar) return;
     for (const int row : rows) {
         if (NameEditArmed) bar->ShowTileName(row, txtNombre[row].Text());

@@ -2,9 +2,9 @@
 // folder placeholder, the glyph keys and the glyph list's copy.
 #include <string>
 
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 
@@ -23,7 +23,7 @@ bool IsPlaceholder(const std::string& folder) { return folder == "C:" || folder 
 
 }  // namespace
 
-void FrmConfig::WireTiles() {
+void SettingsWindow::WireTiles() {
     for (int i = 0; i < TileCount; ++i) {
         TextBox& name = txtNombre[i];
         name.Click = [this] { NameEditArmed = true; };
@@ -51,19 +51,19 @@ void FrmConfig::WireTiles() {
     tmrChange.OnTick = [this] { SwapRows(); };
 }
 
-void FrmConfig::NameChanged(int row) {
+void SettingsWindow::NameChanged(int row) {
     if (!NameEditArmed || quietRows_) return;
     eExe();
-    if (FrmSide* bar = app_.Side()) bar->ShowTileName(row, txtNombre[row].Text());
+    if (BarWindow* bar = app_.Bar()) bar->ShowTileName(row, txtNombre[row].Text());
 }
 
 // The bar shows no folder; it reads it when the tile is clicked.
-void FrmConfig::FolderChanged() {
+void SettingsWindow::FolderChanged() {
     if (!FolderEditArmed || quietRows_) return;
     eExe();
 }
 
-void FrmConfig::GlyphChanged(int row) {
+void SettingsWindow::GlyphChanged(int row) {
     TextBox& glyph = lblFolder[row];
     // The labels take a single "&" for a mnemonic marker; the change this raises saves.
     if (glyph.Text() == "&") {
@@ -72,13 +72,13 @@ void FrmConfig::GlyphChanged(int row) {
     }
     if (!GlyphEditArmed || quietRows_) return;
     eExe();
-    if (FrmSide* bar = app_.Side()) bar->ShowTileGlyph(row, glyph.Text());
+    if (BarWindow* bar = app_.Bar()) bar->ShowTileGlyph(row, glyph.Text());
 }
 
 // A key replaces the glyph with its character, whatever it is. Control characters are never stored:
 // they would end or split a line of the settings file. Backspace, copy, paste and cut are the box's
 // own.
-bool FrmConfig::GlyphKey(int row, int code) {
+bool SettingsWindow::GlyphKey(int row, int code) {
     TextBox& glyph = lblFolder[row];
     if (code == Backspace || code == CtrlC || code == CtrlV || code == CtrlX) return false;
     if (code == EnterChar) {
@@ -92,7 +92,7 @@ bool FrmConfig::GlyphKey(int row, int code) {
 }
 
 // A message box takes the focus and gives it back: the user has not left the box.
-void FrmConfig::FolderFocus(int row, bool focused) {
+void SettingsWindow::FolderFocus(int row, bool focused) {
     if (boxes_.Showing()) return;
     TextBox& folder = txtCarpeta[row];
     if (focused && IsPlaceholder(folder.Text())) folder.SetText("");
@@ -100,7 +100,7 @@ void FrmConfig::FolderFocus(int row, bool focused) {
 }
 
 // A clipboard another program holds open takes nothing; the user can double-click again.
-void FrmConfig::CopyGlyph() {
+void SettingsWindow::CopyGlyph() {
     const int index = List1.ListIndex();
     if (index < 0) return;
     (void)Services().clipboard.SetText(List1.List(index));

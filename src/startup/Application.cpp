@@ -1,10 +1,10 @@
 #include "startup/Application.h"
 
-#include "bar/FrmSide.h"
-#include "clock/FrmDate.h"
-#include "config/FrmConfig.h"
+#include "bar/BarWindow.h"
+#include "clock/ClockPanel.h"
+#include "config/SettingsWindow.h"
 #include "settings/SettingsFile.h"
-#include "startup/FrmInicio.h"
+#include "startup/StartupScreen.h"
 
 namespace tav {
 
@@ -14,76 +14,76 @@ Application::~Application() = default;
 
 void Application::Start() {
     SettleKilledSave(platform_.files);
-    inicio_ = std::make_unique<FrmInicio>(*this);
-    inicio_->Load();
-    inicio_->SetVisible(true);
+    startup_ = std::make_unique<StartupScreen>(*this);
+    startup_->Load();
+    startup_->SetVisible(true);
 }
 
-void Application::UnloadInicio() {
-    platform_.windows.Post([this] { inicio_.reset(); });
+void Application::UnloadStartup() {
+    platform_.windows.Post([this] { startup_.reset(); });
 }
 
 // Making the window is a step of its own: it takes as long as any of the load's.
-void Application::PrepareSide() {
-    if (side_) return;
-    if (!preparedSide_) {
-        preparedSide_ = std::make_unique<FrmSide>(*this);
+void Application::PrepareBar() {
+    if (bar_) return;
+    if (!preparedBar_) {
+        preparedBar_ = std::make_unique<BarWindow>(*this);
         return;
     }
-    (void)preparedSide_->LoadStep();
+    (void)preparedBar_->LoadStep();
 }
 
-FrmSide& Application::LoadSide() {
-    if (!side_) {
-        side_ = preparedSide_ ? std::move(preparedSide_) : std::make_unique<FrmSide>(*this);
-        side_->Load();
+BarWindow& Application::LoadBar() {
+    if (!bar_) {
+        bar_ = preparedBar_ ? std::move(preparedBar_) : std::make_unique<BarWindow>(*this);
+        bar_->Load();
     }
-    return *side_;
+    return *bar_;
 }
 
-FrmDate& Application::Date() {
-    if (!date_) {
-        date_ = std::make_unique<FrmDate>(*this);
-        date_->Load();
+ClockPanel& Application::Clock() {
+    if (!clock_) {
+        clock_ = std::make_unique<ClockPanel>(*this);
+        clock_->Load();
     }
-    return *date_;
+    return *clock_;
 }
 
-void Application::UnloadDate() { date_.reset(); }
+void Application::UnloadClock() { clock_.reset(); }
 
-void Application::OpenConfig() {
-    if (!config_) {
-        ShowConfig();
+void Application::OpenSettingsWindow() {
+    if (!settings_) {
+        ShowSettingsWindow();
         return;
     }
-    UnloadConfig();
-    platform_.windows.Post([this] { ShowConfig(); });
+    CloseSettingsWindow();
+    platform_.windows.Post([this] { ShowSettingsWindow(); });
 }
 
-void Application::ShowConfig() {
-    config_ = std::make_unique<FrmConfig>(*this);
-    config_->Load();
-    config_->SetVisible(true);
+void Application::ShowSettingsWindow() {
+    settings_ = std::make_unique<SettingsWindow>(*this);
+    settings_->Load();
+    settings_->SetVisible(true);
     // It has text boxes: it takes the keyboard, as a settings window does.
-    config_->Native().Activate();
+    settings_->Native().Activate();
 }
 
-void Application::UnloadConfig() {
-    if (!config_ || configClosing_) return;
-    configClosing_ = true;
+void Application::CloseSettingsWindow() {
+    if (!settings_ || settingsClosing_) return;
+    settingsClosing_ = true;
     platform_.windows.Post([this] {
-        configClosing_ = false;
-        config_.reset();
-        ReloadSide();
+        settingsClosing_ = false;
+        settings_.reset();
+        ReloadBar();
     });
 }
 
 // The new bar reads the settings file again. A screenshot the Share charm asked for is still owed:
 // the new bar takes it when its fade-out, started here, has ended.
-void Application::ReloadSide() {
-    const bool owed = side_ && side_->OwesScreenshot();
-    side_.reset();
-    FrmSide& bar = LoadSide();
+void Application::ReloadBar() {
+    const bool owed = bar_ && bar_->OwesScreenshot();
+    bar_.reset();
+    BarWindow& bar = LoadBar();
     if (owed) bar.TakeOverScreenshot();
 }
 

@@ -7,10 +7,10 @@
 
 namespace tav {
 
-class FrmConfig;
-class FrmDate;
-class FrmInicio;
-class FrmSide;
+class SettingsWindow;
+class ClockPanel;
+class StartupScreen;
+class BarWindow;
 
 // The windows of the process. A window is loaded by creating it and unloaded by destroying it;
 // an unload asked for from inside one of the window's own handlers happens once that handler has
@@ -31,44 +31,44 @@ public:
     // Opens the first window of the process, the start-up screen.
     void Start();
 
-    FrmInicio* Inicio() const { return inicio_.get(); }
+    StartupScreen* Startup() const { return startup_.get(); }
     // Unloads the start-up screen once the running handler has returned (it asks from its own).
-    void UnloadInicio();
+    void UnloadStartup();
 
     // Builds the bar window's hidden parts one step a call while the start-up screen shows; the bar
-    // is not loaded, and Side() stays empty, until LoadSide.
-    void PrepareSide();
-    // Loads the bar window if it is not loaded, going on from what PrepareSide built. The closed bar
+    // is not loaded, and Bar() stays empty, until LoadBar.
+    void PrepareBar();
+    // Loads the bar window if it is not loaded, going on from what PrepareBar built. The closed bar
     // stays hidden until it opens, so that its first opening slides in like every later one.
-    FrmSide& LoadSide();
-    FrmSide* Side() const { return side_.get(); }
+    BarWindow& LoadBar();
+    BarWindow* Bar() const { return bar_.get(); }
 
     // The clock panel; touching it while it is unloaded loads it (hidden).
-    FrmDate& Date();
-    FrmDate* LoadedDate() const { return date_.get(); }
+    ClockPanel& Clock();
+    ClockPanel* LoadedClock() const { return clock_.get(); }
     // Not from the panel's own handlers: it is destroyed at once.
-    void UnloadDate();
+    void UnloadClock();
 
     // Shows a new settings window; one that is loaded is unloaded first.
-    void OpenConfig();
-    FrmConfig* Config() const { return config_.get(); }
+    void OpenSettingsWindow();
+    SettingsWindow* Settings() const { return settings_.get(); }
     // Unloads the settings window once the running handler has returned, then unloads the bar and
     // loads it again, so that it reads the settings file anew.
-    void UnloadConfig();
+    void CloseSettingsWindow();
 
 private:
-    void ShowConfig();
-    void ReloadSide();
+    void ShowSettingsWindow();
+    void ReloadBar();
 
     Platform& platform_;
     SharedState state_;
     MonitorList monitors_;
-    std::unique_ptr<FrmInicio> inicio_;
-    std::unique_ptr<FrmSide> side_;
-    std::unique_ptr<FrmSide> preparedSide_;
-    std::unique_ptr<FrmDate> date_;
-    std::unique_ptr<FrmConfig> config_;
-    bool configClosing_ = false;
+    std::unique_ptr<StartupScreen> startup_;
+    std::unique_ptr<BarWindow> bar_;
+    std::unique_ptr<BarWindow> preparedBar_;
+    std::unique_ptr<ClockPanel> clock_;
+    std::unique_ptr<SettingsWindow> settings_;
+    bool settingsClosing_ = false;
 };
 
 }  // namespace tav

@@ -33,15 +33,15 @@ protected:
         WindowsVersion = 10.0;
         UiLanguage = language;
         os.input.SetCursor({Wpx / 2, Hpx / 2});
-        app.LoadSide();
+        app.LoadBar();
         os.timers.Advance(250);
     }
     void OpenAndPaint() {
         OpenByTray();
-        BarWindow().Paint();
+        BarNative().Paint();
     }
-    FrmSide& Side() { return *app.Side(); }
-    const AccessibleTree& Tree() { return BarWindow().Accessible(); }
+    BarWindow& CurrentBar() { return *app.Bar(); }
+    const AccessibleTree& Tree() { return BarNative().Accessible(); }
     std::vector<std::string> Ids() {
         std::vector<std::string> ids;
         for (const AccessibleElement& e : Tree().elements) ids.push_back(e.automationId);
@@ -54,8 +54,8 @@ protected:
     }
     // The background above both pages: a click there switches them.
     void SwitchPage() {
-        BarWindow().Click(LeftButton, {50, 5});
-        BarWindow().Paint();
+        BarNative().Click(LeftButton, {50, 5});
+        BarNative().Paint();
     }
 };
 
@@ -127,9 +127,9 @@ TEST_F(AccessibleBarTest, ThePageNotShownIsOffTheScreenAndNeverUnderThePointer) 
 TEST_F(AccessibleBarTest, EverythingIsOffTheScreenOnceTheBarHasClosed) {
     Load(1);
     OpenAndPaint();
-    BarWindow().AccessibleInvoke(0);
+    BarNative().AccessibleInvoke(0);
     os.timers.Advance(500);
-    ASSERT_FALSE(Side().Visible());
+    ASSERT_FALSE(CurrentBar().Visible());
     for (const AccessibleElement& e : Tree().elements) EXPECT_TRUE(e.offscreen) << e.automationId;
 }
 
@@ -161,11 +161,11 @@ TEST_P(AccessibleBarInvokeTest, InvokeDoesWhatALeftClickDoesAndIsAnnounced) {
     const InvokeCase& c = GetParam();
     Load(2);
     OpenAndPaint();
-    BarWindow().AccessibleInvoke(c.id);
+    BarNative().AccessibleInvoke(c.id);
     EXPECT_EQ(os.shell.opens, c.opens);
-    EXPECT_EQ(Side().OwesScreenshot(), c.capture);
-    EXPECT_THAT(BarWindow().AccessibleEvents(), ElementsAre(Raised{AccessibleEvent::Invoked, c.id}));
-    EXPECT_TRUE(Inside(Side()).tmrQuit.Enabled()) << "the bar closes as after a click";
+    EXPECT_EQ(CurrentBar().OwesScreenshot(), c.capture);
+    EXPECT_THAT(BarNative().AccessibleEvents(), ElementsAre(Raised{AccessibleEvent::Invoked, c.id}));
+    EXPECT_TRUE(Inside(CurrentBar()).tmrQuit.Enabled()) << "the bar closes as after a click";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,26 +179,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AccessibleBarTest, AHiddenTileCannotBeInvokedNorFocused) {
     Load(2);
     OpenAndPaint();
-    BarWindow().AccessibleInvoke(5);
-    BarWindow().AccessibleFocus(5);
+    BarNative().AccessibleInvoke(5);
+    BarNative().AccessibleFocus(5);
     EXPECT_THAT(os.shell.opens, IsEmpty());
-    EXPECT_EQ(Side().FocusedElement(), std::nullopt);
-    EXPECT_THAT(BarWindow().AccessibleEvents(), IsEmpty());
+    EXPECT_EQ(CurrentBar().FocusedElement(), std::nullopt);
+    EXPECT_THAT(BarNative().AccessibleEvents(), IsEmpty());
 }
 
 TEST_F(AccessibleBarTest, FocusMovesWhereTheClientAsksAndEachMoveIsAnnounced) {
     Load(2);
     OpenAndPaint();
     EXPECT_EQ(Tree().Focused(), nullptr);
-    BarWindow().AccessibleFocus(DevicesCharm);
-    EXPECT_EQ(Side().FocusedElement(), DevicesCharm);
+    BarNative().AccessibleFocus(DevicesCharm);
+    EXPECT_EQ(CurrentBar().FocusedElement(), DevicesCharm);
     ASSERT_NE(Tree().Focused(), nullptr);
     EXPECT_EQ(Tree().Focused()->automationId, "devices");
-    BarWindow().AccessibleFocus(DevicesCharm);  // no move, no event
-    BarWindow().AccessibleFocus(2);
-    BarWindow().Paint();
+    BarNative().AccessibleFocus(DevicesCharm);  // no move, no event
+    BarNative().AccessibleFocus(2);
+    BarNative().Paint();
     EXPECT_EQ(Tree().Focused()->id, 2);
-    EXPECT_THAT(BarWindow().AccessibleEvents(),
+    EXPECT_THAT(BarNative().AccessibleEvents(),
                 ElementsAre(Raised{AccessibleEvent::FocusChanged, DevicesCharm}, Raised{AccessibleEvent::FocusChanged, 2}));
 }
 

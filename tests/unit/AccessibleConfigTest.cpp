@@ -19,9 +19,9 @@ protected:
     AccessibleConfigTest() {
         Open(RightBar);
         os.timers.Advance(400);
-        ConfigWindow().Paint();
+        SettingsNative().Paint();
     }
-    const AccessibleTree& Tree() { return ConfigWindow().Accessible(); }
+    const AccessibleTree& Tree() { return SettingsNative().Accessible(); }
     const AccessibleElement* Named(const std::string& name) {
         for (const AccessibleElement& e : Tree().elements) {
             if (e.name == name) return &e;
@@ -47,7 +47,7 @@ TEST_F(AccessibleConfigTest, TheRowsButtonsTheOptionGridThenThePowerButtonsAreBu
 TEST_F(AccessibleConfigTest, RectanglesAreScreenPixels) {
     const AccessibleElement* icons = Named("Icons");
     ASSERT_NE(icons, nullptr);
-    const FrmConfig& w = Config();
+    const SettingsWindow& w = Settings();
     const PointTw at = w.Label[IconsOption].FormPosition();
     EXPECT_EQ(icons->bounds.left, 1280 - 345 + DefaultScale.Px(at.x));
     EXPECT_EQ(icons->bounds.width, 129);
@@ -56,13 +56,13 @@ TEST_F(AccessibleConfigTest, RectanglesAreScreenPixels) {
 
 TEST_F(AccessibleConfigTest, InvokeIsTheOptionsClickAndFocusIsAnnounced) {
     const int openMode = Named("Opening mode: Click")->id;
-    ConfigWindow().AccessibleInvoke(openMode);
+    SettingsNative().AccessibleInvoke(openMode);
     EXPECT_EQ(BarSettings.OpenMode, 0);
-    EXPECT_EQ(Config().Label[OpenModeOption].Caption(), "Move cursor");
+    EXPECT_EQ(Settings().Label[OpenModeOption].Caption(), "Move cursor");
     const int side = Named("Side of the bar: Right")->id;
-    ConfigWindow().AccessibleFocus(side);
-    EXPECT_EQ(Config().FocusedDrawnElement(), side);
-    EXPECT_THAT(ConfigWindow().AccessibleEvents(),
+    SettingsNative().AccessibleFocus(side);
+    EXPECT_EQ(Settings().FocusedDrawnElement(), side);
+    EXPECT_THAT(SettingsNative().AccessibleEvents(),
                 ElementsAre(Raised{AccessibleEvent::Invoked, openMode}, Raised{AccessibleEvent::FocusChanged, side}));
 }
 

@@ -280,7 +280,7 @@ TEST_F(BadSettingsInputTest, TheBarLoadsFromEachBadFileOpensClosesAndLeavesTheFi
         Application application(fp.platform());
         application.State().WindowsVersion = 10.0;
         application.State().UiLanguage = "ENGLISH";
-        FrmSide& bar = application.LoadSide();
+        BarWindow& bar = application.LoadBar();
         fp.timers.Advance(250);
         EXPECT_EQ(Inside(bar).frmeBar.Height(), file.tilesPage);
         EXPECT_EQ(bar.Left() == 0, file.closedAtLeft0);
@@ -311,7 +311,7 @@ TEST_F(BadSettingsInputTest, AFolderNamedLikeTheSettingsFileCountsAsNoFileAndSta
     os.files.MakeFolder(ProgramFile);
     WindowsVersion = 10.0;
     UiLanguage = "ENGLISH";
-    FrmSide& bar = app.LoadSide();
+    BarWindow& bar = app.LoadBar();
     EXPECT_EQ(Inside(bar).frmeBar.Height(), 7500);  // the defaults: five tiles
     EXPECT_EQ(BarSettings.TileName[1], "Documents");
     EXPECT_EQ(os.files.Attributes(ProgramFile), fake::FakeFiles::DirectoryAttribute);
@@ -325,7 +325,7 @@ TEST_F(BadSettingsInputTest, AReadOnlySettingsFileIsReadAsAnyOther) {
     os.files.SetReadOnly(ProgramFile);
     WindowsVersion = 10.0;
     UiLanguage = "ENGLISH";
-    FrmSide& bar = app.LoadSide();
+    BarWindow& bar = app.LoadBar();
     EXPECT_EQ(bar.Left(), 0);
     EXPECT_EQ(BarSettings.OpenSpeed, 450);
     EXPECT_EQ(os.files.ReadFile(ProgramFile), SettingsText(Saved(), locale));

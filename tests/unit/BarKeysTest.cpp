@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BarTestFixture.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 namespace {
@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(IsOpen());
     }
     void Keys(const std::vector<Press>& presses) {
-        for (const Press& p : presses) BarWindow().Key(p.key, p.shift);
+        for (const Press& p : presses) BarNative().Key(p.key, p.shift);
     }
     // The buttons whose focus mark shows.
     std::vector<int> Marked() {
@@ -54,10 +54,10 @@ TEST_F(BarKeysTest, TheBarRegistersWinShiftBWithoutRepeatsAndTheIconsTipIsThePla
     LoadBar(RightBar, ClickMode);
     ASSERT_EQ(os.windows.hotKeyCalls.size(), 1u);
     const auto& call = os.windows.hotKeyCalls[0];
-    EXPECT_EQ(call.windowHandle, BarWindow().Handle());
+    EXPECT_EQ(call.windowHandle, BarNative().Handle());
     EXPECT_EQ(call.keys, (HotKey{HotKeyWin | HotKeyShift, 0x42}));
     EXPECT_TRUE(call.succeeded);
-    EXPECT_EQ(os.tray.TipOf(BarWindow(), 1), "Abrir/Restaurar");
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
 }
 
 struct TakenCase {
@@ -75,13 +75,13 @@ TEST_P(TakenKeyTest, KeysAnotherProgramHoldsAreToldOnceInTheIconsTipAndTheBarWor
     LoadBar(RightBar, ClickMode);
     ASSERT_EQ(os.windows.hotKeyCalls.size(), 1u);
     EXPECT_FALSE(os.windows.hotKeyCalls[0].succeeded);
-    EXPECT_EQ(os.tray.TipOf(BarWindow(), 1), GetParam().tip);
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), GetParam().tip);
     EXPECT_THAT(os.dialogs.messages, IsEmpty());
     EXPECT_FALSE(os.windows.PressHotKey(WinShiftB));
     // An icon added again after Explorer's restart says the same.
     os.tray.Clear();
-    BarWindow().TrayRecreated();
-    EXPECT_EQ(os.tray.TipOf(BarWindow(), 1), GetParam().tip);
+    BarNative().TrayRecreated();
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), GetParam().tip);
     OpenByTray();
     EXPECT_TRUE(IsOpen());
 }
@@ -96,9 +96,9 @@ TEST_F(BarKeysTest, TheHotKeyOpensTheBarToStayOnItsTilesWithTheKeyboardOnTheFirs
     LoadBar(RightBar, ClickMode);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const int activations = BarWindow().ActivateCount();
+        const int activations = BarNative().ActivateCount();
         OpenByKey();
-        EXPECT_EQ(BarWindow().ActivateCount(), activations + 1);
+        EXPECT_EQ(BarNative().ActivateCount(), activations + 1);
         EXPECT_TRUE(TilesShown());
         EXPECT_EQ(Bar().FocusedElement(), 0);
         EXPECT_THAT(Marked(), ElementsAre(0));
@@ -146,16 +146,16 @@ TEST_F(BarKeysTest, TheHotKeyOpensTheBarOverAFullScreenProgram) {
 // A bar loaded again when the settings window closes takes the keys over from the one before it.
 TEST_F(BarKeysTest, TheBarLoadedAgainAfterTheSettingsWindowHasTheHotKey) {
     LoadBar(RightBar, ClickMode);
-    app.OpenConfig();
-    app.UnloadConfig();
+    app.OpenSettingsWindow();
+    app.CloseSettingsWindow();
     os.windows.RunPosted();
     ASSERT_GE(os.windows.hotKeyCalls.size(), 2u);
     EXPECT_TRUE(os.windows.hotKeyCalls.back().succeeded);
-    EXPECT_EQ(os.windows.hotKeyCalls.back().windowHandle, BarWindow().Handle());
+    EXPECT_EQ(os.windows.hotKeyCalls.back().windowHandle, BarNative().Handle());
     os.timers.Advance(400);
     PressOpenKey();
     os.timers.Advance(400);
-    FrmSide& reloaded = *app.Side();  // the fixture's Bar() is the one unloaded
+    BarWindow& reloaded = *app.Bar();  // the fixture's Bar() is the one unloaded
     EXPECT_TRUE(reloaded.Visible());
     EXPECT_EQ(reloaded.FocusedElement(), 0);
 }
@@ -243,7 +243,7 @@ TEST_P(KeyActionTest, EnterSpaceAndTheRightClickKeysActAsTheMouseDoesAndCloseThe
     EXPECT_EQ(os.shell.opens, c.opened);
     EXPECT_EQ(Inside(Bar()).CapturePending, c.screenshot);
     os.windows.RunPosted();
-    EXPECT_EQ(app.Config() != nullptr, c.settingsWindow);
+    EXPECT_EQ(app.Settings() != nullptr, c.settingsWindow);
     os.timers.Advance(400);
     EXPECT_TRUE(IsClosed());
 }
@@ -279,7 +279,7 @@ TEST_F(BarKeysTest, WithoutAFocusEnterDoesNothingAndTheMenuKeyOpensTheSettingsWi
     EXPECT_TRUE(IsOpen());
     Keys({{VkApps}});
     os.windows.RunPosted();
-    ASSERT_NE(app.Config(), nullptr);
+    ASSERT_NE(app.Settings(), nullptr);
     os.timers.Advance(400);
     EXPECT_TRUE(IsClosed());
 }
@@ -297,7 +297,7 @@ TEST_F(BarKeysTest, EscapeClosesABarTheIconOpened) {
 TEST_F(BarKeysTest, TheFocusMarkIsAWhiteOutlineAndFollowsThePointer) {
     LoadBar(RightBar, ClickMode);
     OpenByKey();
-    FrmSideProbe bar = Inside(Bar());
+    BarProbe bar = Inside(Bar());
     for (int i = 0; i <= SettingsCharm; ++i) {
         const Shape& mark = bar.shpFocus[static_cast<std::size_t>(i)];
         EXPECT_EQ(mark.BorderColor(), White);
@@ -306,13 +306,13 @@ TEST_F(BarKeysTest, TheFocusMarkIsAWhiteOutlineAndFollowsThePointer) {
     }
     Keys({Down});
     EXPECT_EQ(bar.lblButton[1].BackColor(), Rgb(17, 17, 17));  // the focus is no hover
-    BarWindow().MouseMove(0, Centre(bar.lblButton[3]));
+    BarNative().MouseMove(0, Centre(bar.lblButton[3]));
     EXPECT_EQ(Bar().FocusedElement(), 3);
     EXPECT_THAT(Marked(), ElementsAre(3));
     EXPECT_EQ(bar.lblButton[3].BackColor(), Hover);
-    BarWindow().MouseMove(0, Centre(bar.Labels[4]));
+    BarNative().MouseMove(0, Centre(bar.Labels[4]));
     EXPECT_THAT(Marked(), ElementsAre(4));
-    BarWindow().MouseMove(0, {50, 5});  // the background keeps the focus where it was
+    BarNative().MouseMove(0, {50, 5});  // the background keeps the focus where it was
     EXPECT_THAT(Marked(), ElementsAre(4));
     Keys({Down});
     EXPECT_EQ(Bar().FocusedElement(), SearchCharm);
@@ -321,10 +321,10 @@ TEST_F(BarKeysTest, TheFocusMarkIsAWhiteOutlineAndFollowsThePointer) {
 TEST_F(BarKeysTest, WithTheMouseAloneNoFocusAndNoMarkShow) {
     LoadBar(RightBar, ClickMode);
     OpenByTray();
-    FrmSideProbe bar = Inside(Bar());
-    BarWindow().MouseMove(0, Centre(bar.lblButton[ShareCharm]));
-    BarWindow().Click(LeftButton, {50, 5});  // the tiles page
-    BarWindow().MouseMove(0, Centre(bar.lblButton[2]));
+    BarProbe bar = Inside(Bar());
+    BarNative().MouseMove(0, Centre(bar.lblButton[ShareCharm]));
+    BarNative().Click(LeftButton, {50, 5});  // the tiles page
+    BarNative().MouseMove(0, Centre(bar.lblButton[2]));
     EXPECT_EQ(Bar().FocusedElement(), std::nullopt);
     EXPECT_THAT(Marked(), IsEmpty());
     // The keyboard starts where the pointer is.
@@ -338,14 +338,14 @@ TEST_F(BarKeysTest, TheFocusMarkIsDrawnWiderAtAHigherScale) {
     OpenByKey();
     const auto outlines = [&] {
         int count = 0;
-        const fake::RecordingCanvas painted = BarWindow().Paint();
+        const fake::RecordingCanvas painted = BarNative().Paint();
         for (const fake::DrawCall& call : painted.Calls()) {
             if (call.kind == fake::DrawCall::Kind::Rectangle && call.color == White && !call.filled) ++count;
         }
         return count;
     };
     EXPECT_EQ(outlines(), 2);
-    BarWindow().DpiChanged(144, BarWindow().Bounds());
+    BarNative().DpiChanged(144, BarNative().Bounds());
     EXPECT_EQ(outlines(), 3);
 }
 
@@ -364,9 +364,9 @@ TEST_P(PanelEnterTest, EnterOnTheClockPanelOpensTheTileUnderTheFocusOrThePointer
     const PanelCase& c = GetParam();
     LoadBar(RightBar, ClickMode);
     OpenByKey();
-    if (c.hovered) BarWindow().MouseMove(0, Centre(Inside(Bar()).lblButton[static_cast<std::size_t>(*c.hovered)]));
+    if (c.hovered) BarNative().MouseMove(0, Centre(Inside(Bar()).lblButton[static_cast<std::size_t>(*c.hovered)]));
     Keys(c.keys);
-    PanelWindow()->Key(VkReturn);
+    ClockNative()->Key(VkReturn);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\" + std::to_string(c.opened), "", true}));
 }
 

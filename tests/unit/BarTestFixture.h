@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "FrmSideProbe.h"
-#include "bar/FrmSide.h"
-#include "clock/FrmDate.h"
+#include "BarProbe.h"
+#include "bar/BarWindow.h"
+#include "clock/ClockPanel.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
@@ -51,7 +51,7 @@ protected:
     // Writes a settings file with the side, the opening mode, the corner rest time and one folder per
     // tile ("C:\Tiles\N"), loads the bar with the pointer at `pointer` (the middle of the screen unless
     // told) and, when `settle`, lets the first ticks close it.
-    FrmSide& LoadBar(int side, int mode, bool settle = true, int openSpeed = 300,
+    BarWindow& LoadBar(int side, int mode, bool settle = true, int openSpeed = 300,
                      PointPx pointer = {Wpx / 2, Hpx / 2}) {
         BarSettingsRecord record = Windows10Defaults();
         record.BarSide = side;
@@ -63,14 +63,14 @@ protected:
         WindowsVersion = 10.0;
         side_ = side;
         os.input.SetCursor(pointer);
-        bar_ = &app.LoadSide();
+        bar_ = &app.LoadBar();
         if (settle) os.timers.Advance(250);
         return *bar_;
     }
 
-    FrmSide& Bar() { return *bar_; }
-    fake::FakeWindow& BarWindow() { return *os.windows.FindByTitle("Tavolin"); }
-    fake::FakeWindow* PanelWindow() { return os.windows.FindByTitle(FrmDate::Title); }
+    BarWindow& Bar() { return *bar_; }
+    fake::FakeWindow& BarNative() { return *os.windows.FindByTitle("Tavolin"); }
+    fake::FakeWindow* ClockNative() { return os.windows.FindByTitle(ClockPanel::Title); }
 
     // A screen point `inward` pixels from the bar's edge column (negative: past the screen edge).
     PointPx FromEdge(int inward, int y) const { return FromEdgeOf(side_, inward, y); }
@@ -94,7 +94,7 @@ protected:
     // pointer resting on the bar.
     void OpenByTray() {
         os.input.SetCursor(FromEdge(50, Hpx / 2));
-        BarWindow().TrayMessage(TrayLeftUp);
+        BarNative().TrayMessage(TrayLeftUp);
         os.timers.Advance(400);
     }
 
@@ -116,7 +116,7 @@ protected:
     std::string& UiLanguage = state.UiLanguage;
 
 private:
-    FrmSide* bar_ = nullptr;
+    BarWindow* bar_ = nullptr;
     int side_ = RightBar;
 };
 

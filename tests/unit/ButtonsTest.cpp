@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BarTestFixture.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 namespace {
@@ -34,12 +34,12 @@ protected:
     // The background at the top of the bar, above both pages.
     static PointPx Background() { return {50, 5}; }
 
-    void Move(const Control& c) { BarWindow().MouseMove(0, Centre(c)); }
-    void Down(const Control& c, int button = LeftButton) { BarWindow().MouseDown(button, Centre(c)); }
-    void Up(const Control& c, int button = LeftButton) { BarWindow().MouseUp(button, Centre(c)); }
-    void Click(const Control& c, int button = LeftButton) { BarWindow().Click(button, Centre(c)); }
+    void Move(const Control& c) { BarNative().MouseMove(0, Centre(c)); }
+    void Down(const Control& c, int button = LeftButton) { BarNative().MouseDown(button, Centre(c)); }
+    void Up(const Control& c, int button = LeftButton) { BarNative().MouseUp(button, Centre(c)); }
+    void Click(const Control& c, int button = LeftButton) { BarNative().Click(button, Centre(c)); }
     void ShowTiles() {
-        BarWindow().Click(LeftButton, Background());
+        BarNative().Click(LeftButton, Background());
         ASSERT_TRUE(Inside(Bar()).frmeBar.Visible());
     }
 
@@ -51,7 +51,7 @@ protected:
         friend bool operator==(const TileLook&, const TileLook&) = default;
     };
     TileLook LookOf(int tile) {
-        const FrmSideProbe bar = Inside(Bar());
+        const BarProbe bar = Inside(Bar());
         return {bar.lblButton[tile].BackColor(), bar.lblRe[tile].BackColor(), bar.shpButton[tile].Visible()};
     }
     // The highlight of a charm: nothing while hidden, else its colour.
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAndReleases) {
     ShowTiles();
-    FrmSideProbe bar = Inside(Bar());
+    BarProbe bar = Inside(Bar());
     const TileLook rest{Normal, Normal, false};
     struct Row {
         const char* what;
@@ -86,7 +86,7 @@ TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAnd
         {"move on it pressed", [&] { Move(bar.lblButton[3]); }, rest, {Pressed, Pressed, true}},
         {"release", [&] { Up(bar.lblButton[3]); }, rest, rest},
         {"over tile 2 again", [&] { Move(bar.lblButton[2]); }, {Hover, Hover, false}, rest},
-        {"over the background", [&] { BarWindow().MouseMove(0, Background()); }, rest, rest},
+        {"over the background", [&] { BarNative().MouseMove(0, Background()); }, rest, rest},
         {"press tile 2's caption", [&] { Down(bar.Labels[2]); }, {Pressed, Pressed, true}, rest},
         {"release it", [&] { Up(bar.Labels[2]); }, rest, rest},
         {"press tile 3's top strip", [&] { Down(bar.lblRe[3]); }, rest, {Pressed, Pressed, true}},
@@ -102,7 +102,7 @@ TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAnd
 }
 
 TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHidesItOnRelease) {
-    FrmSideProbe bar = Inside(Bar());
+    BarProbe bar = Inside(Bar());
     using Shapes = std::vector<std::optional<Color>>;
     const std::optional<Color> off;
     struct Row {
@@ -124,7 +124,7 @@ TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHides
         {"release", [&] { Up(bar.Labels[SettingsCharm]); }, {off, off, off, off, off}},
         {"over Devices again", [&] { Move(bar.lblButton[DevicesCharm]); }, {off, off, off, CharmRest, off}},
         {"over Search", [&] { Move(bar.lblButton[SearchCharm]); }, {CharmRest, off, off, off, off}},
-        {"over the background", [&] { BarWindow().MouseMove(0, Background()); }, {off, off, off, off, off}},
+        {"over the background", [&] { BarNative().MouseMove(0, Background()); }, {off, off, off, off, off}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -134,7 +134,7 @@ TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHides
 }
 
 TEST_F(ButtonsTest, NButtonClearsEveryGlyphLabelButTheOneNamed) {
-    FrmSideProbe bar = Inside(Bar());
+    BarProbe bar = Inside(Bar());
     for (int i = 0; i <= SettingsCharm; ++i) bar.lblButton[i].SetBackColor(Hover);
     bar.NButton(4);
     for (int i = 0; i <= SettingsCharm; ++i) {
@@ -156,7 +156,7 @@ class EjectTest : public ButtonsTest, public ::testing::WithParamInterface<Eject
 TEST_P(EjectTest, RunsTheActionOfItsIndexAndStartsClosingTheBar) {
     const EjectCase& c = GetParam();
     ASSERT_TRUE(Inside(Bar()).KeepOpen);
-    Bar().eEject(c.index);
+    Bar().RunAction(c.index);
     if (c.target != nullptr) {
         EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{c.target, "", true}));
     } else {
@@ -193,7 +193,7 @@ TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) 
 // Enter on the clock panel opens the tile the pointer last showed hovered on the bar; a pressed tile
 // or the pointer off the tiles leaves none hovered, and the first tile opens.
 TEST_F(ButtonsTest, EnterOnTheClockPanelOpensTheTileThePointerIsOver) {
-    FrmSideProbe bar = Inside(Bar());
+    BarProbe bar = Inside(Bar());
     struct Row {
         const char* what;
         std::function<void()> act;
@@ -214,14 +214,14 @@ TEST_F(ButtonsTest, EnterOnTheClockPanelOpensTheTileThePointerIsOver) {
              Move(bar.lblRe[1]);
          },
          1},
-        {"over the background", [&] { BarWindow().MouseMove(0, Background()); }, 0},
+        {"over the background", [&] { BarNative().MouseMove(0, Background()); }, 0},
     };
     ShowTiles();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         row.act();
         os.shell.opens.clear();
-        PanelWindow()->Key(VkReturn);
+        ClockNative()->Key(VkReturn);
         EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\" + std::to_string(row.opened), "", true}));
         bar.tmrQuit.SetEnabled(false);
     }
@@ -244,14 +244,14 @@ TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
 // Hidden windows leave the screen when the system next draws it, so the screen is read a while later.
 TEST_F(ButtonsTest, TheShareCharmReadsTheScreenAMomentAfterTheFadeOutHasHiddenTheBarAndThePanel) {
     std::vector<bool> shownAtTake;
-    os.capture.onTake = [&] { shownAtTake.push_back(BarWindow().Visible() || app.LoadedDate() != nullptr); };
+    os.capture.onTake = [&] { shownAtTake.push_back(BarNative().Visible() || app.LoadedClock() != nullptr); };
     Click(Inside(Bar()).lblButton[ShareCharm]);
     EXPECT_TRUE(Inside(Bar()).CapturePending);
     os.timers.Advance(120);  // twelve fade-out steps from level 241 down to 1
     EXPECT_TRUE(Bar().Visible());
     os.timers.Advance(10);
     EXPECT_TRUE(IsClosed());
-    EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_EQ(app.LoadedClock(), nullptr);
     EXPECT_EQ(os.capture.takes, 0);
     os.timers.Advance(90);
     EXPECT_EQ(os.capture.takes, 0);
@@ -297,7 +297,7 @@ TEST_F(ButtonsTest, TheWatcherClosingTheClosedBarAgainDoesNotPutTheScreenshotOff
 // that bar's close, and is taken once.
 TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItClosesAgain) {
     std::vector<bool> shownAtTake;
-    os.capture.onTake = [&] { shownAtTake.push_back(BarWindow().Visible() || app.LoadedDate() != nullptr); };
+    os.capture.onTake = [&] { shownAtTake.push_back(BarNative().Visible() || app.LoadedClock() != nullptr); };
     Click(Inside(Bar()).lblButton[ShareCharm]);
     os.timers.Advance(130);
     ASSERT_TRUE(IsClosed());
@@ -358,7 +358,7 @@ TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
     std::vector<std::string> opened;
     for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
     EXPECT_EQ(opened, c.opened);
-    EXPECT_EQ(c.opensSettings, app.Config() != nullptr);
+    EXPECT_EQ(c.opensSettings, app.Settings() != nullptr);
     EXPECT_EQ(c.opensSettings, opened.empty() && Inside(Bar()).tmrQuit.Enabled());
     if (!opened.empty() || c.opensSettings) {
         EXPECT_FALSE(Inside(Bar()).KeepOpen);
@@ -411,18 +411,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ButtonsTest, RightPressOnSettingsDoesNotTurnTheNextTileClickIntoTheSettingsWindow) {
     Down(Inside(Bar()).lblButton[SettingsCharm], RightButton);
-    BarWindow().MouseUp(RightButton, Background());
+    BarNative().MouseUp(RightButton, Background());
     ShowTiles();
     Click(Inside(Bar()).lblButton[2]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\2", "", true}));
 }
 
 TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
-    FrmSideProbe bar = Inside(Bar());
+    BarProbe bar = Inside(Bar());
     EXPECT_TRUE(bar.frmeCharm.Visible());
     EXPECT_FALSE(bar.frmeBar.Visible());
     for (bool tiles : {true, false, true}) {
-        BarWindow().Click(LeftButton, Background());
+        BarNative().Click(LeftButton, Background());
         EXPECT_EQ(bar.frmeBar.Visible(), tiles);
         EXPECT_EQ(bar.frmeCharm.Visible(), !tiles);
     }
@@ -433,9 +433,9 @@ TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
 }
 
 TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesTheBar) {
-    BarWindow().Click(RightButton, Background());
-    ASSERT_NE(app.Config(), nullptr);
-    EXPECT_TRUE(app.Config()->Visible());
+    BarNative().Click(RightButton, Background());
+    ASSERT_NE(app.Settings(), nullptr);
+    EXPECT_TRUE(app.Settings()->Visible());
     EXPECT_TRUE(Inside(Bar()).frmeCharm.Visible());
     EXPECT_FALSE(Inside(Bar()).KeepOpen);
     EXPECT_TRUE(Inside(Bar()).tmrQuit.Enabled());
@@ -446,9 +446,9 @@ TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesThe
 class HoldTest : public ButtonsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HoldTest, HoldingAButtonOnTheBackgroundForASecondEndsTheProgramWithoutItsIcon) {
-    const int topMost = BarWindow().TopMostCount();
-    BarWindow().MouseDown(GetParam(), Background());
-    EXPECT_EQ(BarWindow().TopMostCount(), topMost + 1);
+    const int topMost = BarNative().TopMostCount();
+    BarNative().MouseDown(GetParam(), Background());
+    EXPECT_EQ(BarNative().TopMostCount(), topMost + 1);
     EXPECT_TRUE(Inside(Bar()).tmrEnd.Enabled());
     os.timers.Advance(990);
     EXPECT_EQ(os.tray.IconCount(), 1);
@@ -458,9 +458,9 @@ TEST_P(HoldTest, HoldingAButtonOnTheBackgroundForASecondEndsTheProgramWithoutIts
 }
 
 TEST_P(HoldTest, AReleaseWithinTheSecondDoesNotEndIt) {
-    BarWindow().MouseDown(GetParam(), Background());
+    BarNative().MouseDown(GetParam(), Background());
     os.timers.Advance(900);
-    BarWindow().MouseUp(GetParam(), Background());
+    BarNative().MouseUp(GetParam(), Background());
     EXPECT_FALSE(Inside(Bar()).tmrEnd.Enabled());
     os.timers.Advance(3000);
     EXPECT_THAT(os.process.exitCodes, IsEmpty());

@@ -19,8 +19,8 @@ protected:
     }
 
     // Opens the window with `folder` in the row's folder box, as the settings file holds it.
-    FrmConfig& OpenWithFolder(const std::string& folder) {
-        FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[Row] = folder; });
+    SettingsWindow& OpenWithFolder(const std::string& folder) {
+        SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[Row] = folder; });
         Settle();
         return w;
     }
@@ -37,7 +37,7 @@ class ConfigBackupPathTest : public ConfigBackupTest, public ::testing::WithPara
 
 TEST_P(ConfigBackupPathTest, TheCopyGoesToTheFolderWithOneBackslashOrNowhere) {
     const PathCase& c = GetParam();
-    FrmConfig& w = OpenWithFolder(c.folder);
+    SettingsWindow& w = OpenWithFolder(c.folder);
     ASSERT_EQ(w.txtCarpeta[Row].Text(), c.folder);
     const std::size_t writes = os.files.Writes().size();
     ClickOn(w.lblResp[Row]);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigBackupTest, ASecondClickReplacesTheCopyWithTheFileAsSavedSince) {
-    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    SettingsWindow& w = OpenWithFolder("D:\\Backup");
     ClickOn(w.lblResp[Row]);
     const std::optional<std::string> first = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
     ClickOn(w.Label[ClockOption]);
@@ -94,7 +94,7 @@ TEST_F(ConfigBackupTest, ASecondClickReplacesTheCopyWithTheFileAsSavedSince) {
 }
 
 TEST_F(ConfigBackupTest, EachRowWritesIntoItsOwnFolder) {
-    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    SettingsWindow& w = OpenWithFolder("D:\\Backup");
     os.files.MakeFolder("C:\\Tiles\\5");
     ClickOn(w.lblResp[0]);
     EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
@@ -107,7 +107,7 @@ TEST_F(ConfigBackupTest, EachRowWritesIntoItsOwnFolder) {
 // The copy holds the settings as they are in memory, in the file's form: not what the boxes hold
 // since, nor the text of the last save.
 TEST_F(ConfigBackupTest, TheCopyHoldsTheSettingsAsTheyAreInMemory) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.TileFolder[Row] = "D:\\Backup";
         s.OpenSpeed = 50;  // held as 100 from the load on; the load's save wrote 50
     });
@@ -122,7 +122,7 @@ TEST_F(ConfigBackupTest, TheCopyHoldsTheSettingsAsTheyAreInMemory) {
 // Where the settings file cannot be saved, the copy still holds the settings as saved last.
 TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
     os.files.DenyWrites("C:\\Tavolin");
-    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    SettingsWindow& w = OpenWithFolder("D:\\Backup");
     ClickOn(w.Label[ClockOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 2u);  // the load's save and the clock's
     ClickOn(w.lblResp[Row]);
@@ -135,7 +135,7 @@ TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
 // backup button takes no click on the part still in sight.
 TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
     os.desktop.SetScreenSize({Wpx, 620});
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.ElementCount = 6;
         s.TileFolder[5] = "D:\\Backup";
     });
@@ -143,7 +143,7 @@ TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
     const PointTw button = w.lblResp[5].FormPosition();
     ASSERT_GT(w.frmeBig2.Top(), button.y + 60);
     ASSERT_LT(w.frmeBig2.Top(), button.y + 375);
-    ConfigWindow().Click(LeftButton, {DefaultScale.Px(button.x + 187), DefaultScale.Px(button.y + 30)});
+    SettingsNative().Click(LeftButton, {DefaultScale.Px(button.x + 187), DefaultScale.Px(button.y + 30)});
     EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
     // The row above is whole.
     os.files.MakeFolder("C:\\Tiles\\4");
@@ -154,7 +154,7 @@ TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
 TEST_F(ConfigBackupTest, AFolderThatCannotBeWrittenGetsNoCopyAndNoMessage) {
     os.files.WriteFile("D:\\Backup\\Tavolin3.txt", "earlier copy");
     os.files.DenyWrites("D:\\Backup");
-    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    SettingsWindow& w = OpenWithFolder("D:\\Backup");
     ClickOn(w.lblResp[Row]);
     EXPECT_TRUE(os.dialogs.messages.empty());
     EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), "earlier copy");
@@ -162,17 +162,17 @@ TEST_F(ConfigBackupTest, AFolderThatCannotBeWrittenGetsNoCopyAndNoMessage) {
 }
 
 TEST_F(ConfigBackupTest, TheButtonLooksPressedWhileHeldAndHasItsToolTip) {
-    FrmConfig& w = OpenWithFolder("D:\\Backup");
+    SettingsWindow& w = OpenWithFolder("D:\\Backup");
     tav::Label& button = w.lblResp[Row];
     EXPECT_EQ(button.Caption(), "R");
     EXPECT_EQ(button.ToolTipText(), " Crear un respaldo aquí. ");
     EXPECT_EQ(button.Style(), BackStyle::Transparent);
     EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu);
     EXPECT_EQ(button.BackColor(), 0x00FFFFFFu);
-    ConfigWindow().MouseDown(LeftButton, Centre(button));
+    SettingsNative().MouseDown(LeftButton, Centre(button));
     EXPECT_EQ(button.Style(), BackStyle::Opaque);
     EXPECT_EQ(button.ForeColor(), 0x00000000u);
-    ConfigWindow().MouseUp(LeftButton, Centre(button));
+    SettingsNative().MouseUp(LeftButton, Centre(button));
     EXPECT_EQ(button.Style(), BackStyle::Transparent);
     EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu);
     // Over it, the description line is empty.

@@ -33,8 +33,8 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class ConfigColourTest : public ConfigTest {
 protected:
-    FrmConfig& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
-        FrmConfig& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
+    SettingsWindow& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+        SettingsWindow& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
             for (int i = 0; i < TileCount; ++i) s.TileColor[i] = static_cast<std::int32_t>(TileColour(i));
             if (edit) edit(s);
         });
@@ -48,8 +48,8 @@ protected:
         for (const auto& [number, text] : changes) lines[number] = text;
         return FileWith(RightBar, lines);
     }
-    fake::FakeChild& Glyph(int row) { return ChildOf(Config().lblFolder[row]); }
-    fake::FakeChild& Field(int j) { return ChildOf(Config().txtRGB[j]); }
+    fake::FakeChild& Glyph(int row) { return ChildOf(Settings().lblFolder[row]); }
+    fake::FakeChild& Field(int j) { return ChildOf(Settings().txtRGB[j]); }
     std::string Fields() {
         return Field(0).CurrentText() + "," + Field(1).CurrentText() + "," + Field(2).CurrentText();
     }
@@ -64,27 +64,27 @@ protected:
     // Opens the bar on the row and its editor, and types the three fields.
     void EditColour(int row, const char* r, const char* g, const char* b) {
         Glyph(row).Click();
-        ClickOn(Config().lblColor[Edit]);
+        ClickOn(Settings().lblColor[Edit]);
         TypeFields(r, g, b);
     }
     bool BarOpen() {
-        FrmConfig& w = Config();
+        SettingsWindow& w = Settings();
         return w.frmeColor2.Visible() && w.frmeColor3.Visible() && w.frmeSelect.Visible();
     }
-    bool EditorOpen() { return Config().frmeColor1.Visible() && Field(0).Visible(); }
+    bool EditorOpen() { return Settings().frmeColor1.Visible() && Field(0).Visible(); }
     // The glyph colours of the seven rows in the window and on the bar, and the Start charm's.
     void ExpectGlyphColours(const std::function<Color(int)>& colour, Color logo) {
         for (int i = 0; i < TileCount; ++i) {
-            EXPECT_EQ(Config().lblFolder[i].ForeColor(), colour(i)) << i;
-            EXPECT_EQ(ChildOf(Config().lblFolder[i]).ForeColor(), colour(i)) << i;
-            EXPECT_EQ(Inside(Side()).lblButton[i].ForeColor(), colour(i)) << i;
+            EXPECT_EQ(Settings().lblFolder[i].ForeColor(), colour(i)) << i;
+            EXPECT_EQ(ChildOf(Settings().lblFolder[i]).ForeColor(), colour(i)) << i;
+            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].ForeColor(), colour(i)) << i;
         }
-        EXPECT_EQ(Inside(Side()).lblButton[StartCharm].ForeColor(), logo);
+        EXPECT_EQ(Inside(CurrentBar()).lblButton[StartCharm].ForeColor(), logo);
     }
 };
 
 TEST_F(ConfigColourTest, AGlyphBoxOpensTheBarOverItsRowWithTheRowsColour) {
-    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[2] = 0x00E0E0E0; });
+    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[2] = 0x00E0E0E0; });
     EXPECT_FALSE(BarOpen());
     EXPECT_FALSE(w.frmeColor1.Visible());
     Glyph(2).Click();
@@ -118,7 +118,7 @@ TEST_F(ConfigColourTest, AGlyphBoxOpensTheBarOverItsRowWithTheRowsColour) {
 }
 
 TEST_F(ConfigColourTest, EnterInAGlyphBoxOpensAndClosesTheBarLikeAClick) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(1).TypeChar(13);
     EXPECT_TRUE(BarOpen());
     EXPECT_EQ(w.SelectedTile, 1);
@@ -131,7 +131,7 @@ TEST_F(ConfigColourTest, EnterInAGlyphBoxOpensAndClosesTheBarLikeAClick) {
 }
 
 TEST_F(ConfigColourTest, TheBarHasThePaletteItsEditorAndItsButtonsInPlace) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(0).Click();
     const Color palette[] = {0x00FFFFFF, 0x0001182F, 0x0000004E, 0x0038004E, 0x004E002D, 0x0068001F, 0x004F1F01,
                              0x00614E01, 0x00014B01, 0x002B9C16, 0x001A6DE6, 0x001B1BB8, 0x006B1AB7, 0x00B81B69,
@@ -175,7 +175,7 @@ TEST_F(ConfigColourTest, TheBarHasThePaletteItsEditorAndItsButtonsInPlace) {
 }
 
 TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(3).Click();
     ClickOn(w.lblCC[10]);
     EXPECT_EQ(Fields(), "230,109,26");
@@ -183,7 +183,7 @@ TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
     // Choosing applies nothing yet.
     EXPECT_EQ(w.lblFolder[3].ForeColor(), TileColour(3));
     EXPECT_EQ(WritesSinceOpening(), 1);
-    const Color logo = Inside(Side()).lblButton[StartCharm].ForeColor();
+    const Color logo = Inside(CurrentBar()).lblButton[StartCharm].ForeColor();
 
     ClickOn(w.lblColor[Only]);
     ExpectGlyphColours([](int i) { return i == 3 ? 0x001A6DE6u : TileColour(i); }, logo);
@@ -204,7 +204,7 @@ class ConfigTargetTest : public ConfigColourTest, public ::testing::WithParamInt
 
 TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
     const TargetCase& c = GetParam();
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     EditColour(2, "200", "100", "50");
     const Color chosen = Rgb(200, 100, 50);
     EXPECT_EQ(w.frmeSelect.BackColor(), chosen);
@@ -217,9 +217,9 @@ TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
     EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(w.lblFolder[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
-        EXPECT_EQ(Inside(Side()).lblButton[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
+        EXPECT_EQ(Inside(CurrentBar()).lblButton[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
     }
-    EXPECT_EQ(Inside(Side()).lblButton[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
     EXPECT_EQ(w.BackColor(), static_cast<Color>(expected.ConfigBackColor));
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), ColouredFile(c.lines));
@@ -245,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The logo colour saved is the one the settings hold, whatever colour the bar's logo label shows.
 TEST_F(ConfigColourTest, EverySaveWritesTheLogoColourOfTheSettingsNotOfTheBarsLabel) {
-    FrmConfig& w = OpenSettled();
-    Inside(Side()).lblButton[StartCharm].SetForeColor(Rgb(1, 2, 3));
+    SettingsWindow& w = OpenSettled();
+    Inside(CurrentBar()).lblButton[StartCharm].SetForeColor(Rgb(1, 2, 3));
     Glyph(3).Click();
     ClickOn(w.lblCC[10]);
     ClickOn(w.lblColor[Only]);
@@ -254,7 +254,7 @@ TEST_F(ConfigColourTest, EverySaveWritesTheLogoColourOfTheSettingsNotOfTheBarsLa
 }
 
 TEST_F(ConfigColourTest, AllColoursTheRowsHiddenByTheElementCountToo) {
-    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 1; });
+    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 1; });
     ASSERT_FALSE(w.lblFolder[6].Visible());
     Glyph(0).Click();
     ClickOn(w.lblCC[11]);
@@ -272,7 +272,7 @@ class ConfigThemeTest : public ConfigColourTest, public ::testing::WithParamInte
 
 TEST_P(ConfigThemeTest, FondPaintsTheWindowAndDerivesItsLines) {
     const ThemeCase& c = GetParam();
-    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x00203040; });
+    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x00203040; });
     ASSERT_EQ(w.BackColor(), 0x00203040u);
     EditColour(1, c.r, c.g, c.b);
     ClickOn(w.lblColor[Fond]);
@@ -326,7 +326,7 @@ class ConfigFieldTextTest : public ConfigColourTest, public ::testing::WithParam
 
 TEST_P(ConfigFieldTextTest, NeverFailsTheWindow) {
     const FieldCase& c = GetParam();
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     EditColour(4, c.r, c.g, c.b);
     EXPECT_EQ(w.frmeSelect.BackColor(), c.preview);
     // With the editor closed too: a refused click opens it on the field at fault.
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConfigColourTest, TheAppliedNumberIsReadInTheUsersLocale) {
     os.locale.decimalSeparator = ",";
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     EditColour(0, "10,6", "0", "0");
     // The preview's leading number stops at the comma; the applied one is read as the user writes it.
     EXPECT_EQ(w.frmeSelect.BackColor(), Rgb(10, 0, 0));
@@ -379,7 +379,7 @@ TEST_F(ConfigColourTest, TheAppliedNumberIsReadInTheUsersLocale) {
 // the fields; the rows the load did not fill are never saved over the file.
 // A number in the file that is no colour stands for white, a tile's colour in a new installation.
 TEST_F(ConfigColourTest, AColourBeyondTheRangeInTheFileOpensAsWhite) {
-    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[3] = 0x01000000; });
+    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[3] = 0x01000000; });
     Glyph(3).Click();
     EXPECT_EQ(Fields(), "255,255,255");
     ClickOn(w.lblCC[9]);
@@ -390,7 +390,7 @@ TEST_F(ConfigColourTest, AColourBeyondTheRangeInTheFileOpensAsWhite) {
 }
 
 TEST_F(ConfigColourTest, EnterCyclesTheFieldsWithTheirTextSelected) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(0).Click();
     ClickOn(w.lblColor[Edit]);
     TypeFields("11", "222", "3");
@@ -411,7 +411,7 @@ TEST_F(ConfigColourTest, EnterCyclesTheFieldsWithTheirTextSelected) {
 }
 
 TEST_F(ConfigColourTest, CtrlPlusTogglesTheEditorFromTheGlyphBoxAndTheFields) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(3).Click();
     Glyph(3).PressKey(VkOemPlus, CtrlKey);
     EXPECT_TRUE(EditorOpen());
@@ -437,7 +437,7 @@ TEST_F(ConfigColourTest, CtrlPlusTogglesTheEditorFromTheGlyphBoxAndTheFields) {
 }
 
 TEST_F(ConfigColourTest, CtrlPlusInAGlyphBoxWithoutAnOpenBarDoesNothing) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(1).PressKey(VkOemPlus, CtrlKey);
     EXPECT_FALSE(w.frmeColor1.Visible());
     EXPECT_FALSE(BarOpen());
@@ -452,7 +452,7 @@ TEST_F(ConfigColourTest, CtrlPlusInAGlyphBoxWithoutAnOpenBarDoesNothing) {
 }
 
 TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(2).Click();
     ClickOn(w.lblCC[15]);
     ClickOn(w.lblColor[Edit]);
@@ -460,7 +460,7 @@ TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
     EXPECT_FALSE(BarOpen());
     EXPECT_FALSE(w.frmeColor1.Visible());
     EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
-    ExpectGlyphColours(TileColour, Inside(Side()).lblButton[StartCharm].ForeColor());
+    ExpectGlyphColours(TileColour, Inside(CurrentBar()).lblButton[StartCharm].ForeColor());
     EXPECT_EQ(WritesSinceOpening(), 1);
     EXPECT_EQ(File(), ColouredFile());
     // Opened again, it starts from the row's own colour with the editor closed.
@@ -471,7 +471,7 @@ TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
 }
 
 TEST_F(ConfigColourTest, AnotherRowsGlyphBoxMovesTheBarAndRefillsTheFields) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(1).Click();
     ClickOn(w.lblCC[4]);
     ClickOn(w.lblColor[Edit]);
@@ -490,7 +490,7 @@ TEST_F(ConfigColourTest, AnotherRowsGlyphBoxMovesTheBarAndRefillsTheFields) {
 }
 
 TEST_F(ConfigColourTest, TheButtonsDescribeThemselvesAndRestartTheLineOnlyBetweenButtons) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(0).Click();
     struct Step {
         int button;
@@ -512,7 +512,7 @@ TEST_F(ConfigColourTest, TheButtonsDescribeThemselvesAndRestartTheLineOnlyBetwee
 }
 
 TEST_F(ConfigColourTest, SpanishCaptionsAndDescriptions) {
-    FrmConfig& w = OpenSettled(Spanish);
+    SettingsWindow& w = OpenSettled(Spanish);
     Glyph(0).Click();
     const char* captions[] = {"Todos", "Sólo", "Tema", "+", "Inicio"};
     const char* tips[] = {"Todas las carpetas", "Ésta carpeta", "Color de la configuración", "Editar color",
@@ -527,17 +527,17 @@ TEST_F(ConfigColourTest, SpanishCaptionsAndDescriptions) {
 }
 
 TEST_F(ConfigColourTest, APressShowsEachButtonsOwnBackColourWithBlackText) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     Glyph(0).Click();
     const Color pressed[] = {Rgb(47, 24, 1), Rgb(78, 0, 0), 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF};
     for (int n = 0; n < 5; ++n) {
         tav::Label& button = w.lblColor[n];
-        ConfigWindow().MouseDown(LeftButton, Centre(button));
+        SettingsNative().MouseDown(LeftButton, Centre(button));
         EXPECT_EQ(button.Style(), BackStyle::Opaque) << n;
         EXPECT_EQ(button.ForeColor(), 0u) << n;
         EXPECT_EQ(button.BackColor(), pressed[n]) << n;
         // Released outside the button: no click, nothing applied.
-        ConfigWindow().MouseUp(LeftButton, {2, 2});
+        SettingsNative().MouseUp(LeftButton, {2, 2});
         EXPECT_EQ(button.Style(), BackStyle::Transparent) << n;
         EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu) << n;
     }

@@ -18,15 +18,15 @@ class ConfigFontTest : public ConfigTest {
 protected:
     // The font every glyph box, the glyph list and the bar's tile glyphs have, in the portable
     // controls and in the system's.
-    void ExpectIconFont(FrmConfig& w, const std::string& face, bool symbol) {
+    void ExpectIconFont(SettingsWindow& w, const std::string& face, bool symbol) {
         for (int i = 0; i < TileCount; ++i) {
             EXPECT_EQ(w.lblFolder[i].Font().face, face) << "glyph box " << i;
             EXPECT_EQ(ChildOf(w.lblFolder[i]).Font().face, face) << "glyph box " << i;
             EXPECT_EQ(w.lblFolder[i].Font().symbol, symbol) << "glyph box " << i;
             EXPECT_EQ(w.lblFolder[i].Font().points, 12.75) << "glyph box " << i;
-            EXPECT_EQ(Inside(Side()).lblButton[i].Font().face, face) << "bar glyph " << i;
-            EXPECT_EQ(Inside(Side()).lblButton[i].Font().symbol, symbol) << "bar glyph " << i;
-            EXPECT_EQ(Inside(Side()).lblButton[i].Font().points, 38.25) << "bar glyph " << i;
+            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().face, face) << "bar glyph " << i;
+            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().symbol, symbol) << "bar glyph " << i;
+            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().points, 38.25) << "bar glyph " << i;
         }
         EXPECT_EQ(w.List1.Font().face, face);
         EXPECT_EQ(ChildOf(w.List1).Font().face, face);
@@ -34,8 +34,8 @@ protected:
     }
 
     // Opens the window on `index`/`name`, lets it settle and picks "Other...".
-    FrmConfig& OpenTheCustomBox(Language language, int index = 1, const char* name = "Wingdings") {
-        FrmConfig& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
+    SettingsWindow& OpenTheCustomBox(Language language, int index = 1, const char* name = "Wingdings") {
+        SettingsWindow& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
             s.IconFontIndex = index;
             s.IconFontName = name;
         });
@@ -56,7 +56,7 @@ class ConfigFontEntryTest : public ConfigFontTest, public ::testing::WithParamIn
 TEST_P(ConfigFontEntryTest, AnEntryOfTheListChangesEveryGlyphAtOnceAndSavesIndexAndName) {
     const EntryCase& c = GetParam();
     // From another font than the one picked.
-    FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) {
+    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) {
         s.IconFontIndex = c.entry == 3 ? 0 : 3;
         s.IconFontName = c.entry == 3 ? "Webdings" : "Wingdings 3";
     });
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ConfigFontEntryTest,
                          [](const auto& info) { return "Entry" + std::to_string(info.param.entry); });
 
 TEST_F(ConfigFontTest, OtherOpensTheCustomBoxWithTheCurrentFontSelectedAndSavesIndexFourAlone) {
-    FrmConfig& w = OpenTheCustomBox(English);
+    SettingsWindow& w = OpenTheCustomBox(English);
     EXPECT_TRUE(w.frmeFont.Visible());
     EXPECT_TRUE(ChildOf(w.txtFont).Visible());
     // In the list's place: the system's list would stand above it.
@@ -106,7 +106,7 @@ class ConfigTypedFontTest : public ConfigFontTest, public ::testing::WithParamIn
 
 TEST_P(ConfigTypedFontTest, EnterAppliesAnInstalledFontKeepsIndexFourAndSavesTheName) {
     const TypedCase& c = GetParam();
-    FrmConfig& w = OpenTheCustomBox(English);
+    SettingsWindow& w = OpenTheCustomBox(English);
     const int writes = WritesSinceOpening();
     fake::FakeChild& box = ChildOf(w.txtFont);
     box.Type(c.typed);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, ConfigTypedFontTest,
 TEST_F(ConfigFontTest, APrivateFontOfTheProgramCountsAsInstalled) {
     os.files.WriteFile("C:\\Tavolin\\Pictaro IT.ttf", "font");
     ASSERT_TRUE(os.fonts.AddPrivateFont("C:\\Tavolin\\Pictaro IT.ttf"));
-    FrmConfig& w = OpenTheCustomBox(English);
+    SettingsWindow& w = OpenTheCustomBox(English);
     ChildOf(w.txtFont).Type("Pictaro IT");
     ChildOf(w.txtFont).TypeChar(Enter);
     EXPECT_EQ(BarSettings.IconFontName, "Pictaro IT");
@@ -155,7 +155,7 @@ class ConfigUnknownFontTest : public ConfigFontTest, public ::testing::WithParam
 
 TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNothing) {
     const UnknownCase& c = GetParam();
-    FrmConfig& w = OpenTheCustomBox(c.language);
+    SettingsWindow& w = OpenTheCustomBox(c.language);
     const BarSettingsRecord settings = BarSettings;
     const int writes = WritesSinceOpening();
     // The user closes the box with a click, which lies beside the window.
@@ -181,7 +181,7 @@ TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNoth
     EXPECT_EQ(w.txtFont.Text(), c.typed);
     // That click does not close the window.
     os.timers.Advance(100);
-    EXPECT_NE(app.Config(), nullptr);
+    EXPECT_NE(app.Settings(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigFontTest, TheCloseButtonHidesTheCustomBoxAndKeepsWhatWasSaved) {
-    FrmConfig& w = OpenTheCustomBox(English);
+    SettingsWindow& w = OpenTheCustomBox(English);
     const std::string file = File();
     ChildOf(w.txtFont).Type("Arial");
     ClickOn(w.lblOut);
@@ -212,7 +212,7 @@ TEST_F(ConfigFontTest, TheCloseButtonHidesTheCustomBoxAndKeepsWhatWasSaved) {
 class ConfigFontListTest : public ConfigFontTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(ConfigFontListTest, TheEntriesAreTheFourFontsAndOtherInTheLanguage) {
-    FrmConfig& w = Open(RightBar, GetParam());
+    SettingsWindow& w = Open(RightBar, GetParam());
     const std::vector<std::string> entries{"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3",
                                            GetParam() == English ? "Other..." : "Otro..."};
     EXPECT_EQ(ChildOf(w.cboFont).Items(), entries);

@@ -30,8 +30,8 @@ class ConfigKeysTest : public ConfigTest {
 public:
     using ConfigTest::ChildOf;
 
-    FrmConfig& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
-        FrmConfig& w = Open(RightBar, language, edit);
+    SettingsWindow& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+        SettingsWindow& w = Open(RightBar, language, edit);
         Settle();
         return w;
     }
@@ -39,16 +39,16 @@ public:
     // A key goes down where the keyboard is: in the system control that has the focus, else in the
     // window itself.
     void Press(int key, int shift = 0) {
-        if (NativeControl* focused = Config().FocusedControl()) {
+        if (NativeControl* focused = Settings().FocusedControl()) {
             ChildOf(*focused).PressKey(key, shift);
         } else {
-            ConfigWindow().Key(key, shift);
+            SettingsNative().Key(key, shift);
         }
     }
 
     // What has the focus: a system control by its kind and row, a drawn element by its name.
     std::string Focus() {
-        FrmConfig& w = Config();
+        SettingsWindow& w = Settings();
         const NativeControl* box = w.FocusedControl();
         for (int i = 0; i < TileCount; ++i) {
             if (box == &w.lblFolder[i]) return "glyph " + std::to_string(i);
@@ -119,7 +119,7 @@ TEST_F(ConfigKeysTest, ShiftTabGoesTheOtherWayFromTheLast) {
 }
 
 TEST_F(ConfigKeysTest, TabLeavesANameBoxAndWhatIsTypedNextGoesToTheNextBox) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     ChildOf(w.txtNombre[0]).Click();
     ChildOf(w.txtNombre[0]).Type("Ab");
     Press(VkTab);
@@ -135,16 +135,16 @@ TEST_F(ConfigKeysTest, TabLeavesANameBoxAndWhatIsTypedNextGoesToTheNextBox) {
 }
 
 TEST_F(ConfigKeysTest, AKeyThatIsNeitherTabNorEscapeStaysWithTheBox) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     ChildOf(w.txtNombre[2]).Click();
     ChildOf(w.txtNombre[2]).PressKey(VkTab, CtrlKey);
     ChildOf(w.txtNombre[2]).PressKey(VkReturn);
     EXPECT_EQ(Focus(), "name 2");
-    EXPECT_NE(app.Config(), nullptr);
+    EXPECT_NE(app.Settings(), nullptr);
 }
 
 TEST_F(ConfigKeysTest, HiddenCoveredAndDisabledElementsAreLeftOut) {
-    FrmConfig& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 0; });
+    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 0; });
     // One row; the colour bar over it takes the row's name line and folder line.
     ChildOf(w.lblFolder[0]).TypeChar(EnterChar);
     std::vector<std::string> expected{"glyph 0"};
@@ -166,7 +166,7 @@ TEST_F(ConfigKeysTest, HiddenCoveredAndDisabledElementsAreLeftOut) {
 
 TEST_F(ConfigKeysTest, TheCountButtonsAreLeftOutOnASmallScreen) {
     os.desktop.SetScreenSize({Wpx, 600});
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     TabTo("Clock format: /12");
     Press(VkTab);
     EXPECT_EQ(Focus(), "Side of the bar: Right");
@@ -174,7 +174,7 @@ TEST_F(ConfigKeysTest, TheCountButtonsAreLeftOutOnASmallScreen) {
 }
 
 TEST_F(ConfigKeysTest, EnterAndSpaceActOnAnOptionAsAClickDoes) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     TabTo("Opening mode: Click");
     Press(VkReturn);
     EXPECT_EQ(Focus(), "Opening mode: Move cursor");
@@ -190,7 +190,7 @@ TEST_F(ConfigKeysTest, EnterAndSpaceActOnAnOptionAsAClickDoes) {
 }
 
 TEST_F(ConfigKeysTest, TheIconsAndFontButtonsTakeTheFocusIntoWhatTheyOpenAndTheCloseButtonBack) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     TabTo("Icons");
     Press(VkReturn);
     EXPECT_TRUE(w.List1.Visible());
@@ -207,7 +207,7 @@ TEST_F(ConfigKeysTest, TheIconsAndFontButtonsTakeTheFocusIntoWhatTheyOpenAndTheC
 }
 
 TEST_F(ConfigKeysTest, AColourChosenFromTheKeyboardIsAppliedAndTheFocusGoesBackToTheGlyphBox) {
-    FrmConfig& w = OpenSettled();
+    SettingsWindow& w = OpenSettled();
     TabTo("glyph 2");
     ChildOf(w.lblFolder[2]).TypeChar(EnterChar);
     TabTo("R 230, G 109, B 26");
@@ -231,9 +231,9 @@ TEST_F(ConfigKeysTest, TheBackupButtonWritesItsRowsCopyOnEnter) {
 
 struct EscapeCase {
     const char* name;
-    std::function<void(ConfigKeysTest&, FrmConfig&)> arrange;
+    std::function<void(ConfigKeysTest&, SettingsWindow&)> arrange;
     bool windowCloses;
-    std::function<bool(FrmConfig&)> closed;  // the pop-up is gone
+    std::function<bool(SettingsWindow&)> closed;  // the pop-up is gone
     const char* focusAfter;
 };
 
@@ -241,7 +241,7 @@ class ConfigEscapeTest : public ConfigKeysTest, public ::testing::WithParamInter
 
 TEST_P(ConfigEscapeTest, ClosesTheOpenPopupElseTheWindow) {
     const EscapeCase& c = GetParam();
-    FrmConfig& w = OpenSettled(English, [&](BarSettingsRecord& s) {
+    SettingsWindow& w = OpenSettled(English, [&](BarSettingsRecord& s) {
         if (std::string(c.name) == "TypedFontBox") s.IconFontIndex = 4;
     });
     c.arrange(*this, w);
@@ -249,12 +249,12 @@ TEST_P(ConfigEscapeTest, ClosesTheOpenPopupElseTheWindow) {
     Press(VkEscape);
     os.timers.Advance(10);
     if (c.windowCloses) {
-        EXPECT_EQ(app.Config(), nullptr);
+        EXPECT_EQ(app.Settings(), nullptr);
         // As a click beside it: the bar is loaded anew.
         EXPECT_GT(os.windows.CreatedCount(), loads);
         return;
     }
-    ASSERT_NE(app.Config(), nullptr);
+    ASSERT_NE(app.Settings(), nullptr);
     EXPECT_TRUE(c.closed(w));
     EXPECT_EQ(Focus(), c.focusAfter);
 }
@@ -262,41 +262,41 @@ TEST_P(ConfigEscapeTest, ClosesTheOpenPopupElseTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     States, ConfigEscapeTest,
     ::testing::Values(
-        EscapeCase{"NothingOpen", [](ConfigKeysTest&, FrmConfig&) {}, true, {}, ""},
-        EscapeCase{"NothingOpenFocusInABox", [](ConfigKeysTest& t, FrmConfig& w) { t.ChildOf(w.txtNombre[1]).Click(); },
+        EscapeCase{"NothingOpen", [](ConfigKeysTest&, SettingsWindow&) {}, true, {}, ""},
+        EscapeCase{"NothingOpenFocusInABox", [](ConfigKeysTest& t, SettingsWindow& w) { t.ChildOf(w.txtNombre[1]).Click(); },
                    true, {}, ""},
         EscapeCase{"ColourBarWithTheFocus",
-                   [](ConfigKeysTest& t, FrmConfig& w) {
+                   [](ConfigKeysTest& t, SettingsWindow& w) {
                        t.ChildOf(w.lblFolder[3]).Click();
                        t.Press(VkTab);
                    },
-                   false, [](FrmConfig& w) { return !w.frmeColor3.Visible() && !w.frmeColor2.Visible(); }, "glyph 3"},
+                   false, [](SettingsWindow& w) { return !w.frmeColor3.Visible() && !w.frmeColor2.Visible(); }, "glyph 3"},
         EscapeCase{"ColourBarFocusElsewhere",
-                   [](ConfigKeysTest& t, FrmConfig& w) {
+                   [](ConfigKeysTest& t, SettingsWindow& w) {
                        t.ChildOf(w.lblFolder[3]).Click();
                        t.ChildOf(w.txtNombre[0]).Click();
                    },
-                   false, [](FrmConfig& w) { return !w.frmeColor3.Visible(); }, "name 0"},
+                   false, [](SettingsWindow& w) { return !w.frmeColor3.Visible(); }, "name 0"},
         EscapeCase{"RgbEditor",
-                   [](ConfigKeysTest& t, FrmConfig& w) {
+                   [](ConfigKeysTest& t, SettingsWindow& w) {
                        t.ChildOf(w.lblFolder[1]).Click();
                        t.ChildOf(w.lblFolder[1]).PressKey(VkOemPlus, CtrlKey);
                    },
-                   false, [](FrmConfig& w) { return !w.frmeColor3.Visible() && !w.frmeColor1.Visible(); }, "glyph 1"},
+                   false, [](SettingsWindow& w) { return !w.frmeColor3.Visible() && !w.frmeColor1.Visible(); }, "glyph 1"},
         EscapeCase{"GlyphList",
-                   [](ConfigKeysTest& t, FrmConfig&) {
+                   [](ConfigKeysTest& t, SettingsWindow&) {
                        t.TabTo("Icons");
                        t.Press(VkReturn);
                    },
-                   false, [](FrmConfig& w) { return !w.List1.Visible() && !w.frmeOut.Visible(); }, "Icons"},
+                   false, [](SettingsWindow& w) { return !w.List1.Visible() && !w.frmeOut.Visible(); }, "Icons"},
         EscapeCase{"FontList",
-                   [](ConfigKeysTest& t, FrmConfig&) {
+                   [](ConfigKeysTest& t, SettingsWindow&) {
                        t.TabTo("Font");
                        t.Press(VkSpace);
                    },
-                   false, [](FrmConfig& w) { return !w.cboFont.Visible() && !w.frmeOut.Visible(); }, "Font"},
-        EscapeCase{"TypedFontBox", [](ConfigKeysTest& t, FrmConfig& w) { t.ChildOf(w.txtFont).Click(); }, false,
-                   [](FrmConfig& w) { return !w.frmeFont.Visible() && !w.frmeOut.Visible(); }, "Font"}),
+                   false, [](SettingsWindow& w) { return !w.cboFont.Visible() && !w.frmeOut.Visible(); }, "Font"},
+        EscapeCase{"TypedFontBox", [](ConfigKeysTest& t, SettingsWindow& w) { t.ChildOf(w.txtFont).Click(); }, false,
+                   [](SettingsWindow& w) { return !w.frmeFont.Visible() && !w.frmeOut.Visible(); }, "Font"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PowerKeyCase {
@@ -312,7 +312,7 @@ class ConfigPowerKeyTest : public ConfigKeysTest, public ::testing::WithParamInt
 
 TEST_P(ConfigPowerKeyTest, AsksFirstAndActsOnlyOnYes) {
     const PowerKeyCase& c = GetParam();
-    FrmConfig& w = OpenSettled(c.language);
+    SettingsWindow& w = OpenSettled(c.language);
     w.FocusDrawnElement(w.DrawnElementCount() - 2 + c.index);
     os.dialogs.answer = false;
     Press(c.key);
@@ -322,7 +322,7 @@ TEST_P(ConfigPowerKeyTest, AsksFirstAndActsOnlyOnYes) {
     EXPECT_EQ(os.dialogs.questions[0].owner, &w.Native());
     EXPECT_TRUE(os.power.requests.empty());
     EXPECT_TRUE(os.process.exitCodes.empty());
-    EXPECT_NE(app.Config(), nullptr);
+    EXPECT_NE(app.Settings(), nullptr);
     os.dialogs.answer = true;
     EXPECT_THROW(Press(c.key), fake::ProcessExited);
     EXPECT_THAT(os.power.requests, ElementsAre(c.request, Request::Command));
@@ -353,25 +353,25 @@ std::vector<fake::DrawCall> Marks(const fake::RecordingCanvas& canvas) {
 }
 
 TEST_F(ConfigKeysTest, TheFocusedDrawnElementShowsAMarkInsideItsBorder) {
-    FrmConfig& w = OpenSettled();
-    EXPECT_TRUE(Marks(ConfigWindow().Paint()).empty());
+    SettingsWindow& w = OpenSettled();
+    EXPECT_TRUE(Marks(SettingsNative().Paint()).empty());
     TabTo("Side of the bar: Right");
     const int index = *w.FocusedDrawnElement();
     const RectPx r = w.DrawnElementRect(index);
     const PointTw at = w.Label[SideOption].FormPosition();
     EXPECT_EQ(r, DefaultScale.PxRect(at.x, at.y, 1935, 375));
-    const std::vector<fake::DrawCall> marks = Marks(ConfigWindow().Paint());
+    const std::vector<fake::DrawCall> marks = Marks(SettingsNative().Paint());
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks[0].rect, (RectPx{r.left + 2, r.top + 2, r.width - 4, r.height - 4}));
     EXPECT_EQ(marks[1].rect, (RectPx{r.left + 3, r.top + 3, r.width - 6, r.height - 6}));
     EXPECT_EQ(marks[0].color, 0x00FFFFFFu);
     ChildOf(w.txtNombre[0]).Click();
-    EXPECT_TRUE(Marks(ConfigWindow().Paint()).empty());
+    EXPECT_TRUE(Marks(SettingsNative().Paint()).empty());
     EXPECT_EQ(w.FocusedDrawnElement(), std::nullopt);
 }
 
 TEST_F(ConfigKeysTest, DrawnElementsAreNamedInTheWindowsLanguage) {
-    FrmConfig& w = OpenSettled(Spanish);
+    SettingsWindow& w = OpenSettled(Spanish);
     std::vector<std::string> names;
     for (int i = 0; i < w.DrawnElementCount(); ++i) names.push_back(w.DrawnElementName(i));
     EXPECT_THAT(names, ElementsAre("R: Crear un respaldo aquí", "R: Crear un respaldo aquí", "R: Crear un respaldo aquí",

@@ -17,7 +17,7 @@ class ConfigMessageTest : public ConfigTest {
 protected:
     ConfigMessageTest() { os.files.DenyWrites("C:\\Tavolin"); }
 
-    const NativeWindow* WindowItself() { return &Config().Native(); }
+    const NativeWindow* WindowItself() { return &Settings().Native(); }
 };
 
 // Shown during the load, the box stood before a window that was not there yet and beside the bar,
@@ -26,8 +26,8 @@ TEST_F(ConfigMessageTest, TheLoadsFailedSaveIsToldOnceTheWindowHasComeInAndTheBa
     FromOpenBar();
     bool barShown = true, windowIn = false;
     os.dialogs.whileShown = [&] {
-        barShown = SideWindow().Visible();
-        windowIn = ConfigWindow().Visible() && Config().Width() == 5175 && Config().frmeBig3.Left() == 600;
+        barShown = BarNative().Visible();
+        windowIn = SettingsNative().Visible() && Settings().Width() == 5175 && Settings().frmeBig3.Left() == 600;
     };
     Open(RightBar);
     EXPECT_TRUE(os.dialogs.messages.empty());
@@ -42,7 +42,7 @@ TEST_F(ConfigMessageTest, TheLoadsFailedSaveIsToldOnceTheWindowHasComeInAndTheBa
 }
 
 TEST_F(ConfigMessageTest, EachFailedSaveGivesOneBoxOwnedByTheWindow) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[ClockOption]);
     ClickOn(w.Label[OpenModeOption]);
@@ -57,7 +57,7 @@ class ConfigMessageFocusTest;
 struct FocusCase {
     const char* name;
     // What the user does in a box; the last step raises the message box. Gives the box.
-    std::function<TextBox&(ConfigMessageFocusTest&, FrmConfig&)> act;
+    std::function<TextBox&(ConfigMessageFocusTest&, SettingsWindow&)> act;
     std::size_t boxes;  // the message boxes it raises, the last with this icon
     MessageIcon last;
     const char* kept;  // the box's text afterwards
@@ -72,7 +72,7 @@ public:
 
 TEST_P(ConfigMessageFocusTest, TheFocusAndTheCaretComeBackToTheBoxAfterIt) {
     const FocusCase& c = GetParam();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     const std::size_t before = os.dialogs.messages.size();
     TextBox& box = c.act(*this, w);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, ConfigMessageFocusTest,
     ::testing::Values(
         FocusCase{"NameBox",
-                  [](ConfigMessageFocusTest& t, FrmConfig& w) -> TextBox& {
+                  [](ConfigMessageFocusTest& t, SettingsWindow& w) -> TextBox& {
                       t.Child(w.txtNombre[3]).Click();
                       t.Child(w.txtNombre[3]).Type("Fo");
                       return w.txtNombre[3];
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A folder box left empty becomes "C:\" when it loses the focus: the message box's taking it is
         // no leaving, and saves nothing more.
         FocusCase{"EmptiedFolderBox",
-                  [](ConfigMessageFocusTest& t, FrmConfig& w) -> TextBox& {
+                  [](ConfigMessageFocusTest& t, SettingsWindow& w) -> TextBox& {
                       t.Child(w.txtCarpeta[1]).Click();
                       t.Child(w.txtCarpeta[1]).Type("");
                       t.Child(w.txtCarpeta[1]).TypeChar(Backspace);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1, MessageIcon::Error, "", 0},
         FocusCase{"UnknownFont",
-                  [](ConfigMessageFocusTest& t, FrmConfig& w) -> TextBox& {
+                  [](ConfigMessageFocusTest& t, SettingsWindow& w) -> TextBox& {
                       t.Press(w.Label[FontOption]);
                       t.Child(w.cboFont).Choose(4);  // "Other...": its save fails too
                       t.Child(w.txtFont).Type("Nofont");

@@ -17,9 +17,9 @@ class ConfigSlideTest : public ConfigTest, public ::testing::WithParamInterface<
 
 TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen) {
     const bool left = GetParam() == LeftBar;
-    FrmConfig& w = Open(GetParam());
+    SettingsWindow& w = Open(GetParam());
     os.input.SetCursor(InsidePoint());
-    const int topMost = ConfigWindow().TopMostCount();
+    const int topMost = SettingsNative().TopMostCount();
     std::vector<int> widths, frame3, frame2;
     for (int tick = 0; tick < 20; ++tick) {
         os.timers.Advance(10);
@@ -32,7 +32,7 @@ TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen)
         EXPECT_EQ(w.tmrMove.Enabled(), tick < 16) << tick;
     }
     // Made top-most again at every change of width: six growths and the last step to 5175.
-    EXPECT_EQ(ConfigWindow().TopMostCount() - topMost, 7);
+    EXPECT_EQ(SettingsNative().TopMostCount() - topMost, 7);
     EXPECT_THAT(std::vector<int>(widths.begin(), widths.begin() + 8),
                 ElementsAreArray({4200, 4400, 4600, 4800, 5000, 5200, 5175, 5175}));
     std::vector<int> expected3;
@@ -49,9 +49,9 @@ TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen)
 TEST_P(ConfigSlideTest, EachStepMovesEveryShownSystemControlWithTheOthersInOneGo) {
     Open(GetParam());
     os.input.SetCursor(InsidePoint());
-    const fake::ChildMoveLog& moves = ConfigWindow().ChildMoves();
+    const fake::ChildMoveLog& moves = SettingsNative().ChildMoves();
     for (int step = 0; step < 16; ++step) {
-        const auto& children = ConfigWindow().Children();
+        const auto& children = SettingsNative().Children();
         const int shown = static_cast<int>(
             std::count_if(children.begin(), children.end(), [](const fake::FakeChild* c) { return c->Visible(); }));
         const fake::ChildMoveLog before = moves;
@@ -79,7 +79,7 @@ TEST_P(ConfigCloseTest, ALeftClickBesideTheColumnClosesTheWindow) {
     Open(c.side);
     Settle();
     ScreenClick(c.x);
-    EXPECT_EQ(app.Config() == nullptr, c.closes);
+    EXPECT_EQ(app.Settings() == nullptr, c.closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ConfigCloseTest,
@@ -93,21 +93,21 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ConfigCloseTest,
 
 // The window keeps the column of the edge it opened on when the side option changes.
 TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[SideOption]);
     ASSERT_EQ(BarSettings.BarSide, 1);
     ScreenClick(Wpx - 100);
-    EXPECT_NE(app.Config(), nullptr);
-    EXPECT_EQ(Config().Left(), ScreenWidthTw - 5175);
+    EXPECT_NE(app.Settings(), nullptr);
+    EXPECT_EQ(Settings().Left(), ScreenWidthTw - 5175);
     ScreenClick(Wpx - 400);
-    EXPECT_EQ(app.Config(), nullptr);
+    EXPECT_EQ(app.Settings(), nullptr);
 }
 
 // The click that closes a message box is no click beside the window.
 TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
     os.files.DenyWrites("C:\\Tavolin");
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     os.dialogs.whileShown = [&] {
         os.input.SetCursor(Wpx / 2, Hpx / 2);
@@ -116,36 +116,36 @@ TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
     ClickOn(w.Label[ClockOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 2u);
     os.timers.Advance(100);
-    EXPECT_NE(app.Config(), nullptr);
+    EXPECT_NE(app.Settings(), nullptr);
 }
 
 TEST_F(ConfigTest, ClosingReloadsTheBarWithTheNewSettingsOneIconAndOnePanel) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
-    const unsigned oldBar = SideWindow().Handle();
+    const unsigned oldBar = BarNative().Handle();
     ClickOn(w.Label[SideOption]);
     ClickOn(w.Label[ClockOption]);
     ScreenClick(500);
-    ASSERT_EQ(app.Config(), nullptr);
-    EXPECT_EQ(os.windows.FindByTitle(FrmConfig::Title), nullptr);
-    EXPECT_NE(SideWindow().Handle(), oldBar);
+    ASSERT_EQ(app.Settings(), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle(SettingsWindow::Title), nullptr);
+    EXPECT_NE(BarNative().Handle(), oldBar);
     EXPECT_EQ(os.tray.IconCount(), 1);
-    EXPECT_TRUE(os.tray.HasIcon(SideWindow(), 1));
-    EXPECT_EQ(app.Inicio(), nullptr);
+    EXPECT_TRUE(os.tray.HasIcon(BarNative(), 1));
+    EXPECT_EQ(app.Startup(), nullptr);
     // The bar read the file again: it closed on the left edge.
     EXPECT_EQ(BarSettings.BarSide, 1);
     EXPECT_EQ(BarSettings.ClockFormat, 1);
-    EXPECT_EQ(Side().Left(), 0);
-    EXPECT_EQ(Side().Width(), 1);
+    EXPECT_EQ(CurrentBar().Left(), 0);
+    EXPECT_EQ(CurrentBar().Width(), 1);
     // Opened, it shows on the left with one clock panel.
     os.input.SetCursor(50, Hpx / 2);
-    SideWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
-    EXPECT_TRUE(Side().Visible());
-    EXPECT_EQ(Side().Left(), 0);
+    EXPECT_TRUE(CurrentBar().Visible());
+    EXPECT_EQ(CurrentBar().Left(), 0);
     const auto& windows = os.windows.Windows();
     EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
-                            [](const fake::FakeWindow* win) { return win->Title() == FrmDate::Title; }),
+                            [](const fake::FakeWindow* win) { return win->Title() == ClockPanel::Title; }),
               1);
     EXPECT_EQ(os.tray.IconCount(), 1);
 }
@@ -153,39 +153,39 @@ TEST_F(ConfigTest, ClosingReloadsTheBarWithTheNewSettingsOneIconAndOnePanel) {
 TEST_F(ConfigTest, OpeningItAgainUnloadsTheOneThatIsOpen) {
     Open(RightBar);
     Settle();
-    const unsigned first = ConfigWindow().Handle();
-    SideWindow().Click(RightButton, {50, 5});
-    ASSERT_NE(app.Config(), nullptr);
-    EXPECT_NE(ConfigWindow().Handle(), first);
+    const unsigned first = SettingsNative().Handle();
+    BarNative().Click(RightButton, {50, 5});
+    ASSERT_NE(app.Settings(), nullptr);
+    EXPECT_NE(SettingsNative().Handle(), first);
     const auto& windows = os.windows.Windows();
     EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
-                            [](const fake::FakeWindow* win) { return win->Title() == FrmConfig::Title; }),
+                            [](const fake::FakeWindow* win) { return win->Title() == SettingsWindow::Title; }),
               1);
     EXPECT_EQ(os.tray.IconCount(), 1);
-    EXPECT_TRUE(Config().Visible());
+    EXPECT_TRUE(Settings().Visible());
 }
 
 TEST_F(ConfigTest, ARightClickOnTheSettingsCharmOpensTheWindow) {
     Open(RightBar);
     ScreenClick(100);
-    ASSERT_EQ(app.Config(), nullptr);
-    SideWindow().TrayMessage(TrayLeftUp);
+    ASSERT_EQ(app.Settings(), nullptr);
+    BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
-    SideWindow().Click(RightButton, Centre(Inside(Side()).lblButton[SettingsCharm]));
-    ASSERT_NE(app.Config(), nullptr);
-    EXPECT_TRUE(Config().Visible());
-    EXPECT_EQ(ConfigWindow().ActivateCount(), 1);
+    BarNative().Click(RightButton, Centre(Inside(CurrentBar()).lblButton[SettingsCharm]));
+    ASSERT_NE(app.Settings(), nullptr);
+    EXPECT_TRUE(Settings().Visible());
+    EXPECT_EQ(SettingsNative().ActivateCount(), 1);
     EXPECT_TRUE(os.shell.opens.empty());
 }
 
 TEST_F(ConfigTest, ATileActionUnloadsTheWindowAndReloadsTheBar) {
     Open(RightBar);
     Settle();
-    const unsigned oldBar = SideWindow().Handle();
-    Side().eEject(2);
+    const unsigned oldBar = BarNative().Handle();
+    CurrentBar().RunAction(2);
     os.windows.RunPosted();
-    EXPECT_EQ(app.Config(), nullptr);
-    EXPECT_NE(SideWindow().Handle(), oldBar);
+    EXPECT_EQ(app.Settings(), nullptr);
+    EXPECT_NE(BarNative().Handle(), oldBar);
     ASSERT_EQ(os.shell.opens.size(), 1u);
     EXPECT_EQ(os.shell.opens[0].target, "C:\\Tiles\\2");
     EXPECT_EQ(os.tray.IconCount(), 1);
@@ -195,12 +195,12 @@ TEST_F(ConfigTest, ATileActionUnloadsTheWindowAndReloadsTheBar) {
 TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     Open(RightBar);
     Settle();
-    Side().eEject(ShareCharm);
+    CurrentBar().RunAction(ShareCharm);
     os.windows.RunPosted();
-    EXPECT_EQ(app.Config(), nullptr);
+    EXPECT_EQ(app.Settings(), nullptr);
     os.timers.Advance(500);
     EXPECT_EQ(os.capture.paths.size(), 1u);
-    EXPECT_FALSE(Inside(Side()).CapturePending);
+    EXPECT_FALSE(Inside(CurrentBar()).CapturePending);
 }
 
 // The description line: which moves restart its grow animation.
@@ -212,9 +212,9 @@ struct TipStep {
 
 class ConfigTipTest : public ConfigTest {
 protected:
-    void MoveTo(FrmConfig& w, const std::string& over) {
+    void MoveTo(SettingsWindow& w, const std::string& over) {
         if (over == "background") {
-            ConfigWindow().MouseMove(0, {2, 400});
+            SettingsNative().MouseMove(0, {2, 400});
         } else if (over == "colour0") {
             w.lblColor[0].MouseMove({});
         } else if (over == "shut1") {
@@ -226,7 +226,7 @@ protected:
 };
 
 TEST_F(ConfigTipTest, OnlyANewElementRestartsTheGrowAnimation) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     const TipStep steps[] = {
         {"2", "Open mode", true},        {"background", "", false},         {"2", "Open mode", false},
@@ -245,7 +245,7 @@ TEST_F(ConfigTipTest, OnlyANewElementRestartsTheGrowAnimation) {
 }
 
 TEST_F(ConfigTipTest, TheLineGrowsFromItsCentreInEightTicks) {
-    FrmConfig& w = Open(RightBar, Spanish);
+    SettingsWindow& w = Open(RightBar, Spanish);
     Settle();
     // TipId starts at 0, the icons option's id: a first move there would not restart it.
     MoveOver(w.Label[IconsOption]);
@@ -274,18 +274,18 @@ TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
     Open(RightBar);
     Settle();
     ScreenClick(100);
-    ASSERT_EQ(app.Config(), nullptr);
+    ASSERT_EQ(app.Settings(), nullptr);
     os.input.SetCursor(Wpx - 50, Hpx / 2);
-    SideWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(50);
-    ASSERT_TRUE(Inside(Side()).tmrOpen.Enabled());
+    ASSERT_TRUE(Inside(CurrentBar()).tmrOpen.Enabled());
     // The background is still sliding in from the edge.
-    SideWindow().Click(RightButton, {DefaultScale.Px(Inside(Side()).frmeBack.Left()) + 5, 5});
-    ASSERT_NE(app.Config(), nullptr);
+    BarNative().Click(RightButton, {DefaultScale.Px(Inside(CurrentBar()).frmeBack.Left()) + 5, 5});
+    ASSERT_NE(app.Settings(), nullptr);
     os.timers.Advance(1000);
-    EXPECT_FALSE(Side().Visible());
-    EXPECT_EQ(Side().Width(), 1);
-    EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
+    EXPECT_FALSE(CurrentBar().Visible());
+    EXPECT_EQ(CurrentBar().Width(), 1);
+    EXPECT_EQ(os.windows.FindByTitle(ClockPanel::Title), nullptr);
 }
 
 }  // namespace
@@ -325,7 +325,7 @@ TEST_P(ConfigTipTextTest, EveryElementDescribesItselfInTheLanguage) {
         {"power 0", 13, "Turn off computer", "Apagar equipo"},
         {"power 1", 14, "Restart computer", "Reiniciar equipo"},
     };
-    FrmConfig& w = Open(RightBar, GetParam());
+    SettingsWindow& w = Open(RightBar, GetParam());
     Settle();
     for (const TipText& t : texts) {
         const std::string element = t.element;

@@ -49,7 +49,7 @@ class ConfigOptionTest : public ConfigTest, public ::testing::WithParamInterface
 
 TEST_P(ConfigOptionTest, ChangesItsValueAndCaptionAndSavesAtOnce) {
     const OptionCase& c = GetParam();
-    FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) {
+    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) {
         if (c.before) s.*c.field.member = *c.before;
     });
     Settle();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, MoreElementsShowAnotherRow) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     EXPECT_FALSE(w.txtNombre[5].Visible());
     ClickOn(w.Label[CountUp]);
@@ -100,7 +100,7 @@ TEST_F(ConfigTest, MoreElementsShowAnotherRow) {
 }
 
 TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[IconsOption]);
     EXPECT_TRUE(ChildOf(w.List1).Visible());
@@ -128,7 +128,7 @@ TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
 // The power buttons' frame lies above the option panel, so the system's list, which nothing can be
 // painted over, ends where they begin: they stay whole and the list keeps its scroll bar in sight.
 TEST_F(ConfigTest, TheGlyphListEndsWhereThePowerButtonsBegin) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[IconsOption]);
     const RectPx list = ChildOf(w.List1).Bounds();
@@ -142,7 +142,7 @@ TEST_F(ConfigTest, TheGlyphListEndsWhereThePowerButtonsBegin) {
 }
 
 TEST_F(ConfigTest, TheFontOptionOpensTheFontList) {
-    FrmConfig& w = Open(RightBar, Spanish);
+    SettingsWindow& w = Open(RightBar, Spanish);
     Settle();
     ClickOn(w.Label[FontOption]);
     EXPECT_TRUE(ChildOf(w.cboFont).Visible());
@@ -156,7 +156,7 @@ TEST_F(ConfigTest, TheFontOptionOpensTheFontList) {
 }
 
 TEST_F(ConfigTest, OptionsShowTheirValuesInSpanish) {
-    FrmConfig& w = Open(RightBar, Spanish);
+    SettingsWindow& w = Open(RightBar, Spanish);
     Settle();
     ClickOn(w.Label[OpenModeOption]);
     EXPECT_EQ(w.Label[OpenModeOption].Caption(), "Mover cursor");
@@ -181,7 +181,7 @@ class ConfigSpeedTest : public ConfigTest, public ::testing::WithParamInterface<
 TEST_P(ConfigSpeedTest, TheSpeedIsShownInSecondsInTheUsersNumberFormat) {
     const SpeedCase c = GetParam();
     os.locale.decimalSeparator = c.separator;
-    FrmConfig& w = Open(RightBar, Spanish, [&](BarSettingsRecord& s) { s.OpenSpeed = c.openSpeed; });
+    SettingsWindow& w = Open(RightBar, Spanish, [&](BarSettingsRecord& s) { s.OpenSpeed = c.openSpeed; });
     EXPECT_EQ(w.Label[SpeedOption].Caption(), c.text);
 }
 
@@ -191,15 +191,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConfigSpeedTest,
                                            SpeedCase{5000, ".", "1 seg"}, SpeedCase{50, ",", "0,1 segs"}));
 
 TEST_F(ConfigTest, APressShowsTheLabelsBackColourWithBlackText) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     for (const int option : {OpenModeOption, ClockOption}) {
         tav::Label& label = w.Label[option];
-        ConfigWindow().MouseDown(LeftButton, Centre(label));
+        SettingsNative().MouseDown(LeftButton, Centre(label));
         EXPECT_EQ(label.Style(), BackStyle::Opaque);
         EXPECT_EQ(label.ForeColor(), 0u);
         EXPECT_EQ(label.BackColor(), option == ClockOption ? Rgb(10, 10, 10) : 0x00FFFFFFu);
-        ConfigWindow().MouseUp(LeftButton, Centre(label));
+        SettingsNative().MouseUp(LeftButton, Centre(label));
         EXPECT_EQ(label.Style(), BackStyle::Transparent);
         EXPECT_EQ(label.ForeColor(), 0x00FFFFFFu);
     }
@@ -213,7 +213,7 @@ protected:
 };
 
 TEST_F(ConfigStartupTest, SwitchingOnCreatesTheShortcutToTheRunningProgram) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[StartupOption]);
     ASSERT_EQ(os.shell.shortcuts.size(), 1u);
@@ -232,7 +232,7 @@ TEST_F(ConfigStartupTest, SwitchingOnCreatesTheShortcutToTheRunningProgram) {
 
 TEST_F(ConfigStartupTest, TheShortcutFollowsTheProgramsOwnName) {
     os.files.SetExecutableName("Barra");
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[StartupOption]);
     ASSERT_EQ(os.shell.shortcuts.size(), 1u);
@@ -240,7 +240,7 @@ TEST_F(ConfigStartupTest, TheShortcutFollowsTheProgramsOwnName) {
 }
 
 TEST_F(ConfigStartupTest, ASwitchOffWhenTheShortcutIsAlreadyGoneCountsAsDone) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
     Settle();
     EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
     ClickOn(w.Label[StartupOption]);
@@ -251,7 +251,7 @@ TEST_F(ConfigStartupTest, ASwitchOffWhenTheShortcutIsAlreadyGoneCountsAsDone) {
 
 TEST_F(ConfigStartupTest, AShortcutThatCannotBeMadePutsTheOptionBack) {
     os.shell.shortcutResult = false;
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[StartupOption]);
     EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
@@ -262,7 +262,7 @@ TEST_F(ConfigStartupTest, AShortcutThatCannotBeMadePutsTheOptionBack) {
 TEST_F(ConfigStartupTest, AShortcutThatCannotBeRemovedPutsTheOptionBack) {
     os.files.WriteFile(Link, "old");
     os.files.DenyWrites(*os.system.startupFolder);
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
     Settle();
     ClickOn(w.Label[StartupOption]);
     EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
@@ -273,7 +273,7 @@ TEST_F(ConfigStartupTest, AShortcutThatCannotBeRemovedPutsTheOptionBack) {
 
 TEST_F(ConfigStartupTest, WithoutAStartupFolderNothingChanges) {
     os.system.startupFolder.reset();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[StartupOption]);
     EXPECT_EQ(w.Label[StartupOption].Caption(), "No");

@@ -22,7 +22,7 @@ class ConfigPowerTest : public ConfigTest, public ::testing::WithParamInterface<
 
 TEST_P(ConfigPowerTest, EndsTheSessionRunsTheCommandAndEndsTheProgram) {
     const PowerCase& c = GetParam();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     EXPECT_THROW(ClickOn(w.lblShut_down[c.index]), fake::ProcessExited);
     EXPECT_THAT(os.power.requests, ElementsAre(c.request, Request::Command));
@@ -37,14 +37,14 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConfigPowerTest,
 
 TEST_F(ConfigTest, APowerButtonRunsTheCommandAlsoWhenTheSessionCannotEnd) {
     os.power.result = false;
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     EXPECT_THROW(ClickOn(w.lblShut_down[0]), fake::ProcessExited);
     EXPECT_THAT(os.power.commands, ElementsAre("-s -t 0"));
 }
 
 TEST_F(ConfigTest, ThePowerButtonsDescribeThemselves) {
-    FrmConfig& w = Open(RightBar, Spanish);
+    SettingsWindow& w = Open(RightBar, Spanish);
     Settle();
     MoveOver(w.lblShut_down[0]);
     EXPECT_EQ(w.lblTip.Caption(), "Apagar equipo");
@@ -65,15 +65,15 @@ class ConfigAboutTest : public ConfigTest, public ::testing::WithParamInterface<
 
 TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromTheProgramsOwnResource) {
     const AboutCase& c = GetParam();
-    FrmConfig& w = Open(LeftBar, c.language);
+    SettingsWindow& w = Open(LeftBar, c.language);
     Settle();
-    ConfigWindow().MouseDown(RightButton, {2, 400});
+    SettingsNative().MouseDown(RightButton, {2, 400});
     ASSERT_EQ(os.shell.abouts.size(), 1u);
     EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", c.text}));
     // Also on the frames' backgrounds and on the title, each on the press.
-    ConfigWindow().MouseDown(RightButton, Centre(w.lblTitle));
+    SettingsNative().MouseDown(RightButton, Centre(w.lblTitle));
     const PointPx inFrame{DefaultScale.Px(w.frmeBig2.Left() + 100), DefaultScale.Px(w.frmeBig2.Top() + 100)};
-    ConfigWindow().MouseDown(RightButton, inFrame);
+    SettingsNative().MouseDown(RightButton, inFrame);
     EXPECT_EQ(os.shell.abouts.size(), 3u);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ConfigTest, TheAboutTextFollowsTheVersionResource) {
     os.system.ownVersion = ProgramVersion{"Orvano", "Tavolin", 5, 1, 7};
     Open(RightBar);
     Settle();
-    ConfigWindow().MouseDown(RightButton, {DefaultScale.Px(Config().Width() - 60), 400});
+    SettingsNative().MouseDown(RightButton, {DefaultScale.Px(Settings().Width() - 60), 400});
     ASSERT_EQ(os.shell.abouts.size(), 1u);
     EXPECT_EQ(os.shell.abouts[0].text, "Orvano\r\nTavolin: Version 5.1.7");
 }
@@ -95,8 +95,8 @@ TEST_F(ConfigTest, TheAboutTextFollowsTheVersionResource) {
 TEST_F(ConfigTest, ALeftPressOnTheBackgroundShowsNothing) {
     Open(RightBar);
     Settle();
-    ConfigWindow().Click(LeftButton, {2, 400});
-    ConfigWindow().MouseDown(RightButton, Centre(Config().Label[ClockOption]));
+    SettingsNative().Click(LeftButton, {2, 400});
+    SettingsNative().MouseDown(RightButton, Centre(Settings().Label[ClockOption]));
     EXPECT_TRUE(os.shell.abouts.empty());
 }
 

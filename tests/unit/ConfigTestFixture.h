@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BarTestFixture.h"
-#include "bar/FrmSide.h"
-#include "config/FrmConfig.h"
+#include "bar/BarWindow.h"
+#include "config/SettingsWindow.h"
 #include "fake/TextCoding.h"
 
 namespace tav {
@@ -51,32 +51,32 @@ protected:
     // Writes the settings file from the defaults changed by `edit` (the file as bytes, when given
     // `bytes`), loads the bar in the language, lets it settle and opens the settings window with a
     // right click on the bar's background.
-    FrmConfig& Open(int side, Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+    SettingsWindow& Open(int side, Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
         BarSettingsRecord record = DefaultRecord(side);
         if (edit) edit(record);
         os.files.WriteFile(FilePath, SettingsText(record, os.locale));
         return OpenWithFile(side, language);
     }
-    FrmConfig& OpenWithFile(int side, Language language) {
+    SettingsWindow& OpenWithFile(int side, Language language) {
         WindowsVersion = 10.0;
         UiLanguage = language == English ? "ENGLISH" : "SPANISH";
         side_ = side;
         os.input.SetCursor(Wpx / 2, Hpx / 2);
-        app.LoadSide();
+        app.LoadBar();
         os.timers.Advance(250);
         if (fromOpenBar_) OpenByTray();
         writesBefore_ = os.files.WriteCount();
-        SideWindow().Click(RightButton, {50, 5});
-        return Config();
+        BarNative().Click(RightButton, {50, 5});
+        return Settings();
     }
 
     // The next Open starts from a bar the notification icon has opened to stay.
     void FromOpenBar() { fromOpenBar_ = true; }
 
-    FrmSide& Side() { return *app.Side(); }
-    FrmConfig& Config() { return *app.Config(); }
-    fake::FakeWindow& SideWindow() { return *os.windows.FindByTitle("Tavolin"); }
-    fake::FakeWindow& ConfigWindow() { return *os.windows.FindByTitle(FrmConfig::Title); }
+    BarWindow& CurrentBar() { return *app.Bar(); }
+    SettingsWindow& Settings() { return *app.Settings(); }
+    fake::FakeWindow& BarNative() { return *os.windows.FindByTitle("Tavolin"); }
+    fake::FakeWindow& SettingsNative() { return *os.windows.FindByTitle(SettingsWindow::Title); }
 
     // The system control behind a portable one.
     static fake::FakeChild& ChildOf(const NativeControl& control) {
@@ -91,8 +91,8 @@ protected:
     PointPx InsidePoint() const { return side_ == LeftBar ? PointPx{100, 400} : PointPx{Wpx - 100, 400}; }
 
     // The middle of a control in the settings window's client pixels.
-    void ClickOn(const Control& control, int button = LeftButton) { ConfigWindow().Click(button, Centre(control)); }
-    void MoveOver(const Control& control) { ConfigWindow().MouseMove(0, Centre(control)); }
+    void ClickOn(const Control& control, int button = LeftButton) { SettingsNative().Click(button, Centre(control)); }
+    void MoveOver(const Control& control) { SettingsNative().MouseMove(0, Centre(control)); }
 
     // A left click on the screen, as the close watcher samples it.
     void ScreenClick(int x) {

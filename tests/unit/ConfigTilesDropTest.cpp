@@ -22,7 +22,7 @@ class ConfigDropTest : public ConfigTest, public ::testing::WithParamInterface<D
 
 TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     const DropCase& c = GetParam();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ChildOf(w.txtNombre[0]).Click();
     ChildOf(w.txtCarpeta[0]).Click();
@@ -35,7 +35,7 @@ TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     EXPECT_EQ(BarSettings.TileFolder[3], c.folder);
     EXPECT_EQ(BarSettings.TileName[3], c.tileName);
     EXPECT_EQ(File(), FileWith(RightBar, {{4, c.tileName}, {11, c.folder}}));
-    EXPECT_EQ(Inside(Side()).Labels[3].Caption(), c.tileName);
+    EXPECT_EQ(Inside(CurrentBar()).Labels[3].Caption(), c.tileName);
     // A drop on the folder box goes on with the name; one on the name box leaves the focus.
     EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
     EXPECT_EQ(ChildOf(w.txtCarpeta[5]).Focused(), !c.onFolder);
@@ -60,19 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
-    const std::string barName = Inside(Side()).Labels[1].Caption();
+    const std::string barName = Inside(CurrentBar()).Labels[1].Caption();
     ChildOf(w.txtNombre[1]).Drop({"C:\\x\\a", "C:\\x\\b"});
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileName[1], "b");
     EXPECT_EQ(BarSettings.TileFolder[1], "C:\\x\\b");
     EXPECT_EQ(File(), FileWith(RightBar, {{2, "b"}, {9, "C:\\x\\b"}}));
-    EXPECT_EQ(Inside(Side()).Labels[1].Caption(), barName);
+    EXPECT_EQ(Inside(CurrentBar()).Labels[1].Caption(), barName);
 }
 
 TEST_F(ConfigTest, ADropOnTheFolderPutsTheCaretAfterTheNamesLastCharacter) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ChildOf(w.txtCarpeta[2]).Drop({"C:\\Música"});
     EXPECT_TRUE(ChildOf(w.txtNombre[2]).Focused());
@@ -81,7 +81,7 @@ TEST_F(ConfigTest, ADropOnTheFolderPutsTheCaretAfterTheNamesLastCharacter) {
 }
 
 TEST_F(ConfigTest, ADropWithoutFilesChangesNothing) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ChildOf(w.txtNombre[1]).Drop({});
     EXPECT_EQ(WritesSinceOpening(), 1);
@@ -100,7 +100,7 @@ class ConfigAnyTextTest : public ConfigTest, public ::testing::WithParamInterfac
 // The settings file holds any text, so no text is refused for its sake.
 TEST_P(ConfigAnyTextTest, TextBeyondTheCodePageIsTakenAndSavedOnce) {
     const AnyTextCase& c = GetParam();
-    FrmConfig& w = Open(RightBar, c.language);
+    SettingsWindow& w = Open(RightBar, c.language);
     Settle();
     TextBox& box = c.box == 0 ? w.txtNombre[2] : c.box == 1 ? w.txtCarpeta[2] : w.lblFolder[2];
     ChildOf(w.txtNombre[0]).Click();
@@ -115,8 +115,8 @@ TEST_P(ConfigAnyTextTest, TextBeyondTheCodePageIsTakenAndSavedOnce) {
     const std::string stored = c.box == 0 ? BarSettings.TileName[2] : c.box == 1 ? BarSettings.TileFolder[2]
                                                                                  : BarSettings.TileGlyph[2];
     EXPECT_EQ(stored, c.pasted);
-    if (c.box == 0) { EXPECT_EQ(Inside(Side()).Labels[2].Caption(), c.pasted); }
-    if (c.box == 2) { EXPECT_EQ(Inside(Side()).lblButton[2].Caption(), c.pasted); }
+    if (c.box == 0) { EXPECT_EQ(Inside(CurrentBar()).Labels[2].Caption(), c.pasted); }
+    if (c.box == 2) { EXPECT_EQ(Inside(CurrentBar()).lblButton[2].Caption(), c.pasted); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +136,7 @@ class ConfigTypedGlyphTest : public ConfigTest, public ::testing::WithParamInter
 // A character beyond the BMP comes as one key, as the system's two halves of it make one character.
 TEST_P(ConfigTypedGlyphTest, AnyCharacterTypedIsTheGlyphWithOneSave) {
     const TypedGlyphCase& c = GetParam();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     fake::FakeChild& glyph = ChildOf(w.lblFolder[4]);
     glyph.MouseDown(LeftButton);
@@ -145,7 +145,7 @@ TEST_P(ConfigTypedGlyphTest, AnyCharacterTypedIsTheGlyphWithOneSave) {
     EXPECT_EQ(glyph.CurrentText(), c.typed);
     EXPECT_EQ(glyph.SelectionStart(), 1);
     EXPECT_EQ(BarSettings.TileGlyph[4], c.typed);
-    EXPECT_EQ(Inside(Side()).lblButton[4].Caption(), c.typed);
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[4].Caption(), c.typed);
     EXPECT_TRUE(os.dialogs.messages.empty());
     EXPECT_EQ(WritesSinceOpening(), 2);
 }
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ConfigTypedGlyphTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, ADropBeyondTheCodePageIsTaken) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ChildOf(w.txtCarpeta[1]).Drop({"C:\\Data\\Music", "C:\\Данные\\Музыка"});
     EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Данные\\Музыка");
@@ -168,7 +168,7 @@ TEST_F(ConfigTest, ADropBeyondTheCodePageIsTaken) {
 }
 
 TEST_F(ConfigTest, TheCharactersOfTheCodePageAreTaken) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ChildOf(w.txtNombre[0]).Click();
     ChildOf(w.txtNombre[3]).SetSelection(0, 100);
@@ -193,17 +193,17 @@ TEST_P(ConfigWatcherTest, OnlyAPressAndReleaseBesideTheWindowClosesIt) {
     Open(RightBar);
     Settle();
     const PointPx beside{300, 400};
-    for (int attempt = 0; attempt < 3 && app.Config(); ++attempt) {
+    for (int attempt = 0; attempt < 3 && app.Settings(); ++attempt) {
         os.input.SetCursor(c.pressBeside ? beside : InsidePoint());
         os.input.SetLeftButton(true);
         os.timers.Advance(250);
-        ASSERT_NE(app.Config(), nullptr);
+        ASSERT_NE(app.Settings(), nullptr);
         os.input.SetCursor(c.releaseBeside ? beside : InsidePoint());
         os.timers.Advance(100);
         os.input.SetLeftButton(false);
         os.timers.Advance(100);
     }
-    EXPECT_EQ(app.Config() == nullptr, c.closes);
+    EXPECT_EQ(app.Settings() == nullptr, c.closes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ConfigWatcherTest,

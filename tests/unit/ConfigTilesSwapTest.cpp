@@ -12,8 +12,8 @@ namespace {
 
 class ConfigSwapTest : public ConfigTest {
 protected:
-    FrmConfig& OpenWithDistinctRows() {
-        FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindow& OpenWithDistinctRows() {
+        SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
             for (int i = 0; i < TileCount; ++i) {
                 s.TileName[i] = "Name " + std::to_string(i);
                 s.TileGlyph[i] = std::string(1, static_cast<char>('A' + i));
@@ -24,12 +24,12 @@ protected:
         Settle();
         return w;
     }
-    std::vector<bool> Ticks(FrmConfig& w) {
+    std::vector<bool> Ticks(SettingsWindow& w) {
         std::vector<bool> ticks;
         for (CheckBox& box : w.Check) ticks.push_back(box.Value());
         return ticks;
     }
-    void Tick(FrmConfig& w, int row) { ChildOf(w.Check[row]).Click(); }
+    void Tick(SettingsWindow& w, int row) { ChildOf(w.Check[row]).Click(); }
     // The file of OpenWithDistinctRows with rows a and b swapped.
     static std::string SwappedFile(int a, int b) {
         std::map<int, std::string> lines;
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ConfigSwapTest, AThirdTickIsUndoneAtOnceAndTheTwoRowsSwapHalfASecondLater) {
-    FrmConfig& w = OpenWithDistinctRows();
+    SettingsWindow& w = OpenWithDistinctRows();
     Tick(w, 1);
     Tick(w, 4);
     os.timers.Advance(300);
@@ -70,7 +70,7 @@ TEST_F(ConfigSwapTest, AThirdTickIsUndoneAtOnceAndTheTwoRowsSwapHalfASecondLater
 
 // Every kind armed: still one save, and that one holds the whole swap.
 TEST_F(ConfigSwapTest, TheSwapSavesOnceWithEverythingSwappedAndTheBarFollowsWhatIsArmed) {
-    FrmConfig& w = OpenWithDistinctRows();
+    SettingsWindow& w = OpenWithDistinctRows();
     ChildOf(w.txtNombre[0]).Click();
     ChildOf(w.txtCarpeta[0]).Click();
     ChildOf(w.lblFolder[0]).MouseDown(LeftButton);
@@ -80,14 +80,14 @@ TEST_F(ConfigSwapTest, TheSwapSavesOnceWithEverythingSwappedAndTheBarFollowsWhat
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), SwappedFile(0, 5));
     EXPECT_EQ(w.lblFolder[0].Text(), "&&");
-    EXPECT_EQ(Inside(Side()).Labels[0].Caption(), "Name 5");
-    EXPECT_EQ(Inside(Side()).Labels[5].Caption(), "Name 0");
-    EXPECT_EQ(Inside(Side()).lblButton[0].Caption(), "&&");
-    EXPECT_EQ(Inside(Side()).lblButton[5].Caption(), "A");
+    EXPECT_EQ(Inside(CurrentBar()).Labels[0].Caption(), "Name 5");
+    EXPECT_EQ(Inside(CurrentBar()).Labels[5].Caption(), "Name 0");
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[0].Caption(), "&&");
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[5].Caption(), "A");
 }
 
 TEST_F(ConfigSwapTest, UntickingOneOfTwoCancelsTheSwap) {
-    FrmConfig& w = OpenWithDistinctRows();
+    SettingsWindow& w = OpenWithDistinctRows();
     Tick(w, 2);
     Tick(w, 3);
     os.timers.Advance(200);
@@ -99,7 +99,7 @@ TEST_F(ConfigSwapTest, UntickingOneOfTwoCancelsTheSwap) {
 }
 
 TEST_F(ConfigSwapTest, EachTickRestartsTheHalfSecond) {
-    FrmConfig& w = OpenWithDistinctRows();
+    SettingsWindow& w = OpenWithDistinctRows();
     Tick(w, 0);
     Tick(w, 2);
     os.timers.Advance(400);

@@ -23,7 +23,7 @@ struct ArmingCase {
 
 class ConfigArmingTest : public ConfigTest, public ::testing::WithParamInterface<ArmingCase> {
 protected:
-    TextBox& BoxOf(FrmConfig& w, Box box, int row) {
+    TextBox& BoxOf(SettingsWindow& w, Box box, int row) {
         switch (box) {
             case Box::Name: return w.txtNombre[row];
             case Box::Folder: return w.txtCarpeta[row];
@@ -35,7 +35,7 @@ protected:
 
 TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     const ArmingCase& c = GetParam();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     switch (c.arm) {
         case Arm::Nothing: break;
@@ -46,8 +46,8 @@ TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     }
     ASSERT_EQ(WritesSinceOpening(), 1);
     const std::string typed = c.edited == Box::Glyph ? "K" : c.edited == Box::Name ? "Fotos" : "D:\\Fotos";
-    const std::string barName = Inside(Side()).Labels[3].Caption();
-    const std::string barGlyph = Inside(Side()).lblButton[3].Caption();
+    const std::string barName = Inside(CurrentBar()).Labels[3].Caption();
+    const std::string barGlyph = Inside(CurrentBar()).lblButton[3].Caption();
     ChildOf(BoxOf(w, c.edited, 3)).Type(typed);
     EXPECT_EQ(BoxOf(w, c.edited, 3).Text(), typed);
     const int line = c.edited == Box::Glyph ? 27 : c.edited == Box::Name ? 4 : 11;
@@ -64,8 +64,8 @@ TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     }
     const bool nameShown = c.saves && c.edited == Box::Name;
     const bool glyphShown = c.saves && c.edited == Box::Glyph;
-    EXPECT_EQ(Inside(Side()).Labels[3].Caption(), nameShown ? typed : barName);
-    EXPECT_EQ(Inside(Side()).lblButton[3].Caption(), glyphShown ? typed : barGlyph);
+    EXPECT_EQ(Inside(CurrentBar()).Labels[3].Caption(), nameShown ? typed : barName);
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[3].Caption(), glyphShown ? typed : barGlyph);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, AnUnarmedNameChangeIsStoredByTheNextSaveFromElsewhere) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ChildOf(w.txtNombre[2]).Type("Fotos");
     ASSERT_EQ(WritesSinceOpening(), 1);
@@ -97,7 +97,7 @@ TEST_F(ConfigTest, FillingTheRowsAtLoadSavesNothingThroughTheRows) {
     Open(RightBar, English, [](BarSettingsRecord& s) { s.TileGlyph[1] = "&&"; });
     EXPECT_EQ(WritesSinceOpening(), 1);
     EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
-    EXPECT_EQ(Config().lblFolder[1].Text(), "&&");
+    EXPECT_EQ(Settings().lblFolder[1].Text(), "&&");
 }
 
 struct PlaceholderCase {
@@ -110,7 +110,7 @@ class ConfigPlaceholderTest : public ConfigTest, public ::testing::WithParamInte
 
 TEST_P(ConfigPlaceholderTest, TheDriveCIsEmptiedWhileEditedAndComesBackWhenLeftEmpty) {
     const PlaceholderCase& c = GetParam();
-    FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[2] = c.folder; });
+    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[2] = c.folder; });
     Settle();
     ChildOf(w.txtCarpeta[0]).Click();  // arms the folders
     const int writes = WritesSinceOpening();
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ConfigPlaceholderTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, AFolderLeftEmptyBecomesTheDriveC) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ChildOf(w.txtCarpeta[4]).Click();
     ChildOf(w.txtCarpeta[4]).Type("");
@@ -155,7 +155,7 @@ class ConfigGlyphKeyTest : public ConfigTest, public ::testing::WithParamInterfa
 
 TEST_P(ConfigGlyphKeyTest, AKeyReplacesTheGlyphAndControlCharactersAreNeverStored) {
     const GlyphKeyCase& c = GetParam();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ASSERT_EQ(w.lblFolder[2].Text(), "Ì");
     fake::FakeChild& box = ChildOf(w.lblFolder[2]);
@@ -166,7 +166,7 @@ TEST_P(ConfigGlyphKeyTest, AKeyReplacesTheGlyphAndControlCharactersAreNeverStore
     EXPECT_EQ(WritesSinceOpening(), changed ? 2 : 1);
     EXPECT_EQ(BarSettings.TileGlyph[2], changed ? c.glyph : "Ì");
     EXPECT_EQ(File(), FileWith(RightBar, {{26, c.glyph}}));
-    EXPECT_EQ(Inside(Side()).lblButton[2].Caption(), changed ? c.glyph : "Ì");
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[2].Caption(), changed ? c.glyph : "Ì");
     if (changed) { EXPECT_EQ(box.SelectionStart(), 1); }
 }
 
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, BackspaceAfterARightPressEmptiesTheGlyphEverywhere) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     fake::FakeChild& box = ChildOf(w.lblFolder[5]);
     box.MouseDown(RightButton);
@@ -197,12 +197,12 @@ TEST_F(ConfigTest, BackspaceAfterARightPressEmptiesTheGlyphEverywhere) {
     box.TypeChar(8);
     EXPECT_EQ(w.lblFolder[5].Text(), "");
     EXPECT_EQ(BarSettings.TileGlyph[5], "");
-    EXPECT_EQ(Inside(Side()).lblButton[5].Caption(), "");
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[5].Caption(), "");
     EXPECT_EQ(File(), FileWith(RightBar, {{29, ""}}));
 }
 
 TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     fake::FakeChild& box = ChildOf(w.lblFolder[1]);
     box.MouseDown(RightButton);
@@ -210,13 +210,13 @@ TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
     EXPECT_EQ(w.lblFolder[1].Text(), "&&");
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileGlyph[1], "&&");
-    EXPECT_EQ(Inside(Side()).lblButton[1].Caption(), "&&");
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[1].Caption(), "&&");
     // The file holds "&&" for the reader, which shows one ampersand.
     EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
 }
 
 TEST_F(ConfigTest, TheGlyphListCopiesOneCharacterAsText) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[IconsOption]);
     const int writes = WritesSinceOpening();
@@ -230,7 +230,7 @@ TEST_F(ConfigTest, TheGlyphListCopiesOneCharacterAsText) {
 }
 
 TEST_F(ConfigTest, AClipboardHeldByAnotherProgramIsNoFailure) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[IconsOption]);
     os.clipboard.setTextResult = false;
@@ -240,18 +240,18 @@ TEST_F(ConfigTest, AClipboardHeldByAnotherProgramIsNoFailure) {
     EXPECT_EQ(os.clipboard.writes.size(), 1u);
     EXPECT_EQ(os.clipboard.text, "kept");
     EXPECT_TRUE(os.dialogs.messages.empty());
-    EXPECT_NE(app.Config(), nullptr);
+    EXPECT_NE(app.Settings(), nullptr);
 }
 
 TEST_F(ConfigTest, TheCloseButtonClosesTheGlyphListWithItsPressLook) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[IconsOption]);
     ASSERT_TRUE(w.frmeOut.Visible());
-    ConfigWindow().MouseDown(LeftButton, Centre(w.lblOut));
+    SettingsNative().MouseDown(LeftButton, Centre(w.lblOut));
     EXPECT_EQ(w.lblOut.Style(), BackStyle::Opaque);
     EXPECT_EQ(w.lblOut.ForeColor(), 0x00000000u);
-    ConfigWindow().MouseUp(LeftButton, Centre(w.lblOut));
+    SettingsNative().MouseUp(LeftButton, Centre(w.lblOut));
     EXPECT_EQ(w.lblOut.Style(), BackStyle::Transparent);
     EXPECT_EQ(w.lblOut.ForeColor(), 0x00FFFFFFu);
     EXPECT_FALSE(w.List1.Visible());
@@ -260,14 +260,14 @@ TEST_F(ConfigTest, TheCloseButtonClosesTheGlyphListWithItsPressLook) {
 
 // The close button stands in a white border of its own size, as the other buttons of the window do.
 TEST_F(ConfigTest, TheCloseButtonHasAWhiteBorderOfItsSize) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[IconsOption]);
     const PointTw at = w.lblOut.FormPosition();
     const RectPx button = DefaultScale.PxRect(at.x, at.y, 375, 375);
     ASSERT_EQ(w.lblOut.Width(), 375);
     ASSERT_EQ(w.lblOut.Height(), 375);
-    const fake::RecordingCanvas canvas = ConfigWindow().Paint();
+    const fake::RecordingCanvas canvas = SettingsNative().Paint();
     const auto& calls = canvas.Calls();
     const bool bordered = std::any_of(calls.begin(), calls.end(), [&](const fake::DrawCall& call) {
         return call.kind == fake::DrawCall::Kind::Rectangle && call.rect == button && call.color == 0x00FFFFFFu &&
@@ -278,7 +278,7 @@ TEST_F(ConfigTest, TheCloseButtonHasAWhiteBorderOfItsSize) {
 
 struct RowPlace {
     const char* name;
-    std::function<const Control&(FrmConfig&, int)> control;
+    std::function<const Control&(SettingsWindow&, int)> control;
     int left, top, width, height;  // twips from the row's origin
 };
 
@@ -286,7 +286,7 @@ class ConfigRowPlaceTest : public ConfigTest, public ::testing::WithParamInterfa
 
 TEST_P(ConfigRowPlaceTest, EachRowHoldsItsControlsAtTheirPlaces) {
     const RowPlace& c = GetParam();
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     for (int i = 0; i < TileCount; ++i) {
         const Control& control = c.control(w, i);
         EXPECT_EQ(&control.Parent(), static_cast<Container*>(&w.frmeBig1));
@@ -300,16 +300,16 @@ TEST_P(ConfigRowPlaceTest, EachRowHoldsItsControlsAtTheirPlaces) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ConfigRowPlaceTest,
     ::testing::Values(
-        RowPlace{"GlyphBox", [](FrmConfig& w, int i) -> const Control& { return w.lblFolder[i]; }, 10, 10, 345, 345},
-        RowPlace{"NameBox", [](FrmConfig& w, int i) -> const Control& { return w.txtNombre[i]; }, 420, 10, 2825, 345},
-        RowPlace{"CheckBox", [](FrmConfig& w, int i) -> const Control& { return w.Check[i]; }, 3330, 60, 255, 255},
-        RowPlace{"BackupButton", [](FrmConfig& w, int i) -> const Control& { return w.lblResp[i]; }, 3600, 0, 375, 375},
-        RowPlace{"FolderBox", [](FrmConfig& w, int i) -> const Control& { return w.txtCarpeta[i]; }, 70, 370, 3890,
+        RowPlace{"GlyphBox", [](SettingsWindow& w, int i) -> const Control& { return w.lblFolder[i]; }, 10, 10, 345, 345},
+        RowPlace{"NameBox", [](SettingsWindow& w, int i) -> const Control& { return w.txtNombre[i]; }, 420, 10, 2825, 345},
+        RowPlace{"CheckBox", [](SettingsWindow& w, int i) -> const Control& { return w.Check[i]; }, 3330, 60, 255, 255},
+        RowPlace{"BackupButton", [](SettingsWindow& w, int i) -> const Control& { return w.lblResp[i]; }, 3600, 0, 375, 375},
+        RowPlace{"FolderBox", [](SettingsWindow& w, int i) -> const Control& { return w.txtCarpeta[i]; }, 70, 370, 3890,
                  345}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, TheGlyphBoxesShowTheGlyphInItsColourOnDarkGrey) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.IconFontIndex = 1;
         s.TileColor[3] = 0x0000FF;
     });
@@ -325,7 +325,7 @@ TEST_F(ConfigTest, TheGlyphBoxesShowTheGlyphInItsColourOnDarkGrey) {
 }
 
 TEST_F(ConfigTest, TheRowsTakeDropsAndShowTheirTips) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(ChildOf(w.lblFolder[i]).ToolTip(), " Figura " + std::to_string(i + 1) + ". ");
         EXPECT_TRUE(ChildOf(w.txtNombre[i]).AcceptsFiles());

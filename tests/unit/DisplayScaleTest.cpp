@@ -44,15 +44,15 @@ protected:
     // Loads the bar and opens it by the notification icon to stay, at rest.
     void OpenBar() {
         LoadBar(RightBar, MoveCursor);
-        BarWindow().TrayMessage(TrayLeftUp);
+        BarNative().TrayMessage(TrayLeftUp);
         os.timers.Advance(400);
     }
     // A right click on the open bar's background opens the settings window; it grows and slides in.
     void OpenSettings() {
-        SideWindow().Click(RightButton, {50, 5});
+        BarNative().Click(RightButton, {50, 5});
         os.timers.Advance(400);
     }
-    fake::FakeWindow& Panel() { return *os.windows.FindByTitle(FrmDate::Title); }
+    fake::FakeWindow& Panel() { return *os.windows.FindByTitle(ClockPanel::Title); }
 };
 
 class DisplayScaleTest : public ScaledTest, public ::testing::WithParamInterface<ScaleCase> {
@@ -63,37 +63,37 @@ protected:
 TEST_P(DisplayScaleTest, WindowsTakeTheirTwipsAtTheMonitorsDpi) {
     const ScaleCase& c = GetParam();
     OpenBar();
-    EXPECT_EQ(SideWindow().Dpi(), c.dpi);
-    EXPECT_EQ(SideWindow().Bounds().width, c.barPx);
-    EXPECT_EQ(SideWindow().Bounds().left + SideWindow().Bounds().width, Screen.width);
+    EXPECT_EQ(BarNative().Dpi(), c.dpi);
+    EXPECT_EQ(BarNative().Bounds().width, c.barPx);
+    EXPECT_EQ(BarNative().Bounds().left + BarNative().Bounds().width, Screen.width);
     EXPECT_EQ(Panel().Dpi(), c.dpi);
     EXPECT_EQ((SizePx{Panel().Bounds().width, Panel().Bounds().height}), c.panelPx);
     OpenSettings();
-    EXPECT_EQ(ConfigWindow().Dpi(), c.dpi);
-    EXPECT_EQ(ConfigWindow().Bounds().width, c.settingsPx);
-    EXPECT_EQ(ConfigWindow().Bounds().left + ConfigWindow().Bounds().width, Screen.width);
+    EXPECT_EQ(SettingsNative().Dpi(), c.dpi);
+    EXPECT_EQ(SettingsNative().Bounds().width, c.settingsPx);
+    EXPECT_EQ(SettingsNative().Bounds().left + SettingsNative().Bounds().width, Screen.width);
 }
 
 TEST_P(DisplayScaleTest, TextIsDrawnAndMeasuredAtTheDpi) {
     const ScaleCase& c = GetParam();
     OpenBar();
-    const fake::RecordingCanvas charms = SideWindow().Paint();
+    const fake::RecordingCanvas charms = BarNative().Paint();
     const fake::DrawCall* caption = charms.FindText("Search");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->fontPx, c.captionPx);
     // The tiles page: each glyph from the symbol font, which keeps drawing byte codes, at the DPI.
-    FrmSideProbe bar = Inside(Side());
+    BarProbe bar = Inside(CurrentBar());
     bar.frmeCharm.SetVisible(false);
     bar.frmeBar.SetVisible(true);
-    const fake::RecordingCanvas tiles = SideWindow().Paint();
+    const fake::RecordingCanvas tiles = BarNative().Paint();
     const fake::DrawCall* glyph = tiles.FindText(bar.lblButton[0].Caption());
     ASSERT_NE(glyph, nullptr);
     EXPECT_TRUE(glyph->font.symbol);
     EXPECT_EQ(glyph->fontPx, c.glyphPx);
     // Every system control of the settings window has its font at the DPI.
     OpenSettings();
-    ASSERT_FALSE(ConfigWindow().Children().empty());
-    for (const fake::FakeChild* child : ConfigWindow().Children()) EXPECT_EQ(child->FontDpi(), c.dpi);
+    ASSERT_FALSE(SettingsNative().Children().empty());
+    for (const fake::FakeChild* child : SettingsNative().Children()) EXPECT_EQ(child->FontDpi(), c.dpi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DisplayScaleTest, ::testing::ValuesIn(Cases), Name);
@@ -108,12 +108,12 @@ protected:
 
 TEST_F(DpiChangeTest, TheWindowTakesThePlaceSuggestedAndTheSizeOfItsTwips) {
     OpenBar();
-    ASSERT_EQ(SideWindow().Bounds(), (RectPx{1814, -1, 106, 1240}));
+    ASSERT_EQ(BarNative().Bounds(), (RectPx{1814, -1, 106, 1240}));
     NowAt144();
-    SideWindow().DpiChanged(144, {1700, -38, 170, 1000});
-    EXPECT_EQ(SideWindow().Bounds(), (RectPx{1700, -38, 159, 1860}));
-    EXPECT_EQ(SideWindow().Dpi(), 144);
-    EXPECT_EQ(Side().Width(), OpenWidth);
+    BarNative().DpiChanged(144, {1700, -38, 170, 1000});
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{1700, -38, 159, 1860}));
+    EXPECT_EQ(BarNative().Dpi(), 144);
+    EXPECT_EQ(CurrentBar().Width(), OpenWidth);
 }
 
 // The bar's layout is made for its monitor's size in twips, which the new scale changes: an open bar closes,
@@ -128,15 +128,15 @@ TEST_P(BarDpiChangeTest, TheBarIsLaidOutAgainForItsMonitorAtTheNewScale) {
         LoadBar(RightBar, MoveCursor);
     }
     NowAt144();
-    SideWindow().DpiChanged(144, SideWindow().Bounds());
+    BarNative().DpiChanged(144, BarNative().Bounds());
     os.timers.Advance(1000);
-    EXPECT_FALSE(SideWindow().Visible());
-    SideWindow().TrayMessage(TrayLeftUp);
+    EXPECT_FALSE(BarNative().Visible());
+    BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
     EXPECT_EQ(state.ScreenWidth, 19200);
     EXPECT_EQ(state.ScreenHeight, 12000);
-    EXPECT_EQ(SideWindow().Bounds().width, 159);
-    EXPECT_EQ(SideWindow().Bounds().left + SideWindow().Bounds().width, Screen.width);
+    EXPECT_EQ(BarNative().Bounds().width, 159);
+    EXPECT_EQ(BarNative().Bounds().left + BarNative().Bounds().width, Screen.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenOrClosed, BarDpiChangeTest, ::testing::Bool(),
@@ -144,21 +144,21 @@ INSTANTIATE_TEST_SUITE_P(OpenOrClosed, BarDpiChangeTest, ::testing::Bool(),
 
 TEST_F(DpiChangeTest, FontsAreMadeAgainAtTheNewDpi) {
     OpenBar();
-    ASSERT_EQ(SideWindow().Paint().FindText("Search")->fontPx, 15);
+    ASSERT_EQ(BarNative().Paint().FindText("Search")->fontPx, 15);
     NowAt144();
-    SideWindow().DpiChanged(144, SideWindow().Bounds());
-    EXPECT_EQ(SideWindow().Paint().FindText("Search")->fontPx, 23);
+    BarNative().DpiChanged(144, BarNative().Bounds());
+    EXPECT_EQ(BarNative().Paint().FindText("Search")->fontPx, 23);
 }
 
 TEST_F(DpiChangeTest, SystemControlsGetFontsAtTheNewDpiAndTheirPlaceInItsPixels) {
     OpenBar();
     OpenSettings();
-    const fake::FakeChild& box = ChildOf(Config().txtNombre[0]);
+    const fake::FakeChild& box = ChildOf(Settings().txtNombre[0]);
     const RectPx before = box.Bounds();
     ASSERT_EQ(box.FontDpi(), 96);
     NowAt144();
-    ConfigWindow().DpiChanged(144, ConfigWindow().Bounds());
-    for (const fake::FakeChild* child : ConfigWindow().Children()) EXPECT_EQ(child->FontDpi(), 144);
+    SettingsNative().DpiChanged(144, SettingsNative().Bounds());
+    for (const fake::FakeChild* child : SettingsNative().Children()) EXPECT_EQ(child->FontDpi(), 144);
     // The box is placed again in the new pixels: half as large again, within the pixel its edges round to.
     EXPECT_NEAR(box.Bounds().width, before.width * 1.5, 1.0);
 }

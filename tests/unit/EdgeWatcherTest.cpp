@@ -97,12 +97,12 @@ protected:
     }
     // The levels the bar window was given from `from` on.
     std::vector<int> BarAlphasFrom(std::size_t from) {
-        const std::vector<int>& all = BarWindow().AlphaHistory();
+        const std::vector<int>& all = BarNative().AlphaHistory();
         return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
     }
     // Whether the bar was closed (narrowed to less than a pixel) since `from` bounds changes ago.
     bool NarrowedToClosedSince(std::size_t from) {
-        const std::vector<RectPx>& all = BarWindow().BoundsHistory();
+        const std::vector<RectPx>& all = BarNative().BoundsHistory();
         return std::any_of(all.begin() + static_cast<std::ptrdiff_t>(from), all.end(),
                            [](const RectPx& r) { return r.width == 0; });
     }
@@ -148,34 +148,34 @@ TEST_F(EdgeWatcherTest, FadesInByTensThenMakesTheBarOpaqueWhileThePanelKeepsTheL
     LoadBar(RightBar, MoveCursor);
     Hold(FromEdge(0, Top), false, 350);  // the rest timer fires on the watcher tick at 600 ms
     EXPECT_TRUE(Inside(Bar()).tmrOpen.Enabled());
-    EXPECT_TRUE(BarWindow().AlphaHistory().empty());
+    EXPECT_TRUE(BarNative().AlphaHistory().empty());
 
     os.timers.Advance(240);  // 24 steps
-    EXPECT_THAT(BarWindow().AlphaHistory(), ElementsAreArray(FadeInLevels()));
+    EXPECT_THAT(BarNative().AlphaHistory(), ElementsAreArray(FadeInLevels()));
     EXPECT_TRUE(Inside(Bar()).tmrOpen.Enabled());
     os.timers.Advance(10);  // the 25th tick ends it
     EXPECT_FALSE(Inside(Bar()).tmrOpen.Enabled());
-    EXPECT_EQ(BarWindow().Alpha(), 255);
+    EXPECT_EQ(BarNative().Alpha(), 255);
     EXPECT_EQ(Bar().OpacityLevel(), 241);
-    ASSERT_NE(PanelWindow(), nullptr);
-    EXPECT_THAT(PanelWindow()->AlphaHistory(), ElementsAreArray(FadeInLevels()));
+    ASSERT_NE(ClockNative(), nullptr);
+    EXPECT_THAT(ClockNative()->AlphaHistory(), ElementsAreArray(FadeInLevels()));
     EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(BarWindow().Bounds(), (RectPx{Wpx - 106, -1, 106, Hpx + 40}));
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{Wpx - 106, -1, 106, Hpx + 40}));
 }
 
 TEST_F(EdgeWatcherTest, FadesOutByTwentiesThenHidesTheBarAndUnloadsThePanel) {
     LoadBar(RightBar, MoveCursor);
     Hold(FromEdge(0, Top), false, 650);
     ASSERT_TRUE(IsOpen());
-    const std::size_t opened = BarWindow().AlphaHistory().size();
+    const std::size_t opened = BarNative().AlphaHistory().size();
     Hold({Wpx / 2, Middle}, false, 100);  // the tick at 1000 ms starts the fade-out
     os.timers.Advance(120);               // 12 steps
     EXPECT_THAT(BarAlphasFrom(opened), ElementsAreArray({221, 201, 181, 161, 141, 121, 101, 81, 61, 41, 21, 1}));
     EXPECT_TRUE(Bar().Visible());
-    EXPECT_NE(app.LoadedDate(), nullptr);
+    EXPECT_NE(app.LoadedClock(), nullptr);
     os.timers.Advance(10);  // the 13th closes
     EXPECT_TRUE(IsClosed());
-    EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_EQ(app.LoadedClock(), nullptr);
     EXPECT_FALSE(Inside(Bar()).tmrQuit.Enabled());
 }
 
@@ -184,28 +184,28 @@ TEST_F(EdgeWatcherTest, LeavingDuringTheFadeInStopsItAndFadesOutFromWhereItWas) 
     Hold(FromEdge(0, Top), false, 400);  // nine fade-in steps before the tick at 700 ms
     Hold({Wpx / 2, Middle}, false, 200);
     EXPECT_FALSE(Inside(Bar()).tmrOpen.Enabled());
-    EXPECT_THAT(BarWindow().AlphaHistory(), ElementsAreArray({11, 21, 31, 41, 51, 61, 71, 81, 91, 71, 51, 31, 11}));
+    EXPECT_THAT(BarNative().AlphaHistory(), ElementsAreArray({11, 21, 31, 41, 51, 61, 71, 81, 91, 71, 51, 31, 11}));
     EXPECT_TRUE(IsClosed());
 }
 
 TEST_F(EdgeWatcherTest, ATileClickDuringTheFadeInClosesTheBarAndTheRunningFadeInOpensItAgain) {
     LoadBar(RightBar, ClickMode);
     os.input.SetCursor(FromEdge(50, Middle));
-    BarWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(50);
     ASSERT_TRUE(Inside(Bar()).tmrOpen.Enabled());
     const PointTw search = Inside(Bar()).lblButton[SearchCharm].FormPosition();
-    BarWindow().Click(LeftButton, {DefaultScale.Px(search.x + 300), DefaultScale.Px(search.y + 750)});
+    BarNative().Click(LeftButton, {DefaultScale.Px(search.x + 300), DefaultScale.Px(search.y + 750)});
     EXPECT_THAT(os.shell.opens, ElementsAreArray({fake::FakeShell::OpenCall{"search-ms:", "", true}}));
     EXPECT_FALSE(Inside(Bar()).KeepOpen);
 
-    const std::size_t clicked = BarWindow().BoundsHistory().size();
-    const unsigned panel = PanelWindow()->Handle();
+    const std::size_t clicked = BarNative().BoundsHistory().size();
+    const unsigned panel = ClockNative()->Handle();
     os.timers.Advance(400);
     EXPECT_TRUE(NarrowedToClosedSince(clicked));
-    EXPECT_NE(PanelWindow()->Handle(), panel);  // unloaded on the way and loaded again
+    EXPECT_NE(ClockNative()->Handle(), panel);  // unloaded on the way and loaded again
     EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(BarWindow().Alpha(), 255);
+    EXPECT_EQ(BarNative().Alpha(), 255);
     EXPECT_FALSE(Inside(Bar()).tmrOpen.Enabled());
     EXPECT_FALSE(Inside(Bar()).tmrQuit.Enabled());
 }
@@ -215,9 +215,9 @@ TEST_F(EdgeWatcherTest, AnOpeningDuringTheFadeOutReopensWithoutANewSlide) {
     OpenByClick();
     Hold({Wpx / 2, Middle}, false, 100);
     ASSERT_TRUE(Inside(Bar()).tmrQuit.Enabled());
-    BarWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     EXPECT_FALSE(Inside(Bar()).tmrCharm.Enabled());
-    const std::size_t reopened = BarWindow().BoundsHistory().size();
+    const std::size_t reopened = BarNative().BoundsHistory().size();
     for (int ms = 0; ms < 500; ms += 10) {
         os.timers.Advance(10);
         EXPECT_EQ(Inside(Bar()).frmeBar.Left(), 0);
@@ -231,7 +231,7 @@ class SlideTest : public EdgeWatcherTest, public ::testing::WithParamInterface<i
 TEST_P(SlideTest, MovesTheContentInThirteenStepsOf120AndOneOf30) {
     const int side = GetParam();
     LoadBar(side, ClickMode);
-    BarWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     const int sign = side == LeftBar ? -1 : 1;
     EXPECT_EQ(Inside(Bar()).frmeBar.Left(), sign * 1590);
     EXPECT_EQ(Inside(Bar()).frmeBack.Left(), sign * 1590);
@@ -255,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(BothSides, SlideTest, ::testing::Values(RightBar, LeftB
 TEST_F(EdgeWatcherTest, TheLeftBarOpensAtTheLeftScreenEdge) {
     LoadBar(LeftBar, ClickMode);
     OpenByClick();
-    EXPECT_EQ(BarWindow().Bounds().left, 0);
-    EXPECT_EQ(BarWindow().Bounds().width, 106);
+    EXPECT_EQ(BarNative().Bounds().left, 0);
+    EXPECT_EQ(BarNative().Bounds().width, 106);
 }
 
 struct OpenToStayCase {
@@ -268,7 +268,7 @@ class OpenToStayTest : public EdgeWatcherTest, public ::testing::WithParamInterf
 
 TEST_P(OpenToStayTest, OpensTheBarToStayUntilALeftPressBeyondIt) {
     LoadBar(RightBar, ClickMode);
-    GetParam().send(BarWindow());
+    GetParam().send(BarNative());
     EXPECT_TRUE(Inside(Bar()).KeepOpen);
     Hold({Wpx / 2, Middle}, false, 1000);
     EXPECT_TRUE(IsOpen());
@@ -302,7 +302,7 @@ TEST_P(ClickModeStartTest, APointerRestingOnTheBarFromTheLoadOnDoesNotOpenIt) {
         os.timers.Advance(1000);
         EXPECT_TRUE(IsClosed()) << "after " << second + 1 << " s";
     }
-    EXPECT_THAT(BarWindow().AlphaHistory(), ::testing::Each(::testing::Le(1)));
+    EXPECT_THAT(BarNative().AlphaHistory(), ::testing::Each(::testing::Le(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EdgeWatcherTest, OtherTrayMessagesDoNotOpenTheBar) {
     LoadBar(RightBar, ClickMode);
-    for (unsigned message : {0x200u, 0x201u, 0x203u, 0x204u}) BarWindow().TrayMessage(message);
+    for (unsigned message : {0x200u, 0x201u, 0x203u, 0x204u}) BarNative().TrayMessage(message);
     os.timers.Advance(500);
     EXPECT_TRUE(IsClosed());
 }
@@ -338,7 +338,7 @@ TEST_F(EdgeWatcherTest, ADragStillHeldBeyondTheBarWhenTheFadeInEndsClosesItAgain
     LoadBar(RightBar, MoveCursor);
     Hold(FromEdge(0, Middle), true, 100);
     Hold({Wpx / 2, Middle}, true, 1000);
-    EXPECT_THAT(BarWindow().AlphaHistory(), ::testing::Contains(255));
+    EXPECT_THAT(BarNative().AlphaHistory(), ::testing::Contains(255));
     EXPECT_TRUE(IsClosed());
 }
 
@@ -347,14 +347,14 @@ TEST_F(EdgeWatcherTest, AClosedBarWithThePointerAwayRunsNothingButTheWatcher) {
     EXPECT_FALSE(Bar().Visible());  // the load leaves the closed bar hidden
     os.timers.Advance(250);
     EXPECT_TRUE(IsClosed());
-    const int painted = BarWindow().InvalidateCount();
+    const int painted = BarNative().InvalidateCount();
     for (int tick = 0; tick < 20; ++tick) {
         os.timers.Advance(100);
         EXPECT_FALSE(Inside(Bar()).tmrQuit.Enabled());
         EXPECT_EQ(os.timers.RunningCount(), 1);
         EXPECT_TRUE(Inside(Bar()).tmrMouse.Enabled());
     }
-    EXPECT_EQ(BarWindow().InvalidateCount(), painted);
+    EXPECT_EQ(BarNative().InvalidateCount(), painted);
 }
 
 TEST_F(EdgeWatcherTest, EveryTickWithTheButtonUpSetsTheRestTimeToOpenSpeed) {
@@ -390,18 +390,18 @@ INSTANTIATE_TEST_SUITE_P(Values, RestTimeTest,
 
 TEST_F(EdgeWatcherTest, ThePanelLoadsWhenTheBarFirstOpensAndShowsExactlyWhileTheBarIsNotClosed) {
     LoadBar(RightBar, ClickMode, false);
-    EXPECT_EQ(PanelWindow(), nullptr);
+    EXPECT_EQ(ClockNative(), nullptr);
     os.timers.Advance(100);
-    EXPECT_EQ(PanelWindow(), nullptr);
+    EXPECT_EQ(ClockNative(), nullptr);
 
-    (void)app.Date();  // whatever touches the panel while the bar is closed, the next tick unloads it
+    (void)app.Clock();  // whatever touches the panel while the bar is closed, the next tick unloads it
     os.timers.Advance(100);
-    EXPECT_EQ(app.LoadedDate(), nullptr);
+    EXPECT_EQ(app.LoadedClock(), nullptr);
 
     OpenByClick();
-    ASSERT_NE(app.LoadedDate(), nullptr);
-    EXPECT_TRUE(PanelWindow()->Visible());
-    EXPECT_FALSE(app.LoadedDate()->Label1.Caption().empty());
+    ASSERT_NE(app.LoadedClock(), nullptr);
+    EXPECT_TRUE(ClockNative()->Visible());
+    EXPECT_FALSE(app.LoadedClock()->Label1.Caption().empty());
 }
 
 // Made at the first opening, the panel stands 49 pixels (740 twips) from the bottom and from the side
@@ -413,15 +413,15 @@ TEST_P(FirstPanelTest, StandsInTheCornerAwayFromTheBar) {
     os.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45);
     editSettings = [](BarSettingsRecord& s) { s.ClockFormat = 1; };
     LoadBar(side, ClickMode);
-    ASSERT_EQ(PanelWindow(), nullptr);
+    ASSERT_EQ(ClockNative(), nullptr);
 
     OpenByTray();
     ASSERT_TRUE(IsOpen());
-    ASSERT_NE(PanelWindow(), nullptr);
-    EXPECT_TRUE(PanelWindow()->Visible());
-    const FrmDate& panel = *app.LoadedDate();
+    ASSERT_NE(ClockNative(), nullptr);
+    EXPECT_TRUE(ClockNative()->Visible());
+    const ClockPanel& panel = *app.LoadedClock();
     EXPECT_EQ(panel.Label1.Caption(), "15:45");
-    const RectPx at = PanelWindow()->Bounds();
+    const RectPx at = ClockNative()->Bounds();
     EXPECT_EQ(at.top + at.height, Hpx - 49);
     EXPECT_EQ(side == RightBar ? at.left : Wpx - (at.left + at.width), 49);
     EXPECT_EQ(panel.Width(), panel.Label3.Left() + panel.Label3.Width() + 580);

@@ -367,32 +367,32 @@ struct RecordingEvents : WindowEvents {
 TEST(FakeWindowSystemTest, ClickIsDownThenUpWithPostedTasksBetween) {
     FakeWindowSystem windows;
     RecordingEvents events;
-    auto window = windows.Create({"frmSide", {0, 0, 10, 10}}, events);
+    auto window = windows.Create({"bar", {0, 0, 10, 10}}, events);
     events.onMouse = [&] { windows.Post([&] { events.log.push_back("task"); }); };
-    windows.FindByTitle("frmSide")->Click(RightButton, {3, 4});
+    windows.FindByTitle("bar")->Click(RightButton, {3, 4});
     EXPECT_THAT(events.log, ElementsAre("down 2 3,4", "task", "up 2 3,4", "task"));
 }
 
 TEST(FakeWindowSystemTest, WindowDestroyedByAPostedTaskGetsNoMoreMessages) {
     FakeWindowSystem windows;
     RecordingEvents events;
-    std::unique_ptr<NativeWindow> window = windows.Create({"frmConfig", {}}, events);
+    std::unique_ptr<NativeWindow> window = windows.Create({"settings", {}}, events);
     events.onMouse = [&] { windows.Post([&] { window.reset(); }); };
-    windows.FindByTitle("frmConfig")->Click(LeftButton, {1, 1});
+    windows.FindByTitle("settings")->Click(LeftButton, {1, 1});
     EXPECT_THAT(events.log, ElementsAre("down 1 1,1"));
-    EXPECT_EQ(windows.FindByTitle("frmConfig"), nullptr);
+    EXPECT_EQ(windows.FindByTitle("settings"), nullptr);
     EXPECT_THAT(windows.Windows(), IsEmpty());
 }
 
 TEST(FakeWindowSystemTest, FindByTitleGivesTheNewestLiveWindow) {
     FakeWindowSystem windows;
     RecordingEvents events;
-    auto first = windows.Create({"frmSide", {}}, events);
-    auto other = windows.Create({"frmDate", {}}, events);
-    auto second = windows.Create({"frmSide", {}}, events);
-    EXPECT_EQ(windows.FindByTitle("frmSide"), second.get());
+    auto first = windows.Create({"bar", {}}, events);
+    auto other = windows.Create({"clock", {}}, events);
+    auto second = windows.Create({"bar", {}}, events);
+    EXPECT_EQ(windows.FindByTitle("bar"), second.get());
     second.reset();
-    EXPECT_EQ(windows.FindByTitle("frmSide"), first.get());
+    EXPECT_EQ(windows.FindByTitle("bar"), first.get());
     EXPECT_EQ(windows.FindByTitle("nothing"), nullptr);
     EXPECT_EQ(windows.CreatedCount(), 3);
 }
@@ -400,8 +400,8 @@ TEST(FakeWindowSystemTest, FindByTitleGivesTheNewestLiveWindow) {
 TEST(FakeWindowTest, LayeredAlphaOutsideTheByteRangeIsIgnored) {
     FakeWindowSystem windows;
     RecordingEvents events;
-    auto native = windows.Create({"frmDate", {}}, events);
-    FakeWindow& window = *windows.FindByTitle("frmDate");
+    auto native = windows.Create({"clock", {}}, events);
+    FakeWindow& window = *windows.FindByTitle("clock");
     EXPECT_FALSE(window.Layered());
     for (int alpha : {1, -1, 256, 255, 0}) window.SetLayeredAlpha(alpha);
     EXPECT_TRUE(window.Layered());
@@ -412,8 +412,8 @@ TEST(FakeWindowTest, LayeredAlphaOutsideTheByteRangeIsIgnored) {
 TEST(FakeWindowTest, PaintReturnsTheRecordOfTheCanvas) {
     FakeWindowSystem windows;
     RecordingEvents events;
-    auto native = windows.Create({"frmSide", {}}, events);
-    const RecordingCanvas canvas = windows.FindByTitle("frmSide")->Paint();
+    auto native = windows.Create({"bar", {}}, events);
+    const RecordingCanvas canvas = windows.FindByTitle("bar")->Paint();
     EXPECT_THAT(canvas.TextsDrawn(), ElementsAre("hi"));
     ASSERT_NE(canvas.FindText("hi"), nullptr);
     EXPECT_EQ(canvas.FindText("hi")->rect, (RectPx{0, 0, 10, 10}));
@@ -436,8 +436,8 @@ TEST(RecordingCanvasTest, EachCallCarriesTheIntersectionOfThePushedClips) {
 TEST(FakeTrayTest, AddingTwiceOrDeletingAMissingIconFails) {
     FakeWindowSystem windows;
     RecordingEvents events;
-    auto native = windows.Create({"frmSide", {}}, events);
-    FakeWindow& window = *windows.FindByTitle("frmSide");
+    auto native = windows.Create({"bar", {}}, events);
+    FakeWindow& window = *windows.FindByTitle("bar");
     FakeTray tray;
     EXPECT_TRUE(tray.Add(window, 1, "Abrir/Restaurar"));
     EXPECT_FALSE(tray.Add(window, 1, "again"));

@@ -194,14 +194,14 @@ TEST_F(FullScreenTest, TheIconAndASecondStartOpenTheBarToStayOverAFullScreenProg
     LoadBar(RightBar, ClickMode);
     os.desktop.foreground = Game();
     os.desktop.notificationState = NotificationState::D3dFullScreen;
-    BarWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     Hold({Wpx / 2, Middle}, false, 1000);
     EXPECT_TRUE(IsOpen());
 
     Hold({Wpx / 2, Middle}, true, 100);  // a press beyond the bar closes it
     Hold({Wpx / 2, Middle}, false, 400);
     ASSERT_TRUE(IsClosed());
-    BarWindow().OpenRequest();
+    BarNative().OpenRequest();
     Hold({Wpx / 2, Middle}, false, 1000);
     EXPECT_TRUE(IsOpen());
 }

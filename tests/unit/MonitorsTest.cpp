@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BarTestFixture.h"
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 namespace tav {
 namespace {
@@ -57,12 +57,12 @@ protected:
     // The icon opens the bar on the monitor under `pointer`; the pointer then rests at `rest`, on the bar.
     void OpenByIcon(PointPx pointer, PointPx rest) {
         os.input.SetCursor(pointer);
-        BarWindow().TrayMessage(TrayLeftUp);
+        BarNative().TrayMessage(TrayLeftUp);
         Hold(rest, false, 400);
     }
     // A right click on the open bar's background opens the settings window, which then slides in.
     void OpenSettings(PointPx rest) {
-        BarWindow().Click(RightButton, {50, 5});
+        BarNative().Click(RightButton, {50, 5});
         Hold(rest, false, 1000);
     }
     void ClickAt(PointPx p) {
@@ -78,8 +78,8 @@ protected:
     }
     // The clock panel keeps 49 pixels (740 twips) from the bottom and from the side away from the bar.
     void ExpectPanelIn(RectPx work, int side) {
-        ASSERT_NE(PanelWindow(), nullptr);
-        const RectPx panel = PanelWindow()->Bounds();
+        ASSERT_NE(ClockNative(), nullptr);
+        const RectPx panel = ClockNative()->Bounds();
         EXPECT_EQ(panel.top + panel.height, work.top + work.height - 49);
         if (side == RightBar) {
             EXPECT_EQ(panel.left, work.left + 49);
@@ -99,7 +99,7 @@ TEST_P(MonitorGestureTest, OpensOnlyOnAnOuterEdgeAndStandsInThatMonitorsWorkArea
     Perform(c.gesture, c.at);
     ASSERT_EQ(IsOpen(), c.opens);
     if (!c.opens) return;
-    EXPECT_EQ(BarWindow().Bounds(), OpenBarIn(c.work, c.side));
+    EXPECT_EQ(BarNative().Bounds(), OpenBarIn(c.work, c.side));
     ExpectPanelIn(c.work, c.side);
     EXPECT_EQ(state.ScreenWidth, DefaultScale.Tw(c.work.width));
     EXPECT_EQ(state.ScreenHeight, DefaultScale.Tw(c.work.height));
@@ -223,17 +223,17 @@ TEST_F(MonitorTest, AMonitorRemovedWhileTheBarIsOpenOnItClosesTheBar) {
     LoadBar(RightBar, ClickMode);
     OpenByIcon({1900, 400}, {2500, 400});
     ASSERT_TRUE(IsOpen());
-    ASSERT_EQ(BarWindow().Bounds().left, 2560 - 106);
+    ASSERT_EQ(BarNative().Bounds().left, 2560 - 106);
 
     UseMonitors({Whole(Primary, true)});
     os.input.SetCursor(1000, 400);  // the system moves the pointer onto a monitor that is left
-    BarWindow().DisplayChange();
+    BarNative().DisplayChange();
     os.timers.Advance(400);
     EXPECT_TRUE(IsClosed());
-    EXPECT_EQ(PanelWindow(), nullptr);
+    EXPECT_EQ(ClockNative(), nullptr);
     Perform(Click, {1279, 400});
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(BarWindow().Bounds(), OpenBarIn(Primary, RightBar));
+    EXPECT_EQ(BarNative().Bounds(), OpenBarIn(Primary, RightBar));
 }
 
 TEST_F(MonitorTest, AMonitorRemovedUnderAClosedBarLeavesItOnTheOneLeft) {
@@ -242,13 +242,13 @@ TEST_F(MonitorTest, AMonitorRemovedUnderAClosedBarLeavesItOnTheOneLeft) {
     Perform(Click, {2559, 400});
     Hold({1900, 400}, false, 400);
     ASSERT_TRUE(IsClosed());
-    ASSERT_EQ(BarWindow().Bounds().left, 2560 - 106);
+    ASSERT_EQ(BarNative().Bounds().left, 2560 - 106);
 
     UseMonitors({Whole(Primary, true)});
     os.input.SetCursor(640, 400);
-    BarWindow().DisplayChange();
+    BarNative().DisplayChange();
     // A sliver of no pixel at the right edge of the primary's work area.
-    EXPECT_EQ(BarWindow().Bounds().left, 1280);
+    EXPECT_EQ(BarNative().Bounds().left, 1280);
     EXPECT_EQ(state.BarMonitor, Whole(Primary, true));
 }
 
@@ -265,10 +265,10 @@ TEST_P(ResolutionChangeTest, TheBarFollowsANewResolutionWithoutARestart) {
     const ChangeCase& c = GetParam();
     LoadBar(RightBar, MoveCursor);
     UseMonitors({c.after});
-    if (c.told) BarWindow().DisplayChange();
+    if (c.told) BarNative().DisplayChange();
     Hold(c.corner, false, 400);
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(BarWindow().Bounds(), OpenBarIn(c.after.workArea, RightBar));
+    EXPECT_EQ(BarNative().Bounds(), OpenBarIn(c.after.workArea, RightBar));
     ExpectPanelIn(c.after.workArea, RightBar);
 }
 
@@ -287,19 +287,19 @@ TEST_F(MonitorTest, TheSettingsWindowStandsOnTheBarsMonitorAndClosesWhenItGoes) 
     OpenByIcon({1900, 400}, {2500, 400});
     ASSERT_TRUE(IsOpen());
     OpenSettings({2500, 400});
-    ASSERT_NE(app.Config(), nullptr);
-    fake::FakeWindow& config = *os.windows.FindByTitle(FrmConfig::Title);
+    ASSERT_NE(app.Settings(), nullptr);
+    fake::FakeWindow& config = *os.windows.FindByTitle(SettingsWindow::Title);
     EXPECT_EQ(config.Bounds().left + config.Bounds().width, 2560);
     EXPECT_EQ(config.Bounds().width, 345);
     // A click inside its column on its monitor keeps it; one on the primary closes it.
     ClickAt({2300, 400});
-    ASSERT_NE(app.Config(), nullptr);
+    ASSERT_NE(app.Settings(), nullptr);
 
     UseMonitors({Whole(Primary, true)});
     os.input.SetCursor(640, 400);
-    BarWindow().DisplayChange();
+    BarNative().DisplayChange();
     os.timers.Advance(20);
-    EXPECT_EQ(app.Config(), nullptr);
+    EXPECT_EQ(app.Settings(), nullptr);
 }
 
 TEST_F(MonitorTest, AClickOnAnotherMonitorClosesTheSettingsWindow) {
@@ -308,11 +308,11 @@ TEST_F(MonitorTest, AClickOnAnotherMonitorClosesTheSettingsWindow) {
     OpenByIcon({640, 400}, {100, 400});
     ASSERT_TRUE(IsOpen());
     OpenSettings({100, 400});
-    ASSERT_NE(app.Config(), nullptr);
-    EXPECT_EQ(os.windows.FindByTitle(FrmConfig::Title)->Bounds().left, 0);
+    ASSERT_NE(app.Settings(), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle(SettingsWindow::Title)->Bounds().left, 0);
     // Left of the window's column, on the monitor beyond its edge.
     ClickAt({-500, 400});
-    EXPECT_EQ(app.Config(), nullptr);
+    EXPECT_EQ(app.Settings(), nullptr);
 }
 
 }  // namespace

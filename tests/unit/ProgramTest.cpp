@@ -56,7 +56,7 @@ TEST(Program, TheFirstInstanceRemovesTheLeftoverOfAKilledSaveAndASecondStartLeav
 TEST_F(ProgramTest, TheFirstInstanceOpensItsWindowsWithoutWaiting) {
     const auto application = RunTavolin(fp.platform());
     ASSERT_NE(application, nullptr);
-    ASSERT_NE(application->Inicio(), nullptr);
+    ASSERT_NE(application->Startup(), nullptr);
     EXPECT_EQ(fp.process.calls, std::vector<Call>{Call::ClaimSingleInstance});
     EXPECT_TRUE(fp.process.exitCodes.empty());
 }
@@ -65,7 +65,7 @@ TEST_F(ProgramTest, ARestartWaitsForTheProcessItReplacesThenTakesOver) {
     fp.process.arguments = {"/restart", "1234"};
     const auto application = RunTavolin(fp.platform());
     ASSERT_NE(application, nullptr);
-    EXPECT_NE(application->Inicio(), nullptr);
+    EXPECT_NE(application->Startup(), nullptr);
     EXPECT_EQ(fp.process.calls, (std::vector<Call>{Call::WaitForExit, Call::ClaimSingleInstance}));
     EXPECT_EQ(fp.process.waits, (std::vector<Wait>{{1234, ReplacedProcessWaitMs}}));
 }

@@ -51,18 +51,18 @@ Color ColourOf(const Lines& lines, int line) { return static_cast<Color>(std::st
 
 class RangesTest : public ConfigTest {
 protected:
-    FrmConfig& OpenFile(const Lines& lines, int side = LeftBar) {
+    SettingsWindow& OpenFile(const Lines& lines, int side = LeftBar) {
         os.files.WriteFile(FilePath, FileText(lines));
         return OpenWithFile(side, English);
     }
     // The bar of a new English process on Windows 10 from the file, closed after its first ticks.
-    FrmSide& LoadBarFrom(const Lines& lines) {
+    BarWindow& LoadBarFrom(const Lines& lines) {
         os.files.WriteFile(FilePath, FileText(lines));
         state = {};
         WindowsVersion = 10.0;
         UiLanguage = "ENGLISH";
         os.input.SetCursor(Wpx / 2, Hpx / 2);
-        FrmSide& bar = app.LoadSide();
+        BarWindow& bar = app.LoadBar();
         os.timers.Advance(250);
         return bar;
     }
@@ -79,19 +79,19 @@ protected:
     // A click beside the settings window closes it, and the bar loads again from the file.
     void CloseWindow() {
         ScreenClick(Wpx / 2);
-        ASSERT_EQ(app.Config(), nullptr);
+        ASSERT_EQ(app.Settings(), nullptr);
     }
 
     // The left bar shows every tile's glyph of `shown` (the file as the program takes it) in its colour
     // and font, and the Start charm in the logo colour.
     void ExpectBarColours(const Lines& shown) {
         for (int i = 0; i < TileCount; ++i) {
-            EXPECT_EQ(Inside(Side()).lblButton[i].ForeColor(), ColourOf(shown, 15 + i)) << i;
-            EXPECT_EQ(Inside(Side()).lblButton[i].Caption(), shown[23 + i]) << i;
-            EXPECT_EQ(Inside(Side()).lblButton[i].Font().face, "Wingdings") << i;
+            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].ForeColor(), ColourOf(shown, 15 + i)) << i;
+            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Caption(), shown[23 + i]) << i;
+            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().face, "Wingdings") << i;
         }
-        EXPECT_EQ(Inside(Side()).lblButton[StartCharm].ForeColor(), ColourOf(shown, 39));
-        EXPECT_EQ(Side().Left(), 0);
+        EXPECT_EQ(Inside(CurrentBar()).lblButton[StartCharm].ForeColor(), ColourOf(shown, 39));
+        EXPECT_EQ(CurrentBar().Left(), 0);
     }
 };
 
@@ -135,7 +135,7 @@ TEST_P(ColourRangeTest, TheBarsLoadTakesItAndEverythingAfterIt) {
 TEST_P(ColourRangeTest, TheSettingsWindowShowsEveryValueAndSavesTheColourTaken) {
     const ColourCase& c = GetParam();
     const Lines taken = With(FileLines(), c.line, c.taken);
-    FrmConfig& w = OpenFile(With(FileLines(), c.line, c.value));
+    SettingsWindow& w = OpenFile(With(FileLines(), c.line, c.value));
 
     ExpectBarColours(taken);
     // Every row and caption as the file has them, in a window as tall as the screen.
@@ -187,7 +187,7 @@ struct CountCase {
 class CountRangeTest : public RangesTest, public ::testing::WithParamInterface<CountCase> {
 protected:
     // The caption, the rows and the saved line all show `count`.
-    void ExpectCount(FrmConfig& w, int count) {
+    void ExpectCount(SettingsWindow& w, int count) {
         EXPECT_EQ(w.Label[CountOption].Caption(), std::to_string(count + 1));
         for (int i = 0; i < TileCount; ++i) EXPECT_EQ(w.txtNombre[i].Visible(), i <= count) << i;
         EXPECT_EQ(w.frmeBig1.Height(), 735 + 840 * count);
@@ -197,8 +197,8 @@ protected:
 
 TEST_P(CountRangeTest, IsTakenIntoOneToSevenTilesAlike) {
     const CountCase& c = GetParam();
-    FrmConfig& w = OpenFile(With(FileLines(), CountLine, c.value));
-    EXPECT_EQ(Inside(Side()).frmeBar.Height(), 1500 * (c.count + 1));
+    SettingsWindow& w = OpenFile(With(FileLines(), CountLine, c.value));
+    EXPECT_EQ(Inside(CurrentBar()).frmeBar.Height(), 1500 * (c.count + 1));
     ExpectCount(w, c.count);
 
     Settle();
@@ -230,23 +230,23 @@ class SideRangeTest : public RangesTest, public ::testing::WithParamInterface<Si
 
 TEST_P(SideRangeTest, TheBarAndTheClockStandOnTheSideTheOptionNames) {
     const SideCase& c = GetParam();
-    FrmSide& bar = LoadBarFrom(With(FileLines(), SideLine, c.value));
+    BarWindow& bar = LoadBarFrom(With(FileLines(), SideLine, c.value));
     EXPECT_EQ(bar.Left(), c.left ? 0 : ScreenWidthTw - 4125);
 
     os.input.SetCursor(c.left ? 50 : Wpx - 50, Hpx / 2);
-    SideWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
     ASSERT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Left(), c.left ? 0 : ScreenWidthTw - 1590);
     EXPECT_EQ(Inside(bar).frmeBar.Left(), 0);
     // The clock stands in the bottom corner of the other side.
-    FrmDate& panel = app.Date();
+    ClockPanel& panel = app.Clock();
     EXPECT_EQ(c.left ? ScreenWidthTw - panel.Left() - panel.Width() : panel.Left(), 740);
 }
 
 TEST_P(SideRangeTest, TheSettingsWindowOpensThereSaysSoAndSavesIt) {
     const SideCase& c = GetParam();
-    FrmConfig& w = OpenFile(With(FileLines(), SideLine, c.value), c.left ? LeftBar : RightBar);
+    SettingsWindow& w = OpenFile(With(FileLines(), SideLine, c.value), c.left ? LeftBar : RightBar);
     EXPECT_EQ(w.OnLeftEdge(), c.left);
     EXPECT_EQ(w.Left(), c.left ? 0 : ScreenWidthTw - 4000);
     EXPECT_EQ(w.Label[SideOption].Caption(), c.left ? "Left" : "Right");
@@ -283,7 +283,7 @@ class ToggleRangeTest : public RangesTest, public ::testing::WithParamInterface<
 TEST_P(ToggleRangeTest, AnyValueButZeroIsTakenAsOne) {
     const ToggleCase& c = GetParam();
     const Lines file = With(FileLines(), c.line, c.value);
-    FrmConfig& w = OpenFile(file);
+    SettingsWindow& w = OpenFile(file);
     EXPECT_EQ(w.Label[c.option].Caption(), c.caption);
     ExpectFile(With(file, c.line, "1"));
     Settle();
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RangesTest, AModeBelowZeroOpensTheBarOnAClickOnTheEdge) {
-    FrmSide& bar = LoadBarFrom(With(FileLines(), ModeLine, "-1"));
+    BarWindow& bar = LoadBarFrom(With(FileLines(), ModeLine, "-1"));
     Hold({0, Hpx / 2}, false, 100);
     Hold({0, Hpx / 2}, true, 400);
     EXPECT_TRUE(bar.Visible());
@@ -312,9 +312,9 @@ TEST_F(RangesTest, AClockFormatBelowZeroShowsTheTwentyFourHourTime) {
     os.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45);
     LoadBarFrom(With(FileLines(), ClockLine, "-1"));
     os.input.SetCursor(50, Hpx / 2);
-    SideWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
-    EXPECT_EQ(app.Date().Label1.Caption(), "15:45");
+    EXPECT_EQ(app.Clock().Label1.Caption(), "15:45");
 }
 
 }  // namespace

@@ -1,18 +1,18 @@
 // The bar's own controls, timers and flags, for the tests that look at them or set them up.
 #pragma once
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 
 namespace tav {
 
-struct FrmSideProbe {
-    using Look = FrmSide::Look;
+struct BarProbe {
+    using Look = BarWindow::Look;
 
-    explicit FrmSideProbe(FrmSide& window) : bar(window) {}
+    explicit BarProbe(BarWindow& window) : bar(window) {}
 
     void NButton(int index) { bar.NButton(index); }
     void ShowLook(int index, Look look) { bar.ShowLook(index, look); }
 
-    FrmSide& bar;
+    BarWindow& bar;
     Frame& frmeBack = bar.frmeBack;
     Frame& frmeBar = bar.frmeBar;
     Frame& frmeCharm = bar.frmeCharm;
@@ -32,6 +32,6 @@ struct FrmSideProbe {
     bool& CapturePending = bar.CapturePending;
 };
 
-inline FrmSideProbe Inside(FrmSide& bar) { return FrmSideProbe(bar); }
+inline BarProbe Inside(BarWindow& bar) { return BarProbe(bar); }
 
 }  // namespace tav

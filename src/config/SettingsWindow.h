@@ -27,12 +27,12 @@ enum ConfigOption : int { IconsOption = 0, FontOption = 1, OpenModeOption = 2, C
 // The settings window: a top-most panel as tall as the screen at the bar's edge with the tile rows,
 // the general options with their description line, and the power buttons. Every change is saved
 // at once; closing it reloads the bar, which so reads every change from the file.
-class FrmConfig final : public Form {
+class SettingsWindow final : public Form {
 public:
     static constexpr const char* Title = "Tavolin settings";
 
-    explicit FrmConfig(Application& app);
-    ~FrmConfig() override;
+    explicit SettingsWindow(Application& app);
+    ~SettingsWindow() override;
 
     void Load();
 
@@ -280,7 +280,7 @@ private:
     // gone. After each, the keyboard focus goes back to the box the user was typing in.
     class Boxes final : public Dialogs {
     public:
-        explicit Boxes(FrmConfig& window);
+        explicit Boxes(SettingsWindow& window);
         void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                      MessageIcon icon) override;
         bool Ask(const NativeWindow* owner, const std::string& text, const std::string& title) override;
@@ -300,7 +300,7 @@ private:
         void Show(const Held& box);
         void Around(const std::function<void()>& box);
 
-        FrmConfig& window_;
+        SettingsWindow& window_;
         Platform services_;
         std::vector<Held> held_;
         bool cameIn_ = false;

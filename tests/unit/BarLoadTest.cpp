@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "FrmSideProbe.h"
-#include "bar/FrmSide.h"
+#include "BarProbe.h"
+#include "bar/BarWindow.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "settings/SettingsFile.h"
@@ -14,7 +14,7 @@ namespace {
 
 using fake::FakePlatform;
 
-class FrmSideLoadTest : public ::testing::Test {
+class BarLoadTest : public ::testing::Test {
 protected:
     void SetUp() override { FreshProcess(app.State()); }
 
@@ -31,7 +31,7 @@ protected:
         Application scratch(fp.platform());
         FreshProcess(scratch.State());
         {
-            FrmSide bar(scratch);
+            BarWindow bar(scratch);
             bar.Load();
         }
         change(scratch.State().BarSettings);
@@ -39,17 +39,17 @@ protected:
         fp.tray.Clear();
     }
 
-    FrmSide& LoadBar() { return app.LoadSide(); }
-    fake::FakeWindow& BarWindow() { return *fp.windows.FindByTitle("Tavolin"); }
+    BarWindow& LoadBar() { return app.LoadBar(); }
+    fake::FakeWindow& BarNative() { return *fp.windows.FindByTitle("Tavolin"); }
 
     FakePlatform fp;
     Application app{fp.platform()};
     const SharedState& state = app.State();
 };
 
-TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTiles) {
+TEST_F(BarLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTiles) {
     fp.desktop.SetScreenSize({1280, 800});
-    FrmSide& bar = LoadBar();
+    BarWindow& bar = LoadBar();
     EXPECT_EQ(bar.Left(), 1280 * 15 - 4125);
     EXPECT_EQ(bar.Top(), -15);
     EXPECT_EQ(bar.Width(), 1);
@@ -78,7 +78,7 @@ TEST_F(FrmSideLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFi
     EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
 }
 
-TEST_F(FrmSideLoadTest, CharmCaptionsFollowTheLanguage) {
+TEST_F(BarLoadTest, CharmCaptionsFollowTheLanguage) {
     const std::pair<const char*, std::array<const char*, 5>> cases[] = {
         {"ENGLISH", {"Search", "Share", "Start", "Devices", "Settings"}},
         {"SPANISH", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
@@ -88,7 +88,7 @@ TEST_F(FrmSideLoadTest, CharmCaptionsFollowTheLanguage) {
         Application other(fp.platform());
         FreshProcess(other.State());
         other.State().UiLanguage = language;
-        FrmSide& bar = other.LoadSide();
+        BarWindow& bar = other.LoadBar();
         for (int c = 0; c < 5; ++c) EXPECT_EQ(Inside(bar).Labels[FirstCharm + c].Caption(), captions[c]) << language;
     }
 }
@@ -101,7 +101,7 @@ struct ScreenCase {
     int countAfterLoad;
 };
 
-TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
+TEST_F(BarLoadTest, SmallScreensClampTheTileCount) {
     const ScreenCase cases[] = {
         {600, 6, 1, 7500, 4},    // below 9255 twips eConfig clamps again after the second reading
         {667, 6, 1, 7500, 6},    // 10005 twips: small, but the second reading keeps 6
@@ -115,7 +115,7 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
         WriteSettings([&](BarSettingsRecord& s) { s.ElementCount = c.fileCount; });
         Application other(fp.platform());
         FreshProcess(other.State());
-        FrmSide& bar = other.LoadSide();
+        BarWindow& bar = other.LoadBar();
         EXPECT_EQ(other.State().SmallScreen, c.smallScreen);
         EXPECT_EQ(Inside(bar).frmeBar.Height(), c.tilesPageHeight);
         EXPECT_EQ(other.State().BarSettings.ElementCount, c.countAfterLoad);
@@ -123,7 +123,7 @@ TEST_F(FrmSideLoadTest, SmallScreensClampTheTileCount) {
 }
 
 // The tiles whose captions the open bar draws inside the tiles page.
-int TilesShown(FrmSide& bar, fake::FakeWindow& window, const BarSettingsRecord& settings) {
+int TilesShown(BarWindow& bar, fake::FakeWindow& window, const BarSettingsRecord& settings) {
     bar.SetWidth(1590);
     bar.SetVisible(true);
     Inside(bar).frmeCharm.SetVisible(false);
@@ -140,7 +140,7 @@ int TilesShown(FrmSide& bar, fake::FakeWindow& window, const BarSettingsRecord& 
     return shown;
 }
 
-TEST_F(FrmSideLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks) {
+TEST_F(BarLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks) {
     struct Case {
         int fileCount;
         int tilesPageHeight;
@@ -154,25 +154,25 @@ TEST_F(FrmSideLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks)
         });
         Application other(fp.platform());
         FreshProcess(other.State());
-        FrmSide& bar = other.LoadSide();
+        BarWindow& bar = other.LoadBar();
         EXPECT_EQ(other.State().SmallScreen, 0);
         EXPECT_EQ(other.State().BarSettings.ElementCount, c.fileCount);
         EXPECT_EQ(Inside(bar).frmeBar.Height(), c.tilesPageHeight);
-        EXPECT_EQ(TilesShown(bar, BarWindow(), other.State().BarSettings), c.fileCount + 1);
+        EXPECT_EQ(TilesShown(bar, BarNative(), other.State().BarSettings), c.fileCount + 1);
     }
 }
 
-TEST_F(FrmSideLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
+TEST_F(BarLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
     const std::pair<int, unsigned> cases[] = {{50, 10}, {100, 10}, {101, 1}, {300, 200}, {5000, 4900}, {6000, 600}};
     for (const auto& [speed, interval] : cases) {
         WriteSettings([&, speed = speed](BarSettingsRecord& s) { s.OpenSpeed = speed; });
         Application other(fp.platform());
         FreshProcess(other.State());
-        EXPECT_EQ(Inside(other.LoadSide()).tmrWait.Interval(), interval) << speed;
+        EXPECT_EQ(Inside(other.LoadBar()).tmrWait.Interval(), interval) << speed;
     }
 }
 
-TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
+TEST_F(BarLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
     const std::pair<int, const char*> cases[] = {{0, "Webdings"}, {1, "Wingdings"}, {2, "Wingdings 2"},
                                                  {3, "Wingdings 3"}, {4, "Marlett"}, {5, "Webdings"}};
     for (const auto& [index, face] : cases) {
@@ -182,26 +182,26 @@ TEST_F(FrmSideLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
         });
         Application other(fp.platform());
         FreshProcess(other.State());
-        EXPECT_EQ(Inside(other.LoadSide()).lblButton[3].Font().face, face) << index;
+        EXPECT_EQ(Inside(other.LoadBar()).lblButton[3].Font().face, face) << index;
     }
 }
 
-TEST_F(FrmSideLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
+TEST_F(BarLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
     WriteSettings([](BarSettingsRecord& s) { s.TileGlyph[2] = "&"; });
-    FrmSide& bar = LoadBar();
+    BarWindow& bar = LoadBar();
     EXPECT_EQ(Inside(bar).lblButton[2].Caption(), "&&");
     bar.SetWidth(1590);
     Inside(bar).frmeBar.SetVisible(true);
-    const auto canvas = BarWindow().Paint();
+    const auto canvas = BarNative().Paint();
     EXPECT_NE(canvas.FindText("&"), nullptr);
 }
 
-TEST_F(FrmSideLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemovedOnUnload) {
+TEST_F(BarLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemovedOnUnload) {
     {
         Application other(fp.platform());
         FreshProcess(other.State());
-        FrmSide& bar = other.LoadSide();
-        auto& window = BarWindow();
+        BarWindow& bar = other.LoadBar();
+        auto& window = BarNative();
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
         EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
         fp.tray.Clear();  // Explorer restarted: its icons are gone
@@ -214,9 +214,9 @@ TEST_F(FrmSideLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRem
 
 // The broadcast also comes while the old notification area still holds the icon, which refuses a second
 // add of it: the icon is taken out first, so that the add puts it in afresh.
-TEST_F(FrmSideLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAddsItAfresh) {
+TEST_F(BarLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAddsItAfresh) {
     LoadBar();
-    auto& window = BarWindow();
+    auto& window = BarNative();
     ASSERT_EQ(fp.tray.calls.size(), 1u);
     window.TrayRecreated();
     ASSERT_EQ(fp.tray.calls.size(), 3u);
@@ -227,9 +227,9 @@ TEST_F(FrmSideLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThe
     EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
 }
 
-TEST_F(FrmSideLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
+TEST_F(BarLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     LoadBar();
-    auto& window = BarWindow();
+    auto& window = BarNative();
     EXPECT_THROW(window.TrayMessage(TrayRightUp), fake::ProcessExited);
     EXPECT_EQ(fp.tray.IconCount(), 0);
     ASSERT_EQ(fp.shell.opens.size(), 1u);
@@ -240,26 +240,26 @@ TEST_F(FrmSideLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
 }
 
-TEST_F(FrmSideLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests) {
+TEST_F(BarLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests) {
     WriteSettings([](BarSettingsRecord& s) { s.BarSide = 1; });
-    FrmSide& bar = LoadBar();
+    BarWindow& bar = LoadBar();
     EXPECT_FALSE(bar.Visible());
     fp.input.SetCursor(13, 32);  // over the left bar's column: no tick closes the bar first
     fp.timers.Advance(300);
-    BarWindow().TrayMessage(TrayLeftUp);
+    BarNative().TrayMessage(TrayLeftUp);
     fp.timers.Advance(1000);
     EXPECT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Width(), 1590);
     EXPECT_EQ(Inside(bar).frmeCharm.Left(), 0);
-    EXPECT_NE(BarWindow().Paint().FindText("Search"), nullptr);
+    EXPECT_NE(BarNative().Paint().FindText("Search"), nullptr);
 }
 
-TEST_F(FrmSideLoadTest, EveryResizeKeepsTheBarTopMost) {
-    FrmSide& bar = LoadBar();
-    const int before = BarWindow().TopMostCount();
+TEST_F(BarLoadTest, EveryResizeKeepsTheBarTopMost) {
+    BarWindow& bar = LoadBar();
+    const int before = BarNative().TopMostCount();
     bar.SetWidth(1590);
     bar.SetLeft(100);
-    EXPECT_EQ(BarWindow().TopMostCount(), before + 1);
+    EXPECT_EQ(BarNative().TopMostCount(), before + 1);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ enum BarButton : int { FirstCharm = 7, SearchCharm = 7, ShareCharm = 8, StartCha
 
 // The bar: the program's main window, closed as a 1-twip sliver on its screen edge. Its controls,
 // timers and flags are its own; the other windows and the application use the procedures below.
-class FrmSide final : public Form {
+class BarWindow final : public Form {
 public:
-    explicit FrmSide(Application& app);
-    ~FrmSide() override;
+    explicit BarWindow(Application& app);
+    ~BarWindow() override;
 
     // The window's load: defaults, both readings of the settings file, layout, then Start. A load
     // begun with LoadStep goes on from the step it reached.
@@ -50,7 +50,7 @@ public:
     // The tile that shows the hover look, the first in tile order; none while no tile does.
     std::optional<int> HoveredTile() const;
     // Runs the action of tile or charm `index` and starts closing the bar.
-    void eEject(int index);
+    void RunAction(int index);
     // The settings window has opened: the bar fades out behind it, and a fade-in still running,
     // which would bring it back once hidden, stops.
     void FadeOutBehindSettings();
@@ -72,8 +72,8 @@ public:
     void FocusElement(int index);
 
 private:
-    // Tests look at the controls, timers and flags through it (tests/unit/FrmSideProbe.h).
-    friend struct FrmSideProbe;
+    // Tests look at the controls, timers and flags through it (tests/unit/BarProbe.h).
+    friend struct BarProbe;
 
     // How a tile's or charm's glyph label and top strip look; the bar keeps it for each button.
     enum class Look { Plain, Hover, Pressed };
@@ -96,7 +96,7 @@ private:
     void BuildTiles();
     void BuildCharms();
 
-    // The load's steps, in the order Load calls them (FrmSide.cpp).
+    // The load's steps, in the order Load calls them (BarWindow.cpp).
     void eLoad_Names();
     void AddTrayIcon();
     void eLoad();

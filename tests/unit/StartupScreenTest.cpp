@@ -1,4 +1,4 @@
-#include "startup/FrmInicio.h"
+#include "startup/StartupScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bar/FrmSide.h"
-#include "clock/FrmDate.h"
+#include "bar/BarWindow.h"
+#include "clock/ClockPanel.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
@@ -34,20 +34,20 @@ constexpr PointPx Elsewhere{20, 100};
 
 constexpr int TickMs = 10;
 
-class FrmInicioTest : public ::testing::Test {
+class StartupScreenTest : public ::testing::Test {
 protected:
-    FrmInicio& Start() {
+    StartupScreen& Start() {
         app.Start();
-        return *app.Inicio();
+        return *app.Startup();
     }
     FakeWindow* Window() const { return os.windows.FindByTitle("Tavolin - Inicio"); }
     // The start-up screen waiting on its information line.
-    FrmInicio& StartWaiting() {
-        FrmInicio& screen = Start();
+    StartupScreen& StartWaiting() {
+        StartupScreen& screen = Start();
         os.timers.Advance(21 * TickMs);
         return screen;
     }
-    static bool ArrowShown(const FrmInicio& screen) {
+    static bool ArrowShown(const StartupScreen& screen) {
         const bool shown = screen.Line3.Visible();
         EXPECT_EQ(screen.Line4.Visible(), shown);
         EXPECT_EQ(screen.Line5.Visible(), shown);
@@ -59,14 +59,14 @@ protected:
     BarSettingsRecord& BarSettings = app.State().BarSettings;
 };
 
-TEST_F(FrmInicioTest, OpensCentredAsTheFirstWindow) {
+TEST_F(StartupScreenTest, OpensCentredAsTheFirstWindow) {
     os.desktop.SetScreenSize({1280, 800});
-    const FrmInicio& screen = Start();
+    const StartupScreen& screen = Start();
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->Visible());
     EXPECT_EQ(Window()->Bounds(), (RectPx{379, 251, 521, 297}));
     EXPECT_EQ(screen.BackColor(), Rgb(17, 17, 17));
-    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(app.Bar(), nullptr);
     EXPECT_EQ(os.timers.RunningWithInterval(10), 1);
 }
 
@@ -76,7 +76,7 @@ struct VersionCase {
     double expected;
 };
 
-TEST_F(FrmInicioTest, ReadsTheWindowsVersionAsMajorPointMinorWhateverTheLocale) {
+TEST_F(StartupScreenTest, ReadsTheWindowsVersionAsMajorPointMinorWhateverTheLocale) {
     const VersionCase cases[] = {
         {OsVersion{6, 1}, ".", 6.1},  {OsVersion{6, 1}, ",", 6.1}, {OsVersion{10, 0}, ",", 10.0},
         {OsVersion{5, 1}, ".", 5.1},  {OsVersion{6, 2}, ".", 6.2}, {std::nullopt, ".", 0.0},
@@ -98,7 +98,7 @@ struct LanguageCase {
     std::string expected;
 };
 
-TEST_F(FrmInicioTest, TakesTheLanguageNameInUpperCase) {
+TEST_F(StartupScreenTest, TakesTheLanguageNameInUpperCase) {
     const LanguageCase cases[] = {
         {"English", "ENGLISH"}, {"english", "ENGLISH"}, {"eNGLISH", "ENGLISH"},
         {"Spanish", "SPANISH"}, {"", ""},               {std::nullopt, ""},
@@ -113,7 +113,7 @@ TEST_F(FrmInicioTest, TakesTheLanguageNameInUpperCase) {
     }
 }
 
-TEST_F(FrmInicioTest, ClearsTheReservedSetting) {
+TEST_F(StartupScreenTest, ClearsTheReservedSetting) {
     BarSettings.ReservedSetting = 42;
     Start();
     EXPECT_EQ(BarSettings.ReservedSetting, 0);
@@ -124,7 +124,7 @@ struct FontCase {
     bool missing;
 };
 
-TEST_F(FrmInicioTest, CountsTheFontMissingUnlessItsFaceNameMatchesExactly) {
+TEST_F(StartupScreenTest, CountsTheFontMissingUnlessItsFaceNameMatchesExactly) {
     const FontCase cases[] = {
         {"Pictaro IT", false}, {"Pictaro it", true}, {"PICTARO IT", true}, {nullptr, true},
     };
@@ -133,24 +133,24 @@ TEST_F(FrmInicioTest, CountsTheFontMissingUnlessItsFaceNameMatchesExactly) {
         if (c.installed) fresh.fonts.Install(c.installed);
         Application application(fresh.platform());
         application.Start();
-        EXPECT_EQ(application.Inicio()->FontMissing, c.missing) << (c.installed ? c.installed : "(none)");
+        EXPECT_EQ(application.Startup()->FontMissing, c.missing) << (c.installed ? c.installed : "(none)");
     }
 }
 
-TEST_F(FrmInicioTest, WithTheFontOpensTheBarOnTheTwentyFirstTickAndUnloads) {
+TEST_F(StartupScreenTest, WithTheFontOpensTheBarOnTheTwentyFirstTickAndUnloads) {
     os.fonts.Install(FontFace);
-    FrmInicio& screen = Start();
+    StartupScreen& screen = Start();
     os.timers.Advance(20 * TickMs);
     EXPECT_EQ(screen.ProgressTicks, 20);
     EXPECT_EQ(screen.lnGo.X2(), 15 + 20 * 400);
-    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(app.Bar(), nullptr);
     EXPECT_FALSE(screen.frmeInfo.Visible());
     EXPECT_FALSE(ArrowShown(screen));
 
     os.timers.Advance(TickMs);
-    ASSERT_NE(app.Side(), nullptr);
-    EXPECT_EQ(app.Side()->Width(), 1);  // loaded and closed
-    EXPECT_EQ(app.Inicio(), nullptr);
+    ASSERT_NE(app.Bar(), nullptr);
+    EXPECT_EQ(app.Bar()->Width(), 1);  // loaded and closed
+    EXPECT_EQ(app.Startup(), nullptr);
     EXPECT_EQ(Window(), nullptr);
 }
 
@@ -158,7 +158,7 @@ TEST_F(FrmInicioTest, WithTheFontOpensTheBarOnTheTwentyFirstTickAndUnloads) {
 // notification icon, its hot key and its timers wait for the start-up screen to close, and its clock
 // panel for its first opening; until then a second start of the program, or Explorer's restart, is
 // none of its business.
-TEST_F(FrmInicioTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreenCloses) {
+TEST_F(StartupScreenTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreenCloses) {
     os.fonts.Install(FontFace);
     SharedState saved;
     saved.WindowsVersion = 10.0;
@@ -169,7 +169,7 @@ TEST_F(FrmInicioTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreenClos
     const std::string settingsPath = "C:\\Tavolin\\Tavolin3.txt";
     os.files.WriteFile(settingsPath, SettingsText(saved.BarSettings, os.locale));
     const auto settingsReads = [&] { return std::count(os.files.Reads().begin(), os.files.Reads().end(), settingsPath); };
-    FrmInicio& screen = Start();
+    StartupScreen& screen = Start();
 
     os.timers.Advance(TickMs);
     FakeWindow* bar = os.windows.FindByTitle("Tavolin");
@@ -184,33 +184,33 @@ TEST_F(FrmInicioTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreenClos
     EXPECT_EQ(BarSettings.BarSide, 1);
     EXPECT_EQ(BarSettings.TileName[0], "Música");
     EXPECT_FALSE(bar->Visible());
-    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(app.Bar(), nullptr);
     EXPECT_EQ(os.tray.IconCount(), 0);
     EXPECT_EQ(os.tray.prepares, 1);  // the icon's library is loaded in the idle time, the icon not shown
     EXPECT_TRUE(os.windows.hotKeyCalls.empty());
     EXPECT_EQ(os.timers.RunningCount(), 1);  // the progress line's alone
-    EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle(ClockPanel::Title), nullptr);
     bar->OpenRequest();
     bar->TrayRecreated();
     EXPECT_FALSE(bar->Visible());
     EXPECT_EQ(os.tray.IconCount(), 0);
-    EXPECT_EQ(app.Inicio(), &screen);
+    EXPECT_EQ(app.Startup(), &screen);
 
     os.timers.Advance(TickMs);
-    ASSERT_NE(app.Side(), nullptr);
+    ASSERT_NE(app.Bar(), nullptr);
     EXPECT_EQ(os.windows.FindByTitle("Tavolin"), bar);
-    EXPECT_EQ(app.Inicio(), nullptr);
+    EXPECT_EQ(app.Startup(), nullptr);
     EXPECT_TRUE(os.tray.HasIcon(*bar, 1));
     EXPECT_EQ(os.windows.hotKeyCalls.size(), 1u);
     EXPECT_EQ(os.timers.RunningWithInterval(100), 1);  // the edge watcher
     EXPECT_EQ(settingsReads(), 1);
-    EXPECT_EQ(app.Side()->Width(), 1);
-    EXPECT_EQ(app.Side()->Left(), 0);  // closed on the left edge the file asks for
-    EXPECT_EQ(os.windows.FindByTitle(FrmDate::Title), nullptr);
+    EXPECT_EQ(app.Bar()->Width(), 1);
+    EXPECT_EQ(app.Bar()->Left(), 0);  // closed on the left edge the file asks for
+    EXPECT_EQ(os.windows.FindByTitle(ClockPanel::Title), nullptr);
 }
 
-TEST_F(FrmInicioTest, WithoutTheFontWaitsOnTheInformationLine) {
-    FrmInicio& screen = Start();
+TEST_F(StartupScreenTest, WithoutTheFontWaitsOnTheInformationLine) {
+    StartupScreen& screen = Start();
     os.timers.Advance(20 * TickMs);
     EXPECT_FALSE(screen.frmeInfo.Visible());
 
@@ -222,16 +222,16 @@ TEST_F(FrmInicioTest, WithoutTheFontWaitsOnTheInformationLine) {
 
     os.timers.Advance(1000);
     EXPECT_EQ(screen.ProgressTicks, 20);
-    EXPECT_EQ(app.Side(), nullptr);
+    EXPECT_EQ(app.Bar(), nullptr);
     EXPECT_EQ(os.windows.FindByTitle("Tavolin"), nullptr);  // no bar is built for nothing
-    EXPECT_EQ(app.Inicio(), &screen);
+    EXPECT_EQ(app.Startup(), &screen);
     const fake::RecordingCanvas painted = Window()->Paint();
     EXPECT_NE(painted.FindText(FontMessage), nullptr);
 }
 
 // Only the information line answers a key: the screen takes the keyboard when the line shows, and while
 // the progress line runs the program that has the keyboard keeps it, also when the bar follows.
-TEST_F(FrmInicioTest, TakesTheKeyboardOnlyWhenTheInformationLineShows) {
+TEST_F(StartupScreenTest, TakesTheKeyboardOnlyWhenTheInformationLineShows) {
     for (const bool fontInstalled : {false, true}) {
         fake::FakePlatform fresh;
         if (fontInstalled) fresh.fonts.Install(FontFace);
@@ -244,7 +244,7 @@ TEST_F(FrmInicioTest, TakesTheKeyboardOnlyWhenTheInformationLineShows) {
 
         fresh.timers.Advance(TickMs);
         if (fontInstalled) {
-            EXPECT_EQ(application.Inicio(), nullptr);
+            EXPECT_EQ(application.Startup(), nullptr);
             EXPECT_EQ(fresh.windows.FindByTitle("Tavolin")->ActivateCount(), 0);
         } else {
             EXPECT_EQ(window->ActivateCount(), 1);
@@ -252,8 +252,8 @@ TEST_F(FrmInicioTest, TakesTheKeyboardOnlyWhenTheInformationLineShows) {
     }
 }
 
-TEST_F(FrmInicioTest, KeyDOnlyDownloadsWhileTheInformationLineShows) {
-    FrmInicio& screen = Start();
+TEST_F(StartupScreenTest, KeyDOnlyDownloadsWhileTheInformationLineShows) {
+    StartupScreen& screen = Start();
     Window()->Key(VkD);
     os.timers.Advance(10 * TickMs);
     Window()->Key(VkD);
@@ -275,7 +275,7 @@ struct NetworkCase {
     bool message;
 };
 
-TEST_F(FrmInicioTest, DownloadChecksTheNetworkFirst) {
+TEST_F(StartupScreenTest, DownloadChecksTheNetworkFirst) {
     const NetworkCase cases[] = {{true, true, false}, {false, false, true}, {std::nullopt, false, false}};
     for (const NetworkCase& c : cases) {
         fake::FakePlatform fresh;
@@ -283,7 +283,7 @@ TEST_F(FrmInicioTest, DownloadChecksTheNetworkFirst) {
         Application application(fresh.platform());
         application.Start();
         fresh.timers.Advance(21 * TickMs);
-        const FrmInicio& screen = *application.Inicio();
+        const StartupScreen& screen = *application.Startup();
         fresh.windows.FindByTitle("Tavolin - Inicio")->Click(LeftButton, DownloadButton);
 
         const std::string label = c.alive ? (*c.alive ? "alive" : "down") : "no check";
@@ -302,7 +302,7 @@ TEST_F(FrmInicioTest, DownloadChecksTheNetworkFirst) {
             EXPECT_EQ(shown.icon, MessageIcon::Information);
             EXPECT_TRUE(shown.hadOwner);
         }
-        EXPECT_EQ(application.Inicio(), &screen) << label;
+        EXPECT_EQ(application.Startup(), &screen) << label;
     }
 }
 
@@ -313,7 +313,7 @@ struct PressCase {
     bool arrowWhileHeld;
 };
 
-TEST_F(FrmInicioTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
+TEST_F(StartupScreenTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
     const PressCase cases[] = {
         {"DESCARGAR before the download", false, DownloadButton, false},
         {"REINICIAR before the download", false, RebootButton, true},
@@ -325,7 +325,7 @@ TEST_F(FrmInicioTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
         Application application(fresh.platform());
         application.Start();
         fresh.timers.Advance(21 * TickMs);
-        FrmInicio& screen = *application.Inicio();
+        StartupScreen& screen = *application.Startup();
         FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Inicio");
         if (c.downloadFirst) window.Key(VkD);
         const Shape& shape = c.at == DownloadButton ? screen.shpDownload : screen.shpReboot;
@@ -343,8 +343,8 @@ TEST_F(FrmInicioTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
     }
 }
 
-TEST_F(FrmInicioTest, CloseButtonShowsItsBlackBackWhileHeld) {
-    const FrmInicio& screen = Start();
+TEST_F(StartupScreenTest, CloseButtonShowsItsBlackBackWhileHeld) {
+    const StartupScreen& screen = Start();
     EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Transparent);
     Window()->MouseDown(LeftButton, CloseButton);
     EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Opaque);
@@ -354,7 +354,7 @@ TEST_F(FrmInicioTest, CloseButtonShowsItsBlackBackWhileHeld) {
     EXPECT_TRUE(os.process.exitCodes.empty());
 }
 
-TEST_F(FrmInicioTest, CloseEndsTheProcessAtOnce) {
+TEST_F(StartupScreenTest, CloseEndsTheProcessAtOnce) {
     Start();
     EXPECT_THROW(Window()->Click(LeftButton, CloseButton), ProcessExited);
     EXPECT_EQ(os.process.exitCodes, std::vector<int>{0});
@@ -362,7 +362,7 @@ TEST_F(FrmInicioTest, CloseEndsTheProcessAtOnce) {
     EXPECT_TRUE(os.files.Writes().empty());
 }
 
-TEST_F(FrmInicioTest, RebootStartsTheOwnExecutableAndEnds) {
+TEST_F(StartupScreenTest, RebootStartsTheOwnExecutableAndEnds) {
     os.files.SetProgramFolder("C:\\Apps\\Barra");
     os.files.SetExecutableName("Tavolin4");
     StartWaiting();
@@ -383,7 +383,7 @@ struct OpenRequestCase {
 };
 
 // A second start of the program while the screen shows brings it to the front, and nothing else.
-TEST_F(FrmInicioTest, ASecondStartBringsTheScreenToTheFront) {
+TEST_F(StartupScreenTest, ASecondStartBringsTheScreenToTheFront) {
     for (const OpenRequestCase& c : {OpenRequestCase{"during the progress line", 5},
                                      OpenRequestCase{"on the information line", 21}}) {
         fake::FakePlatform fresh;
@@ -397,7 +397,7 @@ TEST_F(FrmInicioTest, ASecondStartBringsTheScreenToTheFront) {
         window->OpenRequest();
         EXPECT_EQ(window->ActivateCount(), before + 1) << c.name;
         EXPECT_TRUE(window->Visible()) << c.name;
-        EXPECT_EQ(application.Side(), nullptr) << c.name;
+        EXPECT_EQ(application.Bar(), nullptr) << c.name;
         EXPECT_TRUE(fresh.process.exitCodes.empty()) << c.name;
         EXPECT_TRUE(fresh.shell.opens.empty()) << c.name;
     }
@@ -410,7 +410,7 @@ struct ShippedFontCase {
     bool missing;
 };
 
-TEST_F(FrmInicioTest, LoadsTheFontFileBesideTheProgramBeforeTheProbe) {
+TEST_F(StartupScreenTest, LoadsTheFontFileBesideTheProgramBeforeTheProbe) {
     const ShippedFontCase cases[] = {
         {"file beside the exe", true, false, false},
         {"nothing there", false, false, true},
@@ -425,9 +425,9 @@ TEST_F(FrmInicioTest, LoadsTheFontFileBesideTheProgramBeforeTheProbe) {
         application.Start();
         EXPECT_EQ(fresh.fonts.PrivateFontPaths(), c.file ? std::vector<std::string>{path} : std::vector<std::string>{})
             << c.name;
-        EXPECT_EQ(application.Inicio()->FontMissing, c.missing) << c.name;
+        EXPECT_EQ(application.Startup()->FontMissing, c.missing) << c.name;
         fresh.timers.Advance(21 * TickMs);
-        EXPECT_EQ(application.Side() != nullptr, !c.missing) << c.name;
+        EXPECT_EQ(application.Bar() != nullptr, !c.missing) << c.name;
     }
 }
 
@@ -436,7 +436,7 @@ struct DrawnText {
     FontSpec font;
 };
 
-TEST_F(FrmInicioTest, PaintsItsSpanishTextsInTheirFonts) {
+TEST_F(StartupScreenTest, PaintsItsSpanishTextsInTheirFonts) {
     StartWaiting();
     const fake::RecordingCanvas painted = Window()->Paint();
     const DrawnText expected[] = {
@@ -465,7 +465,7 @@ TEST_F(FrmInicioTest, PaintsItsSpanishTextsInTheirFonts) {
 
 // The tip control loads the system's library for it: a screen that appears under the pointer away from
 // its close button, and a pointer that crosses the screen elsewhere, must not make it.
-TEST_F(FrmInicioTest, GivesItsCloseTipOnlyOnceThePointerComesOverTheButton) {
+TEST_F(StartupScreenTest, GivesItsCloseTipOnlyOnceThePointerComesOverTheButton) {
     Start();
     Window()->Paint();
     EXPECT_TRUE(Window()->ToolTips().empty());

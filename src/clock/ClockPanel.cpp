@@ -1,10 +1,10 @@
-#include "clock/FrmDate.h"
+#include "clock/ClockPanel.h"
 
 #include <cstdio>
 #include <optional>
 #include <vector>
 
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "settings/BarSettings.h"
 
 namespace tav {
@@ -58,7 +58,7 @@ std::string TwoDigits(int hour, int minute) {
 
 }  // namespace
 
-FrmDate::FrmDate(Application& app)
+ClockPanel::ClockPanel(Application& app)
     : Form(app.Services(), Title, true), tmrDate(app.Services().timers, MsToNextMinute(app.Services().clock.Now()), true),
       app_(app) {
     Move(0, 0, DesignWidth, PanelHeight);
@@ -78,7 +78,7 @@ FrmDate::FrmDate(Application& app)
 }
 
 // The panel stands on the bar's monitor, in its work area.
-void FrmDate::Load() {
+void ClockPanel::Load() {
     StandOn(State().BarMonitor);
     for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);
     SetBackColor(State().BarBackColor);
@@ -89,17 +89,17 @@ void FrmDate::Load() {
     Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});
 }
 
-void FrmDate::eClock() {
+void ClockPanel::eClock() {
     Label1.SetLeft(TimeLeft);
     eAcomodo();
 }
 
-void FrmDate::eAcomodo() {
+void ClockPanel::eAcomodo() {
     Label2.SetLeft(Label1.Left() + Label1.Width() + TextGap);
     Label3.SetLeft(Label2.Left());
 }
 
-void FrmDate::BDate() {
+void ClockPanel::BDate() {
     Platform& os = Services();
     // Taken before the time is refreshed: only a refresh that leaves the time as it was resizes the panel.
     LastTimeText = Label1.Caption();
@@ -122,43 +122,43 @@ void FrmDate::BDate() {
     Move(LeftFor(width, ScreenWidthTw()), Top(), width, Height());
 }
 
-void FrmDate::Show() {
+void ClockPanel::Show() {
     if (Visible()) return;
     SetVisible(true);
     RefreshNow();
 }
 
 // The refresh that changes the time text is followed at once by the one that fits the width to it.
-void FrmDate::RefreshNow() {
+void ClockPanel::RefreshNow() {
     BDate();
     if (Label1.Caption() != LastTimeText) BDate();
     AimAtNextMinute();
 }
 
 // A fresh countdown even when the interval is the one the timer has.
-void FrmDate::AimAtNextMinute() {
+void ClockPanel::AimAtNextMinute() {
     tmrDate.SetEnabled(false);
     tmrDate.SetInterval(MsToNextMinute(Services().clock.Now()));
     tmrDate.SetEnabled(true);
 }
 
-void FrmDate::ClockChanged() { RefreshNow(); }
+void ClockPanel::ClockChanged() { RefreshNow(); }
 
 // The panel stands in the bottom corner opposite the bar, `EdgeGap` from the screen's side edge; on
 // the right of a screen `screenWidth` twips wide it grows to the left.
-int FrmDate::LeftFor(int width, int screenWidth) const {
+int ClockPanel::LeftFor(int width, int screenWidth) const {
     return State().IsLeftBar() ? screenWidth - width - EdgeGap : EdgeGap;
 }
 
 // The weekday and date follow the width of the time whenever its text changes.
-void FrmDate::ShowTime(const std::string& text) {
+void ClockPanel::ShowTime(const std::string& text) {
     if (text == Label1.Caption()) return;
     Label1.SetCaption(text);
     eAcomodo();
 }
 
 // False when the long date lacks a word the language's rule needs; the date text then stays.
-bool FrmDate::ShowDate(const std::string& longDate) {
+bool ClockPanel::ShowDate(const std::string& longDate) {
     const std::vector<std::string> w = Split(longDate, ' ');
     if (State().IsEnglish()) {
         // "Monday, December 21, 2026": the month, then the day without its comma.
@@ -172,19 +172,19 @@ bool FrmDate::ShowDate(const std::string& longDate) {
     return true;
 }
 
-void FrmDate::Resize() { Native().SetTopMost(); }
+void ClockPanel::Resize() { Native().SetTopMost(); }
 
-void FrmDate::KeyDown(int keyCode, int shift) {
+void ClockPanel::KeyDown(int keyCode, int shift) {
     (void)shift;
     if ((keyCode == VkReturn || keyCode == VkSpace) && cmdIntro.Click) cmdIntro.Click();
 }
 
 // Enter opens the tile that has the bar's keyboard focus, else the one under the pointer, else the first.
-void FrmDate::OpenHighlightedTile() {
-    FrmSide* side = app_.Side();
+void ClockPanel::OpenHighlightedTile() {
+    BarWindow* side = app_.Bar();
     if (side == nullptr) return;
     const std::optional<int> focused = side->FocusedElement();
-    side->eEject(focused && *focused < TileCount ? *focused : side->HoveredTile().value_or(0));
+    side->RunAction(focused && *focused < TileCount ? *focused : side->HoveredTile().value_or(0));
 }
 
 }  // namespace tav

@@ -14,9 +14,9 @@ namespace tav {
 // The start-up screen: probes the system, checks that the symbol font is there, runs a short
 // progress line and then opens the bar, or stays with an offer to download the font and restart.
 // Its texts are Spanish whatever the user's language.
-class FrmInicio final : public Form {
+class StartupScreen final : public Form {
 public:
-    explicit FrmInicio(Application& app);
+    explicit StartupScreen(Application& app);
 
     // The window's load: the shipped font, the Windows version, the language and the font probe.
     void Load();

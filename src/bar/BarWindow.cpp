@@ -1,4 +1,4 @@
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 
 #include "bar/BarLook.h"
 #include "settings/BarSettings.h"
@@ -66,7 +66,7 @@ void MakeCaption(Label& label, int top, const std::string& text, Color color) {
 
 }  // namespace
 
-FrmSide::FrmSide(Application& app)
+BarWindow::BarWindow(Application& app)
     : Form(app.Services(), "Tavolin", true, true),
       tmrMouse(app.Services().timers, 100, false),
       tmrWait(app.Services().timers, 0, false),
@@ -90,11 +90,11 @@ FrmSide::FrmSide(Application& app)
     WireButtons();
 }
 
-FrmSide::~FrmSide() {
+BarWindow::~BarWindow() {
     if (started_) RemoveTrayIcon();
 }
 
-void FrmSide::BuildTiles() {
+void BarWindow::BuildTiles() {
     for (int i = 0; i < TileCount; ++i) {
         Frame& tile = frmeIcon.Add(frmeBar);
         tile.Move(0, CellHeight * i, 1695, CellHeight);
@@ -113,7 +113,7 @@ void FrmSide::BuildTiles() {
     }
 }
 
-void FrmSide::BuildCharms() {
+void BarWindow::BuildCharms() {
     imgSide.Move(0, 0, ButtonWidth, 7500);
     struct Charm {
         int top, height, captionTop;
@@ -146,7 +146,7 @@ void FrmSide::BuildCharms() {
     for (int c = 0; c < 5; ++c) MakeFocusMark(shpFocus.Add(frmeCharm), CellHeight * c);
 }
 
-void FrmSide::Load() {
+void BarWindow::Load() {
     while (LoadStep()) {
     }
     Start();
@@ -158,7 +158,7 @@ void FrmSide::Load() {
 // defaults while the layout keeps what the first reading gave. The bar then closes on the second
 // reading's side. The bar loads on the monitor under the pointer and moves to another one when it
 // opens there; the clock panel loads when the bar opens.
-bool FrmSide::LoadStep() {
+bool BarWindow::LoadStep() {
     switch (loadStep_++) {
         case 0:
             Move(0, DesignTop, 4125, 11520);
@@ -195,7 +195,7 @@ bool FrmSide::LoadStep() {
 }
 
 // The hot key comes before the icon, whose tip tells whether the keys were free.
-void FrmSide::Start() {
+void BarWindow::Start() {
     if (started_) return;
     started_ = true;
     RegisterOpenKey();
@@ -203,37 +203,37 @@ void FrmSide::Start() {
     for (Timer* timer : {&tmrMouse, &tmrWait, &tmrCharm}) timer->SetEnabled(true);
 }
 
-void FrmSide::eLoad_Names() {
+void BarWindow::eLoad_Names() {
     if (!State().IsEnglish()) return;
     const char* names[] = {"Search", "Share", "Start", "Devices", "Settings"};
     for (int c = 0; c < 5; ++c) Labels[FirstCharm + c].SetCaption(names[c]);
 }
 
-void FrmSide::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
+void BarWindow::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
 
 // The icon's tip tells, once and without a box, that the bar's hot key belongs to another program.
-std::string FrmSide::TrayTipText() const {
+std::string BarWindow::TrayTipText() const {
     if (openKeyRegistered_) return TrayTip;
     return std::string(TrayTip) + "\n" +
            (State().IsEnglish() ? "Win+Shift+B is in use by another program." : "Win+Shift+B está en uso por otro programa.");
 }
 
 // Takes what the settings file holds and, when there is one, shows it.
-void FrmSide::eLoad() {
+void BarWindow::eLoad() {
     eWinFont();
     if (!settingsFile_) return;
     (void)ParseSettings(*settingsFile_, Services().locale, State().WindowsVersion, State().BarSettings);
     eConfig();
 }
 
-void FrmSide::MarkSmallScreen() {
+void BarWindow::MarkSmallScreen() {
     State().SmallScreen = IsSmall(ScreenHeightTw()) ? 1 : 0;
     LimitTileCount(State().BarSettings, ScreenHeightTw(), SmallScreenHeight);
 }
 
 // As tall as the screen and a little more, with the tiles and the charms around its middle. A small
 // screen shows five tiles at most.
-void FrmSide::LayOutForScreen() {
+void BarWindow::LayOutForScreen() {
     const int screenHeight = ScreenHeightTw();
     const int count = State().BarSettings.ElementCount;
     const int shown = State().IsSmallScreen() && count > FiveTiles ? FiveTiles : count;
@@ -248,7 +248,7 @@ void FrmSide::LayOutForScreen() {
 
 // The screen the edge watcher, the clock panel and the settings window work on while the bar stands
 // on this monitor.
-void FrmSide::RecordScreen() {
+void BarWindow::RecordScreen() {
     State().ScreenWidth = static_cast<float>(ScreenWidthTw());
     State().ScreenHeight = static_cast<float>(ScreenHeightTw());
     State().BarMonitor = Screen();
@@ -256,7 +256,7 @@ void FrmSide::RecordScreen() {
 
 // The closed bar moves to the monitor it is to open on and lays itself out for that monitor's size and
 // scale. The count of tiles saved stays as it is, so that the bar shows them all again on a taller one.
-void FrmSide::MoveToMonitor(const Monitor& monitor) {
+void BarWindow::MoveToMonitor(const Monitor& monitor) {
     if (monitor == State().BarMonitor) return;
     StandOn(monitor);
     State().SmallScreen = IsSmall(ScreenHeightTw()) ? 1 : 0;
@@ -264,11 +264,11 @@ void FrmSide::MoveToMonitor(const Monitor& monitor) {
     RecordScreen();
     StandOnEdge();
     // Hidden with the closed bar; it loads again beside the bar when the bar opens.
-    if (app_.LoadedDate() != nullptr) app_.UnloadDate();
+    if (app_.LoadedClock() != nullptr) app_.UnloadClock();
 }
 
 // The monitor under the pointer, else the primary one.
-const Monitor& FrmSide::HomeMonitor() {
+const Monitor& BarWindow::HomeMonitor() {
     MonitorList& monitors = app_.Monitors();
     const Monitor* under = monitors.At(Services().input.CursorPos());
     return under ? *under : monitors.Primary();
@@ -278,14 +278,14 @@ const Monitor& FrmSide::HomeMonitor() {
 // the layout made for it: an open bar closes, and so does the settings window, which has saved every
 // change already. The closed bar moves to what became of its monitor, or home when it has gone; one that
 // is still closing moves when it next opens.
-void FrmSide::FollowMonitors() {
+void BarWindow::FollowMonitors() {
     MonitorList& monitors = app_.Monitors();
     if (monitors.Changes() == monitorsSeen_) return;
     monitorsSeen_ = monitors.Changes();
     const Monitor& laidOutFor = State().BarMonitor;
     const std::optional<Monitor> successor = monitors.Successor(laidOutFor);
     if (successor == laidOutFor) return;
-    if (app_.Config() != nullptr) app_.UnloadConfig();
+    if (app_.Settings() != nullptr) app_.CloseSettingsWindow();
     if (IsClosed()) {
         MoveToMonitor(successor ? *successor : HomeMonitor());
         return;
@@ -295,41 +295,41 @@ void FrmSide::FollowMonitors() {
 
 // A bar still loading lays itself out for the monitors as they are; from the start on, the watcher
 // follows what changed since.
-void FrmSide::DisplayChanged() {
+void BarWindow::DisplayChanged() {
     app_.Monitors().Refresh();
     if (started_) FollowMonitors();
 }
 
 // A new display scale changes the monitor's size in twips: the layout made for it ends as it does for
 // any other change of the monitor.
-void FrmSide::DpiChanged() { DisplayChanged(); }
+void BarWindow::DpiChanged() { DisplayChanged(); }
 
-void FrmSide::PaintBackground() {
+void BarWindow::PaintBackground() {
     State().BarBackColor = Rgb(17, 17, 17);
     SetBackColor(State().BarBackColor);
     for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(State().BarBackColor);
     for (int i = 0; i <= SettingsCharm; ++i) ShowLook(i, Look::Plain);
 }
 
-void FrmSide::TimeCornerRest() {
+void BarWindow::TimeCornerRest() {
     const int speed = State().BarSettings.OpenSpeed;
     tmrWait.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
 }
 
 // The default captions and folders name the user.
-void FrmSide::ApplyUserDefaults() {
+void BarWindow::ApplyUserDefaults() {
     Usuario.SetCaption(Services().system.UserName().value_or(""));
     State().UserName = Usuario.Caption();
     ApplyTileAndColorDefaults(State());
 }
 
 // A right bar is placed by its designed width, before the window narrows to its closed width.
-void FrmSide::PlaceClosedOnEdge() {
+void BarWindow::PlaceClosedOnEdge() {
     StandOnEdge();
     SetWidth(ClosedWidth);
 }
 
-void FrmSide::eConfig() {
+void BarWindow::eConfig() {
     FitTileCountToScreen();
     ShowTiles();
     ShowLogoColour(static_cast<Color>(State().BarSettings.LogoColor));
@@ -337,9 +337,9 @@ void FrmSide::eConfig() {
 }
 
 // The screen as it is now: the first reading of the file runs before the load records its size.
-void FrmSide::FitTileCountToScreen() { LimitTileCount(State().BarSettings, ScreenHeightTw(), FiveTilesHeight); }
+void BarWindow::FitTileCountToScreen() { LimitTileCount(State().BarSettings, ScreenHeightTw(), FiveTilesHeight); }
 
-void FrmSide::ShowTiles() {
+void BarWindow::ShowTiles() {
     const BarSettingsRecord& s = State().BarSettings;
     const FontSpec font = IconFontFor(s.IconFontIndex, s.IconFontName, GlyphPoints);
     for (int i = 0; i < TileCount; ++i) {
@@ -351,58 +351,58 @@ void FrmSide::ShowTiles() {
     }
 }
 
-void FrmSide::eWinFont() {
+void BarWindow::eWinFont() {
     FontSpec font = lblButton[StartCharm].Font();
     font.face = LogoFont;
     lblButton[StartCharm].SetFont(font);
 }
 
-void FrmSide::ShowTileName(int tile, const std::string& name) { Labels[tile].SetCaption(name); }
+void BarWindow::ShowTileName(int tile, const std::string& name) { Labels[tile].SetCaption(name); }
 
-void FrmSide::ShowTileGlyph(int tile, const std::string& glyph) { lblButton[tile].SetCaption(glyph); }
+void BarWindow::ShowTileGlyph(int tile, const std::string& glyph) { lblButton[tile].SetCaption(glyph); }
 
-void FrmSide::ShowTileColour(int tile, Color colour) { lblButton[tile].SetForeColor(colour); }
+void BarWindow::ShowTileColour(int tile, Color colour) { lblButton[tile].SetForeColor(colour); }
 
-void FrmSide::ShowIconFont(const FontSpec& font) {
+void BarWindow::ShowIconFont(const FontSpec& font) {
     for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(InFaceOf(lblButton[i].Font(), font));
 }
 
-void FrmSide::ShowLogoColour(Color colour) { lblButton[StartCharm].SetForeColor(colour); }
+void BarWindow::ShowLogoColour(Color colour) { lblButton[StartCharm].SetForeColor(colour); }
 
-void FrmSide::StandOnEdge() { SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width()); }
+void BarWindow::StandOnEdge() { SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width()); }
 
-bool FrmSide::IsClosed() const { return Width() == ClosedWidth; }
+bool BarWindow::IsClosed() const { return Width() == ClosedWidth; }
 
-void FrmSide::Resize() { Native().SetTopMost(); }
+void BarWindow::Resize() { Native().SetTopMost(); }
 
-void FrmSide::RemoveTrayIcon() { (void)Services().tray.Delete(Native(), TrayIconId); }
+void BarWindow::RemoveTrayIcon() { (void)Services().tray.Delete(Native(), TrayIconId); }
 
-void FrmSide::OnTrayMessage(unsigned mouseMessage) {
+void BarWindow::OnTrayMessage(unsigned mouseMessage) {
     if (mouseMessage == TrayLeftUp) OpenToStay();
     if (mouseMessage == TrayRightUp) Restart();
 }
 
 // A second start of the program asks for the bar, as the icon's left click does; while the bar loads
 // behind the start-up screen, the screen answers.
-void FrmSide::OnOpenRequest() {
+void BarWindow::OnOpenRequest() {
     if (started_) OpenToStay();
 }
 
 // Explorer restarted and lost every notification-area icon. The same broadcast also comes without a
 // restart, and then the icon is still there and would refuse the add: it is put in afresh.
-void FrmSide::OnTrayRecreated() {
+void BarWindow::OnTrayRecreated() {
     if (!started_) return;
     RemoveTrayIcon();
     AddTrayIcon();
 }
 
-void FrmSide::Restart() {
+void BarWindow::Restart() {
     RemoveTrayIcon();
     StartReplacement(Services(), Native());
     Services().process.Exit(0);
 }
 
-void FrmSide::Quit() {
+void BarWindow::Quit() {
     RemoveTrayIcon();
     Services().process.Exit(0);
 }

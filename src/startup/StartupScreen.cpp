@@ -1,4 +1,4 @@
-#include "startup/FrmInicio.h"
+#include "startup/StartupScreen.h"
 
 #include <optional>
 #include <string>
@@ -73,7 +73,7 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-FrmInicio::FrmInicio(Application& app)
+StartupScreen::StartupScreen(Application& app)
     : Form(app.Services(), "Tavolin - Inicio", false, true), Timer1(app.Services().timers, 10, true), app_(app) {
     // In the middle of the primary monitor's work area, as the system centres its own dialogs.
     StandOn(app.Monitors().Primary());
@@ -133,7 +133,7 @@ FrmInicio::FrmInicio(Application& app)
     lblReboot.Click = [this] { Reboot(); };
 }
 
-void FrmInicio::Load() {
+void StartupScreen::Load() {
     SetBackColor(FormBackColor);
     lnGo.SetBorderColor(ProgressColor);
     State().BarSettings.ReservedSetting = 0;
@@ -149,14 +149,14 @@ void FrmInicio::Load() {
 }
 
 // A copy of the program with the font file beside it works without installing the font.
-void FrmInicio::AddShippedFont() {
+void StartupScreen::AddShippedFont() {
     Files& files = Services().files;
     const std::string path = files.ProgramFolder() + "\\" + FontFile;
     const std::optional<std::uint32_t> attributes = files.Attributes(path);
     if (attributes && (*attributes & DirectoryAttribute) == 0) (void)Services().fonts.AddPrivateFont(path);
 }
 
-void FrmInicio::Tick() {
+void StartupScreen::Tick() {
     if (ProgressTicks >= ProgressTickCount) {
         eGoForm();
         return;
@@ -164,13 +164,13 @@ void FrmInicio::Tick() {
     lnGo.SetX2(lnGo.X2() + ProgressStep);
     ++ProgressTicks;
     // A step of the line takes little of its tick; the bar that comes next builds in the rest.
-    if (!FontMissing) app_.PrepareSide();
+    if (!FontMissing) app_.PrepareBar();
 }
 
-void FrmInicio::eGoForm() {
+void StartupScreen::eGoForm() {
     if (!FontMissing) {
-        app_.LoadSide();
-        app_.UnloadInicio();
+        app_.LoadBar();
+        app_.UnloadStartup();
         return;
     }
     ShowArrow(true);
@@ -181,16 +181,16 @@ void FrmInicio::eGoForm() {
     Native().Activate();
 }
 
-void FrmInicio::ShowArrow(bool visible) {
+void StartupScreen::ShowArrow(bool visible) {
     for (Line* line : {&Line3, &Line4, &Line5}) line->SetVisible(visible);
 }
 
-void FrmInicio::KeyDown(int keyCode, int shift) {
+void StartupScreen::KeyDown(int keyCode, int shift) {
     (void)shift;
     if (keyCode == VkD && frmeInfo.Visible()) Download();
 }
 
-void FrmInicio::Download() {
+void StartupScreen::Download() {
     const std::optional<bool> alive = Services().system.IsNetworkAlive();
     if (!alive) return;  // the check itself is not available
     if (*alive) {
@@ -202,7 +202,7 @@ void FrmInicio::Download() {
     }
 }
 
-void FrmInicio::Reboot() {
+void StartupScreen::Reboot() {
     // The process ends before a deferred unload could run, so the window just goes away first.
     SetVisible(false);
     StartReplacement(Services(), Native());
@@ -210,8 +210,8 @@ void FrmInicio::Reboot() {
 }
 
 // A second start of the program while this screen shows: the user looks for it.
-void FrmInicio::OnOpenRequest() { Native().Activate(); }
+void StartupScreen::OnOpenRequest() { Native().Activate(); }
 
-void FrmInicio::Close() { Services().process.Exit(0); }
+void StartupScreen::Close() { Services().process.Exit(0); }
 
 }  // namespace tav

@@ -28,7 +28,7 @@ class ConfigLoadTest : public ConfigTest, public ::testing::WithParamInterface<L
 
 TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     const LoadCase& c = GetParam();
-    FrmConfig& w = Open(c.side, c.language);
+    SettingsWindow& w = Open(c.side, c.language);
 
     EXPECT_EQ(w.Left(), c.left);
     EXPECT_EQ(w.Width(), 4000);
@@ -68,7 +68,7 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     EXPECT_EQ(w.lblColor[1].BackColor(), Rgb(78, 0, 0));
 
     // The load starts the bar's fade-out and saves the file once, with the values it holds.
-    EXPECT_TRUE(Inside(Side()).tmrQuit.Enabled());
+    EXPECT_TRUE(Inside(CurrentBar()).tmrQuit.Enabled());
     EXPECT_EQ(WritesSinceOpening(), 1);
     // Nothing changed: the file is written back as it was, byte for byte.
     EXPECT_EQ(File(), FileWith(c.side));
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, TheTileRowsAreSystemTextBoxesHoldingTheStoredTiles) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.TileColor[2] = 0x0000FF00;
         s.TileGlyph[2] = "Ì";
     });
@@ -121,7 +121,7 @@ TEST_F(ConfigTest, TheTileRowsAreSystemTextBoxesHoldingTheStoredTiles) {
 }
 
 TEST_F(ConfigTest, RowsMoveWithTheirFrameAndHideWithIt) {
-    FrmConfig& w = Open(LeftBar);
+    SettingsWindow& w = Open(LeftBar);
     fake::FakeChild& name = ChildOf(w.txtNombre[0]);
     EXPECT_EQ(name.Bounds().left, DefaultScale.Px(-200 + 420));
     Settle();
@@ -142,7 +142,7 @@ class ConfigSizeTest : public ConfigTest, public ::testing::WithParamInterface<C
 
 TEST_P(ConfigSizeTest, ShowsOneRowMoreThanTheElementCount) {
     const CountCase c = GetParam();
-    FrmConfig& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.ElementCount = c.elementCount; });
+    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.ElementCount = c.elementCount; });
     EXPECT_EQ(w.frmeBig1.Height(), c.frameHeight);
     for (int i = 0; i < TileCount; ++i) {
         const bool shown = i <= c.elementCount;
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ConfigSizeTest,
 
 TEST_F(ConfigTest, OnASmallScreenTheNumberOfElementsCannotChange) {
     os.desktop.SetScreenSize({Wpx, 690});
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.ElementCount = 2; });
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.ElementCount = 2; });
     EXPECT_FALSE(w.Label[CountDown].Enabled());
     EXPECT_FALSE(w.Label[CountUp].Enabled());
     Settle();
@@ -170,7 +170,7 @@ TEST_F(ConfigTest, OnASmallScreenTheNumberOfElementsCannotChange) {
 }
 
 TEST_F(ConfigTest, TheCustomFontOpensItsBoxAtLoad) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.IconFontIndex = 4;
         s.IconFontName = "Marlett";
     });
@@ -182,7 +182,7 @@ TEST_F(ConfigTest, TheCustomFontOpensItsBoxAtLoad) {
     EXPECT_EQ(w.frmeOut.Top(), 360);
     EXPECT_FALSE(w.cboFont.Visible());
     EXPECT_EQ(w.OpenPanel, FontOption);
-    EXPECT_EQ(Inside(Side()).lblButton[0].Font().face, "Marlett");
+    EXPECT_EQ(Inside(CurrentBar()).lblButton[0].Font().face, "Marlett");
     // The next option click hides the box.
     Settle();
     ClickOn(w.Label[CountOption]);
@@ -191,14 +191,14 @@ TEST_F(ConfigTest, TheCustomFontOpensItsBoxAtLoad) {
 }
 
 TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     ClickOn(w.Label[FontOption]);
     EXPECT_TRUE(ChildOf(w.cboFont).Visible());
     ChildOf(w.cboFont).Choose(2);
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(ChildOf(w.lblFolder[i]).Font(), (FontSpec{"Wingdings 2", 12.75, false, true}));
-        EXPECT_EQ(Inside(Side()).lblButton[i].Font(), (FontSpec{"Wingdings 2", 38.25, false, true}));
+        EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font(), (FontSpec{"Wingdings 2", 38.25, false, true}));
     }
     EXPECT_EQ(BarSettings.IconFontIndex, 2);
     EXPECT_EQ(BarSettings.IconFontName, "Wingdings 2");
@@ -208,7 +208,7 @@ TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
 
 // Values outside their ranges are brought in.
 TEST_F(ConfigTest, AnIconFontIndexOutOfRangeSelectsTheFirstEntry) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.IconFontIndex = 9; });
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.IconFontIndex = 9; });
     EXPECT_EQ(w.cboFont.ListIndex(), 0);
     EXPECT_EQ(w.lblFolder[0].Font().face, "Webdings");
     EXPECT_EQ(BarSettings.IconFontIndex, 0);
@@ -216,7 +216,7 @@ TEST_F(ConfigTest, AnIconFontIndexOutOfRangeSelectsTheFirstEntry) {
 }
 
 TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChange) {
-    FrmConfig& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.OpenSpeed = 50; });
+    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.OpenSpeed = 50; });
     EXPECT_EQ(w.Label[SpeedOption].Caption(), "0.1 segs");
     EXPECT_EQ(BarSettings.OpenSpeed, 100);
     // The file written while loading still holds the old value.
@@ -228,7 +228,7 @@ TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChan
 
 TEST_F(ConfigTest, AnUnwritableFileIsReportedOncePerSave) {
     os.files.DenyWrites("C:\\Tavolin");
-    FrmConfig& w = Open(RightBar);
+    SettingsWindow& w = Open(RightBar);
     Settle();
     EXPECT_EQ(os.dialogs.messages.size(), 1u);
     ClickOn(w.Label[ClockOption]);

@@ -1,10 +1,10 @@
-#include "config/FrmConfig.h"
+#include "config/SettingsWindow.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "bar/FrmSide.h"
+#include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
 #include "settings/IconFonts.h"
 #include "settings/SettingsFile.h"
@@ -41,7 +41,7 @@ void MakeBox(TextBox& box, int left, int top, int width, int height) {
 
 }  // namespace
 
-FrmConfig::FrmConfig(Application& app)
+SettingsWindow::SettingsWindow(Application& app)
     : Form(app.Services(), Title, true),
       tmrOpen(app.Services().timers, 10, true),
       tmrMove(app.Services().timers, 10, true),
@@ -74,9 +74,9 @@ FrmConfig::FrmConfig(Application& app)
     WireColourBar();
 }
 
-FrmConfig::~FrmConfig() = default;
+SettingsWindow::~SettingsWindow() = default;
 
-void FrmConfig::BuildRows() {
+void SettingsWindow::BuildRows() {
     for (int i = 0; i < TileCount; ++i) {
         const int top = RowPitch * i;
         MakeBorder(shpRow[i], 0, top, 3975, RowHeight);
@@ -112,7 +112,7 @@ void FrmConfig::BuildRows() {
     }
 }
 
-void FrmConfig::BuildOptions() {
+void SettingsWindow::BuildOptions() {
     Line1.SetPoints(480, 0, 4440, 0);
     struct Option {
         int left, top, width;
@@ -137,7 +137,7 @@ void FrmConfig::BuildOptions() {
     lblTip.SetBackColor(DesignBackColor);
 }
 
-void FrmConfig::BuildPopups() {
+void SettingsWindow::BuildPopups() {
     cboFont.Move(2520, 360, 1935, 375);
     cboFont.SetFont(SegoeUi(9.75));
     cboFont.SetItems(FontEntries("Otro..."));
@@ -161,7 +161,7 @@ void FrmConfig::BuildPopups() {
     lblOut.SetToolTipText(" Abrir iconos para seleccionar. ");
 }
 
-void FrmConfig::BuildPower() {
+void SettingsWindow::BuildPower() {
     for (std::size_t i = 0; i < lblShut_down.size(); ++i) {
         const int left = 2040 * static_cast<int>(i);
         MakeBorder(shpShut_down[i], left, 0, 1935, 375);
@@ -174,7 +174,7 @@ void FrmConfig::BuildPower() {
 // are filled before the icon font is chosen, because that choice saves them (the one save the
 // opening makes); the speed is held in its range only after that save, so the file written now
 // keeps the speed as it was read. The system controls are placed and shown once, at the end.
-void FrmConfig::Load() {
+void SettingsWindow::Load() {
     const ChildMoveBatch together(*this);
     StandOn(State().BarMonitor);
     leftEdge_ = State().IsLeftBar();
@@ -182,7 +182,7 @@ void FrmConfig::Load() {
     DisarmEdits();
     PlaceFramesBeside();
     SetWidth(StartWidth);
-    if (FrmSide* bar = app_.Side()) bar->FadeOutBehindSettings();
+    if (BarWindow* bar = app_.Bar()) bar->FadeOutBehindSettings();
     ApplySavedTheme();
     FitToScreen();
     SetPressedLooks();
@@ -194,23 +194,23 @@ void FrmConfig::Load() {
     ShowOptions();
 }
 
-void FrmConfig::DisarmEdits() { NameEditArmed = FolderEditArmed = GlyphEditArmed = false; }
+void SettingsWindow::DisarmEdits() { NameEditArmed = FolderEditArmed = GlyphEditArmed = false; }
 
 // Beside their places on the bar's side; on the left the option grid starts a step further out and
 // makes it up at the end of the slide.
-void FrmConfig::PlaceFramesBeside() {
+void SettingsWindow::PlaceFramesBeside() {
     frmeBig1.SetLeft(leftEdge_ ? Big1Left - SlideDistance : Big1Left + SlideDistance);
     frmeBig2.SetLeft(leftEdge_ ? -SlideDistance : Big2Left + SlideDistance);
     frmeBig3.SetLeft(leftEdge_ ? Big3Left - SlideDistance : Big3Left + SlideDistance);
 }
 
-void FrmConfig::ApplySavedTheme() {
+void SettingsWindow::ApplySavedTheme() {
     ThemeColor = static_cast<Color>(State().BarSettings.ConfigBackColor);
     eCChange();
 }
 
 // As tall as the screen and a little more, on the bar's edge, with the power buttons at the bottom.
-void FrmConfig::FitToScreen() {
+void SettingsWindow::FitToScreen() {
     const int screenHeight = ScreenHeightTw();
     SetHeight(screenHeight);
     SetTop(Top() + 360);
@@ -224,13 +224,13 @@ void FrmConfig::FitToScreen() {
 }
 
 // The colours these labels show while they are held.
-void FrmConfig::SetPressedLooks() {
+void SettingsWindow::SetPressedLooks() {
     Label[ClockOption].SetBackColor(Rgb(10, 10, 10));
     lblColor[0].SetBackColor(Rgb(47, 24, 1));
     lblColor[1].SetBackColor(Rgb(78, 0, 0));
 }
 
-void FrmConfig::FillRows() {
+void SettingsWindow::FillRows() {
     const BarSettingsRecord& s = State().BarSettings;
     const FontSpec glyphFont = IconFontFor(s.IconFontIndex, s.IconFontName, 12.75);
     for (int i = 0; i < TileCount; ++i) {
@@ -244,28 +244,28 @@ void FrmConfig::FillRows() {
 }
 
 // Selecting an entry raises nothing, so the choice runs here; it saves the file once.
-void FrmConfig::ChooseSavedFont() {
+void SettingsWindow::ChooseSavedFont() {
     const int saved = State().BarSettings.IconFontIndex;
     cboFont.SetListIndex(saved >= 0 && saved <= CustomIconFont ? saved : 0);
     FontChosen();
 }
 
-void FrmConfig::HoldSpeedInRange() {
+void SettingsWindow::HoldSpeedInRange() {
     State().BarSettings.OpenSpeed = std::clamp(State().BarSettings.OpenSpeed, 100, 1000);
 }
 
-void FrmConfig::LockCountOnSmallScreen() {
+void SettingsWindow::LockCountOnSmallScreen() {
     if (!State().IsSmallScreen()) return;
     Label[CountDown].SetEnabled(false);
     Label[CountUp].SetEnabled(false);
 }
 
 // On the right the outer edge stays on the screen's; on the left the window keeps its place.
-int FrmConfig::LeftFor(int width) const {
+int SettingsWindow::LeftFor(int width) const {
     return leftEdge_ ? Left() : static_cast<int>(State().ScreenWidth) - width;
 }
 
-void FrmConfig::eLoad_Names() {
+void SettingsWindow::eLoad_Names() {
     if (!State().IsEnglish()) return;
     lblTitle.SetCaption("Configuration");
     const char* colours[] = {"All", "Only", "Fond"};
@@ -278,7 +278,7 @@ void FrmConfig::eLoad_Names() {
     cboFont.SetItems(FontEntries("Other..."));
 }
 
-void FrmConfig::eExe() {
+void SettingsWindow::eExe() {
     BarSettingsRecord& s = State().BarSettings;
     for (int i = 0; i < TileCount; ++i) {
         s.TileName[i] = txtNombre[i].Text();
@@ -291,7 +291,7 @@ void FrmConfig::eExe() {
     SaveSettings(boxes_.Services(), State(), &Native());
 }
 
-void FrmConfig::eSize() {
+void SettingsWindow::eSize() {
     const int count = State().BarSettings.ElementCount;
     for (int i = 0; i < TileCount; ++i) {
         const bool shown = i <= count;
@@ -303,7 +303,7 @@ void FrmConfig::eSize() {
     frmeBig1.SetHeight(RowHeight + RowPitch * count);
 }
 
-void FrmConfig::eCChange() {
+void SettingsWindow::eCChange() {
     SetBackColor(ThemeColor);
     for (Frame* frame : {&frmeColor1, &frmeColor2, &frmeBig1, &frmeBig2, &frmeBig3, &frmeOut, &frmeFont}) {
         frame->SetBackColor(ThemeColor);
@@ -322,7 +322,7 @@ void FrmConfig::eCChange() {
     lnSide.SetBorderColor(Rgb(std::max(ThemeRed - 50, 0), std::max(ThemeGreen - 50, 0), std::max(ThemeBlue - 50, 0)));
 }
 
-void FrmConfig::eDivColor() {
+void SettingsWindow::eDivColor() {
     const ColorParts parts = SplitColor(ThemeColor);
     ThemeBlue = parts.blue;
     ThemeGreen = parts.green;
@@ -330,13 +330,13 @@ void FrmConfig::eDivColor() {
     for (int* part : {&ThemeBlue, &ThemeGreen, &ThemeRed}) *part += *part >= 226 ? -30 : 30;
 }
 
-void FrmConfig::BackgroundMouseDown(int button) {
+void SettingsWindow::BackgroundMouseDown(int button) {
     if (button == RightButton) eAbout();
 }
 
-void FrmConfig::BackgroundMouseMove() { ClearTip(); }
+void SettingsWindow::BackgroundMouseMove() { ClearTip(); }
 
-void FrmConfig::ForgetClicks() {
+void SettingsWindow::ForgetClicks() {
     Services().input.ForgetLeftPress();
     clickHeld_ = false;
 }

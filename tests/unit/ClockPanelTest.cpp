@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "FrmSideProbe.h"
-#include "bar/FrmSide.h"
-#include "clock/FrmDate.h"
+#include "BarProbe.h"
+#include "bar/BarWindow.h"
+#include "clock/ClockPanel.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
@@ -23,9 +23,9 @@ constexpr SizePx Screen{1280, 800};
 constexpr int ScreenWidthTw = DefaultScale.Tw(Screen.width);
 constexpr int ScreenHeightTw = DefaultScale.Tw(Screen.height);
 
-class FrmDateTest : public ::testing::Test {
+class ClockPanelTest : public ::testing::Test {
 protected:
-    FrmDateTest() {
+    ClockPanelTest() {
         // What the bar's load leaves for the panel.
         UiLanguage = "ENGLISH";
         BarBackColor = Rgb(17, 17, 17);
@@ -40,9 +40,9 @@ protected:
     void LongDateIs(const std::string& text) {
         fp.locale.longDate = [text](const DateTime&) { return text; };
     }
-    fake::FakeWindow& Window() { return *fp.windows.FindByTitle(FrmDate::Title); }
+    fake::FakeWindow& Window() { return *fp.windows.FindByTitle(ClockPanel::Title); }
     // The clock reads `then` from now on; the panel shows `time` after `ms` and not a millisecond before.
-    void ExpectRefreshAfter(const FrmDate& panel, std::uint64_t ms, const DateTime& then, const std::string& time) {
+    void ExpectRefreshAfter(const ClockPanel& panel, std::uint64_t ms, const DateTime& then, const std::string& time) {
         const std::string before = panel.Label1.Caption();
         fp.clock.now = then;
         fp.timers.Advance(ms - 1);
@@ -62,8 +62,8 @@ protected:
     float& ScreenHeight = state.ScreenHeight;
 };
 
-TEST_F(FrmDateTest, LoadsHiddenTopMostWithTheBarsBackgroundAndTheFonts) {
-    FrmDate& panel = app.Date();
+TEST_F(ClockPanelTest, LoadsHiddenTopMostWithTheBarsBackgroundAndTheFonts) {
+    ClockPanel& panel = app.Clock();
     EXPECT_FALSE(Window().Visible());
     EXPECT_TRUE(Window().Request().topMost);
     EXPECT_EQ(panel.BackColor(), Rgb(17, 17, 17));
@@ -85,25 +85,25 @@ TEST_F(FrmDateTest, LoadsHiddenTopMostWithTheBarsBackgroundAndTheFonts) {
     }
 }
 
-TEST_F(FrmDateTest, TouchingTheUnloadedPanelLoadsItAndUnloadingDestroysIt) {
-    EXPECT_EQ(app.LoadedDate(), nullptr);
-    SetWindowOpacity(app.Date(), 1);
-    ASSERT_NE(app.LoadedDate(), nullptr);
+TEST_F(ClockPanelTest, TouchingTheUnloadedPanelLoadsItAndUnloadingDestroysIt) {
+    EXPECT_EQ(app.LoadedClock(), nullptr);
+    SetWindowOpacity(app.Clock(), 1);
+    ASSERT_NE(app.LoadedClock(), nullptr);
     EXPECT_EQ(Window().Alpha(), 1);
     EXPECT_FALSE(Window().Visible());
     EXPECT_EQ(fp.timers.RunningWithInterval(60000), 1);  // at 15:45:00, to 15:46
 
-    app.UnloadDate();
-    EXPECT_EQ(app.LoadedDate(), nullptr);
-    EXPECT_EQ(fp.windows.FindByTitle(FrmDate::Title), nullptr);
+    app.UnloadClock();
+    EXPECT_EQ(app.LoadedClock(), nullptr);
+    EXPECT_EQ(fp.windows.FindByTitle(ClockPanel::Title), nullptr);
     EXPECT_EQ(fp.timers.RunningWithInterval(60000), 0);
 
     // A new load starts from nothing: no texts until its first refresh.
-    EXPECT_EQ(app.Date().Label1.Caption(), "");
+    EXPECT_EQ(app.Clock().Label1.Caption(), "");
     EXPECT_EQ(fp.windows.CreatedCount(), 2);
 }
 
-TEST_F(FrmDateTest, TimeText) {
+TEST_F(ClockPanelTest, TimeText) {
     struct Case {
         int clockFormat, hour, minute;
         const char* pm;
@@ -114,7 +114,7 @@ TEST_F(FrmDateTest, TimeText) {
         {0, 0, 5, "PM", "12:05"},   {0, 12, 0, "PM", "12:00"},   {1, 0, 5, "PM", "00:05"},
         {0, 21, 7, "p. m.", "09:07"},  // only the part before the first space
     };
-    FrmDate& panel = app.Date();
+    ClockPanel& panel = app.Clock();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         BarSettings.ClockFormat = c.clockFormat;
@@ -125,7 +125,7 @@ TEST_F(FrmDateTest, TimeText) {
     }
 }
 
-TEST_F(FrmDateTest, WeekdayAndDateFromTheLongDate) {
+TEST_F(ClockPanelTest, WeekdayAndDateFromTheLongDate) {
     struct Case {
         const char* language;
         const char* longDate;
@@ -141,7 +141,7 @@ TEST_F(FrmDateTest, WeekdayAndDateFromTheLongDate) {
         {"SPANISH", "martes, 1 de diciembre de 2026", "martes", "1 de diciembre"},
         {"", "Tuesday, December 1, 2026", "Tuesday", "0 1, 2026"},  // not English: the Spanish rule
     };
-    FrmDate& panel = app.Date();
+    ClockPanel& panel = app.Clock();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.longDate);
         UiLanguage = c.language;
@@ -152,7 +152,7 @@ TEST_F(FrmDateTest, WeekdayAndDateFromTheLongDate) {
     }
 }
 
-TEST_F(FrmDateTest, LongDateTooShortForTheRuleKeepsTheDate) {
+TEST_F(ClockPanelTest, LongDateTooShortForTheRuleKeepsTheDate) {
     struct Case {
         const char* language;
         const char* longDate;
@@ -169,19 +169,19 @@ TEST_F(FrmDateTest, LongDateTooShortForTheRuleKeepsTheDate) {
         UiLanguage = c.language;
         LongDateIs(c.language == std::string("ENGLISH") ? "Monday, December 21, 2026"
                                                          : "lunes, 21 de diciembre de 2026");
-        FrmDate& panel = app.Date();
+        ClockPanel& panel = app.Clock();
         panel.BDate();
         const std::string before = panel.Label3.Caption();
         LongDateIs(c.longDate);
         panel.BDate();
         EXPECT_EQ(panel.Label2.Caption(), c.weekday);
         EXPECT_EQ(panel.Label3.Caption(), before);
-        app.UnloadDate();
+        app.UnloadClock();
     }
 }
 
-TEST_F(FrmDateTest, WeekdayAndDateStandRightOfTheTime) {
-    FrmDate& panel = app.Date();
+TEST_F(ClockPanelTest, WeekdayAndDateStandRightOfTheTime) {
+    ClockPanel& panel = app.Clock();
     EXPECT_EQ(panel.Label1.Left(), 660);
     EXPECT_EQ(panel.Label2.Left(), 660 + 360);  // no time text yet
     panel.BDate();
@@ -190,8 +190,8 @@ TEST_F(FrmDateTest, WeekdayAndDateStandRightOfTheTime) {
     EXPECT_EQ(panel.Label3.Left(), panel.Label2.Left());
 }
 
-TEST_F(FrmDateTest, WidthFollowsTheDateInTheRefreshAfterTheTimeChanged) {
-    FrmDate& panel = app.Date();
+TEST_F(ClockPanelTest, WidthFollowsTheDateInTheRefreshAfterTheTimeChanged) {
+    ClockPanel& panel = app.Clock();
     const int loadWidth = panel.Width();
     panel.BDate();  // the time text appears: the width waits
     EXPECT_EQ(panel.Width(), loadWidth);
@@ -208,7 +208,7 @@ TEST_F(FrmDateTest, WidthFollowsTheDateInTheRefreshAfterTheTimeChanged) {
     EXPECT_GT(panel.Width(), shortDateWidth);
 }
 
-TEST_F(FrmDateTest, StandsAtTheBottomCornerOppositeTheBar) {
+TEST_F(ClockPanelTest, StandsAtTheBottomCornerOppositeTheBar) {
     struct Case {
         int barSide;
         bool fromLeft;  // the gap of 740 twips is kept from the left edge, else from the right one
@@ -216,7 +216,7 @@ TEST_F(FrmDateTest, StandsAtTheBottomCornerOppositeTheBar) {
     for (const Case c : {Case{0, true}, Case{1, false}}) {
         SCOPED_TRACE(c.barSide);
         BarSettings.BarSide = c.barSide;
-        FrmDate& panel = app.Date();
+        ClockPanel& panel = app.Clock();
         auto gap = [&](int screenWidth) {
             return c.fromLeft ? panel.Left() : screenWidth - panel.Left() - panel.Width();
         };
@@ -226,12 +226,12 @@ TEST_F(FrmDateTest, StandsAtTheBottomCornerOppositeTheBar) {
         panel.BDate();
         EXPECT_EQ(gap(ScreenWidthTw), 740);
         EXPECT_EQ(Window().Bounds().top, DefaultScale.Px(ScreenHeightTw - 2070 - 740));
-        app.UnloadDate();
+        app.UnloadClock();
     }
 }
 
-TEST_F(FrmDateTest, StaysTopMostWhenItsSizeChanges) {
-    FrmDate& panel = app.Date();
+TEST_F(ClockPanelTest, StaysTopMostWhenItsSizeChanges) {
+    ClockPanel& panel = app.Clock();
     panel.BDate();
     const int before = Window().TopMostCount();
     panel.BDate();  // the width now follows the date
@@ -239,15 +239,15 @@ TEST_F(FrmDateTest, StaysTopMostWhenItsSizeChanges) {
 }
 
 // The width that fits the date the panel shows.
-int FittedWidth(const FrmDate& panel) { return panel.Label3.Left() + panel.Label3.Width() + 580; }
+int FittedWidth(const ClockPanel& panel) { return panel.Label3.Left() + panel.Label3.Width() + 580; }
 
 // The texts change once a minute: the panel's timer wakes when the next minute begins, refreshes the
 // time and fits the width to it in the same tick.
-TEST_F(FrmDateTest, RefreshesWhenTheNextMinuteBegins) {
+TEST_F(ClockPanelTest, RefreshesWhenTheNextMinuteBegins) {
     BarSettings.ClockFormat = 1;
     fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 40);
     fp.clock.now.millisecond = 250;
-    FrmDate& panel = app.Date();
+    ClockPanel& panel = app.Clock();
     panel.BDate();
     // The panel does not look at the clock before the minute is over.
     ExpectRefreshAfter(panel, 19750, fake::MakeDateTime(2026, 12, 21, 10, 0, 0), "10:00");
@@ -258,7 +258,7 @@ TEST_F(FrmDateTest, RefreshesWhenTheNextMinuteBegins) {
 
 // A time set by the user or the system, and the wake-up after sleep (when no timer ran), refresh the
 // panel at once and aim its timer at the new time's next minute.
-TEST_F(FrmDateTest, RefreshesAtOnceWhenTheLocalTimeJumps) {
+TEST_F(ClockPanelTest, RefreshesAtOnceWhenTheLocalTimeJumps) {
     struct Case {
         const char* what;
         std::uint64_t sleptMs;  // the virtual time that passed before the change
@@ -267,7 +267,7 @@ TEST_F(FrmDateTest, RefreshesAtOnceWhenTheLocalTimeJumps) {
         SCOPED_TRACE(c.what);
         BarSettings.ClockFormat = 1;
         fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 10);
-        FrmDate& panel = app.Date();
+        ClockPanel& panel = app.Clock();
         panel.BDate();
         fp.timers.Advance(c.sleptMs);
         fp.clock.now = fake::MakeDateTime(2026, 12, 22, 8, 7, 30);
@@ -276,16 +276,16 @@ TEST_F(FrmDateTest, RefreshesAtOnceWhenTheLocalTimeJumps) {
         EXPECT_EQ(panel.Label3.Caption(), "December 22");
         EXPECT_EQ(panel.Width(), FittedWidth(panel));
         ExpectRefreshAfter(panel, 30000, fake::MakeDateTime(2026, 12, 22, 8, 8, 0), "08:08");
-        app.UnloadDate();
+        app.UnloadClock();
     }
 }
 
 // The panel loads hidden with the bar and may wait there long; when it shows it refreshes at once
 // and counts to the next minute from then.
-TEST_F(FrmDateTest, ShowingTheHiddenPanelRefreshesItAtOnce) {
+TEST_F(ClockPanelTest, ShowingTheHiddenPanelRefreshesItAtOnce) {
     BarSettings.ClockFormat = 1;
     fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 10);
-    FrmDate& panel = app.Date();
+    ClockPanel& panel = app.Clock();
     fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 45);
     fp.timers.Advance(35000);
     panel.Show();
@@ -295,15 +295,15 @@ TEST_F(FrmDateTest, ShowingTheHiddenPanelRefreshesItAtOnce) {
     ExpectRefreshAfter(panel, 15000, fake::MakeDateTime(2026, 12, 21, 15, 46, 0), "15:46");
 }
 
-TEST_F(FrmDateTest, PaintsOnlyTimeWeekdayAndDate) {
-    FrmDate& panel = app.Date();
+TEST_F(ClockPanelTest, PaintsOnlyTimeWeekdayAndDate) {
+    ClockPanel& panel = app.Clock();
     panel.BDate();
     const fake::RecordingCanvas painted = Window().Paint();
     EXPECT_THAT(painted.TextsDrawn(), UnorderedElementsAre("03:45", "Monday", "December 21"));
     EXPECT_EQ(painted.Count(fake::DrawCall::Kind::Image), 0);
 }
 
-TEST_F(FrmDateTest, EnterOrSpaceOpensTheHighlightedTile) {
+TEST_F(ClockPanelTest, EnterOrSpaceOpensTheHighlightedTile) {
     struct Case {
         std::vector<int> hovered;
         int key;
@@ -317,10 +317,10 @@ TEST_F(FrmDateTest, EnterOrSpaceOpensTheHighlightedTile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opened);
-        FrmSide& bar = app.LoadSide();
+        BarWindow& bar = app.LoadBar();
         for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
-        for (int i : c.hovered) Inside(bar).ShowLook(i, FrmSideProbe::Look::Hover);
-        app.Date();
+        for (int i : c.hovered) Inside(bar).ShowLook(i, BarProbe::Look::Hover);
+        app.Clock();
         fp.shell.opens.clear();
         Window().Key(c.key);
         if (c.opened < 0) {
@@ -331,25 +331,25 @@ TEST_F(FrmDateTest, EnterOrSpaceOpensTheHighlightedTile) {
             EXPECT_EQ(fp.shell.opens[0].target, BarSettings.TileFolder[c.opened]);
             EXPECT_TRUE(Inside(bar).tmrQuit.Enabled());
         }
-        for (int i : c.hovered) Inside(bar).ShowLook(i, FrmSideProbe::Look::Plain);
+        for (int i : c.hovered) Inside(bar).ShowLook(i, BarProbe::Look::Plain);
         Inside(bar).tmrQuit.SetEnabled(false);
     }
 }
 
 // The bar keeps which tile is hovered: a label that only looks hovered, as a restyled bar might
 // paint it, does not choose the tile.
-TEST_F(FrmDateTest, EnterReadsTheHoveredTileFromTheBarNotFromALabelsColour) {
-    FrmSide& bar = app.LoadSide();
+TEST_F(ClockPanelTest, EnterReadsTheHoveredTileFromTheBarNotFromALabelsColour) {
+    BarWindow& bar = app.LoadBar();
     for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
     Inside(bar).lblButton[3].SetBackColor(Rgb(50, 50, 50));
-    app.Date();
+    app.Clock();
     Window().Key(VkReturn);
     ASSERT_EQ(fp.shell.opens.size(), 1u);
     EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tile0");
 }
 
-TEST_F(FrmDateTest, EnterWithoutTheBarDoesNothing) {
-    app.Date();
+TEST_F(ClockPanelTest, EnterWithoutTheBarDoesNothing) {
+    app.Clock();
     Window().Key(VkReturn);
     EXPECT_TRUE(fp.shell.opens.empty());
 }

@@ -21,11 +21,11 @@ public:
 // The clock panel: time, weekday and date near the bottom corner opposite the bar, while the bar is
 // not closed. The bar loads, shows, fades and unloads it; the panel refreshes its own texts when the
 // minute turns, when the local time jumps and when it shows.
-class FrmDate final : public Form {
+class ClockPanel final : public Form {
 public:
     static constexpr const char* Title = "Tavolin clock";
 
-    explicit FrmDate(Application& app);
+    explicit ClockPanel(Application& app);
 
     void Load();
 
