@@ -16,7 +16,6 @@ using namespace bar;
 constexpr Color CaptionGrey = Rgb(180, 180, 180);
 constexpr Color TileCaptionGrey = Rgb(160, 160, 160);
 constexpr unsigned TrayIconId = 1;
-constexpr const char* TrayTip = "Abrir/Restaurar";
 constexpr const char* LogoFont = "Pictaro it";
 
 const FontSpec CaptionFont{"Segoe UI", 11.25};
@@ -67,7 +66,7 @@ void MakeCaption(Label& label, int top, const std::string& text, Color color) {
 }  // namespace
 
 BarWindow::BarWindow(Application& app)
-    : Form(app.Services(), "Tavolin", true, true),
+    : Form(app.Services(), ProgramName, true, true),
       tmrMouse(app.Services().timers, 100, false),
       tmrWait(app.Services().timers, 0, false),
       tmrCharm(app.Services().timers, 10, false),
@@ -76,7 +75,7 @@ BarWindow::BarWindow(Application& app)
       tmrEnd(app.Services().timers, 1000, false),
       tmrShot(app.Services().timers, 100, false),
       app_(app),
-      shots_(app.Services()) {
+      shots_(app.Services(), app.State().InterfaceTexts()) {
     frmeBack.Move(0, 0, 4125, 11520);
     frmeBar.Move(0, 240, 1815, 10500);
     frmeBar.SetVisible(false);
@@ -117,13 +116,13 @@ void BarWindow::BuildCharms() {
     imgSide.Move(0, 0, ButtonWidth, 7500);
     struct Charm {
         int top, height, captionTop;
-        const char* caption;
+        TextId caption;
     };
-    const Charm charms[] = {{0, 1500, 950, "Buscar"},
-                            {1500, 1500, 2440, "Compartir"},
-                            {3180, 1320, 3950, "Inicio"},
-                            {4500, 1500, 5440, "Dispositivos"},
-                            {6000, 1500, 6950, "Configuración"}};
+    const Charm charms[] = {{0, 1500, 950, TextId::SearchCharm},
+                            {1500, 1500, 2440, TextId::ShareCharm},
+                            {3180, 1320, 3950, TextId::StartCharm},
+                            {4500, 1500, 5440, TextId::DevicesCharm},
+                            {6000, 1500, 6950, TextId::SettingsCharm}};
     for (const Charm& charm : charms) {
         Label& area = lblButton.Add(frmeCharm);
         area.Move(0, charm.top, ButtonWidth, charm.height);
@@ -137,7 +136,9 @@ void BarWindow::BuildCharms() {
         logo->SetAlignment(TextAlign::Center);
     }
     lblButton[StartCharm].SetCaption("c");
-    for (const Charm& charm : charms) MakeCaption(Labels.Add(frmeCharm), charm.captionTop, charm.caption, CaptionGrey);
+    for (const Charm& charm : charms) {
+        MakeCaption(Labels.Add(frmeCharm), charm.captionTop, State().Text(charm.caption), CaptionGrey);
+    }
     for (int c = 0; c < 5; ++c) {
         Shape& shape = shpButton.Add(frmeCharm);
         shape.Move(0, CellHeight * c, ButtonWidth, CellHeight);
@@ -167,7 +168,6 @@ bool BarWindow::LoadStep() {
             StandOn(HomeMonitor());
             monitorsSeen_ = app_.Monitors().Changes();
             ApplyEarlyDefaults(State());
-            eLoad_Names();
             settingsFile_ = FindSettingsFile(Services().files);
             eLoad();
             MarkSmallScreen();
@@ -203,19 +203,13 @@ void BarWindow::Start() {
     for (Timer* timer : {&tmrMouse, &tmrWait, &tmrCharm}) timer->SetEnabled(true);
 }
 
-void BarWindow::eLoad_Names() {
-    if (!State().IsEnglish()) return;
-    const char* names[] = {"Search", "Share", "Start", "Devices", "Settings"};
-    for (int c = 0; c < 5; ++c) Labels[FirstCharm + c].SetCaption(names[c]);
-}
-
 void BarWindow::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
 
 // The icon's tip tells, once and without a box, that the bar's hot key belongs to another program.
 std::string BarWindow::TrayTipText() const {
-    if (openKeyRegistered_) return TrayTip;
-    return std::string(TrayTip) + "\n" +
-           (State().IsEnglish() ? "Win+Shift+B is in use by another program." : "Win+Shift+B está en uso por otro programa.");
+    const std::string tip = State().Text(TextId::TrayTip);
+    if (openKeyRegistered_) return tip;
+    return tip + "\n" + State().Text(TextId::HotKeyTaken);
 }
 
 // Takes what the settings file holds and, when there is one, shows it.

@@ -97,7 +97,6 @@ private:
     void BuildCharms();
 
     // The load's steps, in the order Load calls them (BarWindow.cpp).
-    void eLoad_Names();
     void AddTrayIcon();
     void eLoad();
     void MarkSmallScreen();

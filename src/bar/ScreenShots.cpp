@@ -20,7 +20,7 @@ void ScreenShots::CaptureScreen(const NativeWindow* owner) {
     // screenshot key puts it there. A clipboard another program holds just goes without it.
     const auto image = platform_.capture.Take();
     if (image) (void)platform_.clipboard.SetBitmap(*image);
-    if (!image || !Save(*image)) platform_.dialogs.Message(owner, "Error.", "Tavolin", MessageIcon::Error);
+    if (!image || !Save(*image)) platform_.dialogs.Message(owner, texts_(TextId::ScreenshotFailed), ProgramName, MessageIcon::Error);
 }
 
 // The Pictures folder is wherever the system keeps it for this user, which need not be under C:\Users.

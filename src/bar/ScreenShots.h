@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace tav {
 
@@ -12,9 +13,9 @@ std::string ShotFileName(int number);
 // Pictures folder under the first free name of the Snapvel series.
 class ScreenShots {
 public:
-    explicit ScreenShots(Platform& platform) : platform_(platform) {}
+    ScreenShots(Platform& platform, Texts texts) : platform_(platform), texts_(texts) {}
 
-    // Copies the screen as it is now; a picture not saved is told to the user with "Error.".
+    // Copies the screen as it is now; a picture not saved is told to the user.
     void CaptureScreen(const NativeWindow* owner);
     // Probes the name for ShotNumber in `folder`: an existing file moves on to the next number.
     void eBuscar(const std::string& folder);
@@ -27,6 +28,7 @@ private:
     bool Save(const ScreenImage& image);
 
     Platform& platform_;
+    Texts texts_;
 };
 
 }  // namespace tav

@@ -36,15 +36,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-// The decimal digits a word starts with, as a number without leading zeros; "0" when it has none.
-std::string NumberAtStart(const std::string& word) {
-    std::string::size_type end = 0;
-    while (end < word.size() && word[end] >= '0' && word[end] <= '9') ++end;
-    const auto first = word.find_first_not_of('0');
-    if (first == std::string::npos || first >= end) return "0";
-    return word.substr(first, end - first);
-}
-
 // The texts show minutes: the timer wakes when the next one begins, not in between.
 unsigned MsToNextMinute(const DateTime& now) {
     return static_cast<unsigned>((60 - now.second) * 1000 - now.millisecond);
@@ -159,16 +150,9 @@ void ClockPanel::ShowTime(const std::string& text) {
 
 // False when the long date lacks a word the language's rule needs; the date text then stays.
 bool ClockPanel::ShowDate(const std::string& longDate) {
-    const std::vector<std::string> w = Split(longDate, ' ');
-    if (State().IsEnglish()) {
-        // "Monday, December 21, 2026": the month, then the day without its comma.
-        if (w.size() < 3 || w[2].empty()) return false;
-        Label3.SetCaption(w[1] + " " + NumberAtStart(w[2].substr(0, w[2].size() - 1)));
-    } else {
-        // "lunes, 21 de diciembre de 2026".
-        if (w.size() < 4) return false;
-        Label3.SetCaption(NumberAtStart(w[1]) + " " + w[2] + " " + w[3]);
-    }
+    const std::optional<std::string> date = State().InterfaceTexts().ShortDate(Split(longDate, ' '));
+    if (!date) return false;
+    Label3.SetCaption(*date);
     return true;
 }
 

@@ -24,7 +24,7 @@ bool IsAbsolute(const std::string& path) {
 void SettingsWindow::WireBackup() {
     for (int i = 0; i < static_cast<int>(lblResp.size()); ++i) {
         WirePressLook(lblResp[i]);
-        lblResp[i].SetToolTipText(" Crear un respaldo aquí. ");
+        lblResp[i].SetToolTipText(Text(TextId::BackupTip));
         lblResp[i].Click = [this, i] { Backup(i); };
         lblResp[i].MouseMove = [this](const MouseArgs&) { ClearTip(); };
     }

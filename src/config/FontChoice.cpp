@@ -81,10 +81,7 @@ void SettingsWindow::ShowIconFontOnBar() {
 }
 
 void SettingsWindow::eMessage() {
-    boxes_.Message(&Native(),
-                   Text("This font is not available on your computer, try another.",
-                        "Esta fuente no está disponible en su equipo, intente otra."),
-                   "Tavolin", MessageIcon::Warning);
+    boxes_.Message(&Native(), Text(TextId::FontNotAvailable), ProgramName, MessageIcon::Warning);
 }
 
 void SettingsWindow::ClosePopup() {

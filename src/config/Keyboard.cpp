@@ -128,7 +128,7 @@ std::string SettingsWindow::ElementName(const tav::Label& label) const {
         switch (i) {
             case IconsOption:
             case FontOption: return caption;
-            case OpenModeOption: return Text("Opening mode", "Modo de abrirse") + ": " + caption;
+            case OpenModeOption: return Text(TextId::OpeningModeName) + ": " + caption;
             case CountDown:
             case CountUp: return OptionMeaning(i) + ": " + Label[CountOption].Caption() + ", " + caption;
             case SpeedDown:
@@ -145,10 +145,11 @@ std::string SettingsWindow::ElementName(const tav::Label& label) const {
     for (const tav::Label& swatch : lblCC) {
         if (element != &swatch) continue;
         const ColorParts c = SplitColor(swatch.BackColor());
-        return "R " + std::to_string(c.red) + ", G " + std::to_string(c.green) + ", B " + std::to_string(c.blue);
+        return State().InterfaceTexts().Format(
+            TextId::SwatchName, {std::to_string(c.red), std::to_string(c.green), std::to_string(c.blue)});
     }
-    if (element == &lblOut) return caption + ": " + Text("Close", "Cerrar");
-    return caption + ": " + Text("Back up the settings here", "Crear un respaldo aquí");
+    if (element == &lblOut) return caption + ": " + Text(TextId::ClosePopupName);
+    return caption + ": " + Text(TextId::BackupName);
 }
 
 RectPx SettingsWindow::DrawnElementRect(int index) const {

@@ -20,12 +20,12 @@ constexpr int SlowestSpeed = 1000;
 constexpr int FastestSpeed = 100;
 constexpr const char* ShortcutName = "Tavolin.lnk";
 
-// OpenSpeed in seconds in the user's number format, then " seg" for exactly one second.
-std::string SpeedText(int openSpeed, const std::string& decimalSeparator) {
+// OpenSpeed in seconds in the user's number format, then the unit, singular for exactly one second.
+std::string SpeedText(int openSpeed, const std::string& decimalSeparator, const Texts& text) {
     const double seconds = openSpeed / 1000.0;
-    std::string text = FormatNumber(seconds);
-    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, decimalSeparator);
-    return text + (seconds == 1 ? " seg" : " segs");
+    std::string number = FormatNumber(seconds);
+    if (const auto point = number.find('.'); point != std::string::npos) number.replace(point, 1, decimalSeparator);
+    return number + text(seconds == 1 ? TextId::OneSecond : TextId::Seconds);
 }
 
 std::string Joined(const std::string& folder, const std::string& name) {
@@ -62,31 +62,27 @@ void SettingsWindow::OptionTip(int index) { ShowTip(index, OptionMeaning(index))
 
 std::string SettingsWindow::OptionMeaning(int index) const {
     switch (index) {
-        case IconsOption: return Text("Collection of icons", "Colección de iconos");
-        case FontOption: return Text("Font", "Fuente de letra");
-        case OpenModeOption: return Text("Open mode", "Modo de abrirse");
-        case ClockOption: return Text("Clock format", "Formato del reloj");
+        case IconsOption: return Text(TextId::IconsMeaning);
+        case FontOption: return Text(TextId::FontMeaning);
+        case OpenModeOption: return Text(TextId::OpenModeMeaning);
+        case ClockOption: return Text(TextId::ClockMeaning);
         case CountOption:
         case CountDown:
-        case CountUp: return Text("Number of elements", "Cantidad de elementos");
-        case SideOption: return Text("Side of the bar", "Lado de la barra");
+        case CountUp: return Text(TextId::CountMeaning);
+        case SideOption: return Text(TextId::SideMeaning);
         case SpeedOption:
         case SpeedDown:
-        case SpeedUp: return Text("Opening speed", "Velocidad al abrir");
-        case StartupOption: return Text("Start with Windows", "Iniciar con Windows");
+        case SpeedUp: return Text(TextId::SpeedMeaning);
+        case StartupOption: return Text(TextId::StartupMeaning);
         default: return {};
     }
 }
 
 std::string SettingsWindow::ColourMeaning(int n) const {
-    struct ColourTip {
-        const char* english;
-        const char* spanish;
-    };
-    static constexpr ColourTip tips[] = {{"All folders", "Todas las carpetas"}, {"This folder", "Ésta carpeta"},
-                                         {"Color settings", "Color de la configuración"}, {"Edit color", "Editar color"},
-                                         {"Windows logo", "Logo de Windows"}};
-    return n >= 0 && n < static_cast<int>(std::size(tips)) ? Text(tips[n].english, tips[n].spanish) : std::string();
+    static constexpr TextId meanings[] = {TextId::AllColourMeaning, TextId::OnlyColourMeaning,
+                                          TextId::WindowColourMeaning, TextId::EditColourMeaning,
+                                          TextId::LogoColourMeaning};
+    return n >= 0 && n < static_cast<int>(std::size(meanings)) ? Text(meanings[n]) : std::string();
 }
 
 void SettingsWindow::OptionClick(int index) {
@@ -168,24 +164,24 @@ void SettingsWindow::ShowOptions() {
 }
 
 void SettingsWindow::ShowOpenMode() {
-    Label[OpenModeOption].SetCaption(State().BarSettings.OpenMode == 0 ? Text("Move cursor", "Mover cursor")
-                                                               : Text("Click", "Hacer clic"));
+    Label[OpenModeOption].SetCaption(
+        Text(State().BarSettings.OpenMode == 0 ? TextId::MoveCursorMode : TextId::ClickMode));
 }
 
 void SettingsWindow::ShowClock() { Label[ClockOption].SetCaption(State().BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
 
 void SettingsWindow::ShowSide() {
-    Label[SideOption].SetCaption(State().IsLeftBar() ? Text("Left", "Izquierda") : Text("Right", "Derecha"));
+    Label[SideOption].SetCaption(Text(State().IsLeftBar() ? TextId::LeftSide : TextId::RightSide));
 }
 
 void SettingsWindow::ShowCount() { Label[CountOption].SetCaption(std::to_string(State().BarSettings.ElementCount + 1)); }
 
 void SettingsWindow::ShowSpeed() {
-    Label[SpeedOption].SetCaption(SpeedText(State().BarSettings.OpenSpeed, Services().locale.DecimalSeparator()));
+    Label[SpeedOption].SetCaption(SpeedText(State().BarSettings.OpenSpeed, Services().locale.DecimalSeparator(), State().InterfaceTexts()));
 }
 
 void SettingsWindow::ShowStartup() {
-    Label[StartupOption].SetCaption(State().BarSettings.StartWithWindows != 0 ? Text("Yes", "Sí") : "No");
+    Label[StartupOption].SetCaption(Text(State().BarSettings.StartWithWindows != 0 ? TextId::Yes : TextId::No));
 }
 
 // A shortcut that cannot be made or removed puts the option back, so "Yes" always has its shortcut.

@@ -13,15 +13,15 @@ void SettingsWindow::WirePower() {
 }
 
 std::string SettingsWindow::PowerMeaning(int index) const {
-    return index == 0 ? Text("Turn off computer", "Apagar equipo") : Text("Restart computer", "Reiniciar equipo");
+    return Text(index == 0 ? TextId::ShutDownMeaning : TextId::RestartMeaning);
 }
 
 // A key on a focused button asks first: the keyboard passes through the buttons on its way, and a key
 // pressed once too often must not end the session. A click acts at once.
 void SettingsWindow::ConfirmPower(int index) {
-    const std::string question =
-        index == 0 ? Text("Shut down now?", "¿Apagar ahora?") : Text("Restart now?", "¿Reiniciar ahora?");
-    if (boxes_.Ask(&Native(), question, "Tavolin")) PowerClick(index);
+    if (boxes_.Ask(&Native(), Text(index == 0 ? TextId::AskShutDown : TextId::AskRestart), ProgramName)) {
+        PowerClick(index);
+    }
 }
 
 // No confirmation: the session ends, the command makes sure of it, and the program ends at once.
@@ -41,10 +41,10 @@ void SettingsWindow::PowerClick(int index) {
 void SettingsWindow::eAbout() {
     const std::optional<ProgramVersion> version = Services().system.OwnVersion();
     if (!version) return;
-    const std::string text = version->company + "\r\n" + version->product + Text(": Version ", ": Versión ") +
-                             std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
-                             std::to_string(version->revision);
-    Services().shell.About(&Native(), "Tavolin", text);
+    const std::string text = State().InterfaceTexts().Format(
+        TextId::AboutText, {version->company, version->product, std::to_string(version->major),
+                            std::to_string(version->minor), std::to_string(version->revision)});
+    Services().shell.About(&Native(), ProgramName, text);
     ForgetClicks();
 }
 

@@ -16,7 +16,7 @@ namespace {
 using namespace config;
 
 // The font list: the symbol fonts, then the entry that asks for a font by name.
-std::vector<std::string> FontEntries(const char* other) {
+std::vector<std::string> FontEntries(const std::string& other) {
     std::vector<std::string> entries(SymbolIconFonts.begin(), SymbolIconFonts.end());
     entries.emplace_back(other);
     return entries;
@@ -51,7 +51,7 @@ SettingsWindow::SettingsWindow(Application& app)
     Move(0, -375, OpenWidth, 11520);
     SetBackColor(DesignBackColor);
     lblTitle.Move(600, 360, 2895, 615);
-    lblTitle.SetCaption("Configuración");
+    lblTitle.SetCaption(Text(TextId::SettingsTitle));
     lblTitle.SetFont(SegoeUi(20.25));
     lblTitle.SetBackStyle(BackStyle::Transparent);
     lblTitle.SetForeColor(White);
@@ -94,7 +94,7 @@ void SettingsWindow::BuildRows() {
         CheckBox& check = Check[i];
         check.Move(3330, top + 60, 255, 255);
         check.SetBackColor(DesignBackColor);
-        MakeButton(lblResp[i], 3600, top, 375, "R", 12.75);
+        MakeButton(lblResp[i], 3600, top, 375, Text(TextId::BackupButton), 12.75);
         MakeBox(txtCarpeta[i], 70, top + 370, 3890, 345);
     }
     for (Line& line : lnRow) line.SetBorderColor(White);
@@ -103,10 +103,13 @@ void SettingsWindow::BuildRows() {
     frmeColor2.SetVisible(false);
     struct Button {
         int left, width;
-        const char* caption;
+        std::string caption;
     };
-    const Button buttons[] = {{1260, 915, "Todos"}, {360, 915, "Sólo"}, {3060, 915, "Tema"}, {0, 375, "+"},
-                              {2160, 915, "Inicio"}};
+    const Button buttons[] = {{1260, 915, Text(TextId::AllColourButton)},
+                              {360, 915, Text(TextId::OnlyColourButton)},
+                              {3060, 915, Text(TextId::WindowColourButton)},
+                              {0, 375, "+"},
+                              {2160, 915, Text(TextId::LogoColourButton)}};
     for (std::size_t n = 0; n < lblColor.size(); ++n) {
         MakeButton(lblColor[n], buttons[n].left, 0, buttons[n].width, buttons[n].caption, 12);
     }
@@ -116,21 +119,21 @@ void SettingsWindow::BuildOptions() {
     Line1.SetPoints(480, 0, 4440, 0);
     struct Option {
         int left, top, width;
-        const char* caption;
+        std::string caption;  // none: the option shows its setting, from the load on
     };
-    const Option options[] = {{480, 360, 1935, "Iconos"},      {2520, 360, 1935, "Fuente"},
-                              {480, 840, 1935, "Mover cursor"}, {2520, 840, 1935, "/12"},
-                              {480, 1320, 1935, "5"},           {2520, 1320, 1935, "Izquierda"},
-                              {480, 1800, 1935, "0.3 segs"},    {2520, 1800, 1935, "No"},
-                              {480, 1320, 375, "-"},            {2040, 1320, 375, "+"},
-                              {480, 1800, 375, "-"},            {2040, 1800, 375, "+"}};
+    const Option options[] = {{480, 360, 1935, Text(TextId::IconsOption)}, {2520, 360, 1935, Text(TextId::FontOption)},
+                              {480, 840, 1935, ""},                        {2520, 840, 1935, ""},
+                              {480, 1320, 1935, ""},                       {2520, 1320, 1935, ""},
+                              {480, 1800, 1935, ""},                       {2520, 1800, 1935, ""},
+                              {480, 1320, 375, "-"},                       {2040, 1320, 375, "+"},
+                              {480, 1800, 375, "-"},                       {2040, 1800, 375, "+"}};
     for (std::size_t i = 0; i < Label.size(); ++i) {
         const Option& o = options[i];
         MakeBorder(shpLabel[i], o.left, o.top, o.width, 375);
         MakeButton(Label[i], o.left, o.top, o.width, o.caption, 12.75);
     }
     lblTip.Move(480, 2280, 3975, 375);
-    lblTip.SetCaption("Descripción");
+    lblTip.SetCaption(Text(TextId::DescriptionLine));
     lblTip.SetFont(SegoeUi(12.75));
     lblTip.SetAlignment(TextAlign::Center);
     lblTip.SetForeColor(White);
@@ -140,7 +143,7 @@ void SettingsWindow::BuildOptions() {
 void SettingsWindow::BuildPopups() {
     cboFont.Move(2520, 360, 1935, 375);
     cboFont.SetFont(SegoeUi(9.75));
-    cboFont.SetItems(FontEntries("Otro..."));
+    cboFont.SetItems(FontEntries(Text(TextId::OtherFont)));
     cboFont.SetVisible(false);
     frmeFont.Move(2520, 360, 2055, 375);
     frmeFont.SetBackColor(DesignBackColor);
@@ -158,14 +161,14 @@ void SettingsWindow::BuildPopups() {
     frmeOut.SetVisible(false);
     MakeBorder(shpOut, 0, 0, 375, 375);
     MakeButton(lblOut, 0, 0, 375, "x", 12.75);
-    lblOut.SetToolTipText(" Abrir iconos para seleccionar. ");
+    lblOut.SetToolTipText(Text(TextId::ClosePopupTip));
 }
 
 void SettingsWindow::BuildPower() {
     for (std::size_t i = 0; i < lblShut_down.size(); ++i) {
         const int left = 2040 * static_cast<int>(i);
         MakeBorder(shpShut_down[i], left, 0, 1935, 375);
-        MakeButton(lblShut_down[i], left, 0, 1935, i == 0 ? "Apagar" : "Reiniciar", 12.75);
+        MakeButton(lblShut_down[i], left, 0, 1935, Text(i == 0 ? TextId::ShutDownButton : TextId::RestartButton), 12.75);
     }
 }
 
@@ -178,7 +181,6 @@ void SettingsWindow::Load() {
     const ChildMoveBatch together(*this);
     StandOn(State().BarMonitor);
     leftEdge_ = State().IsLeftBar();
-    eLoad_Names();
     DisarmEdits();
     PlaceFramesBeside();
     SetWidth(StartWidth);
@@ -263,19 +265,6 @@ void SettingsWindow::LockCountOnSmallScreen() {
 // On the right the outer edge stays on the screen's; on the left the window keeps its place.
 int SettingsWindow::LeftFor(int width) const {
     return leftEdge_ ? Left() : static_cast<int>(State().ScreenWidth) - width;
-}
-
-void SettingsWindow::eLoad_Names() {
-    if (!State().IsEnglish()) return;
-    lblTitle.SetCaption("Configuration");
-    const char* colours[] = {"All", "Only", "Fond"};
-    for (int n = 0; n < 3; ++n) lblColor[n].SetCaption(colours[n]);
-    lblColor[4].SetCaption("Start");
-    Label[IconsOption].SetCaption("Icons");
-    Label[FontOption].SetCaption("Font");
-    lblShut_down[0].SetCaption("Shut down");
-    lblShut_down[1].SetCaption("Restart");
-    cboFont.SetItems(FontEntries("Other..."));
 }
 
 void SettingsWindow::eExe() {

@@ -41,7 +41,6 @@ public:
     void eExe();
     // Shows ElementCount + 1 tile rows and sizes their frame.
     void eSize();
-    void eLoad_Names();
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
     void eStart();
     void eAbout();
@@ -270,10 +269,7 @@ private:
     void ForgetClicks();
 
     SharedState& State() const { return app_.State(); }
-    // The text of the running language: English exactly when the locale language is English.
-    std::string Text(const char* english, const char* spanish) const {
-        return State().IsEnglish() ? english : spanish;
-    }
+    std::string Text(TextId id) const { return State().Text(id); }
 
     // The window's message boxes (Boxes.cpp), each owned by the window and modal to it. One raised
     // before the window has come in waits until it has: the window then stands whole and the bar has

@@ -37,7 +37,7 @@ void SettingsWindow::WireTiles() {
         folder.AcceptFiles(true);
         folder.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, true); };
         TextBox& glyph = lblFolder[i];
-        glyph.SetToolTipText(" Figura " + std::to_string(i + 1) + ". ");
+        glyph.SetToolTipText(State().InterfaceTexts().Format(TextId::GlyphBoxTip, {std::to_string(i + 1)}));
         glyph.MouseDown = [this, &glyph](const MouseArgs& e) {
             GlyphEditArmed = true;
             // So that a glyph copied from the list replaces the one in the box when pasted.

@@ -5,6 +5,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
+#include "texts/Texts.h"
 
 namespace tav {
 
@@ -53,8 +54,9 @@ struct SharedState {
     float ScreenHeight = 0;
     Monitor BarMonitor;
 
-    // English texts are shown exactly when the locale language is English.
-    bool IsEnglish() const { return UiLanguage == "ENGLISH"; }
+    // The interface's texts, in the language UiLanguage names.
+    Texts InterfaceTexts() const { return Texts(LanguageNamed(UiLanguage)); }
+    std::string Text(TextId id) const { return InterfaceTexts()(id); }
     bool IsLeftBar() const { return IsLeftSide(BarSettings.BarSide); }
     // Marked by the bar's load; the settings window then keeps the tile count as it is.
     bool IsSmallScreen() const { return SmallScreen == 1; }

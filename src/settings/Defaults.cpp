@@ -1,5 +1,9 @@
 #include "settings/Defaults.h"
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "settings/BarSettings.h"
 
 namespace tav {
@@ -7,40 +11,28 @@ namespace tav {
 namespace {
 
 struct TileDefault {
-    const char* name;    // nullptr: the user name
-    const char* folder;  // appended to the profile folder, or a whole path when it starts with "C:"
+    std::optional<TextId> name;     // none: the user name
+    std::optional<TextId> ownPath;  // a folder of the profile that has its name in the user's language
+    const char* folder;             // else: appended to the profile folder, or a whole path from "C:"
 };
 
 using TileTable = std::array<TileDefault, TileCount>;
 
-constexpr TileTable UsersEnglish{{{nullptr, ""},
-                                  {"Documents", "\\Documents"},
-                                  {"Pictures", "\\Pictures"},
-                                  {"Music", "\\Music"},
-                                  {"Videos", "\\Videos"},
-                                  {"Empty", "C:\\"},
-                                  {"Empty", "C:\\"}}};
-constexpr TileTable UsersSpanish{{{nullptr, ""},
-                                  {"Documentos", "\\Documents"},
-                                  {"Imágenes", "\\Pictures"},
-                                  {"Música", "\\Music"},
-                                  {"Videos", "\\Videos"},
-                                  {"Vacío", "C:\\"},
-                                  {"Vacío", "C:\\"}}};
-constexpr TileTable DocumentsEnglish{{{nullptr, ""},
-                                      {"Documents", "\\My Documents"},
-                                      {"Pictures", "\\My Documents\\My Pictures"},
-                                      {"Music", "\\My Documents\\My Music"},
-                                      {"Favorites", "\\Favorites"},
-                                      {"Empty", "C:\\"},
-                                      {"Empty", "C:\\"}}};
-constexpr TileTable DocumentsSpanish{{{nullptr, ""},
-                                      {"Documentos", "\\Mis documentos"},
-                                      {"Imágenes", "\\Mis documentos\\Mis imágenes"},
-                                      {"Música", "\\Mis documentos\\Mi música"},
-                                      {"Favoritos", "\\Favoritos"},
-                                      {"Vacío", "C:\\"},
-                                      {"Vacío", "C:\\"}}};
+constexpr TileTable UsersLayout{{{std::nullopt, std::nullopt, ""},
+                                 {TextId::DocumentsTile, std::nullopt, "\\Documents"},
+                                 {TextId::PicturesTile, std::nullopt, "\\Pictures"},
+                                 {TextId::MusicTile, std::nullopt, "\\Music"},
+                                 {TextId::VideosTile, std::nullopt, "\\Videos"},
+                                 {TextId::EmptyTile, std::nullopt, "C:\\"},
+                                 {TextId::EmptyTile, std::nullopt, "C:\\"}}};
+// Before Windows Vista the profile's folders have the names of the system's language.
+constexpr TileTable DocumentsAndSettingsLayout{{{std::nullopt, std::nullopt, ""},
+                                                {TextId::DocumentsTile, TextId::MyDocumentsFolder, ""},
+                                                {TextId::PicturesTile, TextId::MyPicturesFolder, ""},
+                                                {TextId::MusicTile, TextId::MyMusicFolder, ""},
+                                                {TextId::FavoritesTile, TextId::FavoritesFolder, ""},
+                                                {TextId::EmptyTile, std::nullopt, "C:\\"},
+                                                {TextId::EmptyTile, std::nullopt, "C:\\"}}};
 
 }  // namespace
 
@@ -56,13 +48,13 @@ void ApplyEarlyDefaults(SharedState& state) {
 void ApplyTileAndColorDefaults(SharedState& state) {
     BarSettingsRecord& s = state.BarSettings;
     const bool users = state.WindowsVersion >= 6.0;
-    const TileTable& table = users ? (state.IsEnglish() ? UsersEnglish : UsersSpanish)
-                                   : (state.IsEnglish() ? DocumentsEnglish : DocumentsSpanish);
+    const TileTable& table = users ? UsersLayout : DocumentsAndSettingsLayout;
+    const Texts text = state.InterfaceTexts();
     const std::string profile = (users ? "C:\\Users\\" : "C:\\Documents and Settings\\") + state.UserName;
     for (int i = 0; i < TileCount; ++i) {
         const TileDefault& tile = table[i];
-        const std::string folder = tile.folder;
-        s.TileName[i] = tile.name ? tile.name : state.UserName;
+        const std::string folder = tile.ownPath ? "\\" + text(*tile.ownPath) : tile.folder;
+        s.TileName[i] = tile.name ? text(*tile.name) : state.UserName;
         s.TileFolder[i] = folder.starts_with("C:") ? folder : profile + folder;
         s.TileGlyph[i] = "Ì";
         s.TileColor[i] = DefaultTileColor;

@@ -220,18 +220,9 @@ WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRec
 void SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner) {
     const WriteResult result = WriteSettingsFile(platform.files, platform.locale, state.BarSettings);
     if (result == WriteResult::Written) return;
-    const std::string folder = platform.files.ProgramFolder();
-    const bool english = state.IsEnglish();
-    std::string message;
-    if (result == WriteResult::DiskFull) {
-        message = english ? "Unable to save configuration, the disk of '" + folder + "' is full."
-                          : "No se puede guardar la configuración, el disco de '" + folder + "' está lleno.";
-    } else {
-        message = english ? "Unable to save configuration, make sure '" + folder + "' is not write-protected."
-                          : "No se puede guardar la configuración, revise que '" + folder +
-                                "' no esté protegido contra escritura.";
-    }
-    platform.dialogs.Message(owner, message, "Tavolin", MessageIcon::Error);
+    const TextId message = result == WriteResult::DiskFull ? TextId::SaveDiskFull : TextId::SaveWriteProtected;
+    platform.dialogs.Message(owner, state.InterfaceTexts().Format(message, {platform.files.ProgramFolder()}),
+                             ProgramName, MessageIcon::Error);
 }
 
 }  // namespace tav

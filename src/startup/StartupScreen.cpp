@@ -21,10 +21,10 @@ constexpr int ProgressStep = 400;
 constexpr std::int16_t ProgressTickCount = 20;
 constexpr int ArrowOverReboot = 6900;
 
+// The maker's name, the same in every language.
+constexpr const char* MakerName = "Orvano";
 constexpr const char* FontFace = "Pictaro IT";
 constexpr const char* FontFile = "Pictaro IT.ttf";
-constexpr const char* NoNetworkText = "Se requiere una conexión a Internet para descargar, intente más tarde.";
-constexpr const char* ProgramTitle = "Tavolin";
 constexpr std::uint32_t DirectoryAttribute = 0x10;
 
 const FontSpec ButtonFont{"Arial", 9.75};
@@ -74,22 +74,22 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 StartupScreen::StartupScreen(Application& app)
-    : Form(app.Services(), "Tavolin - Inicio", false, true), Timer1(app.Services().timers, 10, true), app_(app) {
+    : Form(app.Services(), app.State().Text(TextId::StartupTitle), false, true), Timer1(app.Services().timers, 10, true), app_(app) {
     // In the middle of the primary monitor's work area, as the system centres its own dialogs.
     StandOn(app.Monitors().Primary());
     Move((ScreenWidthTw() - FormWidth) / 2, (ScreenHeightTw() - FormHeight) / 2, FormWidth, FormHeight);
 
     Shape1.Move(0, 0, FormWidth, FormHeight);
     Shape1.SetBorderColor(Black);
-    MakeText(lblMarca, 180, 120, 1935, 375, "Orvano", {"Segoe UI", 11.25}, TextAlign::Left);
-    MakeText(lblName, 0, 1920, FormWidth, 735, "Tavolin", {"Segoe UI Semibold", 26.25, true}, TextAlign::Center);
+    MakeText(lblMarca, 180, 120, 1935, 375, MakerName, {"Segoe UI", 11.25}, TextAlign::Left);
+    MakeText(lblName, 0, 1920, FormWidth, 735, ProgramName, {"Segoe UI Semibold", 26.25, true}, TextAlign::Center);
     MakeText(lblEsc, 7320, 0, 495, 495, "x", {"Calibri Light", 18}, TextAlign::Center);
     lblEsc.SetBackColor(Black);
-    lblEsc.SetToolTipText(" Cerrar ");
+    lblEsc.SetToolTipText(State().Text(TextId::StartupCloseTip));
     lnGo.SetPoints(0, 4420, 15, 4420);
     lnGo.SetBorderWidth(3);
     lnGo.SetBorderColor(ProgressColor);
-    MakeText(lblDemo, 6360, 120, 975, 255, "Muestra", {FontFace, 11.25, false, true}, TextAlign::Left);
+    MakeText(lblDemo, 6360, 120, 975, 255, State().Text(TextId::FontSample), {FontFace, 11.25, false, true}, TextAlign::Left);
     lblDemo.SetVisible(false);
 
     frmePuntero.Move(5460, 3720, 255, 255);
@@ -99,10 +99,10 @@ StartupScreen::StartupScreen(Application& app)
 
     frmeInfo.Move(120, 4080, 7575, 255);
     frmeInfo.SetVisible(false);
-    MakeText(Label1, 0, 0, 3735, 255, "La fuente \"Pictaro IT\" no está instalada...", ButtonFont, TextAlign::Left);
-    MakeText(lblDownload, 4800, 0, 1335, 255, "DESCARGAR", ButtonFont, TextAlign::Center);
+    MakeText(Label1, 0, 0, 3735, 255, State().Text(TextId::FontMissing), ButtonFont, TextAlign::Left);
+    MakeText(lblDownload, 4800, 0, 1335, 255, State().Text(TextId::DownloadFontButton), ButtonFont, TextAlign::Center);
     MakeButtonShape(shpDownload, 4800);
-    MakeText(lblReboot, 6240, 0, 1335, 255, "REINICIAR", ButtonFont, TextAlign::Center);
+    MakeText(lblReboot, 6240, 0, 1335, 255, State().Text(TextId::RestartProgramButton), ButtonFont, TextAlign::Center);
     MakeButtonShape(shpReboot, 6240);
 
     Timer1.OnTick = [this] { Tick(); };
@@ -198,7 +198,7 @@ void StartupScreen::Download() {
         frmePuntero.SetLeft(ArrowOverReboot);
         DownloadStarted = true;
     } else {
-        Services().dialogs.Message(&Native(), NoNetworkText, ProgramTitle, MessageIcon::Information);
+        Services().dialogs.Message(&Native(), State().Text(TextId::NoInternet), ProgramName, MessageIcon::Information);
     }
 }
 

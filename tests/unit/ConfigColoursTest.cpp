@@ -33,7 +33,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class ConfigColourTest : public ConfigTest {
 protected:
-    SettingsWindow& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+    SettingsWindow& OpenSettled(Interface language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
         SettingsWindow& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
             for (int i = 0; i < TileCount; ++i) s.TileColor[i] = static_cast<std::int32_t>(TileColour(i));
             if (edit) edit(s);

@@ -34,7 +34,7 @@ protected:
     }
 
     // Opens the window on `index`/`name`, lets it settle and picks "Other...".
-    SettingsWindow& OpenTheCustomBox(Language language, int index = 1, const char* name = "Wingdings") {
+    SettingsWindow& OpenTheCustomBox(Interface language, int index = 1, const char* name = "Wingdings") {
         SettingsWindow& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
             s.IconFontIndex = index;
             s.IconFontName = name;
@@ -146,7 +146,7 @@ TEST_F(ConfigFontTest, APrivateFontOfTheProgramCountsAsInstalled) {
 
 struct UnknownCase {
     const char* name;
-    Language language;
+    Interface language;
     const char* typed;
     const char* message;
 };
@@ -209,7 +209,7 @@ TEST_F(ConfigFontTest, TheCloseButtonHidesTheCustomBoxAndKeepsWhatWasSaved) {
     EXPECT_EQ(BarSettings.IconFontName, "Wingdings");
 }
 
-class ConfigFontListTest : public ConfigFontTest, public ::testing::WithParamInterface<Language> {};
+class ConfigFontListTest : public ConfigFontTest, public ::testing::WithParamInterface<Interface> {};
 
 TEST_P(ConfigFontListTest, TheEntriesAreTheFourFontsAndOtherInTheLanguage) {
     SettingsWindow& w = Open(RightBar, GetParam());

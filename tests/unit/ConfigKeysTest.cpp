@@ -30,7 +30,7 @@ class ConfigKeysTest : public ConfigTest {
 public:
     using ConfigTest::ChildOf;
 
-    SettingsWindow& OpenSettled(Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+    SettingsWindow& OpenSettled(Interface language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
         SettingsWindow& w = Open(RightBar, language, edit);
         Settle();
         return w;
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PowerKeyCase {
     const char* name;
-    Language language;
+    Interface language;
     int index;
     int key;
     const char* question;

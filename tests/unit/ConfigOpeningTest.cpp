@@ -301,7 +301,7 @@ struct TipText {
     const char* spanish;
 };
 
-class ConfigTipTextTest : public ConfigTest, public ::testing::WithParamInterface<Language> {};
+class ConfigTipTextTest : public ConfigTest, public ::testing::WithParamInterface<Interface> {};
 
 TEST_P(ConfigTipTextTest, EveryElementDescribesItselfInTheLanguage) {
     const TipText texts[] = {

@@ -57,7 +57,7 @@ TEST_F(ConfigTest, ThePowerButtonsDescribeThemselves) {
 
 struct AboutCase {
     const char* name;
-    Language language;
+    Interface language;
     const char* text;
 };
 

@@ -14,7 +14,8 @@
 
 namespace tav {
 
-enum Language : int { Spanish = 0, English = 1 };
+// The language of the system the settings window opens on.
+enum Interface : int { Spanish = 0, English = 1 };
 
 class ConfigTest : public BarTest {
 public:
@@ -51,13 +52,13 @@ protected:
     // Writes the settings file from the defaults changed by `edit` (the file as bytes, when given
     // `bytes`), loads the bar in the language, lets it settle and opens the settings window with a
     // right click on the bar's background.
-    SettingsWindow& Open(int side, Language language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+    SettingsWindow& Open(int side, Interface language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
         BarSettingsRecord record = DefaultRecord(side);
         if (edit) edit(record);
         os.files.WriteFile(FilePath, SettingsText(record, os.locale));
         return OpenWithFile(side, language);
     }
-    SettingsWindow& OpenWithFile(int side, Language language) {
+    SettingsWindow& OpenWithFile(int side, Interface language) {
         WindowsVersion = 10.0;
         UiLanguage = language == English ? "ENGLISH" : "SPANISH";
         side_ = side;

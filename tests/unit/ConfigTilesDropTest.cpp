@@ -90,7 +90,7 @@ TEST_F(ConfigTest, ADropWithoutFilesChangesNothing) {
 
 struct AnyTextCase {
     const char* name;
-    Language language;
+    Interface language;
     int box;            // 0 name, 1 folder, 2 glyph
     const char* pasted;
 };

@@ -14,6 +14,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const std::string Pictures = "C:\\Users\\ana\\Pictures";
+// The texts of a Spanish system.
+const Texts SpanishTexts(LanguageNamed("SPANISH"));
 
 std::string InPictures(int number) { return Pictures + "\\" + ShotFileName(number); }
 
@@ -34,7 +36,7 @@ TEST(ScreenShots, TheFirstFreeNameOfTheSeriesIsWritten) {
     for (const auto& c : cases) {
         fake::FakePlatform fp;
         for (int n : c.present) fp.files.WriteFile(InPictures(n), "x");
-        ScreenShots shots(fp.platform());
+        ScreenShots shots(fp.platform(), SpanishTexts);
         shots.CaptureScreen(nullptr);
         ASSERT_EQ(fp.capture.paths.size(), 1u) << c.name;
         EXPECT_EQ(fp.capture.paths[0], Pictures + "\\" + c.written) << c.name;
@@ -44,7 +46,7 @@ TEST(ScreenShots, TheFirstFreeNameOfTheSeriesIsWritten) {
 
 TEST(ScreenShots, EachCaptureTakesTheNextNameAndPutsItsPictureOnTheClipboardOnce) {
     fake::FakePlatform fp;
-    ScreenShots shots(fp.platform());
+    ScreenShots shots(fp.platform(), SpanishTexts);
     for (int shot = 0; shot < 3; ++shot) shots.CaptureScreen(nullptr);
     EXPECT_THAT(fp.capture.paths, ElementsAre(InPictures(1), InPictures(2), InPictures(3)));
     EXPECT_TRUE(fp.files.Exists(InPictures(3)));
@@ -80,7 +82,7 @@ TEST(ScreenShots, ANameTakenAfterTheProbeIsLeftAloneAndTheNextFreeNameIsWritten)
         fp.capture.beforeSave = [&](const std::string& path) {
             if (std::find(taken.begin(), taken.end(), path) != taken.end()) fp.files.WriteFile(path, "theirs");
         };
-        ScreenShots shots(fp.platform());
+        ScreenShots shots(fp.platform(), SpanishTexts);
         shots.CaptureScreen(nullptr);
         std::vector<std::string> tried;
         for (int n : c.tried) tried.push_back(InPictures(n));
@@ -95,7 +97,7 @@ TEST(ScreenShots, ANameTakenAfterTheProbeIsLeftAloneAndTheNextFreeNameIsWritten)
 TEST(ScreenShots, AClipboardThatAnotherProgramHoldsGoesWithoutThePictureSilently) {
     fake::FakePlatform fp;
     fp.clipboard.setBitmapResult = false;
-    ScreenShots shots(fp.platform());
+    ScreenShots shots(fp.platform(), SpanishTexts);
     shots.CaptureScreen(nullptr);
     EXPECT_EQ(fp.clipboard.bitmaps.size(), 1u);
     EXPECT_THAT(fp.capture.paths, ElementsAre(InPictures(1)));
@@ -119,7 +121,7 @@ TEST(ScreenShots, AnyFailureShowsError) {
     for (const auto& c : cases) {
         fake::FakePlatform fp;
         c.arrange(fp);
-        ScreenShots shots(fp.platform());
+        ScreenShots shots(fp.platform(), SpanishTexts);
         shots.CaptureScreen(nullptr);
         ASSERT_EQ(fp.dialogs.messages.size(), 1u) << c.name;
         EXPECT_EQ(fp.dialogs.messages[0].text, "Error.");
@@ -133,7 +135,7 @@ TEST(ScreenShots, APicturesFolderOutsideUsersIsUsedAsTheSystemReportsIt) {
     fake::FakePlatform fp;
     fp.files.MakeFolder("C:\\Profiles\\ana\\Bilder");
     fp.system.picturesFolder = "C:\\Profiles\\ana\\Bilder";
-    ScreenShots shots(fp.platform());
+    ScreenShots shots(fp.platform(), SpanishTexts);
     shots.CaptureScreen(nullptr);
     EXPECT_EQ(fp.capture.paths, std::vector<std::string>{"C:\\Profiles\\ana\\Bilder\\Snapvel.png"});
     EXPECT_TRUE(fp.dialogs.messages.empty());

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 struct LoadCase {
     const char* name;
     int side;
-    Language language;
+    Interface language;
     // Expected right after the load, before any tick.
     int left, frame1Left, frame2Left, frame3Left, sideLineX;
     const char* title;
