@@ -51,6 +51,8 @@ public:
     std::optional<int> HoveredTile() const;
     // Runs the action of tile or charm `index` and starts closing the bar.
     void RunAction(int index);
+    // Opens the tile that has the keyboard focus, else the one under the pointer, else the first.
+    void OpenHighlightedTile();
     // The settings window has opened: the bar fades out behind it, and a fade-in still running,
     // which would bring it back once hidden, stops.
     void FadeOutBehindSettings();

@@ -82,6 +82,11 @@ void BarWindow::ShowHover(int index) {
     ShowLook(index, Look::Hover);
 }
 
+void BarWindow::OpenHighlightedTile() {
+    const std::optional<int> focused = FocusedElement();
+    RunAction(focused && *focused < TileCount ? *focused : HoveredTile().value_or(0));
+}
+
 std::optional<int> BarWindow::HoveredTile() const {
     for (int i = 0; i < TileCount; ++i) {
         if (looks_[static_cast<std::size_t>(i)] == Look::Hover) return i;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "bar/BarWindow.h"
 #include "settings/BarSettings.h"
 
 namespace tav {
@@ -64,7 +63,7 @@ ClockPanel::ClockPanel(Application& app)
         label->SetAutoSize(true);
     }
     cmdIntro.Move(120, 1680, 375, 315);
-    cmdIntro.Click = [this] { OpenHighlightedTile(); };
+    cmdIntro.Click = [this] { app_.OpenHighlightedTile(); };
     tmrDate.OnTick = [this] { RefreshNow(); };
 }
 
@@ -161,14 +160,6 @@ void ClockPanel::Resize() { Native().SetTopMost(); }
 void ClockPanel::KeyDown(int keyCode, int shift) {
     (void)shift;
     if ((keyCode == VkReturn || keyCode == VkSpace) && cmdIntro.Click) cmdIntro.Click();
-}
-
-// Enter opens the tile that has the bar's keyboard focus, else the one under the pointer, else the first.
-void ClockPanel::OpenHighlightedTile() {
-    BarWindow* side = app_.Bar();
-    if (side == nullptr) return;
-    const std::optional<int> focused = side->FocusedElement();
-    side->RunAction(focused && *focused < TileCount ? *focused : side->HoveredTile().value_or(0));
 }
 
 }  // namespace tav

@@ -53,7 +53,6 @@ private:
     void AimAtNextMinute();
     void ShowTime(const std::string& text);
     bool ShowDate(const std::string& longDate);
-    void OpenHighlightedTile();
     int LeftFor(int width, int screenWidth) const;
 
     SharedState& State() const { return app_.State(); }

@@ -98,17 +98,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-void iFound1(Files& files) {
-    if (files.Attributes(SettingsFilePath(files))) return;
-    iFound2(files);
-}
+namespace {
 
-void iFound2(Files& files) {
-    if (!files.Attributes(OldSettingsPath)) return;
-    iFound3(files);
-}
-
-void iFound3(Files& files) {
+// The file an older version kept at OldSettingsPath comes into the program folder while that has none.
+void CopyOldSettingsFile(Files& files) {
+    if (files.Attributes(SettingsFilePath(files)) || !files.Attributes(OldSettingsPath)) return;
     const auto old = files.Read(OldSettingsPath);
     if (!old) return;
     std::string copy;
@@ -116,6 +110,8 @@ void iFound3(Files& files) {
     // Replaced in one step, so a failed copy leaves no half-written file behind.
     (void)files.WriteReplacing(SettingsFilePath(files), copy);
 }
+
+}  // namespace
 
 void SettleKilledSave(Files& files) {
     const std::string path = SettingsFilePath(files);
@@ -129,7 +125,7 @@ void SettleKilledSave(Files& files) {
 }
 
 std::optional<std::string> FindSettingsFile(Files& files) {
-    iFound1(files);
+    CopyOldSettingsFile(files);
     return files.Read(SettingsFilePath(files));
 }
 

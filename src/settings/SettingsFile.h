@@ -18,11 +18,6 @@ std::string SettingsFilePath(Files& files);
 // Lines ended by CR LF or by CR alone; a lone LF belongs to the line's text.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// The search for the file: the program folder first, then the old location, copied over.
-void iFound1(Files& files);
-void iFound2(Files& files);
-void iFound3(Files& files);
-
 // Settles what a save killed half-way left beside the settings file: its temporary file is removed,
 // unless the kill came after the old file had been moved out of the way for it (the system's replace
 // is not one step everywhere) and the temporary file is complete; then it becomes the settings file.
@@ -36,7 +31,8 @@ enum class ReadOutcome {
     StoppedAtLine39, // lines 1-38 were taken
 };
 
-// The settings file's bytes, found by the search; none when there is no file.
+// The settings file's bytes: the program folder's file, or else the one an older version kept at
+// OldSettingsPath, copied into the program folder first; none when there is neither.
 std::optional<std::string> FindSettingsFile(Files& files);
 // Reads the settings file into the state's BarSettings.
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state);

@@ -41,6 +41,10 @@ BarWindow& Application::LoadBar() {
     return *bar_;
 }
 
+void Application::OpenHighlightedTile() {
+    if (bar_) bar_->OpenHighlightedTile();
+}
+
 ClockPanel& Application::Clock() {
     if (!clock_) {
         clock_ = std::make_unique<ClockPanel>(*this);

@@ -43,6 +43,9 @@ public:
     BarWindow& LoadBar();
     BarWindow* Bar() const { return bar_.get(); }
 
+    // Enter on the clock panel: the bar opens its highlighted tile.
+    void OpenHighlightedTile();
+
     // The clock panel; touching it while it is unloaded loads it (hidden).
     ClockPanel& Clock();
     ClockPanel* LoadedClock() const { return clock_.get(); }

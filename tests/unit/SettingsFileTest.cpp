@@ -127,6 +127,19 @@ TEST_F(SettingsFileTest, TheFileIsAnsiWhereEveryLineConvertsExactlyAndElseUtf8Wi
          utf8(changed(utf8Lines, {{36, "\xE5\xBE\xAE\xE8\xBD\xAF\xE9\x9B\x85\xE9\xBB\x91"}}))},
         {"a glyph beyond the basic plane", "ana", [](BarSettingsRecord& s) { s.TileGlyph[6] = "\xF0\x9D\x84\x9E"; },
          utf8(changed(utf8Lines, {{30, "\xF0\x9D\x84\x9E"}}))},
+        // Neighbouring numbers differ, so that two fields written in each other's place show.
+        {"each number on its own line", "ana",
+         [](BarSettingsRecord& s) {
+             for (int i = 0; i < TileCount; ++i) s.TileColor[i] = i + 1;
+             s.ElementCount = 3;
+             s.OpenMode = 1;
+             s.IconFontIndex = 2;
+             s.ReservedSetting = 7;
+             s.OpenSpeed = 400;
+             s.StartWithWindows = 1;
+         },
+         Joined(changed(ExampleLines(), {{15, "1"}, {16, "2"}, {17, "3"}, {18, "4"}, {19, "5"}, {20, "6"}, {21, "7"},
+                                         {31, "3"}, {32, "1"}, {33, "2"}, {35, "7"}, {37, "400"}, {38, "1"}}))},
         // a best fit would give "a": not exact either
         {"a letter the code page holds only without its mark", "ana",
          [](BarSettingsRecord& s) { s.TileName[3] = "\xC4\x81"; }, utf8(changed(utf8Lines, {{4, "\xC4\x81"}}))},
