@@ -3,6 +3,8 @@
 
 #include <objbase.h>
 
+#include "platform/win32/OwnedHandle.h"
+
 namespace tav {
 
 // Holds one reference to a COM object.
@@ -55,18 +57,10 @@ private:
 // CoCreateInstance of an in-process server, in the user-interface thread's apartment.
 HRESULT CreateInProcess(REFCLSID server, REFIID id, void** object) noexcept;
 
-// A string the system allocated with CoTaskMemAlloc.
-class CoTaskString {
-public:
-    CoTaskString() = default;
-    ~CoTaskString();
-    CoTaskString(const CoTaskString&) = delete;
-    CoTaskString& operator=(const CoTaskString&) = delete;
-    PWSTR* Put() noexcept;
-    PCWSTR Get() const noexcept { return text_; }
+// CoTaskMemFree, with ole32.dll loaded at its first call.
+void FreeCoTaskMemory(void* memory) noexcept;
 
-private:
-    PWSTR text_ = nullptr;
-};
+// A string the system allocated with CoTaskMemAlloc.
+using CoTaskString = OwnedHandle<PWSTR, &FreeCoTaskMemory>;
 
 }  // namespace tav

@@ -191,10 +191,10 @@ void Win32Child::ApplyFont() {
                    ::IsWindowVisible(window_.get()));
     if (spec_.kind == ChildKind::ListBox) {
         // Entries are one line of the new font high.
-        const ScreenDc screen;
-        const SelectGuard select(screen.Get(), font_->get());
+        const ScreenDc screen = GetScreenDc();
+        const SelectGuard select = Select(screen.get(), font_->get());
         TEXTMETRICW metrics{};
-        if (::GetTextMetricsW(screen.Get(), &metrics)) {
+        if (::GetTextMetricsW(screen.get(), &metrics)) {
             ::SendMessageW(window_.get(), LB_SETITEMHEIGHT, 0, metrics.tmHeight);
         }
     }
