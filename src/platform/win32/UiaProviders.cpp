@@ -101,8 +101,7 @@ public:
         *provider = nullptr;
         const HWND window = host_->Window();
         if (!window) return uia::ElementNotAvailable;
-        const auto hostFromHwnd = uia::Core().hostProviderFromHwnd;
-        return hostFromHwnd ? hostFromHwnd(window, provider) : S_OK;
+        return uia::Core().hostProviderFromHwnd(window, provider);
     }
 
     // IRawElementProviderFragment
@@ -308,8 +307,7 @@ void AccessibleHost::SetTree(const AccessibleTree& tree) {
 }
 
 bool AccessibleHost::Answer(WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    const auto answer = uia::Core().returnRawElementProvider;
-    if (!answer) return false;
+    const uia::CoreFunctions& core = uia::Core();
     UiaRoot* root = nullptr;
     HWND window = nullptr;
     {
@@ -321,7 +319,7 @@ bool AccessibleHost::Answer(WPARAM wParam, LPARAM lParam, LRESULT& result) {
         window = window_;
     }
     // UI Automation may call the provider back on this thread before it returns: no lock is held.
-    result = answer(window, wParam, lParam, root);
+    result = core.returnRawElementProvider(window, wParam, lParam, root);
     root->Release();
     return true;
 }
@@ -336,7 +334,7 @@ void AccessibleHost::Raise(AccessibleEvent event, int id) {
         element->AddRef();
     }
     const uia::CoreFunctions& core = uia::Core();
-    if (core.raiseAutomationEvent && (!core.clientsAreListening || core.clientsAreListening())) {
+    if (core.clientsAreListening()) {
         IRawElementProviderSimple* simple = nullptr;
         if (SUCCEEDED(element->QueryInterface(__uuidof(IRawElementProviderSimple), reinterpret_cast<void**>(&simple)))) {
             core.raiseAutomationEvent(simple, event == AccessibleEvent::Invoked ? uia::InvokedEvent : uia::FocusChangedEvent);
@@ -361,12 +359,12 @@ void AccessibleHost::Disconnect() {
     if (!root) return;
     const uia::CoreFunctions& core = uia::Core();
     // Clients holding the window's root or its elements let them go; the window answers no more.
-    if (core.returnRawElementProvider) core.returnRawElementProvider(window, 0, 0, nullptr);
+    core.returnRawElementProvider(window, 0, 0, nullptr);
     for (auto& [id, element] : elements) {
-        if (core.disconnectProvider) core.disconnectProvider(element);
+        core.disconnectProvider(element);
         element->Release();
     }
-    if (core.disconnectProvider) core.disconnectProvider(root);
+    core.disconnectProvider(root);
     root->Release();
 }
 

@@ -31,7 +31,7 @@ public:
 
     // On the window thread.
     void SetTree(const AccessibleTree& tree);
-    // The answer to WM_GETOBJECT for the root provider; false where the system has no UI Automation.
+    // The answer to WM_GETOBJECT for the root provider; false once the window has gone.
     bool Answer(WPARAM wParam, LPARAM lParam, LRESULT& result);
     void Raise(AccessibleEvent event, int id);
     // The window is going: the clients are told, and every provider is disconnected.
