@@ -7,6 +7,8 @@
 // The property and pattern identifiers.
 #include <uiautomationclient.h>
 
+#include "platform/win32/ComPtr.h"
+
 // What the UI Automation providers need beyond the interfaces every SDK declares (IRawElementProvider*).
 // MinGW-w64 declares neither the Invoke pattern's interface nor some identifiers and has no import library
 // for uiautomationcore.dll, so these come under names of their own, and the functions are looked up in the
@@ -41,3 +43,13 @@ struct CoreFunctions {
 const CoreFunctions& Core();
 
 }  // namespace tav::uia
+
+namespace tav {
+
+// Declared here without a __uuidof: QueryInterface knows it by the id above.
+template <>
+inline const IID& InterfaceIdOf<uia::InvokeProvider>() noexcept {
+    return uia::InvokeProviderId;
+}
+
+}  // namespace tav

@@ -13,6 +13,7 @@
 #include "platform/win32/Win32Child.h"
 #include "platform/win32/ShiftState.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/UiaCore.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
