@@ -6,21 +6,18 @@
 namespace tav {
 
 HDC BackBuffer::Prepare(HDC like, int width, int height) {
-    if (!dc_) dc_.emplace(like);
-    if (!dc_->Get()) {
-        dc_.reset();
-        return nullptr;
-    }
+    if (!dc_) dc_ = CreateMemoryDc(like);
+    if (!dc_) return nullptr;
     if (width > size_.cx || height > size_.cy) {
         const SIZE grown{std::max<LONG>(width, size_.cx), std::max<LONG>(height, size_.cy)};
         GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(like, grown.cx, grown.cy));
         if (!bitmap) return nullptr;
         // Selecting the new bitmap takes the old one out, which can then go.
-        ::SelectObject(dc_->Get(), bitmap.get());
+        ::SelectObject(dc_.get(), bitmap.get());
         bitmap_ = std::move(bitmap);
         size_ = grown;
     }
-    return dc_->Get();
+    return dc_.get();
 }
 
 void BackBuffer::Release() noexcept {

@@ -1,8 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <optional>
-
 #include "platform/win32/Gdi.h"
 
 namespace tav {
@@ -23,7 +21,7 @@ public:
 private:
     GdiObject<HBITMAP> bitmap_;
     // Declared after the bitmap so that it goes first, and the bitmap is no longer selected when deleted.
-    std::optional<MemoryDc> dc_;
+    MemoryDc dc_;
     SIZE size_{};
 };
 

@@ -38,14 +38,6 @@ HRESULT CreateInProcess(REFCLSID server, REFIID id, void** object) noexcept {
     return coCreateInstance(server, nullptr, CLSCTX_INPROC_SERVER, id, object);
 }
 
-CoTaskString::~CoTaskString() {
-    if (text_) coTaskMemFree(text_);
-}
-
-PWSTR* CoTaskString::Put() noexcept {
-    if (text_) coTaskMemFree(text_);
-    text_ = nullptr;
-    return &text_;
-}
+void FreeCoTaskMemory(void* memory) noexcept { coTaskMemFree(memory); }
 
 }  // namespace tav

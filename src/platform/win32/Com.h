@@ -3,33 +3,10 @@
 
 #include <objbase.h>
 
+#include "platform/win32/ComPtr.h"
+#include "platform/win32/OwnedHandle.h"
+
 namespace tav {
-
-// Holds one reference to a COM object.
-template <typename T>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr() { Reset(); }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-
-    T* Get() const noexcept { return object_; }
-    T* operator->() const noexcept { return object_; }
-    explicit operator bool() const noexcept { return object_ != nullptr; }
-    // For the out-parameter of a creating call: drops the reference held now.
-    T** Put() noexcept {
-        Reset();
-        return &object_;
-    }
-    void Reset() noexcept {
-        if (object_) object_->Release();
-        object_ = nullptr;
-    }
-
-private:
-    T* object_ = nullptr;
-};
 
 // The single-threaded COM apartment of the user-interface thread (the one that makes this object, once
 // per process), for the shell, the imaging codecs and UI Automation. That thread enters it the first time
@@ -55,18 +32,10 @@ private:
 // CoCreateInstance of an in-process server, in the user-interface thread's apartment.
 HRESULT CreateInProcess(REFCLSID server, REFIID id, void** object) noexcept;
 
-// A string the system allocated with CoTaskMemAlloc.
-class CoTaskString {
-public:
-    CoTaskString() = default;
-    ~CoTaskString();
-    CoTaskString(const CoTaskString&) = delete;
-    CoTaskString& operator=(const CoTaskString&) = delete;
-    PWSTR* Put() noexcept;
-    PCWSTR Get() const noexcept { return text_; }
+// CoTaskMemFree, with ole32.dll loaded at its first call.
+void FreeCoTaskMemory(void* memory) noexcept;
 
-private:
-    PWSTR text_ = nullptr;
-};
+// A string the system allocated with CoTaskMemAlloc.
+using CoTaskString = OwnedHandle<PWSTR, &FreeCoTaskMemory>;
 
 }  // namespace tav

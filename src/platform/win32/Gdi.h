@@ -1,96 +1,71 @@
 #pragma once
 #include <windows.h>
 
-#include <type_traits>
-
 #include "platform/win32/OwnedHandle.h"
 
 namespace tav {
 
-struct GdiObjectDeleter {
-    void operator()(HGDIOBJ object) const noexcept { ::DeleteObject(object); }
-};
-
 // A pen, brush, font or bitmap this code created and must delete.
 template <typename T>
-using GdiObject = OwnedHandle<std::remove_pointer_t<T>, GdiObjectDeleter, &GdiTally>;
+using GdiObject = OwnedHandle<T, &::DeleteObject, &GdiTally>;
 
-// Selects an object into a device context for the guard's scope and puts the previous one back,
-// so nothing is deleted while still selected.
-class SelectGuard {
-public:
-    SelectGuard(HDC dc, HGDIOBJ object) noexcept : dc_(dc), previous_(::SelectObject(dc, object)) {}
-    ~SelectGuard() {
-        if (previous_ && previous_ != HGDI_ERROR) ::SelectObject(dc_, previous_);
-    }
-    SelectGuard(const SelectGuard&) = delete;
-    SelectGuard& operator=(const SelectGuard&) = delete;
+// A memory device context; a GDI object like the others, so it is counted with them.
+using MemoryDc = OwnedHandle<HDC, &::DeleteDC, &GdiTally>;
 
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
+// Compatible with `like`, the screen when null.
+inline MemoryDc CreateMemoryDc(HDC like = nullptr) noexcept { return MemoryDc(::CreateCompatibleDC(like)); }
+
+inline void ReleaseScreenDc(HDC dc) noexcept { ::ReleaseDC(nullptr, dc); }
+
+// The screen's device context.
+using ScreenDc = OwnedHandle<HDC, &ReleaseScreenDc>;
+
+inline ScreenDc GetScreenDc() noexcept { return ScreenDc(::GetDC(nullptr)); }
+
+// An object selected into a device context, and the one it took the place of.
+struct Selection {
+    HDC dc = nullptr;
+    HGDIOBJ previous = nullptr;
+    explicit operator bool() const noexcept { return previous != nullptr && previous != HGDI_ERROR; }
 };
 
-// Saves a device context's drawing state (selected objects, colours, modes, origin, clip) for the
-// scope and puts it back at its end.
-class SavedDcState {
-public:
-    explicit SavedDcState(HDC dc) noexcept : dc_(dc), saved_(::SaveDC(dc)) {}
-    ~SavedDcState() {
-        if (saved_ > 0) ::RestoreDC(dc_, saved_);
-    }
-    SavedDcState(const SavedDcState&) = delete;
-    SavedDcState& operator=(const SavedDcState&) = delete;
+inline void Deselect(const Selection& selection) noexcept { ::SelectObject(selection.dc, selection.previous); }
 
-private:
-    HDC dc_;
-    int saved_;
+// Puts the previous object back, so that nothing is deleted while still selected.
+using SelectGuard = OwnedHandle<Selection, &Deselect>;
+
+inline SelectGuard Select(HDC dc, HGDIOBJ object) noexcept { return SelectGuard({dc, ::SelectObject(dc, object)}); }
+
+// A device context's drawing state (selected objects, colours, modes, origin, clip) as SaveDC kept it.
+struct SavedState {
+    HDC dc = nullptr;
+    int level = 0;
+    explicit operator bool() const noexcept { return level > 0; }
 };
 
-// The screen's device context, released at the end of the scope.
-class ScreenDc {
-public:
-    ScreenDc() noexcept : dc_(::GetDC(nullptr)) {}
-    ~ScreenDc() {
-        if (dc_) ::ReleaseDC(nullptr, dc_);
-    }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    HDC Get() const noexcept { return dc_; }
+inline void RestoreState(const SavedState& state) noexcept { ::RestoreDC(state.dc, state.level); }
 
-private:
-    HDC dc_;
+// Puts the state back, and with it every state saved after it.
+using SavedDcState = OwnedHandle<SavedState, &RestoreState>;
+
+inline SavedDcState SaveDcState(HDC dc) noexcept { return SavedDcState({dc, ::SaveDC(dc)}); }
+
+// One WM_PAINT between BeginPaint and EndPaint.
+struct Painting {
+    HWND window = nullptr;
+    PAINTSTRUCT paint{};
+    explicit operator bool() const noexcept { return window != nullptr; }
 };
 
-struct MemoryDcDeleter {
-    void operator()(HDC dc) const noexcept { ::DeleteDC(dc); }
-};
+inline void EndPainting(const Painting& painting) noexcept { ::EndPaint(painting.window, &painting.paint); }
 
-// A memory device context compatible with `like` (the screen when null); a GDI object like the others,
-// so it is counted with them.
-class MemoryDc {
-public:
-    explicit MemoryDc(HDC like = nullptr) noexcept : dc_(::CreateCompatibleDC(like)) {}
-    HDC Get() const noexcept { return dc_.get(); }
+// Ends the paint, whether BeginPaint gave a device context or not.
+using PaintDc = OwnedHandle<Painting, &EndPainting>;
 
-private:
-    OwnedHandle<std::remove_pointer_t<HDC>, MemoryDcDeleter, &GdiTally> dc_;
-};
-
-// BeginPaint and EndPaint for one WM_PAINT.
-class PaintDc {
-public:
-    explicit PaintDc(HWND window) noexcept : window_(window), dc_(::BeginPaint(window, &paint_)) {}
-    ~PaintDc() { ::EndPaint(window_, &paint_); }
-    PaintDc(const PaintDc&) = delete;
-    PaintDc& operator=(const PaintDc&) = delete;
-    HDC Get() const noexcept { return dc_; }
-    const RECT& Area() const noexcept { return paint_.rcPaint; }
-
-private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
-    HDC dc_;
-};
+inline PaintDc BeginPainting(HWND window) noexcept {
+    Painting painting{window};
+    ::BeginPaint(window, &painting.paint);
+    return PaintDc(painting);
+}
 
 }  // namespace tav

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <new>
 
 namespace tav {
 
@@ -17,6 +18,19 @@ void RunGuarded(Handler&& handler) noexcept {
         ::OutputDebugStringA("\n");
     } catch (...) {
         ::OutputDebugStringA("Tavolin: handler failed\n");
+    }
+}
+
+// Runs the body of a COM method the system calls, on any thread, and returns its answer. No exception
+// may unwind into the caller either: it ends here as the failure a COM caller understands.
+template <typename Body>
+HRESULT AnswerGuarded(Body&& body) noexcept {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_UNEXPECTED;
     }
 }
 

@@ -1,41 +1,46 @@
 #pragma once
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
-
 #include "platform/win32/OwnedHandle.h"
 
 namespace tav {
 
-// Owners for handles that are released by one call. Each is a unique_ptr over the handle's
-// pointee type, so a handle can only have one owner and no path forgets to release it.
+// The owners of the handles that are not GDI's (Gdi.h has those).
 
-struct KernelHandleCloser {
-    void operator()(HANDLE handle) const noexcept { ::CloseHandle(handle); }
-};
-// A kernel handle (file, mutex, token). Invalid handles are stored as null, never as
+// A kernel handle (file, mutex, token, process). Invalid handles are stored as null, never as
 // INVALID_HANDLE_VALUE.
-using KernelHandle = std::unique_ptr<void, KernelHandleCloser>;
+using KernelHandle = OwnedHandle<HANDLE, &::CloseHandle>;
 
-inline KernelHandle OwnFileHandle(HANDLE handle) {
+inline KernelHandle OwnFileHandle(HANDLE handle) noexcept {
     return KernelHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
-struct IconDestroyer {
-    void operator()(HICON icon) const noexcept { ::DestroyIcon(icon); }
-};
-using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
+using IconHandle = OwnedHandle<HICON, &::DestroyIcon>;
 
-struct WindowDestroyer {
-    void operator()(HWND window) const noexcept { ::DestroyWindow(window); }
-};
-using WindowHandle = OwnedHandle<std::remove_pointer_t<HWND>, WindowDestroyer, &WindowTally>;
+using WindowHandle = OwnedHandle<HWND, &::DestroyWindow, &WindowTally>;
 
-struct GlobalFreer {
-    void operator()(HGLOBAL memory) const noexcept { ::GlobalFree(memory); }
-};
 // A movable memory block, until the clipboard takes it over.
-using GlobalMemory = std::unique_ptr<void, GlobalFreer>;
+using GlobalMemory = OwnedHandle<HGLOBAL, &::GlobalFree>;
+
+// A movable memory block locked in place, and where it lies while locked.
+struct GlobalLocking {
+    HGLOBAL memory = nullptr;
+    void* data = nullptr;
+    explicit operator bool() const noexcept { return data != nullptr; }
+};
+
+inline void UnlockGlobal(const GlobalLocking& locking) noexcept { ::GlobalUnlock(locking.memory); }
+
+using LockedGlobal = OwnedHandle<GlobalLocking, &UnlockGlobal>;
+
+inline LockedGlobal LockGlobal(HGLOBAL memory) noexcept { return LockedGlobal({memory, ::GlobalLock(memory)}); }
+
+// A slim reader/writer lock held exclusively until the end of the scope.
+using ExclusiveLock = OwnedHandle<SRWLOCK*, &::ReleaseSRWLockExclusive>;
+
+[[nodiscard]] inline ExclusiveLock LockExclusive(SRWLOCK& lock) noexcept {
+    ::AcquireSRWLockExclusive(&lock);
+    return ExclusiveLock(&lock);
+}
 
 }  // namespace tav

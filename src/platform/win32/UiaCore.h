@@ -7,10 +7,12 @@
 // The property and pattern identifiers.
 #include <uiautomationclient.h>
 
+#include "platform/win32/ComPtr.h"
+
 // What the UI Automation providers need beyond the interfaces every SDK declares (IRawElementProvider*).
 // MinGW-w64 declares neither the Invoke pattern's interface nor some identifiers and has no import library
 // for uiautomationcore.dll, so these come under names of their own, and the functions are looked up in the
-// DLL: where it is missing the program runs on without providers.
+// DLL.
 namespace tav::uia {
 
 inline constexpr CONTROLTYPEID ButtonControlType = 50000;
@@ -26,16 +28,28 @@ struct InvokeProvider : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE Invoke() = 0;
 };
 
-// The functions of uiautomationcore.dll the providers call; each null where the system lacks it.
+// The functions of uiautomationcore.dll the providers call, looked up once, the first time a client asks
+// a window for its provider. Where the system lacks one, a stand-in does what is harmless in its place:
+// the window answers WM_GETOBJECT as a window without providers does, no host provider adds to the
+// root's properties, events and disconnections go nowhere, and clients count as listening.
 struct CoreFunctions {
-    LRESULT(WINAPI* returnRawElementProvider)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*) = nullptr;
-    HRESULT(WINAPI* hostProviderFromHwnd)(HWND, IRawElementProviderSimple**) = nullptr;
-    HRESULT(WINAPI* raiseAutomationEvent)(IRawElementProviderSimple*, EVENTID) = nullptr;
-    HRESULT(WINAPI* disconnectProvider)(IRawElementProviderSimple*) = nullptr;  // Windows 8 on
-    BOOL(WINAPI* clientsAreListening)() = nullptr;
+    LRESULT(WINAPI* returnRawElementProvider)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*);
+    HRESULT(WINAPI* hostProviderFromHwnd)(HWND, IRawElementProviderSimple**);
+    HRESULT(WINAPI* raiseAutomationEvent)(IRawElementProviderSimple*, EVENTID);
+    HRESULT(WINAPI* disconnectProvider)(IRawElementProviderSimple*);  // Windows 8 on
+    BOOL(WINAPI* clientsAreListening)();
 };
 
-// Loaded the first time a client asks a window for its provider.
 const CoreFunctions& Core();
 
 }  // namespace tav::uia
+
+namespace tav {
+
+// Declared here without a __uuidof: QueryInterface knows it by the id above.
+template <>
+inline const IID& InterfaceIdOf<uia::InvokeProvider>() noexcept {
+    return uia::InvokeProviderId;
+}
+
+}  // namespace tav

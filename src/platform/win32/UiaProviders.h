@@ -1,66 +1,84 @@
 #pragma once
 #include <windows.h>
 
-#include <map>
 #include <memory>
-#include <optional>
+#include <utility>
 
-#include "platform/Accessibility.h"
+#include "platform/win32/ComObject.h"
 #include "platform/win32/UiaCore.h"
 
 namespace tav {
 
-// What a provider posts to its window when a client acts on an element: wParam an AccessibleRequest,
-// lParam the element's id. The window thread does it once the client's call has returned.
-inline constexpr UINT AccessibleRequestMessage = WM_APP + 3;
-enum class AccessibleRequest : WPARAM { Invoke, Focus };
+class AccessibleHost;
 
-class UiaRoot;
-class UiaElement;
+// The UI Automation providers of a window and its drawn elements, called on UI Automation's threads.
+// They hold nothing of their own but the element they stand for: what they answer comes from their
+// host's snapshot. Each method first makes sure that its element is still there, and answers
+// UIA_E_ELEMENTNOTAVAILABLE when it is not (the window has gone, or the element has left the tree).
 
-// What one window shows UI Automation: the snapshot of its drawn elements and their providers, one
-// fragment root and one fragment per element id, made when a client first asks. The window thread sets
-// the snapshot; the providers read it on UI Automation's threads, under the lock, and answer
-// UIA_E_ELEMENTNOTAVAILABLE once the window has gone. Providers keep their host alive; the host
-// keeps its providers until the window goes.
-class AccessibleHost : public std::enable_shared_from_this<AccessibleHost> {
+// The window's own element, under the window's host provider, and the fragment root of its elements.
+class UiaRootProvider final
+    : public ComObject<IRawElementProviderSimple, IRawElementProviderFragment, IRawElementProviderFragmentRoot> {
 public:
-    explicit AccessibleHost(HWND window) : window_(window) {}
-    AccessibleHost(const AccessibleHost&) = delete;
-    AccessibleHost& operator=(const AccessibleHost&) = delete;
+    explicit UiaRootProvider(std::shared_ptr<AccessibleHost> host) noexcept : host_(std::move(host)) {}
 
-    // On the window thread.
-    void SetTree(const AccessibleTree& tree);
-    // The answer to WM_GETOBJECT for the root provider; false where the system has no UI Automation.
-    bool Answer(WPARAM wParam, LPARAM lParam, LRESULT& result);
-    void Raise(AccessibleEvent event, int id);
-    // The window is going: the clients are told, and every provider is disconnected.
-    void Disconnect();
+    // IRawElementProviderSimple: the window's host provider gives its name, type and place.
+    HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* options) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** provider) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* value) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** provider) noexcept override;
 
-    // For the providers, on any thread. Nothing while the window has gone or the element is not in the tree.
-    std::optional<AccessibleElement> Element(int id);
-    // The id of the element `step` places from `id` (-1 the one before); from none, the first (step 1) or
-    // the last (step -1).
-    std::optional<int> Neighbour(std::optional<int> id, int step);
-    std::optional<int> FocusedId();
-    std::optional<int> IdAt(PointPx screen);
-    // The window, null once it has gone.
-    HWND Window();
-    // The providers, with a reference for the caller; null once the window has gone.
-    IRawElementProviderFragment* ElementProvider(int id);
-    IRawElementProviderFragmentRoot* RootProvider();
-    // Asks the window thread to act on element `id`; false when the element is not available.
-    bool Request(AccessibleRequest request, int id);
+    // IRawElementProviderFragment
+    HRESULT STDMETHODCALLTYPE Navigate(NavigateDirection direction,
+                                       IRawElementProviderFragment** next) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetRuntimeId(SAFEARRAY** id) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_BoundingRectangle(UiaRect* rect) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetEmbeddedFragmentRoots(SAFEARRAY** roots) noexcept override;
+    HRESULT STDMETHODCALLTYPE SetFocus() noexcept override;
+    HRESULT STDMETHODCALLTYPE get_FragmentRoot(IRawElementProviderFragmentRoot** root) noexcept override;
+
+    // IRawElementProviderFragmentRoot
+    HRESULT STDMETHODCALLTYPE ElementProviderFromPoint(double x, double y,
+                                                       IRawElementProviderFragment** element) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetFocus(IRawElementProviderFragment** element) noexcept override;
 
 private:
-    UiaElement* ElementLocked(int id);
+    // The window is still there.
+    bool Available() const noexcept;
 
-    // A slim reader/writer lock, taken exclusively: the providers' calls are short.
-    SRWLOCK mutex_ = SRWLOCK_INIT;
-    HWND window_;
-    AccessibleTree tree_;
-    UiaRoot* root_ = nullptr;               // made by the first WM_GETOBJECT
-    std::map<int, UiaElement*> elements_;   // by id, each holding one reference
+    std::shared_ptr<AccessibleHost> host_;
+};
+
+// One drawn element: a button with the Invoke pattern.
+class UiaElementProvider final
+    : public ComObject<IRawElementProviderSimple, IRawElementProviderFragment, uia::InvokeProvider> {
+public:
+    UiaElementProvider(std::shared_ptr<AccessibleHost> host, int id) noexcept : host_(std::move(host)), id_(id) {}
+
+    // IRawElementProviderSimple
+    HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* options) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** provider) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* value) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** provider) noexcept override;
+
+    // IRawElementProviderFragment
+    HRESULT STDMETHODCALLTYPE Navigate(NavigateDirection direction,
+                                       IRawElementProviderFragment** next) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetRuntimeId(SAFEARRAY** id) noexcept override;
+    HRESULT STDMETHODCALLTYPE get_BoundingRectangle(UiaRect* rect) noexcept override;
+    HRESULT STDMETHODCALLTYPE GetEmbeddedFragmentRoots(SAFEARRAY** roots) noexcept override;
+    HRESULT STDMETHODCALLTYPE SetFocus() noexcept override;
+    HRESULT STDMETHODCALLTYPE get_FragmentRoot(IRawElementProviderFragmentRoot** root) noexcept override;
+
+    // The Invoke pattern: the click's action runs on the window thread; the call returns at once.
+    HRESULT STDMETHODCALLTYPE Invoke() noexcept override;
+
+private:
+    // The element is still in its window's tree.
+    bool Available() const noexcept;
+
+    std::shared_ptr<AccessibleHost> host_;
+    int id_;
 };
 
 }  // namespace tav

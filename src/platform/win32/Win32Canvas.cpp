@@ -24,12 +24,8 @@ UINT AlignFlag(TextAlign align) {
 }  // namespace
 
 Win32Canvas::Win32Canvas(HDC dc, int dpi, FontCache& fonts, Pictures& pictures) noexcept
-    : dc_(dc), dpi_(dpi), fonts_(fonts), pictures_(pictures) {
+    : dc_(dc), before_(SaveDcState(dc)), dpi_(dpi), fonts_(fonts), pictures_(pictures) {
     ::SetBkMode(dc_, TRANSPARENT);
-}
-
-Win32Canvas::~Win32Canvas() {
-    if (clipDepth_ > 0) ::RestoreDC(dc_, -clipDepth_);
 }
 
 void Win32Canvas::FillRect(RectPx rect, Color color) {
@@ -42,8 +38,8 @@ void Win32Canvas::DrawRectangle(RectPx rect, Color border, bool filled, Color fi
     ::SetROP2(dc_, static_cast<int>(rop));
     ::SetDCPenColor(dc_, border);
     ::SetDCBrushColor(dc_, fill);
-    const SelectGuard pen(dc_, ::GetStockObject(DC_PEN));
-    const SelectGuard brush(dc_, ::GetStockObject(filled ? DC_BRUSH : NULL_BRUSH));
+    const SelectGuard pen = Select(dc_, ::GetStockObject(DC_PEN));
+    const SelectGuard brush = Select(dc_, ::GetStockObject(filled ? DC_BRUSH : NULL_BRUSH));
     ::Rectangle(dc_, rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
 }
 
@@ -51,7 +47,7 @@ void Win32Canvas::DrawLine(PointPx from, PointPx to, int width, Color color) {
     ::SetROP2(dc_, R2_COPYPEN);
     const GdiObject<HPEN> pen(::CreatePen(PS_SOLID, width, color));
     if (!pen) return;
-    const SelectGuard select(dc_, pen.get());
+    const SelectGuard select = Select(dc_, pen.get());
     ::MoveToEx(dc_, from.x, from.y, nullptr);
     ::LineTo(dc_, to.x, to.y);
 }
@@ -59,7 +55,7 @@ void Win32Canvas::DrawLine(PointPx from, PointPx to, int width, Color color) {
 void Win32Canvas::DrawText(RectPx box, std::string_view utf8, const FontSpec& font, Color color, TextAlign align) {
     const HFONT handle = fonts_.Get(font, dpi_);
     if (!handle) return;
-    const SelectGuard select(dc_, handle);
+    const SelectGuard select = Select(dc_, handle);
     const std::wstring text = TextForSelectedFont(dc_, utf8);
     if (text.empty() || text.size() > INT_MAX) return;
     ::SetTextColor(dc_, color);
@@ -79,20 +75,20 @@ void Win32Canvas::DrawCharmStrip(RectPx dest) {
     const HBITMAP strip = pictures_.CharmStrip(PictureScaleFor(dpi_));
     BITMAP info{};
     if (!strip || !::GetObjectW(strip, sizeof info, &info)) return;
-    const MemoryDc source(dc_);
-    if (!source.Get()) return;
-    const SelectGuard select(source.Get(), strip);
+    const MemoryDc source = CreateMemoryDc(dc_);
+    if (!source) return;
+    const SelectGuard select = Select(source.get(), strip);
     // Drawn as it is where it fits the place exactly or is smaller (a rounding pixel, or a scale
     // beyond the largest picture): a picture is never stretched up.
     const bool larger = info.bmWidth >= dest.width && info.bmHeight >= dest.height;
     if (!larger || (info.bmWidth == dest.width && info.bmHeight == dest.height)) {
         ::BitBlt(dc_, dest.left, dest.top, std::min<int>(dest.width, info.bmWidth),
-                 std::min<int>(dest.height, info.bmHeight), source.Get(), 0, 0, SRCCOPY);
+                 std::min<int>(dest.height, info.bmHeight), source.get(), 0, 0, SRCCOPY);
         return;
     }
     ::SetStretchBltMode(dc_, HALFTONE);
     ::SetBrushOrgEx(dc_, 0, 0, nullptr);
-    ::StretchBlt(dc_, dest.left, dest.top, dest.width, dest.height, source.Get(), 0, 0, info.bmWidth, info.bmHeight,
+    ::StretchBlt(dc_, dest.left, dest.top, dest.width, dest.height, source.get(), 0, 0, info.bmWidth, info.bmHeight,
                  SRCCOPY);
 }
 

@@ -3,17 +3,17 @@
 
 #include "platform/Canvas.h"
 #include "platform/win32/FontCache.h"
+#include "platform/win32/Gdi.h"
 #include "platform/win32/Pictures.h"
 
 namespace tav {
 
 // Paints with GDI on a device context the caller owns (the back buffer of a WM_PAINT), for a window
-// at `dpi`: its fonts and pictures are those for that DPI. Drawing state changed here belongs to
-// that context; the clips pushed and not popped are undone when the canvas goes.
+// at `dpi`: its fonts and pictures are those for that DPI. The drawing state changed here, the clips
+// pushed and not popped too, is the canvas's: the context is as it was when the canvas goes.
 class Win32Canvas final : public Canvas {
 public:
     Win32Canvas(HDC dc, int dpi, FontCache& fonts, Pictures& pictures) noexcept;
-    ~Win32Canvas() override;
     Win32Canvas(const Win32Canvas&) = delete;
     Win32Canvas& operator=(const Win32Canvas&) = delete;
 
@@ -30,6 +30,7 @@ private:
     void DrawAppIcon(RectPx dest);
 
     HDC dc_;
+    SavedDcState before_;
     int dpi_;
     FontCache& fonts_;
     Pictures& pictures_;

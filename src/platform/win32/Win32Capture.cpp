@@ -50,15 +50,15 @@ std::optional<ScreenImage> Win32ScreenCapture::Take() {
     image.width = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
     image.height = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
     if (image.width <= 0 || image.height <= 0) return std::nullopt;
-    const ScreenDc screen;
-    const MemoryDc memory(screen.Get());
-    if (!screen.Get() || !memory.Get()) return std::nullopt;
-    const GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen.Get(), image.width, image.height));
+    const ScreenDc screen = GetScreenDc();
+    const MemoryDc memory = CreateMemoryDc(screen.get());
+    if (!screen || !memory) return std::nullopt;
+    const GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(screen.get(), image.width, image.height));
     if (!bitmap) return std::nullopt;
     {
-        const SelectGuard select(memory.Get(), bitmap.get());
+        const SelectGuard select = Select(memory.get(), bitmap.get());
         // CAPTUREBLT takes layered windows too, as the user sees them.
-        if (!::BitBlt(memory.Get(), 0, 0, image.width, image.height, screen.Get(), left, top, SRCCOPY | CAPTUREBLT))
+        if (!::BitBlt(memory.get(), 0, 0, image.width, image.height, screen.get(), left, top, SRCCOPY | CAPTUREBLT))
             return std::nullopt;
     }
     BITMAPINFO info{};
@@ -69,7 +69,7 @@ std::optional<ScreenImage> Win32ScreenCapture::Take() {
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     image.pixels.resize(image.Stride() * static_cast<size_t>(image.height));
-    if (::GetDIBits(memory.Get(), bitmap.get(), 0, static_cast<UINT>(image.height), image.pixels.data(), &info,
+    if (::GetDIBits(memory.get(), bitmap.get(), 0, static_cast<UINT>(image.height), image.pixels.data(), &info,
                     DIB_RGB_COLORS) != image.height)
         return std::nullopt;
     return image;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Window.h"
 #include "platform/win32/FontCache.h"
 #include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/ShiftState.h"
@@ -191,10 +192,10 @@ void Win32Child::ApplyFont() {
                    ::IsWindowVisible(window_.get()));
     if (spec_.kind == ChildKind::ListBox) {
         // Entries are one line of the new font high.
-        const ScreenDc screen;
-        const SelectGuard select(screen.Get(), font_->get());
+        const ScreenDc screen = GetScreenDc();
+        const SelectGuard select = Select(screen.get(), font_->get());
         TEXTMETRICW metrics{};
-        if (::GetTextMetricsW(screen.Get(), &metrics)) {
+        if (::GetTextMetricsW(screen.get(), &metrics)) {
             ::SendMessageW(window_.get(), LB_SETITEMHEIGHT, 0, metrics.tmHeight);
         }
     }
@@ -330,9 +331,9 @@ bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN: return events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift());
         case WM_CHAR: return OnCharacter(static_cast<wchar_t>(wParam), lParam);
-        case WM_LBUTTONDOWN: events_.OnMouseDown(1, MouseShift(wParam)); return false;
-        case WM_RBUTTONDOWN: events_.OnMouseDown(2, MouseShift(wParam)); return false;
-        case WM_MBUTTONDOWN: events_.OnMouseDown(4, MouseShift(wParam)); return false;
+        case WM_LBUTTONDOWN: events_.OnMouseDown(LeftButton, MouseShift(wParam)); return false;
+        case WM_RBUTTONDOWN: events_.OnMouseDown(RightButton, MouseShift(wParam)); return false;
+        case WM_MBUTTONDOWN: events_.OnMouseDown(MiddleButton, MouseShift(wParam)); return false;
         case WM_LBUTTONUP:
             if (spec_.kind == ChildKind::Edit) events_.OnClick();
             return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Gdi.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
@@ -27,9 +28,8 @@ std::string ClassName(HWND window) {
 
 // The one DPI of every monitor for a process that is not per-monitor aware.
 int SystemDpi() {
-    const HDC screen = ::GetDC(nullptr);
-    const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSX) : 0;
-    if (screen) ::ReleaseDC(nullptr, screen);
+    const ScreenDc screen = GetScreenDc();
+    const int dpi = screen ? ::GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
     return dpi > 0 ? dpi : DefaultDpi;
 }
 

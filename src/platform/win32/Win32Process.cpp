@@ -24,14 +24,13 @@ constexpr wchar_t InstanceMutexName[] = L"Local\\Tavolin.Bar";
 // ExitWindowsEx needs the shutdown privilege, which a user's token holds but does not enable.
 // A failure here shows in ExitWindowsEx's result.
 void EnableShutdownPrivilege() {
-    HANDLE token = nullptr;
-    if (!openProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return;
-    const KernelHandle owned(token);
+    KernelHandle token;
+    if (!openProcessToken(::GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put())) return;
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
     if (!lookupPrivilegeValue(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) return;
-    (void)adjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+    (void)adjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr);
 }
 
 bool EndSession(UINT how) {

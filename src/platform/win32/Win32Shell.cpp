@@ -57,16 +57,14 @@ void Win32Shell::About(const NativeWindow* owner, const std::string& title, cons
 
 bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& targetPath) {
     ComPtr<IShellLinkW> link;
-    if (FAILED(CreateInProcess(CLSID_ShellLink, IID_IShellLinkW, reinterpret_cast<void**>(link.Put())))) {
-        return false;
-    }
+    if (FAILED(CreateInProcess(CLSID_ShellLink, IID_PPV_ARGS(link.Put())))) return false;
     const std::wstring target = Widen(targetPath);
     if (FAILED(link->SetPath(target.c_str()))) return false;
     // The program starts in its own folder, where its settings file lives.
     const size_t slash = target.find_last_of(L'\\');
     if (slash != std::wstring::npos) (void)link->SetWorkingDirectory(target.substr(0, slash).c_str());
     ComPtr<IPersistFile> file;
-    if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.Put())))) return false;
+    if (FAILED(link.As(&file))) return false;
     return SUCCEEDED(file->Save(Widen(linkPath).c_str(), TRUE));
 }
 

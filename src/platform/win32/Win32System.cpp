@@ -8,9 +8,12 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/Com.h"
+#include "platform/win32/Handles.h"
+#include "platform/win32/ScopeExit.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
@@ -29,8 +32,8 @@ constinit SystemCall<decltype(&::VerQueryValueW)> queryVersionValue{VersionDll, 
 
 std::optional<std::string> KnownFolder(REFKNOWNFOLDERID folder) {
     CoTaskString path;
-    if (FAILED(knownFolderPath(folder, 0, nullptr, path.Put())) || !path.Get()) return std::nullopt;
-    return Narrow(path.Get());
+    if (FAILED(knownFolderPath(folder, 0, nullptr, path.put())) || !path) return std::nullopt;
+    return Narrow(path.get());
 }
 
 std::optional<std::string> LocaleText(LCTYPE item) {
@@ -55,39 +58,22 @@ SYSTEMTIME ToSystemTime(const DateTime& when) {
 
 // The clipboard is shared with every program; one that holds it open briefly must not make a
 // copy or paste fail.
-class OpenedClipboard {
-public:
-    explicit OpenedClipboard(HWND owner) noexcept {
-        for (int attempt = 0; attempt < 5 && !open_; ++attempt) {
-            if (attempt > 0) ::Sleep(10);
-            open_ = ::OpenClipboard(owner) != FALSE;
-        }
+bool OpenClipboardPatiently(HWND owner) noexcept {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) ::Sleep(10);
+        if (::OpenClipboard(owner)) return true;
     }
-    ~OpenedClipboard() {
-        if (open_) ::CloseClipboard();
-    }
-    OpenedClipboard(const OpenedClipboard&) = delete;
-    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
-    explicit operator bool() const noexcept { return open_; }
+    return false;
+}
 
-private:
-    bool open_ = false;
-};
-
-class GlobalLockGuard {
-public:
-    explicit GlobalLockGuard(HGLOBAL memory) noexcept : memory_(memory), data_(::GlobalLock(memory)) {}
-    ~GlobalLockGuard() {
-        if (data_) ::GlobalUnlock(memory_);
-    }
-    GlobalLockGuard(const GlobalLockGuard&) = delete;
-    GlobalLockGuard& operator=(const GlobalLockGuard&) = delete;
-    void* Data() const noexcept { return data_; }
-
-private:
-    HGLOBAL memory_;
-    void* data_;
-};
+// Puts the block on the clipboard as its only content, in `format`; the system owns the block then.
+bool PutOnClipboard(HWND owner, UINT format, GlobalMemory memory) {
+    if (!OpenClipboardPatiently(owner)) return false;
+    const auto closeClipboard = ScopeExit([] { ::CloseClipboard(); });
+    if (!::EmptyClipboard() || !::SetClipboardData(format, memory.get())) return false;
+    (void)memory.release();
+    return true;
+}
 
 }  // namespace
 
@@ -211,14 +197,14 @@ std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
 }
 
 std::optional<std::string> Win32Clipboard::Text() {
-    const OpenedClipboard clipboard(owner_);
-    if (!clipboard) return std::nullopt;
+    if (!OpenClipboardPatiently(owner_)) return std::nullopt;
+    const auto closeClipboard = ScopeExit([] { ::CloseClipboard(); });
     const HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
     if (!data) return std::nullopt;
-    const GlobalLockGuard lock(data);
-    if (!lock.Data()) return std::nullopt;
+    const LockedGlobal lock = LockGlobal(data);
+    if (!lock) return std::nullopt;
     // The text ends at its zero or at the end of the block, whichever comes first.
-    const auto* text = static_cast<const wchar_t*>(lock.Data());
+    const auto* text = static_cast<const wchar_t*>(lock.get().data);
     const size_t capacity = ::GlobalSize(data) / sizeof(wchar_t);
     size_t length = 0;
     while (length < capacity && text[length] != L'\0') ++length;
@@ -231,15 +217,11 @@ bool Win32Clipboard::SetText(const std::string& utf8) {
     GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, bytes));
     if (!memory) return false;
     {
-        const GlobalLockGuard lock(memory.get());
-        if (!lock.Data()) return false;
-        std::memcpy(lock.Data(), text.c_str(), bytes);
+        const LockedGlobal lock = LockGlobal(memory.get());
+        if (!lock) return false;
+        std::memcpy(lock.get().data, text.c_str(), bytes);
     }
-    const OpenedClipboard clipboard(owner_);
-    if (!clipboard || !::EmptyClipboard() || !::SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
-    // The system owns the block now.
-    memory.release();
-    return true;
+    return PutOnClipboard(owner_, CF_UNICODETEXT, std::move(memory));
 }
 
 bool Win32Clipboard::SetBitmap(const ScreenImage& image) {
@@ -259,17 +241,14 @@ bool Win32Clipboard::SetBitmap(const ScreenImage& image) {
     GlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, sizeof header + image.pixels.size()));
     if (!memory) return false;
     {
-        const GlobalLockGuard lock(memory.get());
-        if (!lock.Data()) return false;
-        auto* out = static_cast<unsigned char*>(lock.Data());
+        const LockedGlobal lock = LockGlobal(memory.get());
+        if (!lock) return false;
+        auto* out = static_cast<unsigned char*>(lock.get().data);
         std::memcpy(out, &header, sizeof header);
         out += sizeof header;
         for (size_t row = rows; row-- > 0; out += stride) std::memcpy(out, image.pixels.data() + row * stride, stride);
     }
-    const OpenedClipboard clipboard(owner_);
-    if (!clipboard || !::EmptyClipboard() || !::SetClipboardData(CF_DIB, memory.get())) return false;
-    memory.release();
-    return true;
+    return PutOnClipboard(owner_, CF_DIB, std::move(memory));
 }
 
 }  // namespace tav

@@ -13,6 +13,7 @@
 #include "platform/win32/Win32Child.h"
 #include "platform/win32/ShiftState.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/UiaCore.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -232,23 +233,24 @@ void Win32Window::RemoveToolTips() {
 }
 
 void Win32Window::Paint() {
-    const PaintDc paint(window_);
-    const RECT area = paint.Area();
+    const PaintDc painting = BeginPainting(window_);
+    const PAINTSTRUCT& paint = painting.get().paint;
+    const RECT area = paint.rcPaint;
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    if (!paint.Get() || width <= 0 || height <= 0) return;
+    if (!paint.hdc || width <= 0 || height <= 0) return;
     // The area to repaint is drawn at the back buffer's top left corner; its origin is moved so that
     // the events paint in client coordinates.
-    const HDC buffer = backBuffer_.Prepare(paint.Get(), width, height);
+    const HDC buffer = backBuffer_.Prepare(paint.hdc, width, height);
     if (!buffer) return;
-    const SavedDcState state(buffer);
+    const SavedDcState state = SaveDcState(buffer);
     ::SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
     {
         Win32Canvas canvas(buffer, dpi_, services_.fonts, services_.pictures);
         canvas.FillRect({area.left, area.top, width, height}, backColor_);
         events_.OnPaint(canvas);
     }
-    ::BitBlt(paint.Get(), area.left, area.top, width, height, buffer, area.left, area.top, SRCCOPY);
+    ::BitBlt(paint.hdc, area.left, area.top, width, height, buffer, area.left, area.top, SRCCOPY);
 }
 
 bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

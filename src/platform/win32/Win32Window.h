@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/Window.h"
+#include "platform/win32/AccessibleHost.h"
 #include "platform/win32/BackBuffer.h"
 #include "platform/win32/ChildMoves.h"
 #include "platform/win32/Dispatcher.h"
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Pictures.h"
-#include "platform/win32/UiaProviders.h"
 
 namespace tav {
 
