@@ -4,7 +4,6 @@
 #include <string>
 
 #include "settings/BarSettings.h"
-#include "settings/Numbers.h"
 #include "startup/Restart.h"
 
 namespace tav {
@@ -55,20 +54,6 @@ void MakeArrowLine(Line& line, int x1, int y1, int x2, int y2, int width) {
     line.SetBorderWidth(width);
     line.SetBorderColor(White);
     line.SetVisible(false);
-}
-
-// "major.minor" read as a number, with "." as the decimal point whatever the locale.
-double WindowsVersionNumber(const std::optional<OsVersion>& version) {
-    const OsVersion v = version.value_or(OsVersion{});
-    return LeadingNumber(std::to_string(v.major) + "." + std::to_string(v.minor));
-}
-
-// Language names from the system are English words; only ASCII letters need raising.
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
 }
 
 }  // namespace
@@ -143,8 +128,6 @@ void StartupScreen::Load() {
     downloadStarted_ = false;
     arrow_.SetBackColor(BackColor());
     infoLine_.SetBackColor(BackColor());
-    State().WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());
-    State().UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));
     // The font beside the program counts as installed, so it is added before the check.
     AddShippedFont();
     if (Services().fonts.ResolvedFace(fontSample_.Font()) != FontFace) fontMissing_ = true;

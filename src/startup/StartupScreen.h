@@ -11,14 +11,14 @@
 
 namespace tav {
 
-// The start-up screen: probes the system, checks that the symbol font is there, runs a short
-// progress line and then opens the bar, or stays with an offer to download the font and restart.
-// Its texts are Spanish whatever the user's language.
+// The start-up screen: checks that the symbol font is there, runs a short progress line and then
+// opens the bar, or stays with an offer to download the font and restart. Its texts are in the
+// language the application read from the system before it made the screen.
 class StartupScreen final : public Form {
 public:
     explicit StartupScreen(Application& app);
 
-    // The window's load: the shipped font, the Windows version, the language and the font probe.
+    // The window's load: its colours, the shipped font and the font probe.
     void Load();
 
 private:
