@@ -164,7 +164,7 @@ void BarWindow::CouplePanel() {
     }
     SetVisible(true);
     ClockPanel& panel = app_.Clock();
-    panel.BDate();
+    panel.RefreshTexts();
     panel.Show();
 }
 

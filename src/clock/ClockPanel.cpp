@@ -49,50 +49,51 @@ std::string TwoDigits(int hour, int minute) {
 }  // namespace
 
 ClockPanel::ClockPanel(Application& app)
-    : Form(app.Services(), Title, true), tmrDate(app.Services().timers, MsToNextMinute(app.Services().clock.Now()), true),
+    : Form(app.Services(), Title, true),
+      minuteTimer_(app.Services().timers, MsToNextMinute(app.Services().clock.Now()), true),
       app_(app) {
     Move(0, 0, DesignWidth, PanelHeight);
-    Label1.SetTop(120);
-    Label1.SetFont({"Segoe UI Light", 63.75});
-    Label2.SetTop(420);
-    Label2.SetFont({"Segoe UI", 23.25});
-    Label3.SetTop(930);
-    Label3.SetFont({"Segoe UI", 24});
-    for (Label* label : {&Label1, &Label2, &Label3}) {
+    time_.SetTop(120);
+    time_.SetFont({"Segoe UI Light", 63.75});
+    weekday_.SetTop(420);
+    weekday_.SetFont({"Segoe UI", 23.25});
+    date_.SetTop(930);
+    date_.SetFont({"Segoe UI", 24});
+    for (Label* label : {&time_, &weekday_, &date_}) {
         label->SetBackStyle(BackStyle::Transparent);
         label->SetAutoSize(true);
     }
-    cmdIntro.Move(120, 1680, 375, 315);
-    cmdIntro.Click = [this] { app_.OpenHighlightedTile(); };
-    tmrDate.OnTick = [this] { RefreshNow(); };
+    enterTarget_.Move(120, 1680, 375, 315);
+    enterTarget_.Click = [this] { app_.OpenHighlightedTile(); };
+    minuteTimer_.OnTick = [this] { RefreshNow(); };
 }
 
 // The panel stands on the bar's monitor, in its work area.
 void ClockPanel::Load() {
     StandOn(State().BarMonitor);
-    for (Label* label : {&Label1, &Label2, &Label3}) label->SetForeColor(TextColor);
+    for (Label* label : {&time_, &weekday_, &date_}) label->SetForeColor(TextColor);
     SetBackColor(State().BarBackColor);
     SetTop(ScreenHeightTw() - Height() - EdgeGap);
-    cmdIntro.SetLeft(-495);
+    enterTarget_.SetLeft(-495);
     SetLeft(LeftFor(Width(), static_cast<int>(State().ScreenWidth)));
-    eClock();
-    Label3.SetFont({"Segoe UI Semilight", Label3.Font().points});
+    PlaceLabels();
+    date_.SetFont({"Segoe UI Semilight", date_.Font().points});
 }
 
-void ClockPanel::eClock() {
-    Label1.SetLeft(TimeLeft);
-    eAcomodo();
+void ClockPanel::PlaceLabels() {
+    time_.SetLeft(TimeLeft);
+    PlaceWeekdayAndDate();
 }
 
-void ClockPanel::eAcomodo() {
-    Label2.SetLeft(Label1.Left() + Label1.Width() + TextGap);
-    Label3.SetLeft(Label2.Left());
+void ClockPanel::PlaceWeekdayAndDate() {
+    weekday_.SetLeft(time_.Left() + time_.Width() + TextGap);
+    date_.SetLeft(weekday_.Left());
 }
 
-void ClockPanel::BDate() {
+void ClockPanel::RefreshTexts() {
     Platform& os = Services();
     // Taken before the time is refreshed: only a refresh that leaves the time as it was resizes the panel.
-    LastTimeText = Label1.Caption();
+    lastTimeText_ = time_.Caption();
     const DateTime now = os.clock.Now();
     if (State().BarSettings.ClockFormat == 0) {
         const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
@@ -104,10 +105,10 @@ void ClockPanel::BDate() {
     const std::string longDate = os.locale.LongDate(now);
     const std::vector<std::string> beforeComma = Split(longDate, ',');
     if (beforeComma.empty()) return;
-    Label2.SetCaption(beforeComma[0]);
+    weekday_.SetCaption(beforeComma[0]);
     if (!ShowDate(longDate)) return;
-    if (Label1.Caption() != LastTimeText) return;
-    const int width = Label3.Width() + Label3.Left() + RightMargin;
+    if (time_.Caption() != lastTimeText_) return;
+    const int width = date_.Width() + date_.Left() + RightMargin;
     // One move for the width and, on the right of the screen, the left edge that keeps the gap.
     Move(LeftFor(width, ScreenWidthTw()), Top(), width, Height());
 }
@@ -120,16 +121,16 @@ void ClockPanel::Show() {
 
 // The refresh that changes the time text is followed at once by the one that fits the width to it.
 void ClockPanel::RefreshNow() {
-    BDate();
-    if (Label1.Caption() != LastTimeText) BDate();
+    RefreshTexts();
+    if (time_.Caption() != lastTimeText_) RefreshTexts();
     AimAtNextMinute();
 }
 
 // A fresh countdown even when the interval is the one the timer has.
 void ClockPanel::AimAtNextMinute() {
-    tmrDate.SetEnabled(false);
-    tmrDate.SetInterval(MsToNextMinute(Services().clock.Now()));
-    tmrDate.SetEnabled(true);
+    minuteTimer_.SetEnabled(false);
+    minuteTimer_.SetInterval(MsToNextMinute(Services().clock.Now()));
+    minuteTimer_.SetEnabled(true);
 }
 
 void ClockPanel::ClockChanged() { RefreshNow(); }
@@ -142,16 +143,16 @@ int ClockPanel::LeftFor(int width, int screenWidth) const {
 
 // The weekday and date follow the width of the time whenever its text changes.
 void ClockPanel::ShowTime(const std::string& text) {
-    if (text == Label1.Caption()) return;
-    Label1.SetCaption(text);
-    eAcomodo();
+    if (text == time_.Caption()) return;
+    time_.SetCaption(text);
+    PlaceWeekdayAndDate();
 }
 
 // False when the long date lacks a word the language's rule needs; the date text then stays.
 bool ClockPanel::ShowDate(const std::string& longDate) {
     const std::optional<std::string> date = State().InterfaceTexts().ShortDate(Split(longDate, ' '));
     if (!date) return false;
-    Label3.SetCaption(*date);
+    date_.SetCaption(*date);
     return true;
 }
 
@@ -159,7 +160,7 @@ void ClockPanel::Resize() { Native().SetTopMost(); }
 
 void ClockPanel::KeyDown(int keyCode, int shift) {
     (void)shift;
-    if ((keyCode == VkReturn || keyCode == VkSpace) && cmdIntro.Click) cmdIntro.Click();
+    if ((keyCode == VkReturn || keyCode == VkSpace) && enterTarget_.Click) enterTarget_.Click();
 }
 
 }  // namespace tav

@@ -30,25 +30,19 @@ public:
     void Load();
 
     // Refreshes the texts and, when the time text stayed the same, the panel's width and position.
-    void BDate();
+    void RefreshTexts();
     // Shows the panel; one that was hidden refreshes at once.
     void Show();
-    // Places the time label, then the labels beside it.
-    void eClock();
-    // Places the weekday and date labels to the right of the time.
-    void eAcomodo();
-
-    Label Label1{*this};  // time
-    Label Label2{*this};  // weekday
-    Label Label3{*this};  // date
-    KeyTarget cmdIntro{*this};
-    Timer tmrDate;
 
 private:
+    friend struct ClockPanelProbe;
+
     void Resize() override;
     void KeyDown(int keyCode, int shift) override;
     void ClockChanged() override;
 
+    void PlaceLabels();
+    void PlaceWeekdayAndDate();
     void RefreshNow();
     void AimAtNextMinute();
     void ShowTime(const std::string& text);
@@ -57,8 +51,16 @@ private:
 
     SharedState& State() const { return app_.State(); }
 
+    Label time_{*this};
+    Label weekday_{*this};
+    Label date_{*this};
+    // Enter and Space on the panel: the bar's highlighted tile opens.
+    KeyTarget enterTarget_{*this};
+    // Wakes when the next minute begins.
+    Timer minuteTimer_;
     Application& app_;
-    std::string LastTimeText;
+    // The time text as it was before the refresh that runs.
+    std::string lastTimeText_;
 };
 
 }  // namespace tav

@@ -5,6 +5,7 @@
 #include "config/SettingsWindow.h"
 #include "settings/SettingsFile.h"
 #include "startup/StartupScreen.h"
+#include "startup/SystemFacts.h"
 
 namespace tav {
 
@@ -14,6 +15,7 @@ Application::~Application() = default;
 
 void Application::Start() {
     SettleKilledSave(platform_.files);
+    ReadSystemFacts(platform_, state_);
     startup_ = std::make_unique<StartupScreen>(*this);
     startup_->Load();
     startup_->SetVisible(true);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "settings/BarSettings.h"
-#include "settings/Numbers.h"
 #include "startup/Restart.h"
 
 namespace tav {
@@ -19,7 +18,7 @@ constexpr Color White = Rgb(255, 255, 255);
 constexpr Color Black = Rgb(0, 0, 0);
 constexpr int ProgressStep = 400;
 constexpr std::int16_t ProgressTickCount = 20;
-constexpr int ArrowOverReboot = 6900;
+constexpr int ArrowOverRestart = 6900;
 
 // The maker's name, the same in every language.
 constexpr const char* MakerName = "Orvano";
@@ -41,7 +40,7 @@ void MakeText(Label& label, int left, int top, int width, int height, const std:
 
 // A white outline drawn with pen AND NOT screen: it shows the inverse of what lies beneath, and
 // made opaque it inverts the whole button.
-void MakeButtonShape(Shape& shape, int left) {
+void MakeButtonOutline(Shape& shape, int left) {
     shape.Move(left, 0, 1335, 255);
     shape.SetBorderColor(White);
     shape.SetFillColor(White);
@@ -57,95 +56,81 @@ void MakeArrowLine(Line& line, int x1, int y1, int x2, int y2, int width) {
     line.SetVisible(false);
 }
 
-// "major.minor" read as a number, with "." as the decimal point whatever the locale.
-double WindowsVersionNumber(const std::optional<OsVersion>& version) {
-    const OsVersion v = version.value_or(OsVersion{});
-    return LeadingNumber(std::to_string(v.major) + "." + std::to_string(v.minor));
-}
-
-// Language names from the system are English words; only ASCII letters need raising.
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 }  // namespace
 
 StartupScreen::StartupScreen(Application& app)
-    : Form(app.Services(), app.State().Text(TextId::StartupTitle), false, true), Timer1(app.Services().timers, 10, true), app_(app) {
+    : Form(app.Services(), app.State().Text(TextId::StartupTitle), false, true),
+      progressTimer_(app.Services().timers, 10, true),
+      app_(app) {
     // In the middle of the primary monitor's work area, as the system centres its own dialogs.
     StandOn(app.Monitors().Primary());
     Move((ScreenWidthTw() - FormWidth) / 2, (ScreenHeightTw() - FormHeight) / 2, FormWidth, FormHeight);
 
-    Shape1.Move(0, 0, FormWidth, FormHeight);
-    Shape1.SetBorderColor(Black);
-    MakeText(lblMarca, 180, 120, 1935, 375, MakerName, {"Segoe UI", 11.25}, TextAlign::Left);
-    MakeText(lblName, 0, 1920, FormWidth, 735, ProgramName, {"Segoe UI Semibold", 26.25, true}, TextAlign::Center);
-    MakeText(lblEsc, 7320, 0, 495, 495, "x", {"Calibri Light", 18}, TextAlign::Center);
-    lblEsc.SetBackColor(Black);
-    lblEsc.SetToolTipText(State().Text(TextId::StartupCloseTip));
-    lnGo.SetPoints(0, 4420, 15, 4420);
-    lnGo.SetBorderWidth(3);
-    lnGo.SetBorderColor(ProgressColor);
-    MakeText(lblDemo, 6360, 120, 975, 255, State().Text(TextId::FontSample), {FontFace, 11.25, false, true}, TextAlign::Left);
-    lblDemo.SetVisible(false);
+    border_.Move(0, 0, FormWidth, FormHeight);
+    border_.SetBorderColor(Black);
+    MakeText(makerName_, 180, 120, 1935, 375, MakerName, {"Segoe UI", 11.25}, TextAlign::Left);
+    MakeText(programName_, 0, 1920, FormWidth, 735, ProgramName, {"Segoe UI Semibold", 26.25, true}, TextAlign::Center);
+    MakeText(closeButton_, 7320, 0, 495, 495, "x", {"Calibri Light", 18}, TextAlign::Center);
+    closeButton_.SetBackColor(Black);
+    closeButton_.SetToolTipText(State().Text(TextId::StartupCloseTip));
+    progressLine_.SetPoints(0, 4420, 15, 4420);
+    progressLine_.SetBorderWidth(3);
+    progressLine_.SetBorderColor(ProgressColor);
+    MakeText(fontSample_, 6360, 120, 975, 255, State().Text(TextId::FontSample), {FontFace, 11.25, false, true}, TextAlign::Left);
+    fontSample_.SetVisible(false);
 
-    frmePuntero.Move(5460, 3720, 255, 255);
-    MakeArrowLine(Line5, 120, 240, 120, 0, 3);
-    MakeArrowLine(Line4, 120, 240, 0, 120, 2);
-    MakeArrowLine(Line3, 240, 120, 120, 240, 2);
+    arrow_.Move(5460, 3720, 255, 255);
+    MakeArrowLine(arrowShaft_, 120, 240, 120, 0, 3);
+    MakeArrowLine(arrowLeftHead_, 120, 240, 0, 120, 2);
+    MakeArrowLine(arrowRightHead_, 240, 120, 120, 240, 2);
 
-    frmeInfo.Move(120, 4080, 7575, 255);
-    frmeInfo.SetVisible(false);
-    MakeText(Label1, 0, 0, 3735, 255, State().Text(TextId::FontMissing), ButtonFont, TextAlign::Left);
-    MakeText(lblDownload, 4800, 0, 1335, 255, State().Text(TextId::DownloadFontButton), ButtonFont, TextAlign::Center);
-    MakeButtonShape(shpDownload, 4800);
-    MakeText(lblReboot, 6240, 0, 1335, 255, State().Text(TextId::RestartProgramButton), ButtonFont, TextAlign::Center);
-    MakeButtonShape(shpReboot, 6240);
+    infoLine_.Move(120, 4080, 7575, 255);
+    infoLine_.SetVisible(false);
+    MakeText(fontMissingText_, 0, 0, 3735, 255, State().Text(TextId::FontMissing), ButtonFont, TextAlign::Left);
+    MakeText(downloadButton_, 4800, 0, 1335, 255, State().Text(TextId::DownloadFontButton), ButtonFont, TextAlign::Center);
+    MakeButtonOutline(downloadOutline_, 4800);
+    MakeText(restartButton_, 6240, 0, 1335, 255, State().Text(TextId::RestartProgramButton), ButtonFont, TextAlign::Center);
+    MakeButtonOutline(restartOutline_, 6240);
 
-    Timer1.OnTick = [this] { Tick(); };
+    progressTimer_.OnTick = [this] { Tick(); };
 
-    lblEsc.MouseDown = [this](const MouseArgs&) { lblEsc.SetBackStyle(BackStyle::Opaque); };
-    lblEsc.MouseUp = [this](const MouseArgs&) { lblEsc.SetBackStyle(BackStyle::Transparent); };
-    lblEsc.Click = [this] { Close(); };
+    closeButton_.MouseDown = [this](const MouseArgs&) { closeButton_.SetBackStyle(BackStyle::Opaque); };
+    closeButton_.MouseUp = [this](const MouseArgs&) { closeButton_.SetBackStyle(BackStyle::Transparent); };
+    closeButton_.Click = [this] { Close(); };
 
     // The arrow hides while the button it points at is held down.
-    lblDownload.MouseDown = [this](const MouseArgs&) {
-        shpDownload.SetBackStyle(BackStyle::Opaque);
-        if (!DownloadStarted) ShowArrow(false);
+    downloadButton_.MouseDown = [this](const MouseArgs&) {
+        downloadOutline_.SetBackStyle(BackStyle::Opaque);
+        if (!downloadStarted_) ShowArrow(false);
     };
-    lblDownload.MouseUp = [this](const MouseArgs&) {
-        shpDownload.SetBackStyle(BackStyle::Transparent);
-        if (!DownloadStarted && FontMissing) ShowArrow(true);
+    downloadButton_.MouseUp = [this](const MouseArgs&) {
+        downloadOutline_.SetBackStyle(BackStyle::Transparent);
+        if (!downloadStarted_ && fontMissing_) ShowArrow(true);
     };
-    lblDownload.Click = [this] { Download(); };
+    downloadButton_.Click = [this] { Download(); };
 
-    lblReboot.MouseDown = [this](const MouseArgs&) {
-        shpReboot.SetBackStyle(BackStyle::Opaque);
-        if (DownloadStarted) ShowArrow(false);
+    restartButton_.MouseDown = [this](const MouseArgs&) {
+        restartOutline_.SetBackStyle(BackStyle::Opaque);
+        if (downloadStarted_) ShowArrow(false);
     };
-    lblReboot.MouseUp = [this](const MouseArgs&) {
-        shpReboot.SetBackStyle(BackStyle::Transparent);
-        if (DownloadStarted && FontMissing) ShowArrow(true);
+    restartButton_.MouseUp = [this](const MouseArgs&) {
+        restartOutline_.SetBackStyle(BackStyle::Transparent);
+        if (downloadStarted_ && fontMissing_) ShowArrow(true);
     };
-    lblReboot.Click = [this] { Reboot(); };
+    restartButton_.Click = [this] { RestartProgram(); };
 }
 
 void StartupScreen::Load() {
     SetBackColor(FormBackColor);
-    lnGo.SetBorderColor(ProgressColor);
+    progressLine_.SetBorderColor(ProgressColor);
     State().BarSettings.ReservedSetting = 0;
-    FontMissing = false;
-    DownloadStarted = false;
-    frmePuntero.SetBackColor(BackColor());
-    frmeInfo.SetBackColor(BackColor());
-    State().WindowsVersion = WindowsVersionNumber(Services().system.WindowsVersion());
-    State().UiLanguage = UpperCase(Services().locale.EnglishLanguageName().value_or(""));
+    fontMissing_ = false;
+    downloadStarted_ = false;
+    arrow_.SetBackColor(BackColor());
+    infoLine_.SetBackColor(BackColor());
     // The font beside the program counts as installed, so it is added before the check.
     AddShippedFont();
-    if (Services().fonts.ResolvedFace(lblDemo.Font()) != FontFace) FontMissing = true;
+    if (Services().fonts.ResolvedFace(fontSample_.Font()) != FontFace) fontMissing_ = true;
 }
 
 // A copy of the program with the font file beside it works without installing the font.
@@ -157,37 +142,37 @@ void StartupScreen::AddShippedFont() {
 }
 
 void StartupScreen::Tick() {
-    if (ProgressTicks >= ProgressTickCount) {
-        eGoForm();
+    if (progressTicks_ >= ProgressTickCount) {
+        EndProgress();
         return;
     }
-    lnGo.SetX2(lnGo.X2() + ProgressStep);
-    ++ProgressTicks;
+    progressLine_.SetX2(progressLine_.X2() + ProgressStep);
+    ++progressTicks_;
     // A step of the line takes little of its tick; the bar that comes next builds in the rest.
-    if (!FontMissing) app_.PrepareBar();
+    if (!fontMissing_) app_.PrepareBar();
 }
 
-void StartupScreen::eGoForm() {
-    if (!FontMissing) {
+void StartupScreen::EndProgress() {
+    if (!fontMissing_) {
         app_.LoadBar();
         app_.UnloadStartup();
         return;
     }
     ShowArrow(true);
-    Timer1.SetEnabled(false);
-    frmeInfo.SetVisible(true);
+    progressTimer_.SetEnabled(false);
+    infoLine_.SetVisible(true);
     // The line answers the D key, so the screen takes the keyboard now; while the progress line runs,
     // and when the bar follows it, the program that has the keyboard keeps it.
     Native().Activate();
 }
 
 void StartupScreen::ShowArrow(bool visible) {
-    for (Line* line : {&Line3, &Line4, &Line5}) line->SetVisible(visible);
+    for (Line* line : {&arrowRightHead_, &arrowLeftHead_, &arrowShaft_}) line->SetVisible(visible);
 }
 
 void StartupScreen::KeyDown(int keyCode, int shift) {
     (void)shift;
-    if (keyCode == VkD && frmeInfo.Visible()) Download();
+    if (keyCode == VkD && infoLine_.Visible()) Download();
 }
 
 void StartupScreen::Download() {
@@ -195,14 +180,14 @@ void StartupScreen::Download() {
     if (!alive) return;  // the check itself is not available
     if (*alive) {
         (void)Services().shell.Open(&Native(), TAVOLIN_FONT_URL, "open");
-        frmePuntero.SetLeft(ArrowOverReboot);
-        DownloadStarted = true;
+        arrow_.SetLeft(ArrowOverRestart);
+        downloadStarted_ = true;
     } else {
         Services().dialogs.Message(&Native(), State().Text(TextId::NoInternet), ProgramName, MessageIcon::Information);
     }
 }
 
-void StartupScreen::Reboot() {
+void StartupScreen::RestartProgram() {
     // The process ends before a deferred unload could run, so the window just goes away first.
     SetVisible(false);
     StartReplacement(Services(), Native());

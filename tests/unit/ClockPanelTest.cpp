@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BarProbe.h"
+#include "ClockPanelProbe.h"
 #include "bar/BarWindow.h"
 #include "clock/ClockPanel.h"
 #include "fake/FakePlatform.h"
@@ -42,13 +43,13 @@ protected:
     }
     fake::FakeWindow& Window() { return *fp.windows.FindByTitle(ClockPanel::Title); }
     // The clock reads `then` from now on; the panel shows `time` after `ms` and not a millisecond before.
-    void ExpectRefreshAfter(const ClockPanel& panel, std::uint64_t ms, const DateTime& then, const std::string& time) {
-        const std::string before = panel.Label1.Caption();
+    void ExpectRefreshAfter(ClockPanel& panel, std::uint64_t ms, const DateTime& then, const std::string& time) {
+        const std::string before = Inside(panel).time.Caption();
         fp.clock.now = then;
         fp.timers.Advance(ms - 1);
-        EXPECT_EQ(panel.Label1.Caption(), before);
+        EXPECT_EQ(Inside(panel).time.Caption(), before);
         fp.timers.Advance(1);
-        EXPECT_EQ(panel.Label1.Caption(), time);
+        EXPECT_EQ(Inside(panel).time.Caption(), time);
     }
 
     fake::FakePlatform fp;
@@ -68,15 +69,15 @@ TEST_F(ClockPanelTest, LoadsHiddenTopMostWithTheBarsBackgroundAndTheFonts) {
     EXPECT_TRUE(Window().Request().topMost);
     EXPECT_EQ(panel.BackColor(), Rgb(17, 17, 17));
     EXPECT_EQ(panel.Height(), 2070);
-    EXPECT_EQ(panel.cmdIntro.Left(), -495);
+    EXPECT_EQ(Inside(panel).enterTarget.Left(), -495);
     struct Expected {
         const Label& label;
         int top;
         FontSpec font;
     };
-    const Expected labels[] = {{panel.Label1, 120, {"Segoe UI Light", 63.75}},
-                               {panel.Label2, 420, {"Segoe UI", 23.25}},
-                               {panel.Label3, 930, {"Segoe UI Semilight", 24}}};
+    const Expected labels[] = {{Inside(panel).time, 120, {"Segoe UI Light", 63.75}},
+                               {Inside(panel).weekday, 420, {"Segoe UI", 23.25}},
+                               {Inside(panel).date, 930, {"Segoe UI Semilight", 24}}};
     for (const Expected& e : labels) {
         EXPECT_EQ(e.label.Top(), e.top);
         EXPECT_EQ(e.label.Font(), e.font);
@@ -99,7 +100,7 @@ TEST_F(ClockPanelTest, TouchingTheUnloadedPanelLoadsItAndUnloadingDestroysIt) {
     EXPECT_EQ(fp.timers.RunningWithInterval(60000), 0);
 
     // A new load starts from nothing: no texts until its first refresh.
-    EXPECT_EQ(app.Clock().Label1.Caption(), "");
+    EXPECT_EQ(Inside(app.Clock()).time.Caption(), "");
     EXPECT_EQ(fp.windows.CreatedCount(), 2);
 }
 
@@ -120,8 +121,8 @@ TEST_F(ClockPanelTest, TimeText) {
         BarSettings.ClockFormat = c.clockFormat;
         fp.locale.pmMarker = c.pm;
         At(c.hour, c.minute);
-        panel.BDate();
-        EXPECT_EQ(panel.Label1.Caption(), c.shown);
+        panel.RefreshTexts();
+        EXPECT_EQ(Inside(panel).time.Caption(), c.shown);
     }
 }
 
@@ -146,9 +147,9 @@ TEST_F(ClockPanelTest, WeekdayAndDateFromTheLongDate) {
         SCOPED_TRACE(c.longDate);
         UiLanguage = c.language;
         LongDateIs(c.longDate);
-        panel.BDate();
-        EXPECT_EQ(panel.Label2.Caption(), c.weekday);
-        EXPECT_EQ(panel.Label3.Caption(), c.date);
+        panel.RefreshTexts();
+        EXPECT_EQ(Inside(panel).weekday.Caption(), c.weekday);
+        EXPECT_EQ(Inside(panel).date.Caption(), c.date);
     }
 }
 
@@ -170,41 +171,41 @@ TEST_F(ClockPanelTest, LongDateTooShortForTheRuleKeepsTheDate) {
         LongDateIs(c.language == std::string("ENGLISH") ? "Monday, December 21, 2026"
                                                          : "lunes, 21 de diciembre de 2026");
         ClockPanel& panel = app.Clock();
-        panel.BDate();
-        const std::string before = panel.Label3.Caption();
+        panel.RefreshTexts();
+        const std::string before = Inside(panel).date.Caption();
         LongDateIs(c.longDate);
-        panel.BDate();
-        EXPECT_EQ(panel.Label2.Caption(), c.weekday);
-        EXPECT_EQ(panel.Label3.Caption(), before);
+        panel.RefreshTexts();
+        EXPECT_EQ(Inside(panel).weekday.Caption(), c.weekday);
+        EXPECT_EQ(Inside(panel).date.Caption(), before);
         app.UnloadClock();
     }
 }
 
 TEST_F(ClockPanelTest, WeekdayAndDateStandRightOfTheTime) {
     ClockPanel& panel = app.Clock();
-    EXPECT_EQ(panel.Label1.Left(), 660);
-    EXPECT_EQ(panel.Label2.Left(), 660 + 360);  // no time text yet
-    panel.BDate();
-    ASSERT_GT(panel.Label1.Width(), 0);
-    EXPECT_EQ(panel.Label2.Left(), 660 + panel.Label1.Width() + 360);
-    EXPECT_EQ(panel.Label3.Left(), panel.Label2.Left());
+    EXPECT_EQ(Inside(panel).time.Left(), 660);
+    EXPECT_EQ(Inside(panel).weekday.Left(), 660 + 360);  // no time text yet
+    panel.RefreshTexts();
+    ASSERT_GT(Inside(panel).time.Width(), 0);
+    EXPECT_EQ(Inside(panel).weekday.Left(), 660 + Inside(panel).time.Width() + 360);
+    EXPECT_EQ(Inside(panel).date.Left(), Inside(panel).weekday.Left());
 }
 
 TEST_F(ClockPanelTest, WidthFollowsTheDateInTheRefreshAfterTheTimeChanged) {
     ClockPanel& panel = app.Clock();
     const int loadWidth = panel.Width();
-    panel.BDate();  // the time text appears: the width waits
+    panel.RefreshTexts();  // the time text appears: the width waits
     EXPECT_EQ(panel.Width(), loadWidth);
-    panel.BDate();
-    const int shortDateWidth = panel.Label3.Left() + panel.Label3.Width() + 580;
+    panel.RefreshTexts();
+    const int shortDateWidth = Inside(panel).date.Left() + Inside(panel).date.Width() + 580;
     EXPECT_EQ(panel.Width(), shortDateWidth);
 
     At(15, 46);
     LongDateIs("Wednesday, September 30, 2026");
-    panel.BDate();
+    panel.RefreshTexts();
     EXPECT_EQ(panel.Width(), shortDateWidth);
-    panel.BDate();
-    EXPECT_EQ(panel.Width(), panel.Label3.Left() + panel.Label3.Width() + 580);
+    panel.RefreshTexts();
+    EXPECT_EQ(panel.Width(), Inside(panel).date.Left() + Inside(panel).date.Width() + 580);
     EXPECT_GT(panel.Width(), shortDateWidth);
 }
 
@@ -222,8 +223,8 @@ TEST_F(ClockPanelTest, StandsAtTheBottomCornerOppositeTheBar) {
         };
         EXPECT_EQ(panel.Top(), ScreenHeightTw - 2070 - 740);
         EXPECT_EQ(gap(ScreenWidthTw), 740);
-        panel.BDate();
-        panel.BDate();
+        panel.RefreshTexts();
+        panel.RefreshTexts();
         EXPECT_EQ(gap(ScreenWidthTw), 740);
         EXPECT_EQ(Window().Bounds().top, DefaultScale.Px(ScreenHeightTw - 2070 - 740));
         app.UnloadClock();
@@ -232,14 +233,14 @@ TEST_F(ClockPanelTest, StandsAtTheBottomCornerOppositeTheBar) {
 
 TEST_F(ClockPanelTest, StaysTopMostWhenItsSizeChanges) {
     ClockPanel& panel = app.Clock();
-    panel.BDate();
+    panel.RefreshTexts();
     const int before = Window().TopMostCount();
-    panel.BDate();  // the width now follows the date
+    panel.RefreshTexts();  // the width now follows the date
     EXPECT_EQ(Window().TopMostCount(), before + 1);
 }
 
 // The width that fits the date the panel shows.
-int FittedWidth(const ClockPanel& panel) { return panel.Label3.Left() + panel.Label3.Width() + 580; }
+int FittedWidth(ClockPanel& panel) { return Inside(panel).date.Left() + Inside(panel).date.Width() + 580; }
 
 // The texts change once a minute: the panel's timer wakes when the next minute begins, refreshes the
 // time and fits the width to it in the same tick.
@@ -248,7 +249,7 @@ TEST_F(ClockPanelTest, RefreshesWhenTheNextMinuteBegins) {
     fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 40);
     fp.clock.now.millisecond = 250;
     ClockPanel& panel = app.Clock();
-    panel.BDate();
+    panel.RefreshTexts();
     // The panel does not look at the clock before the minute is over.
     ExpectRefreshAfter(panel, 19750, fake::MakeDateTime(2026, 12, 21, 10, 0, 0), "10:00");
     EXPECT_EQ(panel.Width(), FittedWidth(panel));
@@ -268,12 +269,12 @@ TEST_F(ClockPanelTest, RefreshesAtOnceWhenTheLocalTimeJumps) {
         BarSettings.ClockFormat = 1;
         fp.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45, 10);
         ClockPanel& panel = app.Clock();
-        panel.BDate();
+        panel.RefreshTexts();
         fp.timers.Advance(c.sleptMs);
         fp.clock.now = fake::MakeDateTime(2026, 12, 22, 8, 7, 30);
         Window().ClockChange();
-        EXPECT_EQ(panel.Label1.Caption(), "08:07");
-        EXPECT_EQ(panel.Label3.Caption(), "December 22");
+        EXPECT_EQ(Inside(panel).time.Caption(), "08:07");
+        EXPECT_EQ(Inside(panel).date.Caption(), "December 22");
         EXPECT_EQ(panel.Width(), FittedWidth(panel));
         ExpectRefreshAfter(panel, 30000, fake::MakeDateTime(2026, 12, 22, 8, 8, 0), "08:08");
         app.UnloadClock();
@@ -290,14 +291,14 @@ TEST_F(ClockPanelTest, ShowingTheHiddenPanelRefreshesItAtOnce) {
     fp.timers.Advance(35000);
     panel.Show();
     EXPECT_TRUE(Window().Visible());
-    EXPECT_EQ(panel.Label1.Caption(), "15:45");
+    EXPECT_EQ(Inside(panel).time.Caption(), "15:45");
     EXPECT_EQ(panel.Width(), FittedWidth(panel));
     ExpectRefreshAfter(panel, 15000, fake::MakeDateTime(2026, 12, 21, 15, 46, 0), "15:46");
 }
 
 TEST_F(ClockPanelTest, PaintsOnlyTimeWeekdayAndDate) {
     ClockPanel& panel = app.Clock();
-    panel.BDate();
+    panel.RefreshTexts();
     const fake::RecordingCanvas painted = Window().Paint();
     EXPECT_THAT(painted.TextsDrawn(), UnorderedElementsAre("03:45", "Monday", "December 21"));
     EXPECT_EQ(painted.Count(fake::DrawCall::Kind::Image), 0);

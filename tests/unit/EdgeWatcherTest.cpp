@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BarTestFixture.h"
+#include "ClockPanelProbe.h"
 
 namespace tav {
 namespace {
@@ -401,7 +402,7 @@ TEST_F(EdgeWatcherTest, ThePanelLoadsWhenTheBarFirstOpensAndShowsExactlyWhileThe
     OpenByClick();
     ASSERT_NE(app.LoadedClock(), nullptr);
     EXPECT_TRUE(ClockNative()->Visible());
-    EXPECT_FALSE(app.LoadedClock()->Label1.Caption().empty());
+    EXPECT_FALSE(Inside(*app.LoadedClock()).time.Caption().empty());
 }
 
 // Made at the first opening, the panel stands 49 pixels (740 twips) from the bottom and from the side
@@ -419,12 +420,12 @@ TEST_P(FirstPanelTest, StandsInTheCornerAwayFromTheBar) {
     ASSERT_TRUE(IsOpen());
     ASSERT_NE(ClockNative(), nullptr);
     EXPECT_TRUE(ClockNative()->Visible());
-    const ClockPanel& panel = *app.LoadedClock();
-    EXPECT_EQ(panel.Label1.Caption(), "15:45");
+    ClockPanel& panel = *app.LoadedClock();
+    EXPECT_EQ(Inside(panel).time.Caption(), "15:45");
     const RectPx at = ClockNative()->Bounds();
     EXPECT_EQ(at.top + at.height, Hpx - 49);
     EXPECT_EQ(side == RightBar ? at.left : Wpx - (at.left + at.width), 49);
-    EXPECT_EQ(panel.Width(), panel.Label3.Left() + panel.Label3.Width() + 580);
+    EXPECT_EQ(panel.Width(), Inside(panel).date.Left() + Inside(panel).date.Width() + 580);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, FirstPanelTest, ::testing::Values(RightBar, LeftBar),

@@ -16,7 +16,7 @@ using Wait = fake::FakeProcess::Wait;
 
 constexpr unsigned ReplacedProcessWaitMs = 10000;
 // The middle of the start-up screen's REINICIAR, in client pixels.
-constexpr PointPx RebootButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
+constexpr PointPx RestartButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -88,7 +88,7 @@ TEST_F(ProgramTest, TheNewProcessOfARestartWaitsForTheOneThatStartedIt) {
     fp.timers.Advance(21 * 10);  // the font is missing: the screen waits with REINICIAR
     fake::FakeWindow* screen = fp.windows.FindByTitle("Tavolin - Inicio");
     ASSERT_NE(screen, nullptr);
-    EXPECT_THROW(screen->Click(LeftButton, RebootButton), fake::ProcessExited);
+    EXPECT_THROW(screen->Click(LeftButton, RestartButton), fake::ProcessExited);
     ASSERT_EQ(fp.shell.opens.size(), 1u);
 
     fake::FakePlatform next;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ClockPanelProbe.h"
 #include "ConfigTestFixture.h"
 
 namespace tav {
@@ -314,7 +315,7 @@ TEST_F(RangesTest, AClockFormatBelowZeroShowsTheTwentyFourHourTime) {
     os.input.SetCursor(50, Hpx / 2);
     BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
-    EXPECT_EQ(app.Clock().Label1.Caption(), "15:45");
+    EXPECT_EQ(Inside(app.Clock()).time.Caption(), "15:45");
 }
 
 }  // namespace

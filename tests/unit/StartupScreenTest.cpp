@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StartupScreenProbe.h"
 #include "bar/BarWindow.h"
 #include "clock/ClockPanel.h"
 #include "fake/FakePlatform.h"
@@ -28,7 +29,7 @@ constexpr const char* NoNetworkText = "Se requiere una conexión a Internet para
 
 // Client pixels in the middle of the buttons (window coordinates in twips / 15).
 constexpr PointPx DownloadButton{(120 + 4800 + 667) / 15, (4080 + 127) / 15};
-constexpr PointPx RebootButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
+constexpr PointPx RestartButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
 constexpr PointPx CloseButton{(7320 + 247) / 15, 247 / 15};
 constexpr PointPx Elsewhere{20, 100};
 
@@ -47,10 +48,10 @@ protected:
         os.timers.Advance(21 * TickMs);
         return screen;
     }
-    static bool ArrowShown(const StartupScreen& screen) {
-        const bool shown = screen.Line3.Visible();
-        EXPECT_EQ(screen.Line4.Visible(), shown);
-        EXPECT_EQ(screen.Line5.Visible(), shown);
+    static bool ArrowShown(StartupScreen& screen) {
+        const bool shown = Inside(screen).arrowRightHead.Visible();
+        EXPECT_EQ(Inside(screen).arrowLeftHead.Visible(), shown);
+        EXPECT_EQ(Inside(screen).arrowShaft.Visible(), shown);
         return shown;
     }
 
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(StartupScreenTest, OpensCentredAsTheFirstWindow) {
     os.desktop.SetScreenSize({1280, 800});
-    const StartupScreen& screen = Start();
+    StartupScreen& screen = Start();
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->Visible());
     EXPECT_EQ(Window()->Bounds(), (RectPx{379, 251, 521, 297}));
@@ -133,7 +134,7 @@ TEST_F(StartupScreenTest, CountsTheFontMissingUnlessItsFaceNameMatchesExactly) {
         if (c.installed) fresh.fonts.Install(c.installed);
         Application application(fresh.platform());
         application.Start();
-        EXPECT_EQ(application.Startup()->FontMissing, c.missing) << (c.installed ? c.installed : "(none)");
+        EXPECT_EQ(Inside(*application.Startup()).fontMissing, c.missing) << (c.installed ? c.installed : "(none)");
     }
 }
 
@@ -141,10 +142,10 @@ TEST_F(StartupScreenTest, WithTheFontOpensTheBarOnTheTwentyFirstTickAndUnloads) 
     os.fonts.Install(FontFace);
     StartupScreen& screen = Start();
     os.timers.Advance(20 * TickMs);
-    EXPECT_EQ(screen.ProgressTicks, 20);
-    EXPECT_EQ(screen.lnGo.X2(), 15 + 20 * 400);
+    EXPECT_EQ(Inside(screen).progressTicks, 20);
+    EXPECT_EQ(Inside(screen).progressLine.X2(), 15 + 20 * 400);
     EXPECT_EQ(app.Bar(), nullptr);
-    EXPECT_FALSE(screen.frmeInfo.Visible());
+    EXPECT_FALSE(Inside(screen).infoLine.Visible());
     EXPECT_FALSE(ArrowShown(screen));
 
     os.timers.Advance(TickMs);
@@ -178,8 +179,8 @@ TEST_F(StartupScreenTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreen
 
     os.timers.Advance(19 * TickMs);
     ASSERT_EQ(os.windows.FindByTitle("Tavolin"), bar);
-    EXPECT_EQ(screen.ProgressTicks, 20);
-    EXPECT_EQ(screen.lnGo.X2(), 15 + 20 * 400);
+    EXPECT_EQ(Inside(screen).progressTicks, 20);
+    EXPECT_EQ(Inside(screen).progressLine.X2(), 15 + 20 * 400);
     EXPECT_EQ(settingsReads(), 1);
     EXPECT_EQ(BarSettings.BarSide, 1);
     EXPECT_EQ(BarSettings.TileName[0], "Música");
@@ -212,16 +213,16 @@ TEST_F(StartupScreenTest, TheBarLoadsBehindTheProgressLineAndStartsWhenTheScreen
 TEST_F(StartupScreenTest, WithoutTheFontWaitsOnTheInformationLine) {
     StartupScreen& screen = Start();
     os.timers.Advance(20 * TickMs);
-    EXPECT_FALSE(screen.frmeInfo.Visible());
+    EXPECT_FALSE(Inside(screen).infoLine.Visible());
 
     os.timers.Advance(TickMs);
-    EXPECT_TRUE(screen.frmeInfo.Visible());
+    EXPECT_TRUE(Inside(screen).infoLine.Visible());
     EXPECT_TRUE(ArrowShown(screen));
-    EXPECT_EQ(screen.frmePuntero.Left(), 5460);
-    EXPECT_FALSE(screen.Timer1.Enabled());
+    EXPECT_EQ(Inside(screen).arrow.Left(), 5460);
+    EXPECT_FALSE(Inside(screen).progressTimer.Enabled());
 
     os.timers.Advance(1000);
-    EXPECT_EQ(screen.ProgressTicks, 20);
+    EXPECT_EQ(Inside(screen).progressTicks, 20);
     EXPECT_EQ(app.Bar(), nullptr);
     EXPECT_EQ(os.windows.FindByTitle("Tavolin"), nullptr);  // no bar is built for nothing
     EXPECT_EQ(app.Startup(), &screen);
@@ -258,15 +259,15 @@ TEST_F(StartupScreenTest, KeyDOnlyDownloadsWhileTheInformationLineShows) {
     os.timers.Advance(10 * TickMs);
     Window()->Key(VkD);
     EXPECT_TRUE(os.shell.opens.empty());
-    EXPECT_FALSE(screen.DownloadStarted);
+    EXPECT_FALSE(Inside(screen).downloadStarted);
 
     os.timers.Advance(11 * TickMs);
     Window()->Key('E');
     EXPECT_TRUE(os.shell.opens.empty());
     Window()->Key(VkD, 1);  // with Shift, as any modifiers
     EXPECT_EQ(os.shell.opens, (std::vector<FakeShell::OpenCall>{{TAVOLIN_FONT_URL, "open", true}}));
-    EXPECT_TRUE(screen.DownloadStarted);
-    EXPECT_EQ(screen.frmePuntero.Left(), 6900);
+    EXPECT_TRUE(Inside(screen).downloadStarted);
+    EXPECT_EQ(Inside(screen).arrow.Left(), 6900);
 }
 
 struct NetworkCase {
@@ -283,7 +284,7 @@ TEST_F(StartupScreenTest, DownloadChecksTheNetworkFirst) {
         Application application(fresh.platform());
         application.Start();
         fresh.timers.Advance(21 * TickMs);
-        const StartupScreen& screen = *application.Startup();
+        StartupScreen& screen = *application.Startup();
         fresh.windows.FindByTitle("Tavolin - Inicio")->Click(LeftButton, DownloadButton);
 
         const std::string label = c.alive ? (*c.alive ? "alive" : "down") : "no check";
@@ -291,8 +292,8 @@ TEST_F(StartupScreenTest, DownloadChecksTheNetworkFirst) {
         if (c.opened) {
             EXPECT_EQ(fresh.shell.opens[0], (FakeShell::OpenCall{TAVOLIN_FONT_URL, "open", true}));
         }
-        EXPECT_EQ(screen.DownloadStarted, c.opened) << label;
-        EXPECT_EQ(screen.frmePuntero.Left(), c.opened ? 6900 : 5460) << label;
+        EXPECT_EQ(Inside(screen).downloadStarted, c.opened) << label;
+        EXPECT_EQ(Inside(screen).arrow.Left(), c.opened ? 6900 : 5460) << label;
         EXPECT_TRUE(ArrowShown(screen)) << label;
         ASSERT_EQ(fresh.dialogs.messages.size(), c.message ? 1u : 0u) << label;
         if (c.message) {
@@ -316,9 +317,9 @@ struct PressCase {
 TEST_F(StartupScreenTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
     const PressCase cases[] = {
         {"DESCARGAR before the download", false, DownloadButton, false},
-        {"REINICIAR before the download", false, RebootButton, true},
+        {"REINICIAR before the download", false, RestartButton, true},
         {"DESCARGAR after the download", true, DownloadButton, true},
-        {"REINICIAR after the download", true, RebootButton, false},
+        {"REINICIAR after the download", true, RestartButton, false},
     };
     for (const PressCase& c : cases) {
         fake::FakePlatform fresh;
@@ -328,8 +329,8 @@ TEST_F(StartupScreenTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
         StartupScreen& screen = *application.Startup();
         FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Inicio");
         if (c.downloadFirst) window.Key(VkD);
-        const Shape& shape = c.at == DownloadButton ? screen.shpDownload : screen.shpReboot;
-        const Shape& other = c.at == DownloadButton ? screen.shpReboot : screen.shpDownload;
+        const Shape& shape = c.at == DownloadButton ? Inside(screen).downloadOutline : Inside(screen).restartOutline;
+        const Shape& other = c.at == DownloadButton ? Inside(screen).restartOutline : Inside(screen).downloadOutline;
 
         window.MouseDown(LeftButton, c.at);
         EXPECT_EQ(shape.Style(), BackStyle::Opaque) << c.name;
@@ -344,13 +345,13 @@ TEST_F(StartupScreenTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
 }
 
 TEST_F(StartupScreenTest, CloseButtonShowsItsBlackBackWhileHeld) {
-    const StartupScreen& screen = Start();
-    EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Transparent);
+    StartupScreen& screen = Start();
+    EXPECT_EQ(Inside(screen).closeButton.Style(), BackStyle::Transparent);
     Window()->MouseDown(LeftButton, CloseButton);
-    EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Opaque);
-    EXPECT_EQ(screen.lblEsc.BackColor(), Rgb(0, 0, 0));
+    EXPECT_EQ(Inside(screen).closeButton.Style(), BackStyle::Opaque);
+    EXPECT_EQ(Inside(screen).closeButton.BackColor(), Rgb(0, 0, 0));
     Window()->MouseUp(LeftButton, Elsewhere);
-    EXPECT_EQ(screen.lblEsc.Style(), BackStyle::Transparent);
+    EXPECT_EQ(Inside(screen).closeButton.Style(), BackStyle::Transparent);
     EXPECT_TRUE(os.process.exitCodes.empty());
 }
 
@@ -362,11 +363,11 @@ TEST_F(StartupScreenTest, CloseEndsTheProcessAtOnce) {
     EXPECT_TRUE(os.files.Writes().empty());
 }
 
-TEST_F(StartupScreenTest, RebootStartsTheOwnExecutableAndEnds) {
+TEST_F(StartupScreenTest, RestartStartsTheOwnExecutableAndEnds) {
     os.files.SetProgramFolder("C:\\Apps\\Barra");
     os.files.SetExecutableName("Tavolin4");
     StartWaiting();
-    EXPECT_THROW(Window()->Click(LeftButton, RebootButton), ProcessExited);
+    EXPECT_THROW(Window()->Click(LeftButton, RestartButton), ProcessExited);
     ASSERT_EQ(os.shell.opens.size(), 1u);
     EXPECT_EQ(os.shell.opens[0].target, "C:\\Apps\\Barra\\Tavolin4.exe");
     EXPECT_EQ(os.shell.opens[0].verb, "");
@@ -425,7 +426,7 @@ TEST_F(StartupScreenTest, LoadsTheFontFileBesideTheProgramBeforeTheProbe) {
         application.Start();
         EXPECT_EQ(fresh.fonts.PrivateFontPaths(), c.file ? std::vector<std::string>{path} : std::vector<std::string>{})
             << c.name;
-        EXPECT_EQ(application.Startup()->FontMissing, c.missing) << c.name;
+        EXPECT_EQ(Inside(*application.Startup()).fontMissing, c.missing) << c.name;
         fresh.timers.Advance(21 * TickMs);
         EXPECT_EQ(application.Bar() != nullptr, !c.missing) << c.name;
     }
