@@ -34,7 +34,7 @@ void SetShapeColor(Shape& shape, Color color) {
 
 void BarWindow::WireButtons() {
     for (int k = 0; k <= StartCharmStrip; ++k) {
-        Label& glyph = lblButton[k];
+        Label& glyph = glyphs_[k];
         glyph.MouseDown = [this, k](const MouseArgs& e) { GlyphDown(k, e.button); };
         glyph.MouseMove = [this, k](const MouseArgs&) { GlyphMove(k); };
         glyph.MouseUp = [this, k](const MouseArgs&) { GlyphUp(k); };
@@ -47,15 +47,15 @@ void BarWindow::WireButtons() {
         label.MouseUp = [this, i](const MouseArgs&) { CaptionUp(i); };
         label.Click = [this, i] { RunAction(i); };
     };
-    for (int i = 0; i <= LastCharm; ++i) wireCaption(Labels[i], i);
-    for (int i = 0; i < TileCount; ++i) wireCaption(lblRe[i], i);
-    frmeBack.MouseDown = [this](const MouseArgs& e) { BackDown(e.button); };
-    frmeBack.MouseMove = [this](const MouseArgs&) { BackMove(); };
-    frmeBack.MouseUp = [this](const MouseArgs&) { tmrEnd.SetEnabled(false); };
-    frmeBack.Click = [this] { BackClick(); };
+    for (int i = 0; i <= LastCharm; ++i) wireCaption(captions_[i], i);
+    for (int i = 0; i < TileCount; ++i) wireCaption(topStrips_[i], i);
+    background_.MouseDown = [this](const MouseArgs& e) { BackDown(e.button); };
+    background_.MouseMove = [this](const MouseArgs&) { BackMove(); };
+    background_.MouseUp = [this](const MouseArgs&) { holdToQuitTimer_.SetEnabled(false); };
+    background_.Click = [this] { BackClick(); };
 }
 
-void BarWindow::NButton(int index) {
+void BarWindow::ShowPlainLookExcept(int index) {
     for (int i = 0; i <= LastCharm; ++i) {
         if (i != index) ShowLook(i, Look::Plain);
     }
@@ -64,13 +64,13 @@ void BarWindow::NButton(int index) {
 void BarWindow::ShowLook(int index, Look look) {
     looks_[static_cast<std::size_t>(index)] = look;
     const Color colour = look == Look::Hover ? HoverColor : look == Look::Pressed ? PressedColor : State().BarBackColor;
-    lblButton[index].SetBackColor(colour);
-    if (index < TileCount) lblRe[index].SetBackColor(colour);
+    glyphs_[index].SetBackColor(colour);
+    if (index < TileCount) topStrips_[index].SetBackColor(colour);
 }
 
 void BarWindow::ShowPressed(int index) {
     ShowLook(index, Look::Pressed);
-    shpButton[index].SetVisible(true);
+    highlights_[index].SetVisible(true);
 }
 
 // A pressed button keeps its look while the pointer moves over it. The keyboard focus follows the
@@ -78,7 +78,7 @@ void BarWindow::ShowPressed(int index) {
 void BarWindow::ShowHover(int index) {
     MoveFocus(index);
     if (looks_[static_cast<std::size_t>(index)] == Look::Pressed) return;
-    NButton(index);
+    ShowPlainLookExcept(index);
     ShowLook(index, Look::Hover);
 }
 
@@ -96,17 +96,17 @@ std::optional<int> BarWindow::HoveredTile() const {
 
 void BarWindow::HideCharmShapesBut(int index) {
     for (int c = FirstCharm; c <= LastCharm; ++c) {
-        if (c != index) shpButton[c].SetVisible(false);
+        if (c != index) highlights_[c].SetVisible(false);
     }
 }
 
 void BarWindow::GlyphDown(int index, int button) {
     // Only the press that belongs to a click on the Settings charm's glyph may turn that click into
     // opening the settings window, so every other press forgets the button.
-    SettingsButton = index == SettingsCharm ? button : 0;
+    settingsGlyphPress_ = index == SettingsCharm ? button : 0;
     const int k = AsCharm(index);
     ShowPressed(k);
-    if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmPressedColor);
+    if (k >= FirstCharm) SetShapeColor(highlights_[k], CharmPressedColor);
 }
 
 void BarWindow::GlyphMove(int index) {
@@ -114,20 +114,20 @@ void BarWindow::GlyphMove(int index) {
     ShowHover(k);
     if (k >= FirstCharm) {
         HideCharmShapesBut(k);
-        shpButton[k].SetVisible(true);
+        highlights_[k].SetVisible(true);
     }
 }
 
 void BarWindow::GlyphUp(int index) {
-    NButton(FirstCharm);
+    ShowPlainLookExcept(FirstCharm);
     const int k = AsCharm(index);
-    if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmShapeColor);
-    shpButton[k].SetVisible(false);
+    if (k >= FirstCharm) SetShapeColor(highlights_[k], CharmShapeColor);
+    highlights_[k].SetVisible(false);
 }
 
 void BarWindow::GlyphClick(int index) {
-    if (index == SettingsCharm && SettingsButton == RightButton) {
-        SettingsButton = LeftButton;
+    if (index == SettingsCharm && settingsGlyphPress_ == RightButton) {
+        settingsGlyphPress_ = LeftButton;
         RightClick(std::nullopt);
         return;
     }
@@ -141,9 +141,9 @@ void BarWindow::RightClick(std::optional<int> index) {
         RunAction(*index);
         return;
     }
-    eOpenConfig();
-    BackButton = 0;
-    KeepOpen = false;
+    OpenSettingsWindow();
+    backgroundPress_ = 0;
+    keepOpen_ = false;
 }
 
 void BarWindow::CaptionDown(int index) { ShowPressed(index); }
@@ -151,36 +151,36 @@ void BarWindow::CaptionDown(int index) { ShowPressed(index); }
 void BarWindow::CaptionMove(int index) { ShowHover(index); }
 
 void BarWindow::CaptionUp(int index) {
-    NButton(FirstCharm);
-    shpButton[index].SetVisible(false);
+    ShowPlainLookExcept(FirstCharm);
+    highlights_[index].SetVisible(false);
 }
 
 void BarWindow::BackDown(int button) {
-    tmrEnd.SetEnabled(true);
-    BackButton = button;
+    holdToQuitTimer_.SetEnabled(true);
+    backgroundPress_ = button;
     Native().SetTopMost();
 }
 
 void BarWindow::BackMove() {
-    NButton(FirstCharm);
+    ShowPlainLookExcept(FirstCharm);
     HideCharmShapesBut(-1);
 }
 
 // A left click switches between the charms page and the tiles page.
 void BarWindow::BackClick() {
-    if (BackButton == RightButton) {
+    if (backgroundPress_ == RightButton) {
         RightClick(std::nullopt);
         return;
     }
-    if (BackButton == LeftButton) ShowPage(!frmeCharm.Visible());
-    BackButton = 0;
-    KeepOpen = false;
+    if (backgroundPress_ == LeftButton) ShowPage(!charmsPage_.Visible());
+    backgroundPress_ = 0;
+    keepOpen_ = false;
 }
 
 // A focus left on the other page moves to the first button of this one.
 void BarWindow::ShowPage(bool charms) {
-    frmeBar.SetVisible(!charms);
-    frmeCharm.SetVisible(charms);
+    tilesPage_.SetVisible(!charms);
+    charmsPage_.SetVisible(charms);
     if (focus_ && (*focus_ >= FirstCharm) != charms) MoveFocus(charms ? FirstCharm : 0);
 }
 
@@ -188,23 +188,23 @@ void BarWindow::RunAction(int index) {
     if (index >= 0 && index < TileCount) {
         (void)Services().shell.Open(&Native(), State().BarSettings.TileFolder[index]);
     } else if (index == ShareCharm) {
-        CapturePending = true;
+        capturePending_ = true;
     } else if (const char* target = CharmTarget(index)) {
         (void)Services().shell.Open(&Native(), target);
     }
     app_.CloseSettingsWindow();
-    KeepOpen = false;
-    tmrQuit.SetEnabled(true);
+    keepOpen_ = false;
+    fadeOutTimer_.SetEnabled(true);
 }
 
-void BarWindow::eOpenConfig() {
+void BarWindow::OpenSettingsWindow() {
     app_.OpenSettingsWindow();
-    tmrQuit.SetEnabled(true);
+    fadeOutTimer_.SetEnabled(true);
 }
 
 void BarWindow::FadeOutBehindSettings() {
-    tmrOpen.SetEnabled(false);
-    tmrQuit.SetEnabled(true);
+    fadeInTimer_.SetEnabled(false);
+    fadeOutTimer_.SetEnabled(true);
 }
 
 }  // namespace tav

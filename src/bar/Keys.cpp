@@ -33,7 +33,7 @@ void BarWindow::ToggleFromOpenKey() {
         StartClosing();
         return;
     }
-    tmrQuit.SetEnabled(false);
+    fadeOutTimer_.SetEnabled(false);
     OpenToStay();
     takeKeyboard_ = true;
     FocusElement(0);
@@ -104,7 +104,7 @@ void BarWindow::MoveFocus(std::optional<int> index) {
 }
 
 void BarWindow::FocusChanged(std::optional<int> before) {
-    for (int i = 0; i <= SettingsCharm; ++i) shpFocus[static_cast<std::size_t>(i)].SetVisible(FocusedElement() == i);
+    for (int i = 0; i <= SettingsCharm; ++i) focusMarks_[static_cast<std::size_t>(i)].SetVisible(FocusedElement() == i);
     if (FocusedElement() != before) DrawnFocusMoved();
 }
 
