@@ -9,9 +9,6 @@ namespace {
 
 using namespace bar;
 
-// Stable names for the clients' scripts, in charm order.
-constexpr const char* CharmIds[] = {"search", "share", "start", "devices", "settings"};
-
 }  // namespace
 
 // The tile frame is cut to the tiles the layout shows; the others lie below its edge.
@@ -29,8 +26,8 @@ std::vector<AccessibleElement> BarWindow::AccessibleElements() const {
     for (int i = 0; i < ShownTileCount(); ++i) {
         add(i, "tile" + std::to_string(i), tiles_[i].FormPosition(), tilesPage_.Visible());
     }
-    for (int c = FirstCharm; c <= SettingsCharm; ++c) {
-        add(c, CharmIds[c - FirstCharm], highlights_[c].FormPosition(), charmsPage_.Visible());
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
+        add(c, CharmOf(c).id, highlights_[c].FormPosition(), charmsPage_.Visible());
     }
     return elements;
 }

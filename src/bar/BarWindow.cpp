@@ -79,7 +79,7 @@ BarWindow::BarWindow(Application& app)
     background_.Move(0, 0, 4125, 11520);
     tilesPage_.Move(0, 240, 1815, 10500);
     tilesPage_.SetVisible(false);
-    charmsPage_.Move(1920, 240, 1815, 7500);
+    charmsPage_.Move(1920, 240, 1815, CharmsPageHeight);
     BuildTiles();
     BuildCharms();
     userName_.SetVisible(false);
@@ -112,39 +112,32 @@ void BarWindow::BuildTiles() {
     }
 }
 
+// Each charm in its cell, in the order of the charm table.
 void BarWindow::BuildCharms() {
-    charmStrip_.Move(0, 0, ButtonWidth, 7500);
-    struct Charm {
-        int top, height, captionTop;
-        TextId caption;
-    };
-    const Charm charms[] = {{0, 1500, 950, TextId::SearchCharm},
-                            {1500, 1500, 2440, TextId::ShareCharm},
-                            {3180, 1320, 3950, TextId::StartCharm},
-                            {4500, 1500, 5440, TextId::DevicesCharm},
-                            {6000, 1500, 6950, TextId::SettingsCharm}};
-    for (const Charm& charm : charms) {
+    charmStrip_.Move(0, 0, ButtonWidth, CharmsPageHeight);
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
         Label& area = glyphs_.Add(charmsPage_);
-        area.Move(0, charm.top, ButtonWidth, charm.height);
+        area.Move(0, CellTopOf(c) + CharmOf(c).place.top, ButtonWidth, CharmOf(c).place.height);
         area.SetBackStyle(BackStyle::Transparent);
     }
     Label& startStrip = glyphs_.Add(charmsPage_);
-    startStrip.Move(0, 3000, ButtonWidth, 180);
+    startStrip.Move(0, CellTopOf(StartCharm), ButtonWidth, CharmOf(StartCharm).place.top);
     startStrip.SetBackStyle(BackStyle::Transparent);
     for (Label* logo : {&glyphs_[StartCharm], &startStrip}) {
         logo->SetFont({LogoFont, 33.75, false, true});
         logo->SetAlignment(TextAlign::Center);
     }
     glyphs_[StartCharm].SetCaption("c");
-    for (const Charm& charm : charms) {
-        MakeCaption(captions_.Add(charmsPage_), charm.captionTop, State().Text(charm.caption), CaptionGrey);
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
+        MakeCaption(captions_.Add(charmsPage_), CellTopOf(c) + CharmOf(c).place.captionTop,
+                    State().Text(CharmOf(c).caption), CaptionGrey);
     }
-    for (int c = 0; c < 5; ++c) {
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
         Shape& shape = highlights_.Add(charmsPage_);
-        shape.Move(0, CellHeight * c, ButtonWidth, CellHeight);
+        shape.Move(0, CellTopOf(c), ButtonWidth, CellHeight);
         MakeHighlight(shape, CharmShapeColor);
     }
-    for (int c = 0; c < 5; ++c) MakeFocusMark(focusMarks_.Add(charmsPage_), CellHeight * c);
+    for (int c = FirstCharm; c <= LastCharm; ++c) MakeFocusMark(focusMarks_.Add(charmsPage_), CellTopOf(c));
 }
 
 void BarWindow::Load() {
@@ -302,7 +295,7 @@ void BarWindow::PaintBackground() {
     State().BarBackColor = Rgb(17, 17, 17);
     SetBackColor(State().BarBackColor);
     for (Frame* frame : {&tilesPage_, &background_, &charmsPage_}) frame->SetBackColor(State().BarBackColor);
-    for (int i = 0; i <= SettingsCharm; ++i) ShowLook(i, Look::Plain);
+    for (int i = 0; i < ButtonCount; ++i) ShowLook(i, Look::Plain);
 }
 
 void BarWindow::TimeCornerRest() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bar/Charms.h"
 #include "bar/ScreenShots.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
@@ -16,10 +17,6 @@
 #include "ui/Timer.h"
 
 namespace tav {
-
-// Indices shared by the bar's control arrays: tiles 0-6, then the charms.
-enum BarButton : int { FirstCharm = 7, SearchCharm = 7, ShareCharm = 8, StartCharm = 9, DevicesCharm = 10,
-                       SettingsCharm = 11, StartCharmStrip = 12 };
 
 // The bar: the program's main window, closed as a 1-twip sliver on its screen edge. Its controls,
 // timers and flags are its own; the other windows and the application use the procedures below.
@@ -65,9 +62,9 @@ public:
     // The opacity of the bar and the clock panel together, 1-255; every change is applied to both.
     int OpacityLevel() const { return level_; }
 
-    // The tile or charm (a BarButton index) that has the keyboard focus, with its mark; none until the
-    // hot key, a key or FocusElement gives it one, and again from the bar's close on. From then on it
-    // follows the pointer over the buttons too.
+    // The tile or charm (a button index, as Charms.h counts them) that has the keyboard focus, with its
+    // mark; none until the hot key, a key or FocusElement gives it one, and again from the bar's close
+    // on. From then on it follows the pointer over the buttons too.
     std::optional<int> FocusedElement() const { return focusMarked_ ? focus_ : std::nullopt; }
     // Moves the keyboard focus to a shown tile or a charm and shows the focus mark; any other index is
     // ignored. The page that holds the button comes to the front.
@@ -192,7 +189,7 @@ private:
     Frame tilesPage_{*this};
     Frame charmsPage_{*this};
     ControlArray<Frame> tiles_;
-    ControlArray<Label> glyphs_;      // 0-6 tile glyphs, 7-11 charm click areas, 12 the Start charm's top strip
+    ControlArray<Label> glyphs_;      // by button: the tiles' glyphs, the charms' click areas, then StartCharmStrip
     ControlArray<Label> topStrips_;   // by tile: the strip above its glyph
     ControlArray<Label> captions_;    // by button
     ControlArray<Shape> highlights_;  // by button: under the pointer and while pressed
@@ -223,7 +220,7 @@ private:
     std::uint32_t monitorsSeen_ = 0;  // the monitor list's changes the bar has followed
     int settingsGlyphPress_ = 0;  // the mouse button last pressed on the Settings charm's glyph
     int backgroundPress_ = 0;     // the mouse button last pressed on the background
-    std::array<Look, SettingsCharm + 1> looks_{};  // by glyph label; the Start strip has none
+    std::array<Look, ButtonCount> looks_{};  // by button; the Start charm's top strip has none
     std::optional<int> focus_;   // the focused button, or the pointer's while the keyboard has not been used
     bool focusMarked_ = false;   // the keyboard has been used since the bar opened: the focus is shown
     bool takeKeyboard_ = false;  // the bar activates itself when it shows

@@ -9,19 +9,6 @@ namespace {
 
 using namespace bar;
 
-constexpr int LastCharm = SettingsCharm;
-
-// What the charms open; the Share charm takes a screenshot instead.
-const char* CharmTarget(int index) {
-    switch (index) {
-        case SearchCharm: return "search-ms:";
-        case StartCharm: return "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
-        case DevicesCharm: return "C:\\Windows\\System32\\devmgmt.msc";
-        case SettingsCharm: return "C:\\Windows\\System32\\control.exe";
-        default: return nullptr;
-    }
-}
-
 // The Start charm's top strip acts as the Start charm.
 int AsCharm(int index) { return index == StartCharmStrip ? StartCharm : index; }
 
@@ -47,7 +34,7 @@ void BarWindow::WireButtons() {
         label.MouseUp = [this, i](const MouseArgs&) { CaptionUp(i); };
         label.Click = [this, i] { RunAction(i); };
     };
-    for (int i = 0; i <= LastCharm; ++i) wireCaption(captions_[i], i);
+    for (int i = 0; i < ButtonCount; ++i) wireCaption(captions_[i], i);
     for (int i = 0; i < TileCount; ++i) wireCaption(topStrips_[i], i);
     background_.MouseDown = [this](const MouseArgs& e) { BackDown(e.button); };
     background_.MouseMove = [this](const MouseArgs&) { BackMove(); };
@@ -56,7 +43,7 @@ void BarWindow::WireButtons() {
 }
 
 void BarWindow::ShowPlainLookExcept(int index) {
-    for (int i = 0; i <= LastCharm; ++i) {
+    for (int i = 0; i < ButtonCount; ++i) {
         if (i != index) ShowLook(i, Look::Plain);
     }
 }
@@ -106,13 +93,13 @@ void BarWindow::GlyphDown(int index, int button) {
     settingsGlyphPress_ = index == SettingsCharm ? button : 0;
     const int k = AsCharm(index);
     ShowPressed(k);
-    if (k >= FirstCharm) SetShapeColor(highlights_[k], CharmPressedColor);
+    if (IsCharm(k)) SetShapeColor(highlights_[k], CharmPressedColor);
 }
 
 void BarWindow::GlyphMove(int index) {
     const int k = AsCharm(index);
     ShowHover(k);
-    if (k >= FirstCharm) {
+    if (IsCharm(k)) {
         HideCharmShapesBut(k);
         highlights_[k].SetVisible(true);
     }
@@ -121,7 +108,7 @@ void BarWindow::GlyphMove(int index) {
 void BarWindow::GlyphUp(int index) {
     ShowPlainLookExcept(FirstCharm);
     const int k = AsCharm(index);
-    if (k >= FirstCharm) SetShapeColor(highlights_[k], CharmShapeColor);
+    if (IsCharm(k)) SetShapeColor(highlights_[k], CharmShapeColor);
     highlights_[k].SetVisible(false);
 }
 
@@ -181,16 +168,19 @@ void BarWindow::BackClick() {
 void BarWindow::ShowPage(bool charms) {
     tilesPage_.SetVisible(!charms);
     charmsPage_.SetVisible(charms);
-    if (focus_ && (*focus_ >= FirstCharm) != charms) MoveFocus(charms ? FirstCharm : 0);
+    if (focus_ && IsCharm(*focus_) != charms) MoveFocus(charms ? FirstCharm : 0);
 }
 
 void BarWindow::RunAction(int index) {
     if (index >= 0 && index < TileCount) {
         (void)Services().shell.Open(&Native(), State().BarSettings.TileFolder[index]);
-    } else if (index == ShareCharm) {
-        capturePending_ = true;
-    } else if (const char* target = CharmTarget(index)) {
-        (void)Services().shell.Open(&Native(), target);
+    } else if (IsCharm(index)) {
+        const CharmAction& action = CharmOf(index).action;
+        if (action.kind == CharmAction::Screenshot) {
+            capturePending_ = true;
+        } else {
+            (void)Services().shell.Open(&Native(), action.target);
+        }
     }
     app_.CloseSettingsWindow();
     keepOpen_ = false;
