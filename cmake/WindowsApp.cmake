@@ -29,18 +29,20 @@ set(TAVOLIN_FONT_BESIDE_EXE "${CMAKE_BINARY_DIR}/Pictaro IT.ttf")
 set(TAVOLIN_IMAGE_SCRIPTS ${TAVOLIN_RESOURCE_SOURCE}/raster.py ${TAVOLIN_RESOURCE_SOURCE}/image_files.py)
 
 # Each picture comes with a PNG preview beside it, for looking at the drawing. `target` is what the
-# script is told to write (a file, or the folder of several), `outputs` the files it makes there.
+# script is told to write (a file, or the folder of several), `outputs` the files it makes there; any
+# further arguments are other files the script reads.
 function(tavolin_draw_picture script target outputs preview comment)
   add_custom_command(
     OUTPUT ${outputs} ${preview}
     COMMAND ${TAVOLIN_MAKE_OUTPUT_DIR}
     COMMAND Python3::Interpreter -B ${TAVOLIN_RESOURCE_SOURCE}/${script} ${target} --preview ${preview}
-    DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/${script} ${TAVOLIN_IMAGE_SCRIPTS}
+    DEPENDS ${TAVOLIN_RESOURCE_SOURCE}/${script} ${TAVOLIN_IMAGE_SCRIPTS} ${ARGN}
     COMMENT "${comment}"
     VERBATIM)
 endfunction()
 tavolin_draw_picture(make_charms.py ${TAVOLIN_RESOURCE_OUTPUT} "${TAVOLIN_CHARMS}"
-                     ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png "Drawing the charm strips")
+                     ${TAVOLIN_RESOURCE_OUTPUT}/charms-preview.png "Drawing the charm strips"
+                     ${CMAKE_CURRENT_SOURCE_DIR}/src/bar/Charms.h)
 tavolin_draw_picture(make_icon.py ${TAVOLIN_ICON} ${TAVOLIN_ICON} ${TAVOLIN_RESOURCE_OUTPUT}/tavolin-preview.png
                      "Drawing the program icon")
 add_custom_command(

@@ -1,8 +1,10 @@
-"""Draws the charm strip: the Search, Share, Devices and Settings icons, white
-on the bar's background, one per 100-pixel cell of a 106 x 500 bitmap at 100 %
-display scale, and the same drawing at 125, 150, 175 and 200 % (133 x 625 up to
-212 x 1000), so that the bar shows it 1:1 at each scale. The Start cell stays
-empty because the bar draws the Windows logo there as text.
+"""Draws the charm strip: the icons of the charms, white on the bar's background,
+one per 100-pixel cell of a bitmap 106 pixels wide at 100 % display scale (106 x
+500 for five charms), and the same drawing at 125, 150, 175 and 200 % (133 x 625
+up to 212 x 1000), so that the bar shows it 1:1 at each scale. The charms, their
+order and the rows of their icons come from the bar's charm table
+(src/bar/Charms.h); a charm without a picture there (Start, whose Windows logo the
+bar draws as text) leaves its cell empty.
 
 usage: make_charms.py OUT_DIR [--preview OUT.png]   (writes charms-100.bmp ... charms-200.bmp)
 """
@@ -10,18 +12,49 @@ usage: make_charms.py OUT_DIR [--preview OUT.png]   (writes charms-100.bmp ... c
 import argparse
 import math
 import os
+import re
 
 from image_files import bmp_grey_rle8, enlarged, png_rgba
 from raster import Disc, Picture, Ring, RoundRect, Stroke
 
-WIDTH, HEIGHT = 106, 500  # at 100 %
+WIDTH = 106  # pixels at 100 %: the bar's 1590 twips
+CELL = 100  # pixels at 100 %: a charm's cell, 1500 twips high
 SCALES = (100, 125, 150, 175, 200)  # percent
 BACKGROUND = (17, 17, 17)
 INK = (255, 255, 255)
 LINE = 2.4  # the common stroke width, thin like the system's own charm icons
 
-# First and last pixel row of each icon at 100 %; the bar lays its labels out around them.
-ROWS = {"search": (17, 58), "share": (116, 158), "devices": (321, 352), "settings": (418, 456)}
+CHARM_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "src", "bar", "Charms.h")
+
+# One row of the table, in the form its comment gives; only the id and the icon's rows are read here.
+_STRING = r'"(?:[^"\\\n]|\\.)*"'
+_CHARM_ROW = re.compile(
+    r'\s*\{\s*"(?P<id>[a-z]+)"\s*,\s*TextId::\w+\s*,\s*\{\s*\d+\s*,\s*\d+\s*,\s*\d+\s*\}\s*,\s*'
+    r'(?:StripRows\{\s*(?P<first>\d+)\s*,\s*(?P<last>\d+)\s*\}|NoPicture)\s*,\s*'
+    r'(?:Opens\(\s*' + _STRING + r'\s*\)|TakesScreenshot)\s*\}\s*,?')
+
+
+def read_charms(path=CHARM_TABLE):
+    """The charms of the bar's table, top to bottom, as (id, icon rows): the first
+    and last pixel row of the charm's icon in the strip at 100 %, or None for a
+    charm without one. A row out of the table's form is an error, so that no edit
+    of the table leaves a charm out of the strip unnoticed."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    table = re.search(r"\bCharms\[\] = \{\n(.*?)^\};", text, re.S | re.M)
+    if table is None:
+        raise ValueError("%s: no charm table" % path)
+    body = re.sub(r"^\s*//.*$", "", table.group(1), flags=re.M)
+    charms, pos = [], 0
+    while body[pos:].strip():
+        row = _CHARM_ROW.match(body, pos)
+        if row is None:
+            raise ValueError("%s: not a charm row in the table's form: %s" % (path, body[pos:].strip().splitlines()[0]))
+        cell = len(charms) * CELL
+        icon = None if row["first"] is None else (cell + int(row["first"]), cell + int(row["last"]))
+        charms.append((row["id"], icon))
+        pos = row.end()
+    return charms
 
 
 def magnifier():
@@ -76,6 +109,7 @@ def gear(teeth=8):
     return Picture().add(Stroke(outline, LINE, closed=True)).add(Ring(cx, cy, 5.8, LINE))
 
 
+# The drawings, by the id of their charm in the table.
 ICONS = {"search": magnifier, "share": share, "devices": devices, "settings": gear}
 
 
@@ -84,12 +118,18 @@ def at_scale(px, percent):
     return (px * percent + 50) // 100
 
 
-def charm_strip(percent=100):
-    """Rows of RGB pixels, top row first, drawn for the display scale."""
+def charm_strip(charms, percent=100):
+    """Rows of RGB pixels, top row first, drawn for the display scale: a cell for
+    each of the charms read_charms gives, in their order."""
     k = percent / 100
-    width, height = at_scale(WIDTH, percent), at_scale(HEIGHT, percent)
+    width, height = at_scale(WIDTH, percent), at_scale(CELL * len(charms), percent)
     rows = [[BACKGROUND] * width for _ in range(height)]
-    for name, (first, last) in ROWS.items():
+    for name, icon in charms:
+        if icon is None:
+            continue
+        if name not in ICONS:
+            raise ValueError("no drawing for the %s charm" % name)
+        first, last = icon
         picture = ICONS[name]().scaled(k).centred_in(0, first * k, width, (last + 1) * k)
         for y, row in enumerate(picture.render(width, height)):
             for x, ink in enumerate(row):
@@ -107,7 +147,8 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--preview", help="a PNG of every scale side by side, the 100 % one also enlarged")
     args = parser.parse_args()
-    strips = [charm_strip(percent) for percent in SCALES]
+    charms = read_charms()
+    strips = [charm_strip(charms, percent) for percent in SCALES]
     for percent, rows in zip(SCALES, strips):
         with open(os.path.join(args.folder, strip_name(percent)), "wb") as f:
             f.write(bmp_grey_rle8(rows))

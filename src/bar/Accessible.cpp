@@ -9,28 +9,25 @@ namespace {
 
 using namespace bar;
 
-// Stable names for the clients' scripts, in charm order.
-constexpr const char* CharmIds[] = {"search", "share", "start", "devices", "settings"};
-
 }  // namespace
 
 // The tile frame is cut to the tiles the layout shows; the others lie below its edge.
-int BarWindow::ShownTileCount() const { return std::min(frmeBar.Height() / CellHeight, static_cast<int>(TileCount)); }
+int BarWindow::ShownTileCount() const { return std::min(tilesPage_.Height() / CellHeight, static_cast<int>(TileCount)); }
 
 // Both pages are in the tree, so that a screen reader reaches every button; the one not shown is off the
 // screen, as is everything while the bar is closed.
 std::vector<AccessibleElement> BarWindow::AccessibleElements() const {
     std::vector<AccessibleElement> elements;
     const auto add = [&](int id, std::string automationId, PointTw at, bool pageShown) {
-        elements.push_back({id, std::move(automationId), StripMnemonics(Labels[id].Caption()),
+        elements.push_back({id, std::move(automationId), StripMnemonics(captions_[id].Caption()),
                             Scaling().PxRect(at.x, at.y, ButtonWidth, CellHeight), true, FocusedElement() == id,
                             !Visible() || IsClosed() || !pageShown});
     };
     for (int i = 0; i < ShownTileCount(); ++i) {
-        add(i, "tile" + std::to_string(i), frmeIcon[i].FormPosition(), frmeBar.Visible());
+        add(i, "tile" + std::to_string(i), tiles_[i].FormPosition(), tilesPage_.Visible());
     }
-    for (int c = FirstCharm; c <= SettingsCharm; ++c) {
-        add(c, CharmIds[c - FirstCharm], shpButton[c].FormPosition(), frmeCharm.Visible());
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
+        add(c, CharmOf(c).id, highlights_[c].FormPosition(), charmsPage_.Visible());
     }
     return elements;
 }

@@ -67,24 +67,24 @@ void MakeCaption(Label& label, int top, const std::string& text, Color color) {
 
 BarWindow::BarWindow(Application& app)
     : Form(app.Services(), ProgramName, true, true),
-      tmrMouse(app.Services().timers, 100, false),
-      tmrWait(app.Services().timers, 0, false),
-      tmrCharm(app.Services().timers, 10, false),
-      tmrOpen(app.Services().timers, 10, false),
-      tmrQuit(app.Services().timers, 10, false),
-      tmrEnd(app.Services().timers, 1000, false),
-      tmrShot(app.Services().timers, 100, false),
+      watchTimer_(app.Services().timers, 100, false),
+      restTimer_(app.Services().timers, 0, false),
+      slideTimer_(app.Services().timers, 10, false),
+      fadeInTimer_(app.Services().timers, 10, false),
+      fadeOutTimer_(app.Services().timers, 10, false),
+      holdToQuitTimer_(app.Services().timers, 1000, false),
+      screenshotTimer_(app.Services().timers, 100, false),
       app_(app),
       shots_(app.Services(), app.State().InterfaceTexts()) {
-    frmeBack.Move(0, 0, 4125, 11520);
-    frmeBar.Move(0, 240, 1815, 10500);
-    frmeBar.SetVisible(false);
-    frmeCharm.Move(1920, 240, 1815, 7500);
+    background_.Move(0, 0, 4125, 11520);
+    tilesPage_.Move(0, 240, 1815, 10500);
+    tilesPage_.SetVisible(false);
+    charmsPage_.Move(1920, 240, 1815, CharmsPageHeight);
     BuildTiles();
     BuildCharms();
-    Usuario.SetVisible(false);
-    tmrEnd.OnTick = [this] { Quit(); };
-    tmrShot.OnTick = [this] { TakePendingShot(); };
+    userName_.SetVisible(false);
+    holdToQuitTimer_.OnTick = [this] { Quit(); };
+    screenshotTimer_.OnTick = [this] { TakePendingShot(); };
     WireWatcher();
     WireButtons();
 }
@@ -95,56 +95,49 @@ BarWindow::~BarWindow() {
 
 void BarWindow::BuildTiles() {
     for (int i = 0; i < TileCount; ++i) {
-        Frame& tile = frmeIcon.Add(frmeBar);
+        Frame& tile = tiles_.Add(tilesPage_);
         tile.Move(0, CellHeight * i, 1695, CellHeight);
-        Label& glyph = lblButton.Add(tile);
+        Label& glyph = glyphs_.Add(tile);
         glyph.Move(0, 120, ButtonWidth, 1380);
         glyph.SetFont(FirstIconFont(GlyphPoints));
         glyph.SetForeColor(0x00FFFFFF);
         glyph.SetAlignment(TextAlign::Center);
-        Label& strip = lblRe.Add(tile);
+        Label& strip = topStrips_.Add(tile);
         strip.Move(0, 0, ButtonWidth, 120);
-        MakeCaption(Labels.Add(tile), i == 1 ? 960 : 940, "", TileCaptionGrey);
-        Shape& shape = shpButton.Add(tile);
+        MakeCaption(captions_.Add(tile), i == 1 ? 960 : 940, "", TileCaptionGrey);
+        Shape& shape = highlights_.Add(tile);
         shape.Move(0, i == 0 ? 120 : 0, ButtonWidth, CellHeight);
         MakeHighlight(shape, TileShapeColor);
-        MakeFocusMark(shpFocus.Add(tile), 0);
+        MakeFocusMark(focusMarks_.Add(tile), 0);
     }
 }
 
+// Each charm in its cell, in the order of the charm table.
 void BarWindow::BuildCharms() {
-    imgSide.Move(0, 0, ButtonWidth, 7500);
-    struct Charm {
-        int top, height, captionTop;
-        TextId caption;
-    };
-    const Charm charms[] = {{0, 1500, 950, TextId::SearchCharm},
-                            {1500, 1500, 2440, TextId::ShareCharm},
-                            {3180, 1320, 3950, TextId::StartCharm},
-                            {4500, 1500, 5440, TextId::DevicesCharm},
-                            {6000, 1500, 6950, TextId::SettingsCharm}};
-    for (const Charm& charm : charms) {
-        Label& area = lblButton.Add(frmeCharm);
-        area.Move(0, charm.top, ButtonWidth, charm.height);
+    charmStrip_.Move(0, 0, ButtonWidth, CharmsPageHeight);
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
+        Label& area = glyphs_.Add(charmsPage_);
+        area.Move(0, CellTopOf(c) + CharmOf(c).place.top, ButtonWidth, CharmOf(c).place.height);
         area.SetBackStyle(BackStyle::Transparent);
     }
-    Label& startStrip = lblButton.Add(frmeCharm);
-    startStrip.Move(0, 3000, ButtonWidth, 180);
+    Label& startStrip = glyphs_.Add(charmsPage_);
+    startStrip.Move(0, CellTopOf(StartCharm), ButtonWidth, CharmOf(StartCharm).place.top);
     startStrip.SetBackStyle(BackStyle::Transparent);
-    for (Label* logo : {&lblButton[StartCharm], &startStrip}) {
+    for (Label* logo : {&glyphs_[StartCharm], &startStrip}) {
         logo->SetFont({LogoFont, 33.75, false, true});
         logo->SetAlignment(TextAlign::Center);
     }
-    lblButton[StartCharm].SetCaption("c");
-    for (const Charm& charm : charms) {
-        MakeCaption(Labels.Add(frmeCharm), charm.captionTop, State().Text(charm.caption), CaptionGrey);
+    glyphs_[StartCharm].SetCaption("c");
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
+        MakeCaption(captions_.Add(charmsPage_), CellTopOf(c) + CharmOf(c).place.captionTop,
+                    State().Text(CharmOf(c).caption), CaptionGrey);
     }
-    for (int c = 0; c < 5; ++c) {
-        Shape& shape = shpButton.Add(frmeCharm);
-        shape.Move(0, CellHeight * c, ButtonWidth, CellHeight);
+    for (int c = FirstCharm; c <= LastCharm; ++c) {
+        Shape& shape = highlights_.Add(charmsPage_);
+        shape.Move(0, CellTopOf(c), ButtonWidth, CellHeight);
         MakeHighlight(shape, CharmShapeColor);
     }
-    for (int c = 0; c < 5; ++c) MakeFocusMark(shpFocus.Add(frmeCharm), CellHeight * c);
+    for (int c = FirstCharm; c <= LastCharm; ++c) MakeFocusMark(focusMarks_.Add(charmsPage_), CellTopOf(c));
 }
 
 void BarWindow::Load() {
@@ -169,7 +162,7 @@ bool BarWindow::LoadStep() {
             monitorsSeen_ = app_.Monitors().Changes();
             ApplyEarlyDefaults(State());
             settingsFile_ = FindSettingsFile(Services().files);
-            eLoad();
+            ReadSettingsFile();
             MarkSmallScreen();
             return true;
         case 2:
@@ -178,8 +171,8 @@ bool BarWindow::LoadStep() {
             PaintBackground();
             TimeCornerRest();
             ApplyUserDefaults();
-            eConfig();
-            eLoad();
+            ApplySettings();
+            ReadSettingsFile();
             settingsFile_.reset();
             return true;
         case 3:
@@ -200,7 +193,7 @@ void BarWindow::Start() {
     started_ = true;
     RegisterOpenKey();
     AddTrayIcon();
-    for (Timer* timer : {&tmrMouse, &tmrWait, &tmrCharm}) timer->SetEnabled(true);
+    for (Timer* timer : {&watchTimer_, &restTimer_, &slideTimer_}) timer->SetEnabled(true);
 }
 
 void BarWindow::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
@@ -213,11 +206,11 @@ std::string BarWindow::TrayTipText() const {
 }
 
 // Takes what the settings file holds and, when there is one, shows it.
-void BarWindow::eLoad() {
-    eWinFont();
+void BarWindow::ReadSettingsFile() {
+    ShowLogoFont();
     if (!settingsFile_) return;
     (void)ParseSettings(*settingsFile_, Services().locale, State().WindowsVersion, State().BarSettings);
-    eConfig();
+    ApplySettings();
 }
 
 void BarWindow::MarkSmallScreen() {
@@ -232,12 +225,12 @@ void BarWindow::LayOutForScreen() {
     const int count = State().BarSettings.ElementCount;
     const int shown = State().IsSmallScreen() && count > FiveTiles ? FiveTiles : count;
     Move(Left(), LaidOutTop, Width(), screenHeight + 600);
-    frmeBar.SetHeight(CellHeight * (shown + 1));
-    frmeBar.SetTop(screenHeight / 2 - frmeBar.Height() / 2 + 190);
-    frmeCharm.SetTop(screenHeight / 2 - frmeCharm.Height() / 2 + 190);
-    frmeBack.SetTop(0);
-    frmeBack.SetHeight(Height());
-    frmeBar.SetWidth(ButtonWidth);
+    tilesPage_.SetHeight(CellHeight * (shown + 1));
+    tilesPage_.SetTop(screenHeight / 2 - tilesPage_.Height() / 2 + 190);
+    charmsPage_.SetTop(screenHeight / 2 - charmsPage_.Height() / 2 + 190);
+    background_.SetTop(0);
+    background_.SetHeight(Height());
+    tilesPage_.SetWidth(ButtonWidth);
 }
 
 // The screen the edge watcher, the clock panel and the settings window work on while the bar stands
@@ -301,19 +294,19 @@ void BarWindow::DpiChanged() { DisplayChanged(); }
 void BarWindow::PaintBackground() {
     State().BarBackColor = Rgb(17, 17, 17);
     SetBackColor(State().BarBackColor);
-    for (Frame* frame : {&frmeBar, &frmeBack, &frmeCharm}) frame->SetBackColor(State().BarBackColor);
-    for (int i = 0; i <= SettingsCharm; ++i) ShowLook(i, Look::Plain);
+    for (Frame* frame : {&tilesPage_, &background_, &charmsPage_}) frame->SetBackColor(State().BarBackColor);
+    for (int i = 0; i < ButtonCount; ++i) ShowLook(i, Look::Plain);
 }
 
 void BarWindow::TimeCornerRest() {
     const int speed = State().BarSettings.OpenSpeed;
-    tmrWait.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
+    restTimer_.SetInterval(speed > 5000 ? 600 : speed < 101 ? 10 : static_cast<unsigned>(speed - 100));
 }
 
 // The default captions and folders name the user.
 void BarWindow::ApplyUserDefaults() {
-    Usuario.SetCaption(Services().system.UserName().value_or(""));
-    State().UserName = Usuario.Caption();
+    userName_.SetCaption(Services().system.UserName().value_or(""));
+    State().UserName = userName_.Caption();
     ApplyTileAndColorDefaults(State());
 }
 
@@ -323,11 +316,11 @@ void BarWindow::PlaceClosedOnEdge() {
     SetWidth(ClosedWidth);
 }
 
-void BarWindow::eConfig() {
+void BarWindow::ApplySettings() {
     FitTileCountToScreen();
     ShowTiles();
     ShowLogoColour(static_cast<Color>(State().BarSettings.LogoColor));
-    eWinFont();
+    ShowLogoFont();
 }
 
 // The screen as it is now: the first reading of the file runs before the load records its size.
@@ -338,30 +331,30 @@ void BarWindow::ShowTiles() {
     const FontSpec font = IconFontFor(s.IconFontIndex, s.IconFontName, GlyphPoints);
     for (int i = 0; i < TileCount; ++i) {
         ShowTileName(i, s.TileName[i]);
-        Labels[i].SetForeColor(TileCaptionGrey);
+        captions_[i].SetForeColor(TileCaptionGrey);
         ShowTileColour(i, static_cast<Color>(s.TileColor[i]));
         ShowTileGlyph(i, s.TileGlyph[i]);
-        lblButton[i].SetFont(font);
+        glyphs_[i].SetFont(font);
     }
 }
 
-void BarWindow::eWinFont() {
-    FontSpec font = lblButton[StartCharm].Font();
+void BarWindow::ShowLogoFont() {
+    FontSpec font = glyphs_[StartCharm].Font();
     font.face = LogoFont;
-    lblButton[StartCharm].SetFont(font);
+    glyphs_[StartCharm].SetFont(font);
 }
 
-void BarWindow::ShowTileName(int tile, const std::string& name) { Labels[tile].SetCaption(name); }
+void BarWindow::ShowTileName(int tile, const std::string& name) { captions_[tile].SetCaption(name); }
 
-void BarWindow::ShowTileGlyph(int tile, const std::string& glyph) { lblButton[tile].SetCaption(glyph); }
+void BarWindow::ShowTileGlyph(int tile, const std::string& glyph) { glyphs_[tile].SetCaption(glyph); }
 
-void BarWindow::ShowTileColour(int tile, Color colour) { lblButton[tile].SetForeColor(colour); }
+void BarWindow::ShowTileColour(int tile, Color colour) { glyphs_[tile].SetForeColor(colour); }
 
 void BarWindow::ShowIconFont(const FontSpec& font) {
-    for (int i = 0; i < TileCount; ++i) lblButton[i].SetFont(InFaceOf(lblButton[i].Font(), font));
+    for (int i = 0; i < TileCount; ++i) glyphs_[i].SetFont(InFaceOf(glyphs_[i].Font(), font));
 }
 
-void BarWindow::ShowLogoColour(Color colour) { lblButton[StartCharm].SetForeColor(colour); }
+void BarWindow::ShowLogoColour(Color colour) { glyphs_[StartCharm].SetForeColor(colour); }
 
 void BarWindow::StandOnEdge() { SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width()); }
 

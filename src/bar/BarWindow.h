@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bar/Charms.h"
 #include "bar/ScreenShots.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
@@ -16,10 +17,6 @@
 #include "ui/Timer.h"
 
 namespace tav {
-
-// Indices shared by the bar's control arrays: tiles 0-6, then the charms.
-enum BarButton : int { FirstCharm = 7, SearchCharm = 7, ShareCharm = 8, StartCharm = 9, DevicesCharm = 10,
-                       SettingsCharm = 11, StartCharmStrip = 12 };
 
 // The bar: the program's main window, closed as a 1-twip sliver on its screen edge. Its controls,
 // timers and flags are its own; the other windows and the application use the procedures below.
@@ -57,7 +54,7 @@ public:
     // which would bring it back once hidden, stops.
     void FadeOutBehindSettings();
     // The Share charm's screenshot is asked for and not taken yet.
-    bool OwesScreenshot() const { return CapturePending; }
+    bool OwesScreenshot() const { return capturePending_; }
     // A new bar takes over the screenshot the one before it owed: it is taken once the fade-out
     // started here has hidden the bar.
     void TakeOverScreenshot();
@@ -65,9 +62,9 @@ public:
     // The opacity of the bar and the clock panel together, 1-255; every change is applied to both.
     int OpacityLevel() const { return level_; }
 
-    // The tile or charm (a BarButton index) that has the keyboard focus, with its mark; none until the
-    // hot key, a key or FocusElement gives it one, and again from the bar's close on. From then on it
-    // follows the pointer over the buttons too.
+    // The tile or charm (a button index, as Charms.h counts them) that has the keyboard focus, with its
+    // mark; none until the hot key, a key or FocusElement gives it one, and again from the bar's close
+    // on. From then on it follows the pointer over the buttons too.
     std::optional<int> FocusedElement() const { return focusMarked_ ? focus_ : std::nullopt; }
     // Moves the keyboard focus to a shown tile or a charm and shows the focus mark; any other index is
     // ignored. The page that holds the button comes to the front.
@@ -100,7 +97,7 @@ private:
 
     // The load's steps, in the order Load calls them (BarWindow.cpp).
     void AddTrayIcon();
-    void eLoad();
+    void ReadSettingsFile();
     void MarkSmallScreen();
     void LayOutForScreen();
     void RecordScreen();
@@ -113,10 +110,10 @@ private:
     void PlaceClosedOnEdge();
 
     // Applies BarSettings to the tiles and the Start charm.
-    void eConfig();
+    void ApplySettings();
     void FitTileCountToScreen();
     void ShowTiles();
-    void eWinFont();
+    void ShowLogoFont();
 
     std::string TrayTipText() const;
     void RemoveTrayIcon();
@@ -132,7 +129,7 @@ private:
     void WireWatcher();
     void WatchEdge();
     void RestElapsed();
-    void eStart();
+    void StartSlideIn();
     void Slide();
     void FadeIn();
     void FadeOut();
@@ -161,9 +158,9 @@ private:
     void BackDown(int button);
     void BackMove();
     void BackClick();
-    void eOpenConfig();
+    void OpenSettingsWindow();
     // Gives every tile and charm glyph label but `index` the plain look.
-    void NButton(int index);
+    void ShowPlainLookExcept(int index);
     void ShowLook(int index, Look look);
     void ShowPressed(int index);
     void ShowHover(int index);
@@ -188,31 +185,31 @@ private:
     SharedState& State() const { return app_.State(); }
 
     // The controls, in z-order within their containers.
-    Frame frmeBack{*this};
-    Frame frmeBar{*this};
-    Frame frmeCharm{*this};
-    ControlArray<Frame> frmeIcon;
-    ControlArray<Label> lblButton;  // 0-6 tile glyphs, 7-11 charm hit areas, 12 the Start charm's top strip
-    ControlArray<Label> lblRe;
-    ControlArray<Label> Labels;
-    ControlArray<Shape> shpButton;
-    ControlArray<Shape> shpFocus;   // by button, 0-11: the focus mark
-    Image imgSide{frmeCharm, ImageId::CharmStrip};
-    Label Usuario{*this};
+    Frame background_{*this};
+    Frame tilesPage_{*this};
+    Frame charmsPage_{*this};
+    ControlArray<Frame> tiles_;
+    ControlArray<Label> glyphs_;      // by button: the tiles' glyphs, the charms' click areas, then StartCharmStrip
+    ControlArray<Label> topStrips_;   // by tile: the strip above its glyph
+    ControlArray<Label> captions_;    // by button
+    ControlArray<Shape> highlights_;  // by button: under the pointer and while pressed
+    ControlArray<Shape> focusMarks_;  // by button
+    Image charmStrip_{charmsPage_, ImageId::CharmStrip};
+    Label userName_{*this};           // hidden: the user's name, which the default tiles take
 
-    Timer tmrMouse;  // the edge watcher's poll
-    Timer tmrWait;   // the corner rest
-    Timer tmrCharm;  // the content slide
-    Timer tmrOpen;   // the fade-in
-    Timer tmrQuit;   // the fade-out
-    Timer tmrEnd;    // hold-to-quit on the background
-    Timer tmrShot;   // the Share charm's screenshot, once the screen has been drawn again without the bar
+    Timer watchTimer_;       // the edge watcher's poll
+    Timer restTimer_;        // the corner rest
+    Timer slideTimer_;       // the content slide
+    Timer fadeInTimer_;
+    Timer fadeOutTimer_;
+    Timer holdToQuitTimer_;  // a press held on the background
+    Timer screenshotTimer_;  // the Share charm's screenshot, once the screen has been drawn again without the bar
 
     // The edge watcher's state.
-    bool EdgeArmed = false;       // seen on the edge column with the left button up
-    bool EdgePressed = false;     // the left button went down on the edge column and is still held
-    bool KeepOpen = false;        // stays open when the pointer leaves it
-    bool CapturePending = false;  // the Share charm's screenshot, taken once the bar has closed
+    bool edgeArmed_ = false;       // seen on the edge column with the left button up
+    bool edgePressed_ = false;     // the left button went down on the edge column and is still held
+    bool keepOpen_ = false;        // stays open when the pointer leaves it
+    bool capturePending_ = false;  // the Share charm's screenshot, taken once the bar has closed
 
     Application& app_;
     ScreenShots shots_;
@@ -221,9 +218,9 @@ private:
     bool started_ = false;
     int level_ = 1;
     std::uint32_t monitorsSeen_ = 0;  // the monitor list's changes the bar has followed
-    int SettingsButton = 0;   // the button last pressed on the Settings charm's glyph
-    int BackButton = 0;       // the button last pressed on the background
-    std::array<Look, SettingsCharm + 1> looks_{};  // by glyph label; the Start strip has none
+    int settingsGlyphPress_ = 0;  // the mouse button last pressed on the Settings charm's glyph
+    int backgroundPress_ = 0;     // the mouse button last pressed on the background
+    std::array<Look, ButtonCount> looks_{};  // by button; the Start charm's top strip has none
     std::optional<int> focus_;   // the focused button, or the pointer's while the keyboard has not been used
     bool focusMarked_ = false;   // the keyboard has been used since the bar opened: the focus is shown
     bool takeKeyboard_ = false;  // the bar activates itself when it shows

@@ -9,19 +9,6 @@ namespace {
 
 using namespace bar;
 
-constexpr int LastCharm = SettingsCharm;
-
-// What the charms open; the Share charm takes a screenshot instead.
-const char* CharmTarget(int index) {
-    switch (index) {
-        case SearchCharm: return "search-ms:";
-        case StartCharm: return "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
-        case DevicesCharm: return "C:\\Windows\\System32\\devmgmt.msc";
-        case SettingsCharm: return "C:\\Windows\\System32\\control.exe";
-        default: return nullptr;
-    }
-}
-
 // The Start charm's top strip acts as the Start charm.
 int AsCharm(int index) { return index == StartCharmStrip ? StartCharm : index; }
 
@@ -34,7 +21,7 @@ void SetShapeColor(Shape& shape, Color color) {
 
 void BarWindow::WireButtons() {
     for (int k = 0; k <= StartCharmStrip; ++k) {
-        Label& glyph = lblButton[k];
+        Label& glyph = glyphs_[k];
         glyph.MouseDown = [this, k](const MouseArgs& e) { GlyphDown(k, e.button); };
         glyph.MouseMove = [this, k](const MouseArgs&) { GlyphMove(k); };
         glyph.MouseUp = [this, k](const MouseArgs&) { GlyphUp(k); };
@@ -47,16 +34,16 @@ void BarWindow::WireButtons() {
         label.MouseUp = [this, i](const MouseArgs&) { CaptionUp(i); };
         label.Click = [this, i] { RunAction(i); };
     };
-    for (int i = 0; i <= LastCharm; ++i) wireCaption(Labels[i], i);
-    for (int i = 0; i < TileCount; ++i) wireCaption(lblRe[i], i);
-    frmeBack.MouseDown = [this](const MouseArgs& e) { BackDown(e.button); };
-    frmeBack.MouseMove = [this](const MouseArgs&) { BackMove(); };
-    frmeBack.MouseUp = [this](const MouseArgs&) { tmrEnd.SetEnabled(false); };
-    frmeBack.Click = [this] { BackClick(); };
+    for (int i = 0; i < ButtonCount; ++i) wireCaption(captions_[i], i);
+    for (int i = 0; i < TileCount; ++i) wireCaption(topStrips_[i], i);
+    background_.MouseDown = [this](const MouseArgs& e) { BackDown(e.button); };
+    background_.MouseMove = [this](const MouseArgs&) { BackMove(); };
+    background_.MouseUp = [this](const MouseArgs&) { holdToQuitTimer_.SetEnabled(false); };
+    background_.Click = [this] { BackClick(); };
 }
 
-void BarWindow::NButton(int index) {
-    for (int i = 0; i <= LastCharm; ++i) {
+void BarWindow::ShowPlainLookExcept(int index) {
+    for (int i = 0; i < ButtonCount; ++i) {
         if (i != index) ShowLook(i, Look::Plain);
     }
 }
@@ -64,13 +51,13 @@ void BarWindow::NButton(int index) {
 void BarWindow::ShowLook(int index, Look look) {
     looks_[static_cast<std::size_t>(index)] = look;
     const Color colour = look == Look::Hover ? HoverColor : look == Look::Pressed ? PressedColor : State().BarBackColor;
-    lblButton[index].SetBackColor(colour);
-    if (index < TileCount) lblRe[index].SetBackColor(colour);
+    glyphs_[index].SetBackColor(colour);
+    if (index < TileCount) topStrips_[index].SetBackColor(colour);
 }
 
 void BarWindow::ShowPressed(int index) {
     ShowLook(index, Look::Pressed);
-    shpButton[index].SetVisible(true);
+    highlights_[index].SetVisible(true);
 }
 
 // A pressed button keeps its look while the pointer moves over it. The keyboard focus follows the
@@ -78,7 +65,7 @@ void BarWindow::ShowPressed(int index) {
 void BarWindow::ShowHover(int index) {
     MoveFocus(index);
     if (looks_[static_cast<std::size_t>(index)] == Look::Pressed) return;
-    NButton(index);
+    ShowPlainLookExcept(index);
     ShowLook(index, Look::Hover);
 }
 
@@ -96,38 +83,38 @@ std::optional<int> BarWindow::HoveredTile() const {
 
 void BarWindow::HideCharmShapesBut(int index) {
     for (int c = FirstCharm; c <= LastCharm; ++c) {
-        if (c != index) shpButton[c].SetVisible(false);
+        if (c != index) highlights_[c].SetVisible(false);
     }
 }
 
 void BarWindow::GlyphDown(int index, int button) {
     // Only the press that belongs to a click on the Settings charm's glyph may turn that click into
     // opening the settings window, so every other press forgets the button.
-    SettingsButton = index == SettingsCharm ? button : 0;
+    settingsGlyphPress_ = index == SettingsCharm ? button : 0;
     const int k = AsCharm(index);
     ShowPressed(k);
-    if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmPressedColor);
+    if (IsCharm(k)) SetShapeColor(highlights_[k], CharmPressedColor);
 }
 
 void BarWindow::GlyphMove(int index) {
     const int k = AsCharm(index);
     ShowHover(k);
-    if (k >= FirstCharm) {
+    if (IsCharm(k)) {
         HideCharmShapesBut(k);
-        shpButton[k].SetVisible(true);
+        highlights_[k].SetVisible(true);
     }
 }
 
 void BarWindow::GlyphUp(int index) {
-    NButton(FirstCharm);
+    ShowPlainLookExcept(FirstCharm);
     const int k = AsCharm(index);
-    if (k >= FirstCharm) SetShapeColor(shpButton[k], CharmShapeColor);
-    shpButton[k].SetVisible(false);
+    if (IsCharm(k)) SetShapeColor(highlights_[k], CharmShapeColor);
+    highlights_[k].SetVisible(false);
 }
 
 void BarWindow::GlyphClick(int index) {
-    if (index == SettingsCharm && SettingsButton == RightButton) {
-        SettingsButton = LeftButton;
+    if (index == SettingsCharm && settingsGlyphPress_ == RightButton) {
+        settingsGlyphPress_ = LeftButton;
         RightClick(std::nullopt);
         return;
     }
@@ -141,9 +128,9 @@ void BarWindow::RightClick(std::optional<int> index) {
         RunAction(*index);
         return;
     }
-    eOpenConfig();
-    BackButton = 0;
-    KeepOpen = false;
+    OpenSettingsWindow();
+    backgroundPress_ = 0;
+    keepOpen_ = false;
 }
 
 void BarWindow::CaptionDown(int index) { ShowPressed(index); }
@@ -151,60 +138,63 @@ void BarWindow::CaptionDown(int index) { ShowPressed(index); }
 void BarWindow::CaptionMove(int index) { ShowHover(index); }
 
 void BarWindow::CaptionUp(int index) {
-    NButton(FirstCharm);
-    shpButton[index].SetVisible(false);
+    ShowPlainLookExcept(FirstCharm);
+    highlights_[index].SetVisible(false);
 }
 
 void BarWindow::BackDown(int button) {
-    tmrEnd.SetEnabled(true);
-    BackButton = button;
+    holdToQuitTimer_.SetEnabled(true);
+    backgroundPress_ = button;
     Native().SetTopMost();
 }
 
 void BarWindow::BackMove() {
-    NButton(FirstCharm);
+    ShowPlainLookExcept(FirstCharm);
     HideCharmShapesBut(-1);
 }
 
 // A left click switches between the charms page and the tiles page.
 void BarWindow::BackClick() {
-    if (BackButton == RightButton) {
+    if (backgroundPress_ == RightButton) {
         RightClick(std::nullopt);
         return;
     }
-    if (BackButton == LeftButton) ShowPage(!frmeCharm.Visible());
-    BackButton = 0;
-    KeepOpen = false;
+    if (backgroundPress_ == LeftButton) ShowPage(!charmsPage_.Visible());
+    backgroundPress_ = 0;
+    keepOpen_ = false;
 }
 
 // A focus left on the other page moves to the first button of this one.
 void BarWindow::ShowPage(bool charms) {
-    frmeBar.SetVisible(!charms);
-    frmeCharm.SetVisible(charms);
-    if (focus_ && (*focus_ >= FirstCharm) != charms) MoveFocus(charms ? FirstCharm : 0);
+    tilesPage_.SetVisible(!charms);
+    charmsPage_.SetVisible(charms);
+    if (focus_ && IsCharm(*focus_) != charms) MoveFocus(charms ? FirstCharm : 0);
 }
 
 void BarWindow::RunAction(int index) {
     if (index >= 0 && index < TileCount) {
         (void)Services().shell.Open(&Native(), State().BarSettings.TileFolder[index]);
-    } else if (index == ShareCharm) {
-        CapturePending = true;
-    } else if (const char* target = CharmTarget(index)) {
-        (void)Services().shell.Open(&Native(), target);
+    } else if (IsCharm(index)) {
+        const CharmAction& action = CharmOf(index).action;
+        if (action.kind == CharmAction::Screenshot) {
+            capturePending_ = true;
+        } else {
+            (void)Services().shell.Open(&Native(), action.target);
+        }
     }
     app_.CloseSettingsWindow();
-    KeepOpen = false;
-    tmrQuit.SetEnabled(true);
+    keepOpen_ = false;
+    fadeOutTimer_.SetEnabled(true);
 }
 
-void BarWindow::eOpenConfig() {
+void BarWindow::OpenSettingsWindow() {
     app_.OpenSettingsWindow();
-    tmrQuit.SetEnabled(true);
+    fadeOutTimer_.SetEnabled(true);
 }
 
 void BarWindow::FadeOutBehindSettings() {
-    tmrOpen.SetEnabled(false);
-    tmrQuit.SetEnabled(true);
+    fadeInTimer_.SetEnabled(false);
+    fadeOutTimer_.SetEnabled(true);
 }
 
 }  // namespace tav

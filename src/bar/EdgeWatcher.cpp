@@ -74,11 +74,11 @@ bool EdgeTakenOver(Platform& os, const Monitor& monitor) {
 }  // namespace
 
 void BarWindow::WireWatcher() {
-    tmrMouse.OnTick = [this] { WatchEdge(); };
-    tmrWait.OnTick = [this] { RestElapsed(); };
-    tmrCharm.OnTick = [this] { Slide(); };
-    tmrOpen.OnTick = [this] { FadeIn(); };
-    tmrQuit.OnTick = [this] { FadeOut(); };
+    watchTimer_.OnTick = [this] { WatchEdge(); };
+    restTimer_.OnTick = [this] { RestElapsed(); };
+    slideTimer_.OnTick = [this] { Slide(); };
+    fadeInTimer_.OnTick = [this] { FadeIn(); };
+    fadeOutTimer_.OnTick = [this] { FadeOut(); };
 }
 
 void BarWindow::WatchEdge() {
@@ -96,63 +96,63 @@ void BarWindow::WatchEdge() {
     const ButtonReading left = input.LeftButton();
     // Armed only by a column visit with the button up the whole tick, so a press that began
     // elsewhere never counts as an edge click.
-    if (!left.downNow && !left.pressedSinceLastRead && edge.OnColumn(p)) EdgeArmed = true;
+    if (!left.downNow && !left.pressedSinceLastRead && edge.OnColumn(p)) edgeArmed_ = true;
 
     if (left.downNow) {
         if (edge.OnColumn(p)) {
             // The press may start a drag: the closed bar stands on this monitor from now on.
             if (IsClosed()) MoveToMonitor(edge.monitor);
-            EdgePressed = true;
-            if (EdgeArmed && s.OpenMode >= 1 && edge.InClickBand(p)) {
+            edgePressed_ = true;
+            if (edgeArmed_ && s.OpenMode >= 1 && edge.InClickBand(p)) {
                 if (!EdgeTakenOver(Services(), edge.monitor)) OpenFromEdge(edge.monitor);
-                EdgeArmed = false;
+                edgeArmed_ = false;
             }
         } else {
-            EdgeArmed = false;
+            edgeArmed_ = false;
         }
-        if (edge.Beyond(p)) KeepOpen = false;
+        if (edge.Beyond(p)) keepOpen_ = false;
     } else {
-        EdgePressed = false;
-        tmrWait.SetInterval(IntervalMs(s.OpenSpeed));
+        edgePressed_ = false;
+        restTimer_.SetInterval(IntervalMs(s.OpenSpeed));
     }
 
     if (s.OpenMode == 0) {
-        if (EdgePressed && edge.DragReached(p)) {
+        if (edgePressed_ && edge.DragReached(p)) {
             if (EdgeTakenOver(Services(), edge.monitor)) {
                 // The drag went to the program; only a new press on the edge asks again.
-                EdgePressed = false;
+                edgePressed_ = false;
             } else {
-                KeepOpen = true;
+                keepOpen_ = true;
                 OpenFromEdge(edge.monitor);
             }
         }
-        tmrWait.SetEnabled(edge.OnCorner(p));
+        restTimer_.SetEnabled(edge.OnCorner(p));
     }
 
-    if (!KeepOpen && edge.Beyond(p)) {
-        tmrWait.SetEnabled(false);
-        tmrOpen.SetEnabled(false);
+    if (!keepOpen_ && edge.Beyond(p)) {
+        restTimer_.SetEnabled(false);
+        fadeInTimer_.SetEnabled(false);
         // A bar that is closed and hidden already leaves the fade-out nothing to do; not starting it
         // keeps the idle poll down to the pointer and the button.
-        if (!IsAtRest()) tmrQuit.SetEnabled(true);
+        if (!IsAtRest()) fadeOutTimer_.SetEnabled(true);
     }
 
     CouplePanel();
 }
 
-bool BarWindow::IsShownOpen() const { return Visible() && !IsClosed() && !tmrQuit.Enabled(); }
+bool BarWindow::IsShownOpen() const { return Visible() && !IsClosed() && !fadeOutTimer_.Enabled(); }
 
 void BarWindow::StartClosing() {
-    KeepOpen = false;
-    tmrWait.SetEnabled(false);
-    tmrOpen.SetEnabled(false);
-    tmrQuit.SetEnabled(true);
+    keepOpen_ = false;
+    restTimer_.SetEnabled(false);
+    fadeInTimer_.SetEnabled(false);
+    fadeOutTimer_.SetEnabled(true);
 }
 
 // Closed, hidden, without the panel and without a screenshot to take: what the fade-out's last step
 // leaves behind.
 bool BarWindow::IsAtRest() const {
-    return IsClosed() && !Visible() && level_ <= FadeOutDoneLevel && !CapturePending &&
+    return IsClosed() && !Visible() && level_ <= FadeOutDoneLevel && !capturePending_ &&
            app_.LoadedClock() == nullptr;
 }
 
@@ -168,7 +168,7 @@ void BarWindow::CouplePanel() {
     panel.Show();
 }
 
-// A bar opened from a corner keeps KeepOpen as it was, so it closes again once the pointer leaves.
+// A bar opened from a corner keeps keepOpen_ as it was, so it closes again once the pointer leaves.
 // The timer runs from the load in either mode, and in click mode no tick stops it: it must not
 // open the bar there, where only a click may. A rest that a full-screen program keeps from opening
 // the bar starts again with the next tick on the corner.
@@ -177,42 +177,42 @@ void BarWindow::RestElapsed() {
     if (State().BarSettings.OpenMode == 0 && monitor != nullptr && !EdgeTakenOver(Services(), *monitor)) {
         OpenFromEdge(*monitor);
     }
-    tmrWait.SetEnabled(false);
+    restTimer_.SetEnabled(false);
 }
 
 const Monitor* BarWindow::EdgeMonitor(const Monitor* underPointer) const {
-    return IsClosed() && !EdgePressed ? underPointer : &Screen();
+    return IsClosed() && !edgePressed_ ? underPointer : &Screen();
 }
 
 // A closed bar opens on the monitor of the gesture.
 void BarWindow::OpenFromEdge(const Monitor& monitor) {
     if (IsClosed()) MoveToMonitor(monitor);
-    eStart();
-    tmrOpen.SetEnabled(true);
+    StartSlideIn();
+    fadeInTimer_.SetEnabled(true);
 }
 
-void BarWindow::eStart() {
+void BarWindow::StartSlideIn() {
     if (Visible()) return;
     const int start = State().IsLeftBar() ? -OpenWidth : OpenWidth;
-    frmeBar.SetLeft(start);
-    frmeBack.SetLeft(start);
-    frmeCharm.SetLeft(frmeBar.Left());
-    tmrCharm.SetEnabled(true);
+    tilesPage_.SetLeft(start);
+    background_.SetLeft(start);
+    charmsPage_.SetLeft(tilesPage_.Left());
+    slideTimer_.SetEnabled(true);
 }
 
 // From either side the content moves 13 steps of 120 twips and one of 30 and stops at 0.
 void BarWindow::Slide() {
-    const int left = frmeBar.Left();
+    const int left = tilesPage_.Left();
     const bool leftBar = State().IsLeftBar();
     if (leftBar ? left >= 0 : left <= 0) {
-        tmrCharm.SetEnabled(false);
+        slideTimer_.SetEnabled(false);
         return;
     }
     const int step = std::abs(left) >= SlideStep ? SlideStep : SlideFinalStep;
     const int move = leftBar ? step : -step;
-    frmeBar.SetLeft(left + move);
-    frmeBack.SetLeft(frmeBack.Left() + move);
-    frmeCharm.SetLeft(frmeBar.Left());
+    tilesPage_.SetLeft(left + move);
+    background_.SetLeft(background_.Left() + move);
+    charmsPage_.SetLeft(tilesPage_.Left());
 }
 
 void BarWindow::FadeIn() {
@@ -224,9 +224,9 @@ void BarWindow::FadeIn() {
     StandOnEdge();
     if (level_ >= FadeInDoneLevel) {
         // The bar goes fully opaque; the level, and with it the panel, stays where it is.
-        EdgePressed = false;
+        edgePressed_ = false;
         SetWindowOpacity(*this, 255);
-        tmrOpen.SetEnabled(false);
+        fadeInTimer_.SetEnabled(false);
         return;
     }
     SetWidth(OpenWidth);
@@ -242,11 +242,11 @@ void BarWindow::FadeOut() {
         if (app_.LoadedClock() != nullptr) app_.UnloadClock();
         // Hidden windows leave the screen only when the system next draws it, so the Share charm's
         // screenshot waits a moment, counted from the last time the bar went.
-        if (CapturePending) {
-            if (hiding) tmrShot.SetEnabled(false);
-            tmrShot.SetEnabled(true);
+        if (capturePending_) {
+            if (hiding) screenshotTimer_.SetEnabled(false);
+            screenshotTimer_.SetEnabled(true);
         }
-        tmrQuit.SetEnabled(false);
+        fadeOutTimer_.SetEnabled(false);
         return;
     }
     SetWidth(OpenWidth);
@@ -255,15 +255,15 @@ void BarWindow::FadeOut() {
 
 // A bar opened again meanwhile would be in the picture: the screenshot then waits for its next close.
 void BarWindow::TakePendingShot() {
-    tmrShot.SetEnabled(false);
+    screenshotTimer_.SetEnabled(false);
     if (Visible()) return;
     shots_.CaptureScreen(&Native());
-    CapturePending = false;
+    capturePending_ = false;
 }
 
 void BarWindow::TakeOverScreenshot() {
-    CapturePending = true;
-    tmrQuit.SetEnabled(true);
+    capturePending_ = true;
+    fadeOutTimer_.SetEnabled(true);
 }
 
 void BarWindow::SetOpacityLevel(int level) {
@@ -277,9 +277,9 @@ void BarWindow::SetOpacityLevel(int level) {
 // A closed bar opens on the monitor under the pointer, which is on the icon or wherever the user works.
 void BarWindow::OpenToStay() {
     if (IsClosed()) MoveToMonitor(HomeMonitor());
-    KeepOpen = true;
-    eStart();
-    tmrOpen.SetEnabled(true);
+    keepOpen_ = true;
+    StartSlideIn();
+    fadeInTimer_.SetEnabled(true);
 }
 
 }  // namespace tav

@@ -14,8 +14,6 @@ using namespace bar;
 constexpr int OpenKeyId = 1;
 constexpr HotKey OpenKey{HotKeyWin | HotKeyShift, VkB};
 
-bool IsCharm(int index) { return index >= FirstCharm; }
-
 }  // namespace
 
 // Another program may hold the keys: the bar works on without them, and the icon's tip says so.
@@ -33,7 +31,7 @@ void BarWindow::ToggleFromOpenKey() {
         StartClosing();
         return;
     }
-    tmrQuit.SetEnabled(false);
+    fadeOutTimer_.SetEnabled(false);
     OpenToStay();
     takeKeyboard_ = true;
     FocusElement(0);
@@ -67,7 +65,7 @@ void BarWindow::KeyDown(int keyCode, int shift) {
 std::vector<int> BarWindow::FocusOrder() const {
     std::vector<int> order;
     for (int i = 0; i < ShownTileCount(); ++i) order.push_back(i);
-    for (int c = FirstCharm; c <= SettingsCharm; ++c) order.push_back(c);
+    for (int c = FirstCharm; c <= LastCharm; ++c) order.push_back(c);
     return order;
 }
 
@@ -88,7 +86,7 @@ void BarWindow::SwitchFocusGroup(bool backwards) {
 }
 
 void BarWindow::FocusElement(int index) {
-    const bool shown = (index >= 0 && index < ShownTileCount()) || (IsCharm(index) && index <= SettingsCharm);
+    const bool shown = (index >= 0 && index < ShownTileCount()) || IsCharm(index);
     if (!shown) return;
     const std::optional<int> before = FocusedElement();
     focusMarked_ = true;
@@ -104,7 +102,7 @@ void BarWindow::MoveFocus(std::optional<int> index) {
 }
 
 void BarWindow::FocusChanged(std::optional<int> before) {
-    for (int i = 0; i <= SettingsCharm; ++i) shpFocus[static_cast<std::size_t>(i)].SetVisible(FocusedElement() == i);
+    for (int i = 0; i < ButtonCount; ++i) focusMarks_[static_cast<std::size_t>(i)].SetVisible(FocusedElement() == i);
     if (FocusedElement() != before) DrawnFocusMoved();
 }
 

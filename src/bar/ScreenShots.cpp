@@ -6,13 +6,9 @@ std::string ShotFileName(int number) {
     return number == 1 ? "Snapvel.png" : "Snapvel (" + std::to_string(number) + ").png";
 }
 
-void ScreenShots::eBuscar(const std::string& folder) {
-    if (platform_.files.Attributes(folder + "\\" + ShotFileName(ShotNumber))) {
-        ++ShotNumber;
-        ShotExists = true;
-    } else {
-        ShotExists = false;
-    }
+int ScreenShots::FreeNumberFrom(const std::string& folder, int number) const {
+    while (platform_.files.Attributes(folder + "\\" + ShotFileName(number))) ++number;
+    return number;
 }
 
 void ScreenShots::CaptureScreen(const NativeWindow* owner) {
@@ -27,19 +23,16 @@ void ScreenShots::CaptureScreen(const NativeWindow* owner) {
 bool ScreenShots::Save(const ScreenImage& image) {
     const auto folder = platform_.system.PicturesFolder();
     if (!folder) return false;
-    ShotExists = true;
-    ShotNumber = 1;
+    int number = FreeNumberFrom(*folder, 1);
     for (;;) {
-        while (ShotExists) eBuscar(*folder);
-        switch (platform_.capture.SaveAsPng(image, *folder + "\\" + ShotFileName(ShotNumber))) {
+        switch (platform_.capture.SaveAsPng(image, *folder + "\\" + ShotFileName(number))) {
             case NewFile::Written:
                 return true;
             case NewFile::Failed:
                 return false;
             case NewFile::NameTaken:
                 // Another file took the name after the probe: it stays, and the series goes on past it.
-                ++ShotNumber;
-                ShotExists = true;
+                number = FreeNumberFrom(*folder, number + 1);
                 break;
         }
     }

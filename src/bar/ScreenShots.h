@@ -17,15 +17,12 @@ public:
 
     // Copies the screen as it is now; a picture not saved is told to the user.
     void CaptureScreen(const NativeWindow* owner);
-    // Probes the name for ShotNumber in `folder`: an existing file moves on to the next number.
-    void eBuscar(const std::string& folder);
-
-    int ShotNumber = 1;
-    bool ShotExists = false;
 
 private:
     // Writes the picture under the first free name, never over a file; false when it cannot.
     bool Save(const ScreenImage& image);
+    // From `number` on, the first number whose file name no file in `folder` has taken.
+    int FreeNumberFrom(const std::string& folder, int number) const;
 
     Platform& platform_;
     Texts texts_;

@@ -1,5 +1,6 @@
 """Checks of the generated resources: the charm strip, the program icon and the
-"Pictaro IT" font, each produced by its script exactly as the build runs it.
+"Pictaro IT" font, each produced by its script exactly as the build runs it, and
+the charm strip script's reading of the bar's charm table.
 
 usage: test_resources.py RESOURCES_DIR   (the folder holding the make_*.py scripts)
 """
@@ -165,6 +166,56 @@ class CharmStrip(Generated):
                     right = width - 1 - max(x for _, x in inked)
                     self.assertLessEqual(abs(left - right), 1)
                     self.assertGreater(left, 10 * k)
+
+
+class CharmTable(unittest.TestCase):
+    """The strip script takes its charms from the bar's table (src/bar/Charms.h),
+    in the form the table's comment gives."""
+
+    @classmethod
+    def setUpClass(cls):
+        sys.dont_write_bytecode = True
+        sys.path.insert(0, SCRIPTS)
+        import make_charms
+        cls.script = make_charms
+        with open(make_charms.CHARM_TABLE, encoding="utf-8") as f:
+            cls.table = f.read()
+
+    def read(self, table):
+        """The charms the script reads from `table` as the text of the header."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "Charms.h")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(table)
+            return self.script.read_charms(path)
+
+    def edited(self, old, new):
+        """The bar's table with `old`, found there once, replaced by `new`."""
+        self.assertEqual(self.table.count(old), 1, old)
+        return self.table.replace(old, new)
+
+    def test_the_bars_table_gives_each_charm_in_order_with_its_icons_rows(self):
+        self.assertEqual(self.script.read_charms(), [(name, rows) for name, _, rows in CharmStrip.CELLS])
+
+    def test_the_order_and_the_cells_follow_the_table(self):
+        search = '    {"search", '
+        settings = next(line for line in self.table.splitlines(True) if line.startswith('    {"settings", '))
+        moved = self.edited(settings, "").replace(search, settings + "    // a comment between two rows\n" + search)
+        charms = self.read(moved)
+        self.assertEqual([name for name, _ in charms], ["settings", "search", "share", "start", "devices"])
+        self.assertEqual(charms[0][1], (18, 56))
+        self.assertEqual(charms[1][1], (117, 158))
+
+    def test_a_row_out_of_the_tables_form_is_refused(self):
+        cases = [("a field left out", "StripRows{16, 58}, TakesScreenshot", "TakesScreenshot"),
+                 ("the icon's rows without StripRows", "StripRows{16, 58}", "{16, 58}"),
+                 ("a target that is not a string", 'Opens("search-ms:")', "Opens(SearchTarget)"),
+                 ("a line that is no charm", '    {"share", ', '    Spare,\n    {"share", ')]
+        for name, old, new in cases:
+            with self.subTest(name):
+                table = self.edited(old, new)
+                with self.assertRaises(ValueError):
+                    self.read(table)
 
 
 class ProgramIcon(Generated):

@@ -165,7 +165,7 @@ TEST_P(AccessibleBarInvokeTest, InvokeDoesWhatALeftClickDoesAndIsAnnounced) {
     EXPECT_EQ(os.shell.opens, c.opens);
     EXPECT_EQ(CurrentBar().OwesScreenshot(), c.capture);
     EXPECT_THAT(BarNative().AccessibleEvents(), ElementsAre(Raised{AccessibleEvent::Invoked, c.id}));
-    EXPECT_TRUE(Inside(CurrentBar()).tmrQuit.Enabled()) << "the bar closes as after a click";
+    EXPECT_TRUE(Inside(CurrentBar()).fadeOutTimer.Enabled()) << "the bar closes as after a click";
 }
 
 INSTANTIATE_TEST_SUITE_P(

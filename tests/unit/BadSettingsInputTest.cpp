@@ -282,7 +282,7 @@ TEST_F(BadSettingsInputTest, TheBarLoadsFromEachBadFileOpensClosesAndLeavesTheFi
         application.State().UiLanguage = "ENGLISH";
         BarWindow& bar = application.LoadBar();
         fp.timers.Advance(250);
-        EXPECT_EQ(Inside(bar).frmeBar.Height(), file.tilesPage);
+        EXPECT_EQ(Inside(bar).tilesPage.Height(), file.tilesPage);
         EXPECT_EQ(bar.Left() == 0, file.closedAtLeft0);
         auto& window = *fp.windows.FindByTitle("Tavolin");
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
@@ -312,7 +312,7 @@ TEST_F(BadSettingsInputTest, AFolderNamedLikeTheSettingsFileCountsAsNoFileAndSta
     WindowsVersion = 10.0;
     UiLanguage = "ENGLISH";
     BarWindow& bar = app.LoadBar();
-    EXPECT_EQ(Inside(bar).frmeBar.Height(), 7500);  // the defaults: five tiles
+    EXPECT_EQ(Inside(bar).tilesPage.Height(), 7500);  // the defaults: five tiles
     EXPECT_EQ(BarSettings.TileName[1], "Documents");
     EXPECT_EQ(os.files.Attributes(ProgramFile), fake::FakeFiles::DirectoryAttribute);
     EXPECT_TRUE(os.files.Writes().empty());

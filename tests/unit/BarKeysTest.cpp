@@ -42,12 +42,12 @@ protected:
     std::vector<int> Marked() {
         std::vector<int> marked;
         for (int i = 0; i <= SettingsCharm; ++i) {
-            if (Inside(Bar()).shpFocus[static_cast<std::size_t>(i)].Visible()) marked.push_back(i);
+            if (Inside(Bar()).focusMarks[static_cast<std::size_t>(i)].Visible()) marked.push_back(i);
         }
         return marked;
     }
-    bool CharmsShown() { return Inside(Bar()).frmeCharm.Visible() && !Inside(Bar()).frmeBar.Visible(); }
-    bool TilesShown() { return Inside(Bar()).frmeBar.Visible() && !Inside(Bar()).frmeCharm.Visible(); }
+    bool CharmsShown() { return Inside(Bar()).charmsPage.Visible() && !Inside(Bar()).tilesPage.Visible(); }
+    bool TilesShown() { return Inside(Bar()).tilesPage.Visible() && !Inside(Bar()).charmsPage.Visible(); }
 };
 
 TEST_F(BarKeysTest, TheBarRegistersWinShiftBWithoutRepeatsAndTheIconsTipIsThePlainOne) {
@@ -241,7 +241,7 @@ TEST_P(KeyActionTest, EnterSpaceAndTheRightClickKeysActAsTheMouseDoesAndCloseThe
     OpenByKey();
     Keys(c.keys);
     EXPECT_EQ(os.shell.opens, c.opened);
-    EXPECT_EQ(Inside(Bar()).CapturePending, c.screenshot);
+    EXPECT_EQ(Inside(Bar()).capturePending, c.screenshot);
     os.windows.RunPosted();
     EXPECT_EQ(app.Settings() != nullptr, c.settingsWindow);
     os.timers.Advance(400);
@@ -299,18 +299,18 @@ TEST_F(BarKeysTest, TheFocusMarkIsAWhiteOutlineAndFollowsThePointer) {
     OpenByKey();
     BarProbe bar = Inside(Bar());
     for (int i = 0; i <= SettingsCharm; ++i) {
-        const Shape& mark = bar.shpFocus[static_cast<std::size_t>(i)];
+        const Shape& mark = bar.focusMarks[static_cast<std::size_t>(i)];
         EXPECT_EQ(mark.BorderColor(), White);
         EXPECT_NE(mark.BorderColor(), Hover);
         EXPECT_EQ(mark.Style(), BackStyle::Transparent);
     }
     Keys({Down});
-    EXPECT_EQ(bar.lblButton[1].BackColor(), Rgb(17, 17, 17));  // the focus is no hover
-    BarNative().MouseMove(0, Centre(bar.lblButton[3]));
+    EXPECT_EQ(bar.glyphs[1].BackColor(), Rgb(17, 17, 17));  // the focus is no hover
+    BarNative().MouseMove(0, Centre(bar.glyphs[3]));
     EXPECT_EQ(Bar().FocusedElement(), 3);
     EXPECT_THAT(Marked(), ElementsAre(3));
-    EXPECT_EQ(bar.lblButton[3].BackColor(), Hover);
-    BarNative().MouseMove(0, Centre(bar.Labels[4]));
+    EXPECT_EQ(bar.glyphs[3].BackColor(), Hover);
+    BarNative().MouseMove(0, Centre(bar.captions[4]));
     EXPECT_THAT(Marked(), ElementsAre(4));
     BarNative().MouseMove(0, {50, 5});  // the background keeps the focus where it was
     EXPECT_THAT(Marked(), ElementsAre(4));
@@ -322,9 +322,9 @@ TEST_F(BarKeysTest, WithTheMouseAloneNoFocusAndNoMarkShow) {
     LoadBar(RightBar, ClickMode);
     OpenByTray();
     BarProbe bar = Inside(Bar());
-    BarNative().MouseMove(0, Centre(bar.lblButton[ShareCharm]));
+    BarNative().MouseMove(0, Centre(bar.glyphs[ShareCharm]));
     BarNative().Click(LeftButton, {50, 5});  // the tiles page
-    BarNative().MouseMove(0, Centre(bar.lblButton[2]));
+    BarNative().MouseMove(0, Centre(bar.glyphs[2]));
     EXPECT_EQ(Bar().FocusedElement(), std::nullopt);
     EXPECT_THAT(Marked(), IsEmpty());
     // The keyboard starts where the pointer is.
@@ -364,7 +364,7 @@ TEST_P(PanelEnterTest, EnterOnTheClockPanelOpensTheTileUnderTheFocusOrThePointer
     const PanelCase& c = GetParam();
     LoadBar(RightBar, ClickMode);
     OpenByKey();
-    if (c.hovered) BarNative().MouseMove(0, Centre(Inside(Bar()).lblButton[static_cast<std::size_t>(*c.hovered)]));
+    if (c.hovered) BarNative().MouseMove(0, Centre(Inside(Bar()).glyphs[static_cast<std::size_t>(*c.hovered)]));
     Keys(c.keys);
     ClockNative()->Key(VkReturn);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\" + std::to_string(c.opened), "", true}));

@@ -54,26 +54,26 @@ TEST_F(BarLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTi
     EXPECT_EQ(bar.Top(), -15);
     EXPECT_EQ(bar.Width(), 1);
     EXPECT_EQ(bar.Height(), 800 * 15 + 600);
-    EXPECT_EQ(Inside(bar).frmeBar.Height(), 7500);
-    EXPECT_EQ(Inside(bar).frmeBar.Top(), 6000 - 3750 + 190);
-    EXPECT_EQ(Inside(bar).frmeCharm.Top(), 6000 - 3750 + 190);
-    EXPECT_EQ(Inside(bar).frmeBack.Height(), bar.Height());
-    EXPECT_TRUE(Inside(bar).frmeCharm.Visible());
-    EXPECT_FALSE(Inside(bar).frmeBar.Visible());
+    EXPECT_EQ(Inside(bar).tilesPage.Height(), 7500);
+    EXPECT_EQ(Inside(bar).tilesPage.Top(), 6000 - 3750 + 190);
+    EXPECT_EQ(Inside(bar).charmsPage.Top(), 6000 - 3750 + 190);
+    EXPECT_EQ(Inside(bar).background.Height(), bar.Height());
+    EXPECT_TRUE(Inside(bar).charmsPage.Visible());
+    EXPECT_FALSE(Inside(bar).tilesPage.Visible());
     EXPECT_EQ(state.SmallScreen, 0);
     EXPECT_EQ(state.ScreenWidth, 19200.f);
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(Inside(bar).lblButton[i].Caption(), "Ì");
-        EXPECT_EQ(Inside(bar).lblButton[i].Font().face, "Webdings");
-        EXPECT_EQ(Inside(bar).lblButton[i].ForeColor(), 0x00FFFFFFu);
-        EXPECT_EQ(Inside(bar).lblButton[i].BackColor(), 0x00111111u);
-        EXPECT_EQ(Inside(bar).Labels[i].ForeColor(), 0x00A0A0A0u);
+        EXPECT_EQ(Inside(bar).glyphs[i].Caption(), "Ì");
+        EXPECT_EQ(Inside(bar).glyphs[i].Font().face, "Webdings");
+        EXPECT_EQ(Inside(bar).glyphs[i].ForeColor(), 0x00FFFFFFu);
+        EXPECT_EQ(Inside(bar).glyphs[i].BackColor(), 0x00111111u);
+        EXPECT_EQ(Inside(bar).captions[i].ForeColor(), 0x00A0A0A0u);
     }
-    EXPECT_EQ(Inside(bar).Labels[0].Caption(), "ana");
-    EXPECT_EQ(Inside(bar).Labels[4].Caption(), "Videos");
-    EXPECT_EQ(Inside(bar).lblButton[StartCharm].ForeColor(), 0x00F0781Eu);
-    EXPECT_EQ(Inside(bar).lblButton[StartCharm].Font().face, "Pictaro it");
-    EXPECT_EQ(Inside(bar).Usuario.Caption(), "ana");
+    EXPECT_EQ(Inside(bar).captions[0].Caption(), "ana");
+    EXPECT_EQ(Inside(bar).captions[4].Caption(), "Videos");
+    EXPECT_EQ(Inside(bar).glyphs[StartCharm].ForeColor(), 0x00F0781Eu);
+    EXPECT_EQ(Inside(bar).glyphs[StartCharm].Font().face, "Pictaro it");
+    EXPECT_EQ(Inside(bar).userName.Caption(), "ana");
     EXPECT_EQ(state.BarSettings.OpenMode, 1);
     EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
 }
@@ -89,7 +89,7 @@ TEST_F(BarLoadTest, CharmCaptionsFollowTheLanguage) {
         FreshProcess(other.State());
         other.State().UiLanguage = language;
         BarWindow& bar = other.LoadBar();
-        for (int c = 0; c < 5; ++c) EXPECT_EQ(Inside(bar).Labels[FirstCharm + c].Caption(), captions[c]) << language;
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(Inside(bar).captions[FirstCharm + c].Caption(), captions[c]) << language;
     }
 }
 
@@ -103,7 +103,7 @@ struct ScreenCase {
 
 TEST_F(BarLoadTest, SmallScreensClampTheTileCount) {
     const ScreenCase cases[] = {
-        {600, 6, 1, 7500, 4},    // below 9255 twips eConfig clamps again after the second reading
+        {600, 6, 1, 7500, 4},    // below 9255 twips applying the settings clamps again after the second reading
         {667, 6, 1, 7500, 6},    // 10005 twips: small, but the second reading keeps 6
         {800, 6, 0, 10500, 6},
         {800, 2, 0, 4500, 2},
@@ -117,7 +117,7 @@ TEST_F(BarLoadTest, SmallScreensClampTheTileCount) {
         FreshProcess(other.State());
         BarWindow& bar = other.LoadBar();
         EXPECT_EQ(other.State().SmallScreen, c.smallScreen);
-        EXPECT_EQ(Inside(bar).frmeBar.Height(), c.tilesPageHeight);
+        EXPECT_EQ(Inside(bar).tilesPage.Height(), c.tilesPageHeight);
         EXPECT_EQ(other.State().BarSettings.ElementCount, c.countAfterLoad);
     }
 }
@@ -126,8 +126,8 @@ TEST_F(BarLoadTest, SmallScreensClampTheTileCount) {
 int TilesShown(BarWindow& bar, fake::FakeWindow& window, const BarSettingsRecord& settings) {
     bar.SetWidth(1590);
     bar.SetVisible(true);
-    Inside(bar).frmeCharm.SetVisible(false);
-    Inside(bar).frmeBar.SetVisible(true);
+    Inside(bar).charmsPage.SetVisible(false);
+    Inside(bar).tilesPage.SetVisible(true);
     const auto canvas = window.Paint();
     int shown = 0;
     for (int i = 0; i < TileCount; ++i) {
@@ -157,7 +157,7 @@ TEST_F(BarLoadTest, TheFirstLoadOnALargeScreenShowsAsManyTilesAsTheFileAsks) {
         BarWindow& bar = other.LoadBar();
         EXPECT_EQ(other.State().SmallScreen, 0);
         EXPECT_EQ(other.State().BarSettings.ElementCount, c.fileCount);
-        EXPECT_EQ(Inside(bar).frmeBar.Height(), c.tilesPageHeight);
+        EXPECT_EQ(Inside(bar).tilesPage.Height(), c.tilesPageHeight);
         EXPECT_EQ(TilesShown(bar, BarNative(), other.State().BarSettings), c.fileCount + 1);
     }
 }
@@ -168,7 +168,7 @@ TEST_F(BarLoadTest, TheCornerRestTimerFollowsTheOpeningDelay) {
         WriteSettings([&, speed = speed](BarSettingsRecord& s) { s.OpenSpeed = speed; });
         Application other(fp.platform());
         FreshProcess(other.State());
-        EXPECT_EQ(Inside(other.LoadBar()).tmrWait.Interval(), interval) << speed;
+        EXPECT_EQ(Inside(other.LoadBar()).restTimer.Interval(), interval) << speed;
     }
 }
 
@@ -182,16 +182,16 @@ TEST_F(BarLoadTest, TheIconFontIndexChoosesTheGlyphFont) {
         });
         Application other(fp.platform());
         FreshProcess(other.State());
-        EXPECT_EQ(Inside(other.LoadBar()).lblButton[3].Font().face, face) << index;
+        EXPECT_EQ(Inside(other.LoadBar()).glyphs[3].Font().face, face) << index;
     }
 }
 
 TEST_F(BarLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
     WriteSettings([](BarSettingsRecord& s) { s.TileGlyph[2] = "&"; });
     BarWindow& bar = LoadBar();
-    EXPECT_EQ(Inside(bar).lblButton[2].Caption(), "&&");
+    EXPECT_EQ(Inside(bar).glyphs[2].Caption(), "&&");
     bar.SetWidth(1590);
-    Inside(bar).frmeBar.SetVisible(true);
+    Inside(bar).tilesPage.SetVisible(true);
     const auto canvas = BarNative().Paint();
     EXPECT_NE(canvas.FindText("&"), nullptr);
 }
@@ -250,7 +250,7 @@ TEST_F(BarLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests) {
     fp.timers.Advance(1000);
     EXPECT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Width(), 1590);
-    EXPECT_EQ(Inside(bar).frmeCharm.Left(), 0);
+    EXPECT_EQ(Inside(bar).charmsPage.Left(), 0);
     EXPECT_NE(BarNative().Paint().FindText("Search"), nullptr);
 }
 

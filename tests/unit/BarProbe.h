@@ -9,27 +9,27 @@ struct BarProbe {
 
     explicit BarProbe(BarWindow& window) : bar(window) {}
 
-    void NButton(int index) { bar.NButton(index); }
+    void ShowPlainLookExcept(int index) { bar.ShowPlainLookExcept(index); }
     void ShowLook(int index, Look look) { bar.ShowLook(index, look); }
 
     BarWindow& bar;
-    Frame& frmeBack = bar.frmeBack;
-    Frame& frmeBar = bar.frmeBar;
-    Frame& frmeCharm = bar.frmeCharm;
-    ControlArray<Label>& lblButton = bar.lblButton;
-    ControlArray<Label>& lblRe = bar.lblRe;
-    ControlArray<Label>& Labels = bar.Labels;
-    ControlArray<Shape>& shpButton = bar.shpButton;
-    ControlArray<Shape>& shpFocus = bar.shpFocus;
-    Label& Usuario = bar.Usuario;
-    Timer& tmrMouse = bar.tmrMouse;
-    Timer& tmrWait = bar.tmrWait;
-    Timer& tmrCharm = bar.tmrCharm;
-    Timer& tmrOpen = bar.tmrOpen;
-    Timer& tmrQuit = bar.tmrQuit;
-    Timer& tmrEnd = bar.tmrEnd;
-    bool& KeepOpen = bar.KeepOpen;
-    bool& CapturePending = bar.CapturePending;
+    Frame& background = bar.background_;
+    Frame& tilesPage = bar.tilesPage_;
+    Frame& charmsPage = bar.charmsPage_;
+    ControlArray<Label>& glyphs = bar.glyphs_;
+    ControlArray<Label>& topStrips = bar.topStrips_;
+    ControlArray<Label>& captions = bar.captions_;
+    ControlArray<Shape>& highlights = bar.highlights_;
+    ControlArray<Shape>& focusMarks = bar.focusMarks_;
+    Label& userName = bar.userName_;
+    Timer& watchTimer = bar.watchTimer_;
+    Timer& restTimer = bar.restTimer_;
+    Timer& slideTimer = bar.slideTimer_;
+    Timer& fadeInTimer = bar.fadeInTimer_;
+    Timer& fadeOutTimer = bar.fadeOutTimer_;
+    Timer& holdToQuitTimer = bar.holdToQuitTimer_;
+    bool& keepOpen = bar.keepOpen_;
+    bool& capturePending = bar.capturePending_;
 };
 
 inline BarProbe Inside(BarWindow& bar) { return BarProbe(bar); }

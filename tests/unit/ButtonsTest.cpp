@@ -40,7 +40,7 @@ protected:
     void Click(const Control& c, int button = LeftButton) { BarNative().Click(button, Centre(c)); }
     void ShowTiles() {
         BarNative().Click(LeftButton, Background());
-        ASSERT_TRUE(Inside(Bar()).frmeBar.Visible());
+        ASSERT_TRUE(Inside(Bar()).tilesPage.Visible());
     }
 
     // The glyph label's and the top strip's backgrounds and whether the highlight shows.
@@ -52,11 +52,11 @@ protected:
     };
     TileLook LookOf(int tile) {
         const BarProbe bar = Inside(Bar());
-        return {bar.lblButton[tile].BackColor(), bar.lblRe[tile].BackColor(), bar.shpButton[tile].Visible()};
+        return {bar.glyphs[tile].BackColor(), bar.topStrips[tile].BackColor(), bar.highlights[tile].Visible()};
     }
     // The highlight of a charm: nothing while hidden, else its colour.
     std::optional<Color> ShapeOf(int charm) {
-        const Shape& shape = Inside(Bar()).shpButton[charm];
+        const Shape& shape = Inside(Bar()).highlights[charm];
         EXPECT_EQ(shape.FillColor(), shape.BorderColor());
         if (!shape.Visible()) return std::nullopt;
         return shape.FillColor();
@@ -78,19 +78,19 @@ TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAnd
         TileLook tile2, tile3;
     };
     const Row rows[] = {
-        {"over tile 2", [&] { Move(bar.lblButton[2]); }, {Hover, Hover, false}, rest},
-        {"over tile 3", [&] { Move(bar.lblButton[3]); }, rest, {Hover, Hover, false}},
-        {"over tile 2's caption", [&] { Move(bar.Labels[2]); }, {Hover, Hover, false}, rest},
-        {"over tile 3's top strip", [&] { Move(bar.lblRe[3]); }, rest, {Hover, Hover, false}},
-        {"press tile 3", [&] { Down(bar.lblButton[3]); }, rest, {Pressed, Pressed, true}},
-        {"move on it pressed", [&] { Move(bar.lblButton[3]); }, rest, {Pressed, Pressed, true}},
-        {"release", [&] { Up(bar.lblButton[3]); }, rest, rest},
-        {"over tile 2 again", [&] { Move(bar.lblButton[2]); }, {Hover, Hover, false}, rest},
+        {"over tile 2", [&] { Move(bar.glyphs[2]); }, {Hover, Hover, false}, rest},
+        {"over tile 3", [&] { Move(bar.glyphs[3]); }, rest, {Hover, Hover, false}},
+        {"over tile 2's caption", [&] { Move(bar.captions[2]); }, {Hover, Hover, false}, rest},
+        {"over tile 3's top strip", [&] { Move(bar.topStrips[3]); }, rest, {Hover, Hover, false}},
+        {"press tile 3", [&] { Down(bar.glyphs[3]); }, rest, {Pressed, Pressed, true}},
+        {"move on it pressed", [&] { Move(bar.glyphs[3]); }, rest, {Pressed, Pressed, true}},
+        {"release", [&] { Up(bar.glyphs[3]); }, rest, rest},
+        {"over tile 2 again", [&] { Move(bar.glyphs[2]); }, {Hover, Hover, false}, rest},
         {"over the background", [&] { BarNative().MouseMove(0, Background()); }, rest, rest},
-        {"press tile 2's caption", [&] { Down(bar.Labels[2]); }, {Pressed, Pressed, true}, rest},
-        {"release it", [&] { Up(bar.Labels[2]); }, rest, rest},
-        {"press tile 3's top strip", [&] { Down(bar.lblRe[3]); }, rest, {Pressed, Pressed, true}},
-        {"release it", [&] { Up(bar.lblRe[3]); }, rest, rest},
+        {"press tile 2's caption", [&] { Down(bar.captions[2]); }, {Pressed, Pressed, true}, rest},
+        {"release it", [&] { Up(bar.captions[2]); }, rest, rest},
+        {"press tile 3's top strip", [&] { Down(bar.topStrips[3]); }, rest, {Pressed, Pressed, true}},
+        {"release it", [&] { Up(bar.topStrips[3]); }, rest, rest},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -98,7 +98,7 @@ TEST_F(ButtonsTest, ATileLooksHoveredPressedAndAtRestAsThePointerMovesPressesAnd
         EXPECT_EQ(LookOf(2), row.tile2);
         EXPECT_EQ(LookOf(3), row.tile3);
     }
-    EXPECT_EQ(Inside(Bar()).shpButton[2].FillColor(), Rgb(30, 30, 30));
+    EXPECT_EQ(Inside(Bar()).highlights[2].FillColor(), Rgb(30, 30, 30));
 }
 
 TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHidesItOnRelease) {
@@ -111,19 +111,19 @@ TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHides
         Shapes shapes;  // Search, Share, Start, Devices, Settings
     };
     const Row rows[] = {
-        {"over Search", [&] { Move(bar.lblButton[SearchCharm]); }, {CharmRest, off, off, off, off}},
-        {"over Share", [&] { Move(bar.lblButton[ShareCharm]); }, {off, CharmRest, off, off, off}},
-        {"over Start's top strip", [&] { Move(bar.lblButton[StartCharmStrip]); }, {off, off, CharmRest, off, off}},
-        {"over Devices", [&] { Move(bar.lblButton[DevicesCharm]); }, {off, off, off, CharmRest, off}},
-        {"over Devices' caption", [&] { Move(bar.Labels[DevicesCharm]); }, {off, off, off, CharmRest, off}},
-        {"press Devices", [&] { Down(bar.lblButton[DevicesCharm]); }, {off, off, off, CharmPressed, off}},
-        {"release", [&] { Up(bar.lblButton[DevicesCharm]); }, {off, off, off, off, off}},
-        {"press Start's top strip", [&] { Down(bar.lblButton[StartCharmStrip]); }, {off, off, CharmPressed, off, off}},
-        {"release", [&] { Up(bar.lblButton[StartCharmStrip]); }, {off, off, off, off, off}},
-        {"press Settings' caption", [&] { Down(bar.Labels[SettingsCharm]); }, {off, off, off, off, CharmRest}},
-        {"release", [&] { Up(bar.Labels[SettingsCharm]); }, {off, off, off, off, off}},
-        {"over Devices again", [&] { Move(bar.lblButton[DevicesCharm]); }, {off, off, off, CharmRest, off}},
-        {"over Search", [&] { Move(bar.lblButton[SearchCharm]); }, {CharmRest, off, off, off, off}},
+        {"over Search", [&] { Move(bar.glyphs[SearchCharm]); }, {CharmRest, off, off, off, off}},
+        {"over Share", [&] { Move(bar.glyphs[ShareCharm]); }, {off, CharmRest, off, off, off}},
+        {"over Start's top strip", [&] { Move(bar.glyphs[StartCharmStrip]); }, {off, off, CharmRest, off, off}},
+        {"over Devices", [&] { Move(bar.glyphs[DevicesCharm]); }, {off, off, off, CharmRest, off}},
+        {"over Devices' caption", [&] { Move(bar.captions[DevicesCharm]); }, {off, off, off, CharmRest, off}},
+        {"press Devices", [&] { Down(bar.glyphs[DevicesCharm]); }, {off, off, off, CharmPressed, off}},
+        {"release", [&] { Up(bar.glyphs[DevicesCharm]); }, {off, off, off, off, off}},
+        {"press Start's top strip", [&] { Down(bar.glyphs[StartCharmStrip]); }, {off, off, CharmPressed, off, off}},
+        {"release", [&] { Up(bar.glyphs[StartCharmStrip]); }, {off, off, off, off, off}},
+        {"press Settings' caption", [&] { Down(bar.captions[SettingsCharm]); }, {off, off, off, off, CharmRest}},
+        {"release", [&] { Up(bar.captions[SettingsCharm]); }, {off, off, off, off, off}},
+        {"over Devices again", [&] { Move(bar.glyphs[DevicesCharm]); }, {off, off, off, CharmRest, off}},
+        {"over Search", [&] { Move(bar.glyphs[SearchCharm]); }, {CharmRest, off, off, off, off}},
         {"over the background", [&] { BarNative().MouseMove(0, Background()); }, {off, off, off, off, off}},
     };
     for (const Row& row : rows) {
@@ -133,14 +133,14 @@ TEST_F(ButtonsTest, ACharmShowsItsShapeUnderThePointerDarkerWhilePressedAndHides
     }
 }
 
-TEST_F(ButtonsTest, NButtonClearsEveryGlyphLabelButTheOneNamed) {
+TEST_F(ButtonsTest, ShowPlainLookExceptClearsEveryGlyphLabelButTheOneNamed) {
     BarProbe bar = Inside(Bar());
-    for (int i = 0; i <= SettingsCharm; ++i) bar.lblButton[i].SetBackColor(Hover);
-    bar.NButton(4);
+    for (int i = 0; i <= SettingsCharm; ++i) bar.glyphs[i].SetBackColor(Hover);
+    bar.ShowPlainLookExcept(4);
     for (int i = 0; i <= SettingsCharm; ++i) {
-        EXPECT_EQ(bar.lblButton[i].BackColor(), i == 4 ? Hover : Normal) << i;
+        EXPECT_EQ(bar.glyphs[i].BackColor(), i == 4 ? Hover : Normal) << i;
         if (i < TileCount) {
-            EXPECT_EQ(bar.lblRe[i].BackColor(), Normal) << i;
+            EXPECT_EQ(bar.topStrips[i].BackColor(), Normal) << i;
         }
     }
 }
@@ -155,16 +155,16 @@ class EjectTest : public ButtonsTest, public ::testing::WithParamInterface<Eject
 
 TEST_P(EjectTest, RunsTheActionOfItsIndexAndStartsClosingTheBar) {
     const EjectCase& c = GetParam();
-    ASSERT_TRUE(Inside(Bar()).KeepOpen);
+    ASSERT_TRUE(Inside(Bar()).keepOpen);
     Bar().RunAction(c.index);
     if (c.target != nullptr) {
         EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{c.target, "", true}));
     } else {
         EXPECT_THAT(os.shell.opens, IsEmpty());
     }
-    EXPECT_EQ(Inside(Bar()).CapturePending, c.capture);
-    EXPECT_FALSE(Inside(Bar()).KeepOpen);
-    EXPECT_TRUE(Inside(Bar()).tmrQuit.Enabled());
+    EXPECT_EQ(Inside(Bar()).capturePending, c.capture);
+    EXPECT_FALSE(Inside(Bar()).keepOpen);
+    EXPECT_TRUE(Inside(Bar()).fadeOutTimer.Enabled());
     os.timers.Advance(200);
     EXPECT_TRUE(IsClosed());
 }
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) {
     ShowTiles();
     BarSettings.TileFolder[4] = "C:\\Users\\ana\\Música ñ";
-    Click(Inside(Bar()).lblButton[4]);
+    Click(Inside(Bar()).glyphs[4]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Users\\ana\\Música ñ", "", true}));
 }
 
@@ -200,18 +200,18 @@ TEST_F(ButtonsTest, EnterOnTheClockPanelOpensTheTileThePointerIsOver) {
         int opened;
     };
     const Row rows[] = {
-        {"over tile 4", [&] { Move(bar.lblButton[4]); }, 4},
-        {"over tile 2's caption", [&] { Move(bar.Labels[2]); }, 2},
+        {"over tile 4", [&] { Move(bar.glyphs[4]); }, 4},
+        {"over tile 2's caption", [&] { Move(bar.captions[2]); }, 2},
         {"pressed on tile 3",
          [&] {
-             Move(bar.lblButton[3]);
-             Down(bar.lblButton[3]);
+             Move(bar.glyphs[3]);
+             Down(bar.glyphs[3]);
          },
          0},
         {"released and over tile 1's top strip",
          [&] {
-             Up(bar.lblButton[3]);
-             Move(bar.lblRe[1]);
+             Up(bar.glyphs[3]);
+             Move(bar.topStrips[1]);
          },
          1},
         {"over the background", [&] { BarNative().MouseMove(0, Background()); }, 0},
@@ -223,7 +223,7 @@ TEST_F(ButtonsTest, EnterOnTheClockPanelOpensTheTileThePointerIsOver) {
         os.shell.opens.clear();
         ClockNative()->Key(VkReturn);
         EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\" + std::to_string(row.opened), "", true}));
-        bar.tmrQuit.SetEnabled(false);
+        bar.fadeOutTimer.SetEnabled(false);
     }
 }
 
@@ -234,9 +234,9 @@ TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
     ShowTiles();
     const std::string folder = "C:\\" + std::string(99997, 'x');
     BarSettings.TileFolder[1] = folder;
-    Click(Inside(Bar()).lblButton[1]);
+    Click(Inside(Bar()).glyphs[1]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{folder, "", true}));
-    EXPECT_FALSE(Inside(Bar()).KeepOpen);
+    EXPECT_FALSE(Inside(Bar()).keepOpen);
     os.timers.Advance(200);
     EXPECT_TRUE(IsClosed());
 }
@@ -245,8 +245,8 @@ TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
 TEST_F(ButtonsTest, TheShareCharmReadsTheScreenAMomentAfterTheFadeOutHasHiddenTheBarAndThePanel) {
     std::vector<bool> shownAtTake;
     os.capture.onTake = [&] { shownAtTake.push_back(BarNative().Visible() || app.LoadedClock() != nullptr); };
-    Click(Inside(Bar()).lblButton[ShareCharm]);
-    EXPECT_TRUE(Inside(Bar()).CapturePending);
+    Click(Inside(Bar()).glyphs[ShareCharm]);
+    EXPECT_TRUE(Inside(Bar()).capturePending);
     os.timers.Advance(120);  // twelve fade-out steps from level 241 down to 1
     EXPECT_TRUE(Bar().Visible());
     os.timers.Advance(10);
@@ -255,12 +255,12 @@ TEST_F(ButtonsTest, TheShareCharmReadsTheScreenAMomentAfterTheFadeOutHasHiddenTh
     EXPECT_EQ(os.capture.takes, 0);
     os.timers.Advance(90);
     EXPECT_EQ(os.capture.takes, 0);
-    EXPECT_TRUE(Inside(Bar()).CapturePending);
+    EXPECT_TRUE(Inside(Bar()).capturePending);
     os.timers.Advance(10);
     EXPECT_THAT(shownAtTake, ElementsAre(false));
     EXPECT_THAT(os.capture.paths, ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png"));
     EXPECT_EQ(os.clipboard.bitmaps.size(), 1u);
-    EXPECT_FALSE(Inside(Bar()).CapturePending);
+    EXPECT_FALSE(Inside(Bar()).capturePending);
     os.timers.Advance(1000);
     EXPECT_EQ(os.capture.takes, 1);
     EXPECT_EQ(os.clipboard.bitmaps.size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(ButtonsTest, ShareClicksInARowSaveTheSeriesWithOnePictureEach) {
     for (int shot = 1; shot <= 5; ++shot) {
         if (shot > 1) OpenByTray();
         ASSERT_TRUE(IsOpen()) << shot;
-        Click(Inside(Bar()).lblButton[ShareCharm]);
+        Click(Inside(Bar()).glyphs[ShareCharm]);
         os.timers.Advance(400);
         EXPECT_EQ(os.capture.takes, shot);
     }
@@ -284,13 +284,13 @@ TEST_F(ButtonsTest, ShareClicksInARowSaveTheSeriesWithOnePictureEach) {
 // With the pointer beyond the bar the watcher closes the closed bar again on every tick; that must
 // not hold the screenshot back.
 TEST_F(ButtonsTest, TheWatcherClosingTheClosedBarAgainDoesNotPutTheScreenshotOff) {
-    Click(Inside(Bar()).lblButton[ShareCharm]);
+    Click(Inside(Bar()).glyphs[ShareCharm]);
     os.input.SetCursor(Wpx / 2, Hpx / 2);
     os.timers.Advance(130);
     ASSERT_TRUE(IsClosed());
     os.timers.Advance(100);
     EXPECT_EQ(os.capture.takes, 1);
-    EXPECT_FALSE(Inside(Bar()).CapturePending);
+    EXPECT_FALSE(Inside(Bar()).capturePending);
 }
 
 // A bar opened again before the screen was read would be in the picture: the screenshot waits for
@@ -298,7 +298,7 @@ TEST_F(ButtonsTest, TheWatcherClosingTheClosedBarAgainDoesNotPutTheScreenshotOff
 TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItClosesAgain) {
     std::vector<bool> shownAtTake;
     os.capture.onTake = [&] { shownAtTake.push_back(BarNative().Visible() || app.LoadedClock() != nullptr); };
-    Click(Inside(Bar()).lblButton[ShareCharm]);
+    Click(Inside(Bar()).glyphs[ShareCharm]);
     os.timers.Advance(130);
     ASSERT_TRUE(IsClosed());
     os.timers.Advance(50);
@@ -306,8 +306,8 @@ TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItCloses
     ASSERT_TRUE(IsOpen());
     os.timers.Advance(1000);
     EXPECT_EQ(os.capture.takes, 0);
-    EXPECT_TRUE(Inside(Bar()).CapturePending);
-    Click(Inside(Bar()).lblButton[SearchCharm]);
+    EXPECT_TRUE(Inside(Bar()).capturePending);
+    Click(Inside(Bar()).glyphs[SearchCharm]);
     os.timers.Advance(130);
     ASSERT_TRUE(IsClosed());
     os.timers.Advance(90);
@@ -315,7 +315,7 @@ TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItCloses
     os.timers.Advance(10);
     EXPECT_THAT(shownAtTake, ElementsAre(false));
     EXPECT_THAT(os.capture.paths, ElementsAre("C:\\Users\\ana\\Pictures\\Snapvel.png"));
-    EXPECT_FALSE(Inside(Bar()).CapturePending);
+    EXPECT_FALSE(Inside(Bar()).capturePending);
     os.timers.Advance(1000);
     EXPECT_EQ(os.capture.takes, 1);
 }
@@ -339,9 +339,9 @@ class ClickTest : public ButtonsTest, public ::testing::WithParamInterface<Click
 protected:
     const Control& TargetOf(const PressEvent& e) {
         switch (e.target) {
-            case PressEvent::Caption: return Inside(Bar()).Labels[static_cast<std::size_t>(e.index)];
-            case PressEvent::Strip: return Inside(Bar()).lblRe[static_cast<std::size_t>(e.index)];
-            default: return Inside(Bar()).lblButton[static_cast<std::size_t>(e.index)];
+            case PressEvent::Caption: return Inside(Bar()).captions[static_cast<std::size_t>(e.index)];
+            case PressEvent::Strip: return Inside(Bar()).topStrips[static_cast<std::size_t>(e.index)];
+            default: return Inside(Bar()).glyphs[static_cast<std::size_t>(e.index)];
         }
     }
 };
@@ -359,9 +359,9 @@ TEST_P(ClickTest, OpensWhatTheClickBelongsTo) {
     for (const OpenCall& call : os.shell.opens) opened.push_back(call.target);
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(c.opensSettings, app.Settings() != nullptr);
-    EXPECT_EQ(c.opensSettings, opened.empty() && Inside(Bar()).tmrQuit.Enabled());
+    EXPECT_EQ(c.opensSettings, opened.empty() && Inside(Bar()).fadeOutTimer.Enabled());
     if (!opened.empty() || c.opensSettings) {
-        EXPECT_FALSE(Inside(Bar()).KeepOpen);
+        EXPECT_FALSE(Inside(Bar()).keepOpen);
     }
 }
 
@@ -410,23 +410,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonsTest, RightPressOnSettingsDoesNotTurnTheNextTileClickIntoTheSettingsWindow) {
-    Down(Inside(Bar()).lblButton[SettingsCharm], RightButton);
+    Down(Inside(Bar()).glyphs[SettingsCharm], RightButton);
     BarNative().MouseUp(RightButton, Background());
     ShowTiles();
-    Click(Inside(Bar()).lblButton[2]);
+    Click(Inside(Bar()).glyphs[2]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\2", "", true}));
 }
 
 TEST_F(ButtonsTest, ALeftClickOnTheBackgroundSwitchesPagesAndLeavesTheBarOpen) {
     BarProbe bar = Inside(Bar());
-    EXPECT_TRUE(bar.frmeCharm.Visible());
-    EXPECT_FALSE(bar.frmeBar.Visible());
+    EXPECT_TRUE(bar.charmsPage.Visible());
+    EXPECT_FALSE(bar.tilesPage.Visible());
     for (bool tiles : {true, false, true}) {
         BarNative().Click(LeftButton, Background());
-        EXPECT_EQ(bar.frmeBar.Visible(), tiles);
-        EXPECT_EQ(bar.frmeCharm.Visible(), !tiles);
+        EXPECT_EQ(bar.tilesPage.Visible(), tiles);
+        EXPECT_EQ(bar.charmsPage.Visible(), !tiles);
     }
-    EXPECT_FALSE(bar.KeepOpen);
+    EXPECT_FALSE(bar.keepOpen);
     os.timers.Advance(1000);
     EXPECT_TRUE(IsOpen());
     EXPECT_THAT(os.shell.opens, IsEmpty());
@@ -436,9 +436,9 @@ TEST_F(ButtonsTest, ARightClickOnTheBackgroundOpensTheSettingsWindowAndClosesThe
     BarNative().Click(RightButton, Background());
     ASSERT_NE(app.Settings(), nullptr);
     EXPECT_TRUE(app.Settings()->Visible());
-    EXPECT_TRUE(Inside(Bar()).frmeCharm.Visible());
-    EXPECT_FALSE(Inside(Bar()).KeepOpen);
-    EXPECT_TRUE(Inside(Bar()).tmrQuit.Enabled());
+    EXPECT_TRUE(Inside(Bar()).charmsPage.Visible());
+    EXPECT_FALSE(Inside(Bar()).keepOpen);
+    EXPECT_TRUE(Inside(Bar()).fadeOutTimer.Enabled());
     os.timers.Advance(200);
     EXPECT_TRUE(IsClosed());
 }
@@ -449,7 +449,7 @@ TEST_P(HoldTest, HoldingAButtonOnTheBackgroundForASecondEndsTheProgramWithoutIts
     const int topMost = BarNative().TopMostCount();
     BarNative().MouseDown(GetParam(), Background());
     EXPECT_EQ(BarNative().TopMostCount(), topMost + 1);
-    EXPECT_TRUE(Inside(Bar()).tmrEnd.Enabled());
+    EXPECT_TRUE(Inside(Bar()).holdToQuitTimer.Enabled());
     os.timers.Advance(990);
     EXPECT_EQ(os.tray.IconCount(), 1);
     EXPECT_THROW(os.timers.Advance(10), fake::ProcessExited);
@@ -461,7 +461,7 @@ TEST_P(HoldTest, AReleaseWithinTheSecondDoesNotEndIt) {
     BarNative().MouseDown(GetParam(), Background());
     os.timers.Advance(900);
     BarNative().MouseUp(GetParam(), Background());
-    EXPECT_FALSE(Inside(Bar()).tmrEnd.Enabled());
+    EXPECT_FALSE(Inside(Bar()).holdToQuitTimer.Enabled());
     os.timers.Advance(3000);
     EXPECT_THAT(os.process.exitCodes, IsEmpty());
     EXPECT_EQ(os.tray.IconCount(), 1);

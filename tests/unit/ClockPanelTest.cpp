@@ -326,14 +326,14 @@ TEST_F(ClockPanelTest, EnterOrSpaceOpensTheHighlightedTile) {
         Window().Key(c.key);
         if (c.opened < 0) {
             EXPECT_TRUE(fp.shell.opens.empty());
-            EXPECT_FALSE(Inside(bar).tmrQuit.Enabled());
+            EXPECT_FALSE(Inside(bar).fadeOutTimer.Enabled());
         } else {
             ASSERT_EQ(fp.shell.opens.size(), 1u);
             EXPECT_EQ(fp.shell.opens[0].target, BarSettings.TileFolder[c.opened]);
-            EXPECT_TRUE(Inside(bar).tmrQuit.Enabled());
+            EXPECT_TRUE(Inside(bar).fadeOutTimer.Enabled());
         }
         for (int i : c.hovered) Inside(bar).ShowLook(i, BarProbe::Look::Plain);
-        Inside(bar).tmrQuit.SetEnabled(false);
+        Inside(bar).fadeOutTimer.SetEnabled(false);
     }
 }
 
@@ -342,7 +342,7 @@ TEST_F(ClockPanelTest, EnterOrSpaceOpensTheHighlightedTile) {
 TEST_F(ClockPanelTest, EnterReadsTheHoveredTileFromTheBarNotFromALabelsColour) {
     BarWindow& bar = app.LoadBar();
     for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
-    Inside(bar).lblButton[3].SetBackColor(Rgb(50, 50, 50));
+    Inside(bar).glyphs[3].SetBackColor(Rgb(50, 50, 50));
     app.Clock();
     Window().Key(VkReturn);
     ASSERT_EQ(fp.shell.opens.size(), 1u);

@@ -77,9 +77,9 @@ protected:
         for (int i = 0; i < TileCount; ++i) {
             EXPECT_EQ(Settings().lblFolder[i].ForeColor(), colour(i)) << i;
             EXPECT_EQ(ChildOf(Settings().lblFolder[i]).ForeColor(), colour(i)) << i;
-            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].ForeColor(), colour(i)) << i;
+            EXPECT_EQ(Inside(CurrentBar()).glyphs[i].ForeColor(), colour(i)) << i;
         }
-        EXPECT_EQ(Inside(CurrentBar()).lblButton[StartCharm].ForeColor(), logo);
+        EXPECT_EQ(Inside(CurrentBar()).glyphs[StartCharm].ForeColor(), logo);
     }
 };
 
@@ -183,7 +183,7 @@ TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
     // Choosing applies nothing yet.
     EXPECT_EQ(w.lblFolder[3].ForeColor(), TileColour(3));
     EXPECT_EQ(WritesSinceOpening(), 1);
-    const Color logo = Inside(CurrentBar()).lblButton[StartCharm].ForeColor();
+    const Color logo = Inside(CurrentBar()).glyphs[StartCharm].ForeColor();
 
     ClickOn(w.lblColor[Only]);
     ExpectGlyphColours([](int i) { return i == 3 ? 0x001A6DE6u : TileColour(i); }, logo);
@@ -217,9 +217,9 @@ TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
     EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(w.lblFolder[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
-        EXPECT_EQ(Inside(CurrentBar()).lblButton[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
+        EXPECT_EQ(Inside(CurrentBar()).glyphs[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
     }
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
     EXPECT_EQ(w.BackColor(), static_cast<Color>(expected.ConfigBackColor));
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), ColouredFile(c.lines));
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The logo colour saved is the one the settings hold, whatever colour the bar's logo label shows.
 TEST_F(ConfigColourTest, EverySaveWritesTheLogoColourOfTheSettingsNotOfTheBarsLabel) {
     SettingsWindow& w = OpenSettled();
-    Inside(CurrentBar()).lblButton[StartCharm].SetForeColor(Rgb(1, 2, 3));
+    Inside(CurrentBar()).glyphs[StartCharm].SetForeColor(Rgb(1, 2, 3));
     Glyph(3).Click();
     ClickOn(w.lblCC[10]);
     ClickOn(w.lblColor[Only]);
@@ -460,7 +460,7 @@ TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
     EXPECT_FALSE(BarOpen());
     EXPECT_FALSE(w.frmeColor1.Visible());
     EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
-    ExpectGlyphColours(TileColour, Inside(CurrentBar()).lblButton[StartCharm].ForeColor());
+    ExpectGlyphColours(TileColour, Inside(CurrentBar()).glyphs[StartCharm].ForeColor());
     EXPECT_EQ(WritesSinceOpening(), 1);
     EXPECT_EQ(File(), ColouredFile());
     // Opened again, it starts from the row's own colour with the editor closed.

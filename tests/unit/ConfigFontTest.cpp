@@ -24,9 +24,9 @@ protected:
             EXPECT_EQ(ChildOf(w.lblFolder[i]).Font().face, face) << "glyph box " << i;
             EXPECT_EQ(w.lblFolder[i].Font().symbol, symbol) << "glyph box " << i;
             EXPECT_EQ(w.lblFolder[i].Font().points, 12.75) << "glyph box " << i;
-            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().face, face) << "bar glyph " << i;
-            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().symbol, symbol) << "bar glyph " << i;
-            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().points, 38.25) << "bar glyph " << i;
+            EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font().face, face) << "bar glyph " << i;
+            EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font().symbol, symbol) << "bar glyph " << i;
+            EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font().points, 38.25) << "bar glyph " << i;
         }
         EXPECT_EQ(w.List1.Font().face, face);
         EXPECT_EQ(ChildOf(w.List1).Font().face, face);

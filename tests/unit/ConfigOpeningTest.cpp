@@ -171,7 +171,7 @@ TEST_F(ConfigTest, ARightClickOnTheSettingsCharmOpensTheWindow) {
     ASSERT_EQ(app.Settings(), nullptr);
     BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(400);
-    BarNative().Click(RightButton, Centre(Inside(CurrentBar()).lblButton[SettingsCharm]));
+    BarNative().Click(RightButton, Centre(Inside(CurrentBar()).glyphs[SettingsCharm]));
     ASSERT_NE(app.Settings(), nullptr);
     EXPECT_TRUE(Settings().Visible());
     EXPECT_EQ(SettingsNative().ActivateCount(), 1);
@@ -200,7 +200,7 @@ TEST_F(ConfigTest, TheShareCharmStillTakesItsScreenshotAfterTheReload) {
     EXPECT_EQ(app.Settings(), nullptr);
     os.timers.Advance(500);
     EXPECT_EQ(os.capture.paths.size(), 1u);
-    EXPECT_FALSE(Inside(CurrentBar()).CapturePending);
+    EXPECT_FALSE(Inside(CurrentBar()).capturePending);
 }
 
 // The description line: which moves restart its grow animation.
@@ -278,9 +278,9 @@ TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
     os.input.SetCursor(Wpx - 50, Hpx / 2);
     BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(50);
-    ASSERT_TRUE(Inside(CurrentBar()).tmrOpen.Enabled());
+    ASSERT_TRUE(Inside(CurrentBar()).fadeInTimer.Enabled());
     // The background is still sliding in from the edge.
-    BarNative().Click(RightButton, {DefaultScale.Px(Inside(CurrentBar()).frmeBack.Left()) + 5, 5});
+    BarNative().Click(RightButton, {DefaultScale.Px(Inside(CurrentBar()).background.Left()) + 5, 5});
     ASSERT_NE(app.Settings(), nullptr);
     os.timers.Advance(1000);
     EXPECT_FALSE(CurrentBar().Visible());

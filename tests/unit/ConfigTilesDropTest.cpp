@@ -35,7 +35,7 @@ TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     EXPECT_EQ(BarSettings.TileFolder[3], c.folder);
     EXPECT_EQ(BarSettings.TileName[3], c.tileName);
     EXPECT_EQ(File(), FileWith(RightBar, {{4, c.tileName}, {11, c.folder}}));
-    EXPECT_EQ(Inside(CurrentBar()).Labels[3].Caption(), c.tileName);
+    EXPECT_EQ(Inside(CurrentBar()).captions[3].Caption(), c.tileName);
     // A drop on the folder box goes on with the name; one on the name box leaves the focus.
     EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
     EXPECT_EQ(ChildOf(w.txtCarpeta[5]).Focused(), !c.onFolder);
@@ -62,13 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
     SettingsWindow& w = Open(RightBar);
     Settle();
-    const std::string barName = Inside(CurrentBar()).Labels[1].Caption();
+    const std::string barName = Inside(CurrentBar()).captions[1].Caption();
     ChildOf(w.txtNombre[1]).Drop({"C:\\x\\a", "C:\\x\\b"});
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileName[1], "b");
     EXPECT_EQ(BarSettings.TileFolder[1], "C:\\x\\b");
     EXPECT_EQ(File(), FileWith(RightBar, {{2, "b"}, {9, "C:\\x\\b"}}));
-    EXPECT_EQ(Inside(CurrentBar()).Labels[1].Caption(), barName);
+    EXPECT_EQ(Inside(CurrentBar()).captions[1].Caption(), barName);
 }
 
 TEST_F(ConfigTest, ADropOnTheFolderPutsTheCaretAfterTheNamesLastCharacter) {
@@ -115,8 +115,8 @@ TEST_P(ConfigAnyTextTest, TextBeyondTheCodePageIsTakenAndSavedOnce) {
     const std::string stored = c.box == 0 ? BarSettings.TileName[2] : c.box == 1 ? BarSettings.TileFolder[2]
                                                                                  : BarSettings.TileGlyph[2];
     EXPECT_EQ(stored, c.pasted);
-    if (c.box == 0) { EXPECT_EQ(Inside(CurrentBar()).Labels[2].Caption(), c.pasted); }
-    if (c.box == 2) { EXPECT_EQ(Inside(CurrentBar()).lblButton[2].Caption(), c.pasted); }
+    if (c.box == 0) { EXPECT_EQ(Inside(CurrentBar()).captions[2].Caption(), c.pasted); }
+    if (c.box == 2) { EXPECT_EQ(Inside(CurrentBar()).glyphs[2].Caption(), c.pasted); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ TEST_P(ConfigTypedGlyphTest, AnyCharacterTypedIsTheGlyphWithOneSave) {
     EXPECT_EQ(glyph.CurrentText(), c.typed);
     EXPECT_EQ(glyph.SelectionStart(), 1);
     EXPECT_EQ(BarSettings.TileGlyph[4], c.typed);
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[4].Caption(), c.typed);
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[4].Caption(), c.typed);
     EXPECT_TRUE(os.dialogs.messages.empty());
     EXPECT_EQ(WritesSinceOpening(), 2);
 }

@@ -80,10 +80,10 @@ TEST_F(ConfigSwapTest, TheSwapSavesOnceWithEverythingSwappedAndTheBarFollowsWhat
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), SwappedFile(0, 5));
     EXPECT_EQ(w.lblFolder[0].Text(), "&&");
-    EXPECT_EQ(Inside(CurrentBar()).Labels[0].Caption(), "Name 5");
-    EXPECT_EQ(Inside(CurrentBar()).Labels[5].Caption(), "Name 0");
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[0].Caption(), "&&");
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[5].Caption(), "A");
+    EXPECT_EQ(Inside(CurrentBar()).captions[0].Caption(), "Name 5");
+    EXPECT_EQ(Inside(CurrentBar()).captions[5].Caption(), "Name 0");
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[0].Caption(), "&&");
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[5].Caption(), "A");
 }
 
 TEST_F(ConfigSwapTest, UntickingOneOfTwoCancelsTheSwap) {

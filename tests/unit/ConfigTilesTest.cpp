@@ -46,8 +46,8 @@ TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     }
     ASSERT_EQ(WritesSinceOpening(), 1);
     const std::string typed = c.edited == Box::Glyph ? "K" : c.edited == Box::Name ? "Fotos" : "D:\\Fotos";
-    const std::string barName = Inside(CurrentBar()).Labels[3].Caption();
-    const std::string barGlyph = Inside(CurrentBar()).lblButton[3].Caption();
+    const std::string barName = Inside(CurrentBar()).captions[3].Caption();
+    const std::string barGlyph = Inside(CurrentBar()).glyphs[3].Caption();
     ChildOf(BoxOf(w, c.edited, 3)).Type(typed);
     EXPECT_EQ(BoxOf(w, c.edited, 3).Text(), typed);
     const int line = c.edited == Box::Glyph ? 27 : c.edited == Box::Name ? 4 : 11;
@@ -64,8 +64,8 @@ TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     }
     const bool nameShown = c.saves && c.edited == Box::Name;
     const bool glyphShown = c.saves && c.edited == Box::Glyph;
-    EXPECT_EQ(Inside(CurrentBar()).Labels[3].Caption(), nameShown ? typed : barName);
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[3].Caption(), glyphShown ? typed : barGlyph);
+    EXPECT_EQ(Inside(CurrentBar()).captions[3].Caption(), nameShown ? typed : barName);
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[3].Caption(), glyphShown ? typed : barGlyph);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +166,7 @@ TEST_P(ConfigGlyphKeyTest, AKeyReplacesTheGlyphAndControlCharactersAreNeverStore
     EXPECT_EQ(WritesSinceOpening(), changed ? 2 : 1);
     EXPECT_EQ(BarSettings.TileGlyph[2], changed ? c.glyph : "Ì");
     EXPECT_EQ(File(), FileWith(RightBar, {{26, c.glyph}}));
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[2].Caption(), changed ? c.glyph : "Ì");
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[2].Caption(), changed ? c.glyph : "Ì");
     if (changed) { EXPECT_EQ(box.SelectionStart(), 1); }
 }
 
@@ -197,7 +197,7 @@ TEST_F(ConfigTest, BackspaceAfterARightPressEmptiesTheGlyphEverywhere) {
     box.TypeChar(8);
     EXPECT_EQ(w.lblFolder[5].Text(), "");
     EXPECT_EQ(BarSettings.TileGlyph[5], "");
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[5].Caption(), "");
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[5].Caption(), "");
     EXPECT_EQ(File(), FileWith(RightBar, {{29, ""}}));
 }
 
@@ -210,7 +210,7 @@ TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
     EXPECT_EQ(w.lblFolder[1].Text(), "&&");
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileGlyph[1], "&&");
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[1].Caption(), "&&");
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[1].Caption(), "&&");
     // The file holds "&&" for the reader, which shows one ampersand.
     EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
 }

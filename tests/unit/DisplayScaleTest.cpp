@@ -83,10 +83,10 @@ TEST_P(DisplayScaleTest, TextIsDrawnAndMeasuredAtTheDpi) {
     EXPECT_EQ(caption->fontPx, c.captionPx);
     // The tiles page: each glyph from the symbol font, which keeps drawing byte codes, at the DPI.
     BarProbe bar = Inside(CurrentBar());
-    bar.frmeCharm.SetVisible(false);
-    bar.frmeBar.SetVisible(true);
+    bar.charmsPage.SetVisible(false);
+    bar.tilesPage.SetVisible(true);
     const fake::RecordingCanvas tiles = BarNative().Paint();
-    const fake::DrawCall* glyph = tiles.FindText(bar.lblButton[0].Caption());
+    const fake::DrawCall* glyph = tiles.FindText(bar.glyphs[0].Caption());
     ASSERT_NE(glyph, nullptr);
     EXPECT_TRUE(glyph->font.symbol);
     EXPECT_EQ(glyph->fontPx, c.glyphPx);

@@ -77,7 +77,7 @@ TEST_P(GestureTest, OpensExactlyForTheGesturesOfItsMode) {
     Perform(gesture.steps);
     EXPECT_EQ(IsOpen(), gesture.opens);
     if (gesture.opens) {
-        EXPECT_EQ(Inside(Bar()).KeepOpen, gesture.keepsOpen);
+        EXPECT_EQ(Inside(Bar()).keepOpen, gesture.keepsOpen);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_P(CloseTest, ClosesOnceThePointerIsBeyondTheBar) {
     OpenByClick();
     ASSERT_TRUE(IsOpen());
     Hold({c.x, Middle}, false, 100);
-    EXPECT_EQ(Inside(Bar()).tmrQuit.Enabled(), c.closes);
+    EXPECT_EQ(Inside(Bar()).fadeOutTimer.Enabled(), c.closes);
     os.timers.Advance(300);
     EXPECT_EQ(IsClosed(), c.closes);
 }
@@ -148,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EdgeWatcherTest, FadesInByTensThenMakesTheBarOpaqueWhileThePanelKeepsTheLastLevel) {
     LoadBar(RightBar, MoveCursor);
     Hold(FromEdge(0, Top), false, 350);  // the rest timer fires on the watcher tick at 600 ms
-    EXPECT_TRUE(Inside(Bar()).tmrOpen.Enabled());
+    EXPECT_TRUE(Inside(Bar()).fadeInTimer.Enabled());
     EXPECT_TRUE(BarNative().AlphaHistory().empty());
 
     os.timers.Advance(240);  // 24 steps
     EXPECT_THAT(BarNative().AlphaHistory(), ElementsAreArray(FadeInLevels()));
-    EXPECT_TRUE(Inside(Bar()).tmrOpen.Enabled());
+    EXPECT_TRUE(Inside(Bar()).fadeInTimer.Enabled());
     os.timers.Advance(10);  // the 25th tick ends it
-    EXPECT_FALSE(Inside(Bar()).tmrOpen.Enabled());
+    EXPECT_FALSE(Inside(Bar()).fadeInTimer.Enabled());
     EXPECT_EQ(BarNative().Alpha(), 255);
     EXPECT_EQ(Bar().OpacityLevel(), 241);
     ASSERT_NE(ClockNative(), nullptr);
@@ -177,14 +177,14 @@ TEST_F(EdgeWatcherTest, FadesOutByTwentiesThenHidesTheBarAndUnloadsThePanel) {
     os.timers.Advance(10);  // the 13th closes
     EXPECT_TRUE(IsClosed());
     EXPECT_EQ(app.LoadedClock(), nullptr);
-    EXPECT_FALSE(Inside(Bar()).tmrQuit.Enabled());
+    EXPECT_FALSE(Inside(Bar()).fadeOutTimer.Enabled());
 }
 
 TEST_F(EdgeWatcherTest, LeavingDuringTheFadeInStopsItAndFadesOutFromWhereItWas) {
     LoadBar(RightBar, MoveCursor);
     Hold(FromEdge(0, Top), false, 400);  // nine fade-in steps before the tick at 700 ms
     Hold({Wpx / 2, Middle}, false, 200);
-    EXPECT_FALSE(Inside(Bar()).tmrOpen.Enabled());
+    EXPECT_FALSE(Inside(Bar()).fadeInTimer.Enabled());
     EXPECT_THAT(BarNative().AlphaHistory(), ElementsAreArray({11, 21, 31, 41, 51, 61, 71, 81, 91, 71, 51, 31, 11}));
     EXPECT_TRUE(IsClosed());
 }
@@ -194,11 +194,11 @@ TEST_F(EdgeWatcherTest, ATileClickDuringTheFadeInClosesTheBarAndTheRunningFadeIn
     os.input.SetCursor(FromEdge(50, Middle));
     BarNative().TrayMessage(TrayLeftUp);
     os.timers.Advance(50);
-    ASSERT_TRUE(Inside(Bar()).tmrOpen.Enabled());
-    const PointTw search = Inside(Bar()).lblButton[SearchCharm].FormPosition();
+    ASSERT_TRUE(Inside(Bar()).fadeInTimer.Enabled());
+    const PointTw search = Inside(Bar()).glyphs[SearchCharm].FormPosition();
     BarNative().Click(LeftButton, {DefaultScale.Px(search.x + 300), DefaultScale.Px(search.y + 750)});
     EXPECT_THAT(os.shell.opens, ElementsAreArray({fake::FakeShell::OpenCall{"search-ms:", "", true}}));
-    EXPECT_FALSE(Inside(Bar()).KeepOpen);
+    EXPECT_FALSE(Inside(Bar()).keepOpen);
 
     const std::size_t clicked = BarNative().BoundsHistory().size();
     const unsigned panel = ClockNative()->Handle();
@@ -207,21 +207,21 @@ TEST_F(EdgeWatcherTest, ATileClickDuringTheFadeInClosesTheBarAndTheRunningFadeIn
     EXPECT_NE(ClockNative()->Handle(), panel);  // unloaded on the way and loaded again
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(BarNative().Alpha(), 255);
-    EXPECT_FALSE(Inside(Bar()).tmrOpen.Enabled());
-    EXPECT_FALSE(Inside(Bar()).tmrQuit.Enabled());
+    EXPECT_FALSE(Inside(Bar()).fadeInTimer.Enabled());
+    EXPECT_FALSE(Inside(Bar()).fadeOutTimer.Enabled());
 }
 
 TEST_F(EdgeWatcherTest, AnOpeningDuringTheFadeOutReopensWithoutANewSlide) {
     LoadBar(RightBar, ClickMode);
     OpenByClick();
     Hold({Wpx / 2, Middle}, false, 100);
-    ASSERT_TRUE(Inside(Bar()).tmrQuit.Enabled());
+    ASSERT_TRUE(Inside(Bar()).fadeOutTimer.Enabled());
     BarNative().TrayMessage(TrayLeftUp);
-    EXPECT_FALSE(Inside(Bar()).tmrCharm.Enabled());
+    EXPECT_FALSE(Inside(Bar()).slideTimer.Enabled());
     const std::size_t reopened = BarNative().BoundsHistory().size();
     for (int ms = 0; ms < 500; ms += 10) {
         os.timers.Advance(10);
-        EXPECT_EQ(Inside(Bar()).frmeBar.Left(), 0);
+        EXPECT_EQ(Inside(Bar()).tilesPage.Left(), 0);
     }
     EXPECT_TRUE(NarrowedToClosedSince(reopened));
     EXPECT_TRUE(IsOpen());
@@ -234,21 +234,21 @@ TEST_P(SlideTest, MovesTheContentInThirteenStepsOf120AndOneOf30) {
     LoadBar(side, ClickMode);
     BarNative().TrayMessage(TrayLeftUp);
     const int sign = side == LeftBar ? -1 : 1;
-    EXPECT_EQ(Inside(Bar()).frmeBar.Left(), sign * 1590);
-    EXPECT_EQ(Inside(Bar()).frmeBack.Left(), sign * 1590);
-    EXPECT_EQ(Inside(Bar()).frmeCharm.Left(), sign * 1590);
+    EXPECT_EQ(Inside(Bar()).tilesPage.Left(), sign * 1590);
+    EXPECT_EQ(Inside(Bar()).background.Left(), sign * 1590);
+    EXPECT_EQ(Inside(Bar()).charmsPage.Left(), sign * 1590);
     std::vector<int> positions;
     for (int tick = 0; tick < 14; ++tick) {
         os.timers.Advance(10);
-        positions.push_back(sign * Inside(Bar()).frmeBar.Left());
-        EXPECT_EQ(Inside(Bar()).frmeBack.Left(), Inside(Bar()).frmeBar.Left());
-        EXPECT_EQ(Inside(Bar()).frmeCharm.Left(), Inside(Bar()).frmeBar.Left());
+        positions.push_back(sign * Inside(Bar()).tilesPage.Left());
+        EXPECT_EQ(Inside(Bar()).background.Left(), Inside(Bar()).tilesPage.Left());
+        EXPECT_EQ(Inside(Bar()).charmsPage.Left(), Inside(Bar()).tilesPage.Left());
     }
     EXPECT_THAT(positions, ElementsAreArray({1470, 1350, 1230, 1110, 990, 870, 750, 630, 510, 390, 270, 150, 30, 0}));
-    EXPECT_TRUE(Inside(Bar()).tmrCharm.Enabled());
+    EXPECT_TRUE(Inside(Bar()).slideTimer.Enabled());
     os.timers.Advance(10);
-    EXPECT_FALSE(Inside(Bar()).tmrCharm.Enabled());
-    EXPECT_EQ(Inside(Bar()).frmeBar.Left(), 0);
+    EXPECT_FALSE(Inside(Bar()).slideTimer.Enabled());
+    EXPECT_EQ(Inside(Bar()).tilesPage.Left(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, SlideTest, ::testing::Values(RightBar, LeftBar));
@@ -270,11 +270,11 @@ class OpenToStayTest : public EdgeWatcherTest, public ::testing::WithParamInterf
 TEST_P(OpenToStayTest, OpensTheBarToStayUntilALeftPressBeyondIt) {
     LoadBar(RightBar, ClickMode);
     GetParam().send(BarNative());
-    EXPECT_TRUE(Inside(Bar()).KeepOpen);
+    EXPECT_TRUE(Inside(Bar()).keepOpen);
     Hold({Wpx / 2, Middle}, false, 1000);
     EXPECT_TRUE(IsOpen());
     Hold({Wpx / 2, Middle}, true, 100);
-    EXPECT_FALSE(Inside(Bar()).KeepOpen);
+    EXPECT_FALSE(Inside(Bar()).keepOpen);
     Hold({Wpx / 2, Middle}, false, 300);
     EXPECT_TRUE(IsClosed());
 }
@@ -351,22 +351,22 @@ TEST_F(EdgeWatcherTest, AClosedBarWithThePointerAwayRunsNothingButTheWatcher) {
     const int painted = BarNative().InvalidateCount();
     for (int tick = 0; tick < 20; ++tick) {
         os.timers.Advance(100);
-        EXPECT_FALSE(Inside(Bar()).tmrQuit.Enabled());
+        EXPECT_FALSE(Inside(Bar()).fadeOutTimer.Enabled());
         EXPECT_EQ(os.timers.RunningCount(), 1);
-        EXPECT_TRUE(Inside(Bar()).tmrMouse.Enabled());
+        EXPECT_TRUE(Inside(Bar()).watchTimer.Enabled());
     }
     EXPECT_EQ(BarNative().InvalidateCount(), painted);
 }
 
 TEST_F(EdgeWatcherTest, EveryTickWithTheButtonUpSetsTheRestTimeToOpenSpeed) {
     LoadBar(RightBar, MoveCursor, false);
-    EXPECT_EQ(Inside(Bar()).tmrWait.Interval(), 200u);  // from the load: OpenSpeed 300 less 100
+    EXPECT_EQ(Inside(Bar()).restTimer.Interval(), 200u);  // from the load: OpenSpeed 300 less 100
     os.input.SetLeftButton(true);
     os.timers.Advance(100);
-    EXPECT_EQ(Inside(Bar()).tmrWait.Interval(), 200u);
+    EXPECT_EQ(Inside(Bar()).restTimer.Interval(), 200u);
     os.input.SetLeftButton(false);
     os.timers.Advance(100);
-    EXPECT_EQ(Inside(Bar()).tmrWait.Interval(), 300u);
+    EXPECT_EQ(Inside(Bar()).restTimer.Interval(), 300u);
 }
 
 
@@ -382,7 +382,7 @@ TEST_P(RestTimeTest, ATickWithTheButtonUpSetsTheRestTimeToOpenSpeedWithinTheTime
     LoadBar(RightBar, MoveCursor);
     BarSettings.OpenSpeed = GetParam().openSpeed;
     os.timers.Advance(100);
-    EXPECT_EQ(Inside(Bar()).tmrWait.Interval(), GetParam().interval);
+    EXPECT_EQ(Inside(Bar()).restTimer.Interval(), GetParam().interval);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RestTimeTest,

@@ -87,11 +87,11 @@ protected:
     // and font, and the Start charm in the logo colour.
     void ExpectBarColours(const Lines& shown) {
         for (int i = 0; i < TileCount; ++i) {
-            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].ForeColor(), ColourOf(shown, 15 + i)) << i;
-            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Caption(), shown[23 + i]) << i;
-            EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font().face, "Wingdings") << i;
+            EXPECT_EQ(Inside(CurrentBar()).glyphs[i].ForeColor(), ColourOf(shown, 15 + i)) << i;
+            EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Caption(), shown[23 + i]) << i;
+            EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font().face, "Wingdings") << i;
         }
-        EXPECT_EQ(Inside(CurrentBar()).lblButton[StartCharm].ForeColor(), ColourOf(shown, 39));
+        EXPECT_EQ(Inside(CurrentBar()).glyphs[StartCharm].ForeColor(), ColourOf(shown, 39));
         EXPECT_EQ(CurrentBar().Left(), 0);
     }
 };
@@ -199,7 +199,7 @@ protected:
 TEST_P(CountRangeTest, IsTakenIntoOneToSevenTilesAlike) {
     const CountCase& c = GetParam();
     SettingsWindow& w = OpenFile(With(FileLines(), CountLine, c.value));
-    EXPECT_EQ(Inside(CurrentBar()).frmeBar.Height(), 1500 * (c.count + 1));
+    EXPECT_EQ(Inside(CurrentBar()).tilesPage.Height(), 1500 * (c.count + 1));
     ExpectCount(w, c.count);
 
     Settle();
@@ -239,7 +239,7 @@ TEST_P(SideRangeTest, TheBarAndTheClockStandOnTheSideTheOptionNames) {
     os.timers.Advance(400);
     ASSERT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Left(), c.left ? 0 : ScreenWidthTw - 1590);
-    EXPECT_EQ(Inside(bar).frmeBar.Left(), 0);
+    EXPECT_EQ(Inside(bar).tilesPage.Left(), 0);
     // The clock stands in the bottom corner of the other side.
     ClockPanel& panel = app.Clock();
     EXPECT_EQ(c.left ? ScreenWidthTw - panel.Left() - panel.Width() : panel.Left(), 740);

@@ -68,7 +68,7 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     EXPECT_EQ(w.lblColor[1].BackColor(), Rgb(78, 0, 0));
 
     // The load starts the bar's fade-out and saves the file once, with the values it holds.
-    EXPECT_TRUE(Inside(CurrentBar()).tmrQuit.Enabled());
+    EXPECT_TRUE(Inside(CurrentBar()).fadeOutTimer.Enabled());
     EXPECT_EQ(WritesSinceOpening(), 1);
     // Nothing changed: the file is written back as it was, byte for byte.
     EXPECT_EQ(File(), FileWith(c.side));
@@ -182,7 +182,7 @@ TEST_F(ConfigTest, TheCustomFontOpensItsBoxAtLoad) {
     EXPECT_EQ(w.frmeOut.Top(), 360);
     EXPECT_FALSE(w.cboFont.Visible());
     EXPECT_EQ(w.OpenPanel, FontOption);
-    EXPECT_EQ(Inside(CurrentBar()).lblButton[0].Font().face, "Marlett");
+    EXPECT_EQ(Inside(CurrentBar()).glyphs[0].Font().face, "Marlett");
     // The next option click hides the box.
     Settle();
     ClickOn(w.Label[CountOption]);
@@ -198,7 +198,7 @@ TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
     ChildOf(w.cboFont).Choose(2);
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(ChildOf(w.lblFolder[i]).Font(), (FontSpec{"Wingdings 2", 12.75, false, true}));
-        EXPECT_EQ(Inside(CurrentBar()).lblButton[i].Font(), (FontSpec{"Wingdings 2", 38.25, false, true}));
+        EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font(), (FontSpec{"Wingdings 2", 38.25, false, true}));
     }
     EXPECT_EQ(BarSettings.IconFontIndex, 2);
     EXPECT_EQ(BarSettings.IconFontName, "Wingdings 2");
