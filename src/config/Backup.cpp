@@ -22,11 +22,11 @@ bool IsAbsolute(const std::string& path) {
 }  // namespace
 
 void SettingsWindow::WireBackup() {
-    for (int i = 0; i < static_cast<int>(lblResp.size()); ++i) {
-        WirePressLook(lblResp[i]);
-        lblResp[i].SetToolTipText(Text(TextId::BackupTip));
-        lblResp[i].Click = [this, i] { Backup(i); };
-        lblResp[i].MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    for (int i = 0; i < static_cast<int>(backupButtons_.size()); ++i) {
+        WirePressLook(backupButtons_[i]);
+        backupButtons_[i].SetToolTipText(Text(TextId::BackupTip));
+        backupButtons_[i].Click = [this, i] { Backup(i); };
+        backupButtons_[i].MouseMove = [this](const MouseArgs&) { ClearTip(); };
     }
 }
 
@@ -34,7 +34,7 @@ void SettingsWindow::WireBackup() {
 // is missing or cannot be written simply gets no copy. The copy replaces an earlier one in one step,
 // so a failed write leaves no half file.
 void SettingsWindow::Backup(int row) {
-    std::string folder = txtCarpeta[row].Text();
+    std::string folder = folderBoxes_[row].Text();
     if (folder.ends_with('\\')) folder.pop_back();
     const std::string path = folder + "\\" + SettingsFileName;
     if (!IsAbsolute(path)) return;

@@ -16,8 +16,8 @@ namespace {
 
 using namespace config;
 
-// The buttons of the strip, by their index in lblColor.
-enum ColourButton : int { ColourAll = 0, ColourOnly = 1, ColourFond = 2, ColourEdit = 3, ColourStart = 4 };
+// The buttons of the strip, by their index in colourButtons_.
+enum ColourButton : int { AllTilesButton = 0, ThisTileButton = 1, WindowButton = 2, EditorButton = 3, LogoButton = 4 };
 
 constexpr Color PaletteGrey = 0x00808080;
 constexpr int StripWidth = 3615;
@@ -28,7 +28,7 @@ constexpr Color Palette[] = {0x00FFFFFF, 0x0001182F, 0x0000004E, 0x0038004E, 0x0
                              0x00614E01, 0x00014B01, 0x002B9C16, 0x001A6DE6, 0x001B1BB8, 0x006B1AB7, 0x00B81B69,
                              0x00B7571A, 0x00E39C56, 0x00AAAA00, 0x001EB982, 0x000A9ED4, 0x00B865D7};
 
-// lblCC holds one swatch for each.
+// swatches_ holds one swatch for each.
 static_assert(std::size(Palette) == 20);
 
 int ToByte(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, 255)); }
@@ -49,64 +49,64 @@ bool IsCtrlPlus(int keyCode, int shift) { return keyCode == VkOemPlus && shift =
 }  // namespace
 
 void SettingsWindow::BuildColourBar() {
-    for (std::size_t n = 0; n < lblColor.size(); ++n) {
-        const tav::Label& button = lblColor[n];
-        MakeBorder(shpColor[n], button.Left(), button.Top(), button.Width(), button.Height());
+    for (std::size_t n = 0; n < colourButtons_.size(); ++n) {
+        const Label& button = colourButtons_[n];
+        MakeBorder(buttonBorders_[n], button.Left(), button.Top(), button.Width(), button.Height());
     }
-    frmeColor3.Move(360, 0, StripWidth, StripHeight);
-    frmeColor3.SetBackColor(PaletteGrey);
-    frmeColor3.SetVisible(false);
-    for (int k = 0; k < static_cast<int>(lblCC.size()); ++k) {
-        tav::Label& swatch = lblCC[k];
+    palette_.Move(360, 0, StripWidth, StripHeight);
+    palette_.SetBackColor(PaletteGrey);
+    palette_.SetVisible(false);
+    for (int k = 0; k < static_cast<int>(swatches_.size()); ++k) {
+        Label& swatch = swatches_[k];
         swatch.Move(360 * (k / 2), 195 * (k % 2), 375, 195);
         swatch.SetBackColor(Palette[k]);
     }
-    MakeBorder(shpColor3, 0, 0, StripWidth, StripHeight);
-    frmeColor1.Move(0, 0, StripWidth, StripHeight);
-    frmeColor1.SetBackColor(DesignBackColor);
-    frmeColor1.SetVisible(false);
+    MakeBorder(paletteBorder_, 0, 0, StripWidth, StripHeight);
+    rgbEditor_.Move(0, 0, StripWidth, StripHeight);
+    rgbEditor_.SetBackColor(DesignBackColor);
+    rgbEditor_.SetVisible(false);
     struct Field {
-        tav::Label* label;
         const char* caption;
         int left, width;
     };
-    const Field fields[] = {{&lblType1, "R:", 0, 615}, {&lblType2, "G:", 1200, 615}, {&lblType3, "B:", 2400, 585}};
+    const Field fields[] = {{"R:", 0, 615}, {"G:", 1200, 615}, {"B:", 2400, 585}};
     for (std::size_t j = 0; j < std::size(fields); ++j) {
         const Field& f = fields[j];
-        f.label->Move(f.left, 0, 375, 375);
-        f.label->SetCaption(f.caption);
-        f.label->SetFont(SegoeUi(12));
-        f.label->SetAlignment(TextAlign::Center);
-        f.label->SetBackStyle(BackStyle::Transparent);
-        f.label->SetForeColor(White);
-        MakeBorder(shpRGB[j], f.left, 0, 1215, 375);
-        TextBox& box = txtRGB[j];
+        Label& caption = fieldCaptions_[j];
+        caption.Move(f.left, 0, 375, 375);
+        caption.SetCaption(f.caption);
+        caption.SetFont(SegoeUi(12));
+        caption.SetAlignment(TextAlign::Center);
+        caption.SetBackStyle(BackStyle::Transparent);
+        caption.SetForeColor(White);
+        MakeBorder(fieldBorders_[j], f.left, 0, 1215, 375);
+        TextBox& box = rgbFields_[j];
         box.Move(f.left + 360, 10, f.width, 345);
         box.SetFont(SegoeUi(12));
         box.SetForeColor(White);
         box.SetBackColor(DesignBackColor);
     }
-    frmeSelect.Move(360, 1320, 255, 735);
-    frmeSelect.SetVisible(false);
-    MakeBorder(shpSelect, 0, 0, 255, 735);
+    marker_.Move(360, 1320, 255, 735);
+    marker_.SetVisible(false);
+    MakeBorder(markerBorder_, 0, 0, 255, 735);
 }
 
 void SettingsWindow::WireColourBar() {
     for (int i = 0; i < TileCount; ++i) {
-        lblFolder[i].Click = [this, i] { ToggleColourBar(i); };
-        lblFolder[i].KeyDown = [this](int keyCode, int shift) {
+        glyphBoxes_[i].Click = [this, i] { ToggleColourBar(i); };
+        glyphBoxes_[i].KeyDown = [this](int keyCode, int shift) {
             if (!IsCtrlPlus(keyCode, shift)) return false;
             ToggleRgbEditor();
             return true;
         };
     }
-    for (int k = 0; k < static_cast<int>(lblCC.size()); ++k) lblCC[k].Click = [this, k] { PickPaletteColour(k); };
-    for (int j = 0; j < static_cast<int>(txtRGB.size()); ++j) {
-        TextBox& field = txtRGB[j];
+    for (int k = 0; k < static_cast<int>(swatches_.size()); ++k) swatches_[k].Click = [this, k] { PickSwatch(k); };
+    for (int j = 0; j < static_cast<int>(rgbFields_.size()); ++j) {
+        TextBox& field = rgbFields_[j];
         field.Change = [this] { ShowPendingColour(); };
         field.KeyPress = [this, j](int code) {
             if (code != EnterChar) return false;
-            NextColourField(j);
+            NextField(j);
             return true;
         };
         field.KeyDown = [this](int keyCode, int shift) {
@@ -115,9 +115,9 @@ void SettingsWindow::WireColourBar() {
             return true;
         };
     }
-    for (int n = 0; n < static_cast<int>(lblColor.size()); ++n) {
-        lblColor[n].Click = [this, n] {
-            if (n == ColourEdit) {
+    for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
+        colourButtons_[n].Click = [this, n] {
+            if (n == EditorButton) {
                 ToggleRgbEditor();
             } else {
                 ApplyColour(n);
@@ -129,66 +129,66 @@ void SettingsWindow::WireColourBar() {
 void SettingsWindow::ToggleColourBar(int row) {
     if (row < 0 || row >= TileCount) return;
     // Clicking the open row again drops whatever was chosen there.
-    if (row == SelectedTile && frmeColor3.Visible()) {
+    if (row == colourRow_ && palette_.Visible()) {
         CloseColourBar();
         return;
     }
-    frmeSelect.SetTop(frmeBig1.Top() + RowPitch * row);
-    frmeColor3.SetTop(RowPitch * row);
-    frmeColor2.SetTop(RowPitch * row + NameLineHeight);
-    SelectedTile = row;
-    frmeColor1.SetVisible(false);
-    frmeColor2.SetVisible(true);
-    frmeColor3.SetVisible(true);
-    frmeSelect.SetVisible(true);
-    lblColor[ColourEdit].SetCaption("+");
-    eColor();
+    marker_.SetTop(rowsFrame_.Top() + RowPitch * row);
+    palette_.SetTop(RowPitch * row);
+    buttonStrip_.SetTop(RowPitch * row + NameLineHeight);
+    colourRow_ = row;
+    rgbEditor_.SetVisible(false);
+    buttonStrip_.SetVisible(true);
+    palette_.SetVisible(true);
+    marker_.SetVisible(true);
+    colourButtons_[EditorButton].SetCaption("+");
+    FillFieldsFromRow();
 }
 
 void SettingsWindow::CloseColourBar() {
-    frmeColor1.SetVisible(false);
-    frmeColor2.SetVisible(false);
-    frmeColor3.SetVisible(false);
-    frmeSelect.SetVisible(false);
-    lblColor[ColourEdit].SetCaption("+");
+    rgbEditor_.SetVisible(false);
+    buttonStrip_.SetVisible(false);
+    palette_.SetVisible(false);
+    marker_.SetVisible(false);
+    colourButtons_[EditorButton].SetCaption("+");
 }
 
 // Without an open bar the editor would open inside a hidden strip, so the key does nothing then.
 void SettingsWindow::ToggleRgbEditor() {
-    if (!frmeColor3.Visible()) return;
-    if (lblColor[ColourEdit].Caption() == "+") {
-        lblColor[ColourEdit].SetCaption("-");
-        frmeColor1.SetVisible(true);
-        txtRGB[0].SetFocus();
-        txtRGB[0].SetSelection(static_cast<int>(txtRGB[0].Text().size()), 0);
+    if (!palette_.Visible()) return;
+    if (colourButtons_[EditorButton].Caption() == "+") {
+        colourButtons_[EditorButton].SetCaption("-");
+        rgbEditor_.SetVisible(true);
+        rgbFields_[0].SetFocus();
+        rgbFields_[0].SetSelection(static_cast<int>(rgbFields_[0].Text().size()), 0);
     } else {
-        lblColor[ColourEdit].SetCaption("+");
-        frmeColor1.SetVisible(false);
+        colourButtons_[EditorButton].SetCaption("+");
+        rgbEditor_.SetVisible(false);
     }
 }
 
 // Blue first and red last: the marker passes through the mixed colours and ends at the colour.
-void SettingsWindow::FillColourFields(Color colour) {
+void SettingsWindow::FillFields(Color colour) {
     const ColorParts parts = SplitColor(colour);
-    txtRGB[2].SetText(std::to_string(parts.blue));
-    txtRGB[1].SetText(std::to_string(parts.green));
-    txtRGB[0].SetText(std::to_string(parts.red));
+    rgbFields_[2].SetText(std::to_string(parts.blue));
+    rgbFields_[1].SetText(std::to_string(parts.green));
+    rgbFields_[0].SetText(std::to_string(parts.red));
 }
 
-void SettingsWindow::eColor() { FillColourFields(lblFolder[SelectedTile].ForeColor()); }
+void SettingsWindow::FillFieldsFromRow() { FillFields(glyphBoxes_[colourRow_].ForeColor()); }
 
-void SettingsWindow::PickPaletteColour(int k) {
-    FillColourFields(Palette[k]);
-    frmeSelect.SetBackColor(Palette[k]);
+void SettingsWindow::PickSwatch(int k) {
+    FillFields(Palette[k]);
+    marker_.SetBackColor(Palette[k]);
 }
 
 void SettingsWindow::ShowPendingColour() {
-    frmeSelect.SetBackColor(
-        Rgb(PreviewPart(txtRGB[0].Text()), PreviewPart(txtRGB[1].Text()), PreviewPart(txtRGB[2].Text())));
+    marker_.SetBackColor(
+        Rgb(PreviewPart(rgbFields_[0].Text()), PreviewPart(rgbFields_[1].Text()), PreviewPart(rgbFields_[2].Text())));
 }
 
-void SettingsWindow::NextColourField(int field) {
-    TextBox& next = txtRGB[(field + 1) % 3];
+void SettingsWindow::NextField(int field) {
+    TextBox& next = rgbFields_[(field + 1) % 3];
     next.SetFocus();
     next.SetSelection(0, static_cast<int>(next.Text().size()));
 }
@@ -199,11 +199,11 @@ void SettingsWindow::ApplyColour(int target) {
     const std::string separator = Services().locale.DecimalSeparator();
     int parts[3] = {};
     for (int j = 0; j < 3; ++j) {
-        const std::optional<int> part = AppliedPart(txtRGB[j].Text(), separator);
+        const std::optional<int> part = AppliedPart(rgbFields_[j].Text(), separator);
         if (!part) {
-            if (lblColor[ColourEdit].Caption() == "+") ToggleRgbEditor();
-            txtRGB[j].SetFocus();
-            txtRGB[j].SetSelection(0, static_cast<int>(txtRGB[j].Text().size()));
+            if (colourButtons_[EditorButton].Caption() == "+") ToggleRgbEditor();
+            rgbFields_[j].SetFocus();
+            rgbFields_[j].SetSelection(0, static_cast<int>(rgbFields_[j].Text().size()));
             return;
         }
         parts[j] = *part;
@@ -211,19 +211,19 @@ void SettingsWindow::ApplyColour(int target) {
     const Color colour = Rgb(parts[0], parts[1], parts[2]);
     BarWindow* bar = app_.Bar();
     switch (target) {
-        case ColourAll:
-        case ColourOnly:
+        case AllTilesButton:
+        case ThisTileButton:
             for (int i = 0; i < TileCount; ++i) {
-                if (target == ColourOnly && i != SelectedTile) continue;
-                lblFolder[i].SetForeColor(colour);
+                if (target == ThisTileButton && i != colourRow_) continue;
+                glyphBoxes_[i].SetForeColor(colour);
                 if (bar) bar->ShowTileColour(i, colour);
             }
             break;
-        case ColourFond:
-            ThemeColor = colour;
-            eCChange();
+        case WindowButton:
+            windowColour_ = colour;
+            PaintWindowColour();
             break;
-        case ColourStart:
+        case LogoButton:
             // Kept in the settings, which every save writes; the bar shows it at once.
             State().BarSettings.LogoColor = static_cast<std::int32_t>(colour);
             if (bar) bar->ShowLogoColour(colour);
@@ -231,7 +231,7 @@ void SettingsWindow::ApplyColour(int target) {
         default: return;
     }
     CloseColourBar();
-    eExe();
+    SaveRows();
 }
 
 }  // namespace tav

@@ -15,9 +15,9 @@ constexpr Color GlyphBoxColor = 0x00111111;
 constexpr int StartWidth = 4000;
 constexpr int OpenWidth = 5175;
 // Where the frames end, and how far beside it they start.
-constexpr int Big1Left = 600;
-constexpr int Big2Left = 120;
-constexpr int Big3Left = 600;
+constexpr int RowsFrameLeft = 600;
+constexpr int OptionsFrameLeft = 120;
+constexpr int PowerFrameLeft = 600;
 constexpr int SlideDistance = 800;
 
 constexpr int RowPitch = 840;

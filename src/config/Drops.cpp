@@ -22,16 +22,16 @@ void SettingsWindow::FilesDropped(int row, const std::vector<std::string>& paths
     if (paths.empty()) return;
     const std::string& path = paths.back();
     const std::string name = NameOf(path);
-    quietRows_ = true;
-    txtCarpeta[row].SetText(path);
-    txtNombre[row].SetText(name);
-    quietRows_ = false;
+    settingBoxes_ = true;
+    folderBoxes_[row].SetText(path);
+    nameBoxes_[row].SetText(name);
+    settingBoxes_ = false;
     if (onFolder) {
-        txtNombre[row].SetFocus();
-        txtNombre[row].SetSelection(txtNombre[row].Length(), 0);
+        nameBoxes_[row].SetFocus();
+        nameBoxes_[row].SetSelection(nameBoxes_[row].Length(), 0);
     }
-    eExe();
-    if (BarWindow* bar = app_.Bar(); bar && NameEditArmed) bar->ShowTileName(row, name);
+    SaveRows();
+    if (BarWindow* bar = app_.Bar(); bar && namesArmed_) bar->ShowTileName(row, name);
 }
 
 }  // namespace tav

@@ -16,81 +16,81 @@ void SetFace(C& control, const FontSpec& from) {
 }  // namespace
 
 void SettingsWindow::WireFontChoice() {
-    cboFont.Click = [this] { FontChosen(); };
-    txtFont.KeyPress = [this](int code) {
+    fontList_.Click = [this] { FontChosen(); };
+    typedFontBox_.KeyPress = [this](int code) {
         if (code != EnterChar) return false;
         FontTyped();
         // Enter in a one-line box would only beep.
         return true;
     };
-    WirePressLook(lblOut);
-    lblOut.Click = [this] { ClosePopup(); };
-    lblOut.MouseMove = [this](const MouseArgs&) { ClearTip(); };
-    for (auto* boxes : {&lblFolder, &txtNombre, &txtCarpeta}) {
+    WirePressLook(closeButton_);
+    closeButton_.Click = [this] { ClosePopup(); };
+    closeButton_.MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    for (auto* boxes : {&glyphBoxes_, &nameBoxes_, &folderBoxes_}) {
         for (TextBox& box : *boxes) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
     }
 }
 
 void SettingsWindow::FontChosen() {
-    const int index = cboFont.ListIndex();
+    const int index = fontList_.ListIndex();
     State().BarSettings.IconFontIndex = index;
     if (index >= 0 && index < CustomIconFont) {
-        SetIconFont({cboFont.List(index), 0, false, true});
+        SetIconFont({fontList_.List(index), 0, false, true});
     } else if (index == CustomIconFont) {
         // The box lies over the list, but the system draws its list above anything the window paints.
-        cboFont.SetVisible(false);
-        frmeFont.SetVisible(true);
-        txtFont.SetText(List1.Font().face);
-        if (txtFont.Shown() && Visible()) {
-            txtFont.SetFocus();
-            txtFont.SetSelection(0, static_cast<int>(txtFont.Text().size()));
+        fontList_.SetVisible(false);
+        typedFontFrame_.SetVisible(true);
+        typedFontBox_.SetText(iconList_.Font().face);
+        if (typedFontBox_.Shown() && Visible()) {
+            typedFontBox_.SetFocus();
+            typedFontBox_.SetSelection(0, static_cast<int>(typedFontBox_.Text().size()));
         }
-        OpenPanel = FontOption;
-        frmeOut.SetLeft(4440);
-        frmeOut.SetTop(360);
-        frmeOut.SetVisible(true);
+        lastOption_ = FontOption;
+        closeFrame_.SetLeft(4440);
+        closeFrame_.SetTop(360);
+        closeFrame_.SetVisible(true);
     }
     ShowIconFontOnBar();
-    eExe();
+    SaveRows();
 }
 
 // A name no installed font has would only be replaced by some other font of the system's choice.
 void SettingsWindow::FontTyped() {
-    const std::string face = txtFont.Text();
+    const std::string face = typedFontBox_.Text();
     if (!Services().fonts.IsInstalled(face)) {
-        eMessage();
+        WarnFontMissing();
         return;
     }
     // As the bar draws a font of this choice: by its name, as text.
     SetIconFont({face, 0, false, false});
-    frmeFont.SetVisible(false);
-    frmeOut.SetVisible(false);
-    cboFont.SetVisible(false);
+    typedFontFrame_.SetVisible(false);
+    closeFrame_.SetVisible(false);
+    fontList_.SetVisible(false);
     ShowIconFontOnBar();
-    eExe();
+    SaveRows();
 }
 
 void SettingsWindow::SetIconFont(const FontSpec& font) {
-    for (TextBox& glyph : lblFolder) SetFace(glyph, font);
-    SetFace(List1, font);
+    for (TextBox& glyph : glyphBoxes_) SetFace(glyph, font);
+    SetFace(iconList_, font);
 }
 
 // Every glyph box shows the icon font.
 void SettingsWindow::ShowIconFontOnBar() {
-    if (BarWindow* bar = app_.Bar()) bar->ShowIconFont(lblFolder[0].Font());
+    if (BarWindow* bar = app_.Bar()) bar->ShowIconFont(glyphBoxes_[0].Font());
 }
 
-void SettingsWindow::eMessage() {
+void SettingsWindow::WarnFontMissing() {
     boxes_.Message(&Native(), Text(TextId::FontNotAvailable), ProgramName, MessageIcon::Warning);
 }
 
 void SettingsWindow::ClosePopup() {
-    if (OpenPanel == IconsOption) List1.SetVisible(false);
-    if (OpenPanel == FontOption) {
-        cboFont.SetVisible(false);
-        frmeFont.SetVisible(false);
+    if (lastOption_ == IconsOption) iconList_.SetVisible(false);
+    if (lastOption_ == FontOption) {
+        fontList_.SetVisible(false);
+        typedFontFrame_.SetVisible(false);
     }
-    frmeOut.SetVisible(false);
+    closeFrame_.SetVisible(false);
 }
 
 }  // namespace tav

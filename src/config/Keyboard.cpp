@@ -15,9 +15,9 @@ namespace {
 
 using namespace config;
 
-// The colour strip's buttons from left to right, by their index in lblColor.
+// The colour strip's buttons from left to right, by their index in colourButtons_.
 constexpr int ColourButtonsInRow[] = {3, 1, 0, 4, 2};
-// The option labels in reading order; the value fields of the count and the speed take no focus:
+// The option buttons in reading order; the value fields of the count and the speed take no focus:
 // their "-" and "+" carry the value in their names.
 constexpr int OptionsInRow[] = {IconsOption, FontOption, OpenModeOption, ClockOption, CountDown,
                                 CountUp,     SideOption, SpeedDown,      SpeedUp,     StartupOption};
@@ -46,28 +46,28 @@ std::vector<SettingsWindow::TabStop> SettingsWindow::TabStops() const {
 std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
     std::vector<TabStop> all;
     auto box = [&](const NativeControl& control) { all.push_back({const_cast<NativeControl*>(&control), nullptr}); };
-    auto drawn = [&](const tav::Label& label) { all.push_back({nullptr, const_cast<tav::Label*>(&label)}); };
+    auto drawn = [&](const Label& label) { all.push_back({nullptr, const_cast<Label*>(&label)}); };
     for (int i = 0; i < TileCount; ++i) {
-        box(lblFolder[i]);
+        box(glyphBoxes_[i]);
         // The colour bar lies over the row it was opened on.
-        if (i == SelectedTile) {
-            for (const tav::Label& swatch : lblCC) drawn(swatch);
-            for (const TextBox& field : txtRGB) box(field);
-            for (const int n : ColourButtonsInRow) drawn(lblColor[n]);
+        if (i == colourRow_) {
+            for (const Label& swatch : swatches_) drawn(swatch);
+            for (const TextBox& field : rgbFields_) box(field);
+            for (const int n : ColourButtonsInRow) drawn(colourButtons_[n]);
         }
-        box(txtNombre[i]);
-        box(Check[i]);
-        drawn(lblResp[i]);
-        box(txtCarpeta[i]);
+        box(nameBoxes_[i]);
+        box(swapBoxes_[i]);
+        drawn(backupButtons_[i]);
+        box(folderBoxes_[i]);
     }
-    drawn(Label[OptionsInRow[0]]);
-    drawn(Label[OptionsInRow[1]]);
-    box(cboFont);
-    box(txtFont);
-    box(List1);
-    drawn(lblOut);
-    for (std::size_t k = 2; k < std::size(OptionsInRow); ++k) drawn(Label[OptionsInRow[k]]);
-    for (const tav::Label& button : lblShut_down) drawn(button);
+    drawn(optionButtons_[OptionsInRow[0]]);
+    drawn(optionButtons_[OptionsInRow[1]]);
+    box(fontList_);
+    box(typedFontBox_);
+    box(iconList_);
+    drawn(closeButton_);
+    for (std::size_t k = 2; k < std::size(OptionsInRow); ++k) drawn(optionButtons_[OptionsInRow[k]]);
+    for (const Label& button : powerButtons_) drawn(button);
     return all;
 }
 
@@ -75,7 +75,7 @@ std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
 // it is enabled and nothing lies over it, as for the mouse.
 bool SettingsWindow::TakesFocus(const TabStop& stop) const {
     if (stop.box) return stop.box->Shown() && stop.box->Enabled();
-    const tav::Label& label = *stop.drawn;
+    const Label& label = *stop.drawn;
     if (!label.Visible() || !label.Enabled() || PartlyCovered(label)) return false;
     for (const auto* frame = dynamic_cast<const Frame*>(&label.Parent()); frame;
          frame = dynamic_cast<const Frame*>(&frame->Parent())) {
@@ -84,8 +84,8 @@ bool SettingsWindow::TakesFocus(const TabStop& stop) const {
     return true;
 }
 
-std::vector<tav::Label*> SettingsWindow::DrawnElements() const {
-    std::vector<tav::Label*> drawn;
+std::vector<Label*> SettingsWindow::DrawnElements() const {
+    std::vector<Label*> drawn;
     for (const TabStop& stop : TabStops()) {
         if (stop.drawn) drawn.push_back(stop.drawn);
     }
@@ -102,69 +102,69 @@ int SettingsWindow::DrawnElementCount() const { return static_cast<int>(DrawnEle
 
 std::optional<int> SettingsWindow::FocusedDrawnElement() const {
     if (FocusedControl() || !drawnFocus_) return std::nullopt;
-    const std::vector<tav::Label*> drawn = DrawnElements();
+    const std::vector<Label*> drawn = DrawnElements();
     const auto at = std::find(drawn.begin(), drawn.end(), drawnFocus_);
     if (at == drawn.end()) return std::nullopt;
     return static_cast<int>(at - drawn.begin());
 }
 
 void SettingsWindow::FocusDrawnElement(int index) {
-    const std::vector<tav::Label*> drawn = DrawnElements();
+    const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return;
     FocusStop({nullptr, drawn[static_cast<std::size_t>(index)]});
 }
 
 std::string SettingsWindow::DrawnElementName(int index) const {
-    const std::vector<tav::Label*> drawn = DrawnElements();
+    const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
     return ElementName(*drawn[static_cast<std::size_t>(index)]);
 }
 
-std::string SettingsWindow::ElementName(const tav::Label& label) const {
-    const tav::Label* element = &label;
+std::string SettingsWindow::ElementName(const Label& label) const {
+    const Label* element = &label;
     const std::string caption = element->Caption();
-    for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
-        if (element != &Label[i]) continue;
+    for (int i = 0; i < static_cast<int>(optionButtons_.size()); ++i) {
+        if (element != &optionButtons_[i]) continue;
         switch (i) {
             case IconsOption:
             case FontOption: return caption;
             case OpenModeOption: return Text(TextId::OpeningModeName) + ": " + caption;
             case CountDown:
-            case CountUp: return OptionMeaning(i) + ": " + Label[CountOption].Caption() + ", " + caption;
+            case CountUp: return OptionMeaning(i) + ": " + optionButtons_[CountOption].Caption() + ", " + caption;
             case SpeedDown:
-            case SpeedUp: return OptionMeaning(i) + ": " + Label[SpeedOption].Caption() + ", " + caption;
+            case SpeedUp: return OptionMeaning(i) + ": " + optionButtons_[SpeedOption].Caption() + ", " + caption;
             default: return OptionMeaning(i) + ": " + caption;
         }
     }
-    for (int n = 0; n < static_cast<int>(lblColor.size()); ++n) {
-        if (element == &lblColor[n]) return caption + ": " + ColourMeaning(n);
+    for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
+        if (element == &colourButtons_[n]) return caption + ": " + ColourMeaning(n);
     }
-    for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {
-        if (element == &lblShut_down[i]) return caption + ": " + PowerMeaning(i);
+    for (int i = 0; i < static_cast<int>(powerButtons_.size()); ++i) {
+        if (element == &powerButtons_[i]) return caption + ": " + PowerMeaning(i);
     }
-    for (const tav::Label& swatch : lblCC) {
+    for (const Label& swatch : swatches_) {
         if (element != &swatch) continue;
         const ColorParts c = SplitColor(swatch.BackColor());
         return State().InterfaceTexts().Format(
             TextId::SwatchName, {std::to_string(c.red), std::to_string(c.green), std::to_string(c.blue)});
     }
-    if (element == &lblOut) return caption + ": " + Text(TextId::ClosePopupName);
+    if (element == &closeButton_) return caption + ": " + Text(TextId::ClosePopupName);
     return caption + ": " + Text(TextId::BackupName);
 }
 
 RectPx SettingsWindow::DrawnElementRect(int index) const {
-    const std::vector<tav::Label*> drawn = DrawnElements();
+    const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
     return ElementRect(*drawn[static_cast<std::size_t>(index)]);
 }
 
-RectPx SettingsWindow::ElementRect(const tav::Label& element) const {
+RectPx SettingsWindow::ElementRect(const Label& element) const {
     const PointTw at = element.FormPosition();
     return Scaling().PxRect(at.x, at.y, element.Width(), element.Height());
 }
 
 void SettingsWindow::InvokeDrawnElement(int index) {
-    const std::vector<tav::Label*> drawn = DrawnElements();
+    const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return;
     Invoke(*drawn[static_cast<std::size_t>(index)]);
 }
@@ -212,9 +212,9 @@ void SettingsWindow::FocusStop(const TabStop& stop) {
     stop.box->SetFocus();
     InvalidateWindow();
     for (int i = 0; i < TileCount; ++i) {
-        if (stop.box == &txtNombre[i]) NameEditArmed = true;
-        if (stop.box == &txtCarpeta[i]) FolderEditArmed = true;
-        if (stop.box == &lblFolder[i]) GlyphEditArmed = true;
+        if (stop.box == &nameBoxes_[i]) namesArmed_ = true;
+        if (stop.box == &folderBoxes_[i]) foldersArmed_ = true;
+        if (stop.box == &glyphBoxes_[i]) glyphsArmed_ = true;
     }
     if (auto* text = dynamic_cast<TextBox*>(stop.box)) text->SetSelection(0, text->Length());
 }
@@ -222,25 +222,25 @@ void SettingsWindow::FocusStop(const TabStop& stop) {
 // After the element's action the focus stays on it while it takes the focus; a pop-up's close button
 // and a colour button give it back to what opened the pop-up; otherwise it goes on to the next place
 // that is still there (the list or the box a button opened).
-void SettingsWindow::Invoke(tav::Label& element) {
+void SettingsWindow::Invoke(Label& element) {
     const TabStop invoked{nullptr, &element};
     const bool colourBar = InColourBar(invoked);
-    const bool popup = &element == &lblOut;
+    const bool popup = &element == &closeButton_;
     bool power = false;
-    for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {
-        if (&element == &lblShut_down[i]) {
+    for (int i = 0; i < static_cast<int>(powerButtons_.size()); ++i) {
+        if (&element == &powerButtons_[i]) {
             power = true;
             ConfirmPower(i);
         }
     }
     if (!power && element.Click) element.Click();
     if (FocusedControl() || drawnFocus_ != &element || TakesFocus(invoked)) return;
-    if (colourBar && TakesFocus({&lblFolder[SelectedTile], nullptr})) {
-        FocusStop({&lblFolder[SelectedTile], nullptr});
+    if (colourBar && TakesFocus({&glyphBoxes_[colourRow_], nullptr})) {
+        FocusStop({&glyphBoxes_[colourRow_], nullptr});
         return;
     }
-    if (popup && TakesFocus({nullptr, &Label[OpenPanel == FontOption ? FontOption : IconsOption]})) {
-        FocusStop({nullptr, &Label[OpenPanel == FontOption ? FontOption : IconsOption]});
+    if (popup && TakesFocus({nullptr, &optionButtons_[lastOption_ == FontOption ? FontOption : IconsOption]})) {
+        FocusStop({nullptr, &optionButtons_[lastOption_ == FontOption ? FontOption : IconsOption]});
         return;
     }
     const std::vector<TabStop> every = EveryStop();
@@ -254,12 +254,12 @@ void SettingsWindow::Invoke(tav::Label& element) {
 }
 
 bool SettingsWindow::InColourBar(const TabStop& stop) const {
-    if (!frmeColor3.Visible()) return false;
-    for (const TextBox& field : txtRGB) {
+    if (!palette_.Visible()) return false;
+    for (const TextBox& field : rgbFields_) {
         if (stop.box == &field) return true;
     }
-    for (const auto* labels : {&lblCC, &lblColor}) {
-        for (const tav::Label& label : *labels) {
+    for (const auto* labels : {&swatches_, &colourButtons_}) {
+        for (const Label& label : *labels) {
             if (stop.drawn == &label) return true;
         }
     }
@@ -267,26 +267,27 @@ bool SettingsWindow::InColourBar(const TabStop& stop) const {
 }
 
 bool SettingsWindow::InOptionPopup(const TabStop& stop) const {
-    return stop.drawn == &lblOut || stop.box == &cboFont || stop.box == &txtFont || stop.box == &List1;
+    return stop.drawn == &closeButton_ || stop.box == &fontList_ || stop.box == &typedFontBox_ ||
+           stop.box == &iconList_;
 }
 
 // As the pop-up's own close does, or, with none open, as a click beside the window does. Closing
 // the pop-up that had the focus gives it to what opened it.
 void SettingsWindow::Escape() {
     const std::optional<TabStop> focused = FocusedStop();
-    const bool colourBarOpen = frmeColor3.Visible();
-    const bool optionPopupOpen = List1.Visible() || cboFont.Visible() || frmeFont.Visible();
+    const bool colourBarOpen = palette_.Visible();
+    const bool optionPopupOpen = iconList_.Visible() || fontList_.Visible() || typedFontFrame_.Visible();
     const bool inColourBar = focused && InColourBar(*focused);
     const bool inOptionPopup = focused && InOptionPopup(*focused) && optionPopupOpen;
     if (colourBarOpen && (inColourBar || !inOptionPopup)) {
         CloseColourBar();
-        if (inColourBar) FocusStop({&lblFolder[SelectedTile], nullptr});
+        if (inColourBar) FocusStop({&glyphBoxes_[colourRow_], nullptr});
         return;
     }
     if (optionPopupOpen) {
-        const int opener = OpenPanel == FontOption ? FontOption : IconsOption;
+        const int opener = lastOption_ == FontOption ? FontOption : IconsOption;
         ClosePopup();
-        if (inOptionPopup) FocusStop({nullptr, &Label[opener]});
+        if (inOptionPopup) FocusStop({nullptr, &optionButtons_[opener]});
         return;
     }
     app_.CloseSettingsWindow();

@@ -22,18 +22,18 @@ constexpr int TipStep = 240;
 }  // namespace
 
 void SettingsWindow::WireOpening() {
-    tmrOpen.OnTick = [this] { GrowWidth(); };
-    tmrMove.OnTick = [this] { SlideIn(); };
-    tmrMouse.OnTick = [this] { WatchClicks(); };
-    tmrTip.OnTick = [this] { GrowTip(); };
-    for (Control* background : {static_cast<Control*>(&frmeBig1), static_cast<Control*>(&frmeBig2),
-                                static_cast<Control*>(&frmeBig3), static_cast<Control*>(&lblTitle)}) {
+    growTimer_.OnTick = [this] { GrowWidth(); };
+    slideTimer_.OnTick = [this] { SlideIn(); };
+    clickWatchTimer_.OnTick = [this] { WatchClicks(); };
+    descriptionTimer_.OnTick = [this] { GrowDescription(); };
+    for (Control* background : {static_cast<Control*>(&rowsFrame_), static_cast<Control*>(&optionsFrame_),
+                                static_cast<Control*>(&powerFrame_), static_cast<Control*>(&title_)}) {
         background->MouseDown = [this](const MouseArgs& e) {
-            if (e.button == RightButton) eAbout();
+            if (e.button == RightButton) ShowAbout();
         };
         background->MouseMove = [this](const MouseArgs&) { ClearTip(); };
     }
-    lblTip.MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    descriptionLine_.MouseMove = [this](const MouseArgs&) { ClearTip(); };
 }
 
 // The outer edge stays on the screen edge while the window grows towards the middle.
@@ -42,19 +42,19 @@ void SettingsWindow::GrowWidth() {
     const int width = done ? OpenWidth : Width() + WidthStep;
     // One move: the window never reaches past the screen edge between the two.
     Move(LeftFor(width), Top(), width, Height());
-    if (done) tmrOpen.SetEnabled(false);
+    if (done) growTimer_.SetEnabled(false);
 }
 
 // The rows' and the option grid's system controls move with their frames in one go.
 void SettingsWindow::SlideIn() {
     const ChildMoveBatch together(*this);
-    Frame* frames[] = {&frmeBig1, &frmeBig2, &frmeBig3};
-    if (leftEdge_ ? frmeBig3.Left() < Big3Left : frmeBig3.Left() > Big3Left) {
+    Frame* frames[] = {&rowsFrame_, &optionsFrame_, &powerFrame_};
+    if (leftEdge_ ? powerFrame_.Left() < PowerFrameLeft : powerFrame_.Left() > PowerFrameLeft) {
         for (Frame* frame : frames) frame->SetLeft(frame->Left() + (leftEdge_ ? SlideStep : -SlideStep));
         return;
     }
-    if (leftEdge_) frmeBig2.SetLeft(frmeBig2.Left() + LeftEdgeFinalStep);
-    tmrMove.SetEnabled(false);
+    if (leftEdge_) optionsFrame_.SetLeft(optionsFrame_.Left() + LeftEdgeFinalStep);
+    slideTimer_.SetEnabled(false);
     boxes_.CameIn();
 }
 
@@ -89,22 +89,22 @@ bool SettingsWindow::Beside(PointPx p) const {
     return leftEdge_ ? x >= openWidthPx - 1 : x < Scaling().Px(State().ScreenWidth) - openWidthPx;
 }
 
-void SettingsWindow::GrowTip() {
-    if (lblTip.Left() <= TipLeft) return;
-    lblTip.SetLeft(lblTip.Left() - TipStep);
-    lblTip.SetWidth(lblTip.Width() + 2 * TipStep);
+void SettingsWindow::GrowDescription() {
+    if (descriptionLine_.Left() <= TipLeft) return;
+    descriptionLine_.SetLeft(descriptionLine_.Left() - TipStep);
+    descriptionLine_.SetWidth(descriptionLine_.Width() + 2 * TipStep);
 }
 
 // A new element restarts the grow animation; the same one only puts its text back.
 void SettingsWindow::ShowTip(int id, const std::string& text) {
-    lblTip.SetCaption(text);
-    if (id != TipId) {
-        lblTip.SetLeft(TipStartLeft);
-        lblTip.SetWidth(TipStartWidth);
+    descriptionLine_.SetCaption(text);
+    if (id != describedId_) {
+        descriptionLine_.SetLeft(TipStartLeft);
+        descriptionLine_.SetWidth(TipStartWidth);
     }
-    TipId = id;
+    describedId_ = id;
 }
 
-void SettingsWindow::ClearTip() { lblTip.SetCaption(""); }
+void SettingsWindow::ClearTip() { descriptionLine_.SetCaption(""); }
 
 }  // namespace tav

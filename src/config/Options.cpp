@@ -1,4 +1,4 @@
-// The option grid: what each option label does, its caption and description, and the start-up
+// The option grid: what each option button does, its caption and description, and the start-up
 // shortcut.
 #include <algorithm>
 #include <iterator>
@@ -34,7 +34,7 @@ std::string Joined(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-void WirePressLook(tav::Label& label) {
+void WirePressLook(Label& label) {
     label.MouseDown = [&label](const MouseArgs&) {
         label.SetBackStyle(BackStyle::Opaque);
         label.SetForeColor(Black);
@@ -46,15 +46,15 @@ void WirePressLook(tav::Label& label) {
 }
 
 void SettingsWindow::WireOptions() {
-    for (int i = 0; i < static_cast<int>(Label.size()); ++i) {
-        WirePressLook(Label[i]);
-        Label[i].Click = [this, i] { OptionClick(i); };
-        Label[i].MouseMove = [this, i](const MouseArgs&) { OptionTip(i); };
+    for (int i = 0; i < static_cast<int>(optionButtons_.size()); ++i) {
+        WirePressLook(optionButtons_[i]);
+        optionButtons_[i].Click = [this, i] { OptionClick(i); };
+        optionButtons_[i].MouseMove = [this, i](const MouseArgs&) { OptionTip(i); };
     }
-    for (CheckBox& box : Check) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
-    for (int n = 0; n < static_cast<int>(lblColor.size()); ++n) {
-        WirePressLook(lblColor[n]);
-        lblColor[n].MouseMove = [this, n](const MouseArgs&) { ShowTip(n + 8, ColourMeaning(n)); };
+    for (CheckBox& box : swapBoxes_) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
+    for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
+        WirePressLook(colourButtons_[n]);
+        colourButtons_[n].MouseMove = [this, n](const MouseArgs&) { ShowTip(n + 8, ColourMeaning(n)); };
     }
 }
 
@@ -87,54 +87,54 @@ std::string SettingsWindow::ColourMeaning(int n) const {
 
 void SettingsWindow::OptionClick(int index) {
     BarSettingsRecord& s = State().BarSettings;
-    cboFont.SetVisible(false);
-    frmeOut.SetVisible(false);
-    frmeFont.SetVisible(false);
+    fontList_.SetVisible(false);
+    closeFrame_.SetVisible(false);
+    typedFontFrame_.SetVisible(false);
     switch (index) {
         case IconsOption:
         {
-            List1.SetVisible(true);
+            iconList_.SetVisible(true);
             std::vector<std::string> glyphs;
             for (int code = 33; code <= 255; ++code) {
                 glyphs.push_back(Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
             }
-            List1.SetItems(std::move(glyphs));
-            frmeOut.SetLeft(120);
-            frmeOut.SetTop(360);
-            List1.SetHeight(2550);
+            iconList_.SetItems(std::move(glyphs));
+            closeFrame_.SetLeft(120);
+            closeFrame_.SetTop(360);
+            iconList_.SetHeight(2550);
             break;
         }
         case FontOption:
-            cboFont.SetVisible(true);
-            frmeOut.SetLeft(4440);
-            frmeOut.SetTop(360);
+            fontList_.SetVisible(true);
+            closeFrame_.SetLeft(4440);
+            closeFrame_.SetTop(360);
             break;
         case OpenModeOption:
             s.OpenMode = s.OpenMode == 0 ? 1 : 0;
             ShowOpenMode();
-            eExe();
+            SaveRows();
             break;
         case ClockOption:
             s.ClockFormat = s.ClockFormat == 0 ? 1 : 0;
             ShowClock();
-            eExe();
+            SaveRows();
             break;
         case SideOption:
             s.BarSide = State().IsLeftBar() ? 0 : 1;
             ShowSide();
-            eExe();
+            SaveRows();
             break;
         case StartupOption:
             s.StartWithWindows = s.StartWithWindows != 0 ? 0 : 1;
             ShowStartup();
-            eStart();
+            UpdateStartupShortcut();
             break;
         case CountDown:
         case CountUp:
             s.ElementCount = std::clamp(s.ElementCount + (index == CountUp ? 1 : -1), 0, TileCount - 1);
             ShowCount();
-            eSize();
-            eExe();
+            ShowRowCount();
+            SaveRows();
             break;
         case SpeedDown:
         case SpeedUp:
@@ -146,12 +146,12 @@ void SettingsWindow::OptionClick(int index) {
                 s.OpenSpeed = std::min(s.OpenSpeed + SpeedStep, SlowestSpeed);
             }
             ShowSpeed();
-            eExe();
+            SaveRows();
             break;
         default: break;
     }
-    OpenPanel = index;
-    if (index == IconsOption || index == FontOption) frmeOut.SetVisible(true);
+    lastOption_ = index;
+    if (index == IconsOption || index == FontOption) closeFrame_.SetVisible(true);
 }
 
 void SettingsWindow::ShowOptions() {
@@ -164,28 +164,34 @@ void SettingsWindow::ShowOptions() {
 }
 
 void SettingsWindow::ShowOpenMode() {
-    Label[OpenModeOption].SetCaption(
+    optionButtons_[OpenModeOption].SetCaption(
         Text(State().BarSettings.OpenMode == 0 ? TextId::MoveCursorMode : TextId::ClickMode));
 }
 
-void SettingsWindow::ShowClock() { Label[ClockOption].SetCaption(State().BarSettings.ClockFormat == 0 ? "/12" : "/24"); }
-
-void SettingsWindow::ShowSide() {
-    Label[SideOption].SetCaption(Text(State().IsLeftBar() ? TextId::LeftSide : TextId::RightSide));
+void SettingsWindow::ShowClock() {
+    optionButtons_[ClockOption].SetCaption(State().BarSettings.ClockFormat == 0 ? "/12" : "/24");
 }
 
-void SettingsWindow::ShowCount() { Label[CountOption].SetCaption(std::to_string(State().BarSettings.ElementCount + 1)); }
+void SettingsWindow::ShowSide() {
+    optionButtons_[SideOption].SetCaption(Text(State().IsLeftBar() ? TextId::LeftSide : TextId::RightSide));
+}
+
+void SettingsWindow::ShowCount() {
+    optionButtons_[CountOption].SetCaption(std::to_string(State().BarSettings.ElementCount + 1));
+}
 
 void SettingsWindow::ShowSpeed() {
-    Label[SpeedOption].SetCaption(SpeedText(State().BarSettings.OpenSpeed, Services().locale.DecimalSeparator(), State().InterfaceTexts()));
+    optionButtons_[SpeedOption].SetCaption(
+        SpeedText(State().BarSettings.OpenSpeed, Services().locale.DecimalSeparator(), State().InterfaceTexts()));
 }
 
 void SettingsWindow::ShowStartup() {
-    Label[StartupOption].SetCaption(Text(State().BarSettings.StartWithWindows != 0 ? TextId::Yes : TextId::No));
+    optionButtons_[StartupOption].SetCaption(
+        Text(State().BarSettings.StartWithWindows != 0 ? TextId::Yes : TextId::No));
 }
 
 // A shortcut that cannot be made or removed puts the option back, so "Yes" always has its shortcut.
-void SettingsWindow::eStart() {
+void SettingsWindow::UpdateStartupShortcut() {
     Platform& os = Services();
     BarSettingsRecord& s = State().BarSettings;
     // The Startup folder as the system reports it: profiles need not live in "C:\Users\<name>".
@@ -206,7 +212,7 @@ void SettingsWindow::eStart() {
         ShowStartup();
         return;
     }
-    eExe();
+    SaveRows();
 }
 
 }  // namespace tav

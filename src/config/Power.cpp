@@ -5,10 +5,10 @@
 namespace tav {
 
 void SettingsWindow::WirePower() {
-    for (int i = 0; i < static_cast<int>(lblShut_down.size()); ++i) {
-        WirePressLook(lblShut_down[i]);
-        lblShut_down[i].Click = [this, i] { PowerClick(i); };
-        lblShut_down[i].MouseMove = [this, i](const MouseArgs&) { ShowTip(13 + i, PowerMeaning(i)); };
+    for (int i = 0; i < static_cast<int>(powerButtons_.size()); ++i) {
+        WirePressLook(powerButtons_[i]);
+        powerButtons_[i].Click = [this, i] { RunPower(i); };
+        powerButtons_[i].MouseMove = [this, i](const MouseArgs&) { ShowTip(13 + i, PowerMeaning(i)); };
     }
 }
 
@@ -20,12 +20,12 @@ std::string SettingsWindow::PowerMeaning(int index) const {
 // pressed once too often must not end the session. A click acts at once.
 void SettingsWindow::ConfirmPower(int index) {
     if (boxes_.Ask(&Native(), Text(index == 0 ? TextId::AskShutDown : TextId::AskRestart), ProgramName)) {
-        PowerClick(index);
+        RunPower(index);
     }
 }
 
 // No confirmation: the session ends, the command makes sure of it, and the program ends at once.
-void SettingsWindow::PowerClick(int index) {
+void SettingsWindow::RunPower(int index) {
     Platform& os = Services();
     if (index == 0) {
         (void)os.power.ShutDown();
@@ -38,7 +38,7 @@ void SettingsWindow::PowerClick(int index) {
 }
 
 // The texts come from the executable's own version information.
-void SettingsWindow::eAbout() {
+void SettingsWindow::ShowAbout() {
     const std::optional<ProgramVersion> version = Services().system.OwnVersion();
     if (!version) return;
     const std::string text = State().InterfaceTexts().Format(

@@ -22,6 +22,13 @@ std::vector<std::string> FontEntries(const std::string& other) {
     return entries;
 }
 
+// The accent lines' colour: each part of the window colour 30 further from its nearer end.
+ColorParts AccentParts(Color windowColour) {
+    ColorParts parts = SplitColor(windowColour);
+    for (int* part : {&parts.blue, &parts.green, &parts.red}) *part += *part >= 226 ? -30 : 30;
+    return parts;
+}
+
 void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points) {
     label.Move(left, top, width, 375);
     label.SetCaption(caption);
@@ -43,23 +50,23 @@ void MakeBox(TextBox& box, int left, int top, int width, int height) {
 
 SettingsWindow::SettingsWindow(Application& app)
     : Form(app.Services(), Title, true),
-      tmrOpen(app.Services().timers, 10, true),
-      tmrMove(app.Services().timers, 10, true),
-      tmrMouse(app.Services().timers, 10, true),
-      tmrTip(app.Services().timers, 20, true),
+      growTimer_(app.Services().timers, 10, true),
+      slideTimer_(app.Services().timers, 10, true),
+      clickWatchTimer_(app.Services().timers, 10, true),
+      descriptionTimer_(app.Services().timers, 20, true),
       app_(app) {
     Move(0, -375, OpenWidth, 11520);
     SetBackColor(DesignBackColor);
-    lblTitle.Move(600, 360, 2895, 615);
-    lblTitle.SetCaption(Text(TextId::SettingsTitle));
-    lblTitle.SetFont(SegoeUi(20.25));
-    lblTitle.SetBackStyle(BackStyle::Transparent);
-    lblTitle.SetForeColor(White);
-    frmeBig1.Move(Big1Left, 1320, 4455, 5775);
-    frmeBig2.Move(Big2Left, 7320, 4935, 3015);
-    frmeBig3.Move(Big3Left, 10560, 3975, 375);
-    for (Frame* frame : {&frmeBig1, &frmeBig2, &frmeBig3}) frame->SetBackColor(DesignBackColor);
-    lnSide.SetPoints(0, 0, 0, 11520);
+    title_.Move(600, 360, 2895, 615);
+    title_.SetCaption(Text(TextId::SettingsTitle));
+    title_.SetFont(SegoeUi(20.25));
+    title_.SetBackStyle(BackStyle::Transparent);
+    title_.SetForeColor(White);
+    rowsFrame_.Move(RowsFrameLeft, 1320, 4455, 5775);
+    optionsFrame_.Move(OptionsFrameLeft, 7320, 4935, 3015);
+    powerFrame_.Move(PowerFrameLeft, 10560, 3975, 375);
+    for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(DesignBackColor);
+    sideLine_.SetPoints(0, 0, 0, 11520);
     BuildRows();
     BuildColourBar();
     BuildOptions();
@@ -79,28 +86,28 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::BuildRows() {
     for (int i = 0; i < TileCount; ++i) {
         const int top = RowPitch * i;
-        MakeBorder(shpRow[i], 0, top, 3975, RowHeight);
-        lnRow[4 * i].SetPoints(0, top + 360, 3960, top + 360);
+        MakeBorder(rowBorders_[i], 0, top, 3975, RowHeight);
+        rowLines_[4 * i].SetPoints(0, top + 360, 3960, top + 360);
         int line = 4 * i;
-        for (const int x : {360, 3240, 3600}) lnRow[++line].SetPoints(x, top, x, top + 360);
-        TextBox& glyph = lblFolder[i];
+        for (const int x : {360, 3240, 3600}) rowLines_[++line].SetPoints(x, top, x, top + 360);
+        TextBox& glyph = glyphBoxes_[i];
         glyph.Move(10, top + 10, 345, 345);
         glyph.SetBackColor(GlyphBoxColor);
         glyph.SetMaxLength(1);
         glyph.SetFont(FirstIconFont(12.75));
-        TextBox& name = txtNombre[i];
+        TextBox& name = nameBoxes_[i];
         MakeBox(name, 420, top + 10, 2825, 345);
         name.SetMaxLength(i == 0 ? 14 : 12);
-        CheckBox& check = Check[i];
+        CheckBox& check = swapBoxes_[i];
         check.Move(3330, top + 60, 255, 255);
         check.SetBackColor(DesignBackColor);
-        MakeButton(lblResp[i], 3600, top, 375, Text(TextId::BackupButton), 12.75);
-        MakeBox(txtCarpeta[i], 70, top + 370, 3890, 345);
+        MakeButton(backupButtons_[i], 3600, top, 375, Text(TextId::BackupButton), 12.75);
+        MakeBox(folderBoxes_[i], 70, top + 370, 3890, 345);
     }
-    for (Line& line : lnRow) line.SetBorderColor(White);
-    frmeColor2.Move(0, 360, 3975, 375);
-    frmeColor2.SetBackColor(DesignBackColor);
-    frmeColor2.SetVisible(false);
+    for (Line& line : rowLines_) line.SetBorderColor(White);
+    buttonStrip_.Move(0, 360, 3975, 375);
+    buttonStrip_.SetBackColor(DesignBackColor);
+    buttonStrip_.SetVisible(false);
     struct Button {
         int left, width;
         std::string caption;
@@ -110,13 +117,13 @@ void SettingsWindow::BuildRows() {
                               {3060, 915, Text(TextId::WindowColourButton)},
                               {0, 375, "+"},
                               {2160, 915, Text(TextId::LogoColourButton)}};
-    for (std::size_t n = 0; n < lblColor.size(); ++n) {
-        MakeButton(lblColor[n], buttons[n].left, 0, buttons[n].width, buttons[n].caption, 12);
+    for (std::size_t n = 0; n < colourButtons_.size(); ++n) {
+        MakeButton(colourButtons_[n], buttons[n].left, 0, buttons[n].width, buttons[n].caption, 12);
     }
 }
 
 void SettingsWindow::BuildOptions() {
-    Line1.SetPoints(480, 0, 4440, 0);
+    accentLine_.SetPoints(480, 0, 4440, 0);
     struct Option {
         int left, top, width;
         std::string caption;  // none: the option shows its setting, from the load on
@@ -127,48 +134,49 @@ void SettingsWindow::BuildOptions() {
                               {480, 1800, 1935, ""},                       {2520, 1800, 1935, ""},
                               {480, 1320, 375, "-"},                       {2040, 1320, 375, "+"},
                               {480, 1800, 375, "-"},                       {2040, 1800, 375, "+"}};
-    for (std::size_t i = 0; i < Label.size(); ++i) {
+    for (std::size_t i = 0; i < optionButtons_.size(); ++i) {
         const Option& o = options[i];
-        MakeBorder(shpLabel[i], o.left, o.top, o.width, 375);
-        MakeButton(Label[i], o.left, o.top, o.width, o.caption, 12.75);
+        MakeBorder(optionBorders_[i], o.left, o.top, o.width, 375);
+        MakeButton(optionButtons_[i], o.left, o.top, o.width, o.caption, 12.75);
     }
-    lblTip.Move(480, 2280, 3975, 375);
-    lblTip.SetCaption(Text(TextId::DescriptionLine));
-    lblTip.SetFont(SegoeUi(12.75));
-    lblTip.SetAlignment(TextAlign::Center);
-    lblTip.SetForeColor(White);
-    lblTip.SetBackColor(DesignBackColor);
+    descriptionLine_.Move(480, 2280, 3975, 375);
+    descriptionLine_.SetCaption(Text(TextId::DescriptionLine));
+    descriptionLine_.SetFont(SegoeUi(12.75));
+    descriptionLine_.SetAlignment(TextAlign::Center);
+    descriptionLine_.SetForeColor(White);
+    descriptionLine_.SetBackColor(DesignBackColor);
 }
 
 void SettingsWindow::BuildPopups() {
-    cboFont.Move(2520, 360, 1935, 375);
-    cboFont.SetFont(SegoeUi(9.75));
-    cboFont.SetItems(FontEntries(Text(TextId::OtherFont)));
-    cboFont.SetVisible(false);
-    frmeFont.Move(2520, 360, 2055, 375);
-    frmeFont.SetBackColor(DesignBackColor);
-    frmeFont.SetVisible(false);
-    MakeBorder(shpFont, 0, 0, 1935, 375);
-    MakeBox(txtFont, 60, 20, 1815, 345);
-    List1.Move(480, 360, 3975, 2550);
-    List1.SetForeColor(White);
-    List1.SetBackColor(DesignBackColor);
-    List1.SetFont(FirstIconFont(27.75));
-    List1.SetColumns(5);
-    List1.SetVisible(false);
-    frmeOut.Move(4440, 360, 375, 435);
-    frmeOut.SetBackColor(DesignBackColor);
-    frmeOut.SetVisible(false);
-    MakeBorder(shpOut, 0, 0, 375, 375);
-    MakeButton(lblOut, 0, 0, 375, "x", 12.75);
-    lblOut.SetToolTipText(Text(TextId::ClosePopupTip));
+    fontList_.Move(2520, 360, 1935, 375);
+    fontList_.SetFont(SegoeUi(9.75));
+    fontList_.SetItems(FontEntries(Text(TextId::OtherFont)));
+    fontList_.SetVisible(false);
+    typedFontFrame_.Move(2520, 360, 2055, 375);
+    typedFontFrame_.SetBackColor(DesignBackColor);
+    typedFontFrame_.SetVisible(false);
+    MakeBorder(typedFontBorder_, 0, 0, 1935, 375);
+    MakeBox(typedFontBox_, 60, 20, 1815, 345);
+    iconList_.Move(480, 360, 3975, 2550);
+    iconList_.SetForeColor(White);
+    iconList_.SetBackColor(DesignBackColor);
+    iconList_.SetFont(FirstIconFont(27.75));
+    iconList_.SetColumns(5);
+    iconList_.SetVisible(false);
+    closeFrame_.Move(4440, 360, 375, 435);
+    closeFrame_.SetBackColor(DesignBackColor);
+    closeFrame_.SetVisible(false);
+    MakeBorder(closeBorder_, 0, 0, 375, 375);
+    MakeButton(closeButton_, 0, 0, 375, "x", 12.75);
+    closeButton_.SetToolTipText(Text(TextId::ClosePopupTip));
 }
 
 void SettingsWindow::BuildPower() {
-    for (std::size_t i = 0; i < lblShut_down.size(); ++i) {
+    for (std::size_t i = 0; i < powerButtons_.size(); ++i) {
         const int left = 2040 * static_cast<int>(i);
-        MakeBorder(shpShut_down[i], left, 0, 1935, 375);
-        MakeButton(lblShut_down[i], left, 0, 1935, Text(i == 0 ? TextId::ShutDownButton : TextId::RestartButton), 12.75);
+        MakeBorder(powerBorders_[i], left, 0, 1935, 375);
+        MakeButton(powerButtons_[i], left, 0, 1935, Text(i == 0 ? TextId::ShutDownButton : TextId::RestartButton),
+                   12.75);
     }
 }
 
@@ -185,30 +193,30 @@ void SettingsWindow::Load() {
     PlaceFramesBeside();
     SetWidth(StartWidth);
     if (BarWindow* bar = app_.Bar()) bar->FadeOutBehindSettings();
-    ApplySavedTheme();
+    ApplySavedColour();
     FitToScreen();
     SetPressedLooks();
     FillRows();
     ChooseSavedFont();
-    eSize();
+    ShowRowCount();
     HoldSpeedInRange();
     LockCountOnSmallScreen();
     ShowOptions();
 }
 
-void SettingsWindow::DisarmEdits() { NameEditArmed = FolderEditArmed = GlyphEditArmed = false; }
+void SettingsWindow::DisarmEdits() { namesArmed_ = foldersArmed_ = glyphsArmed_ = false; }
 
 // Beside their places on the bar's side; on the left the option grid starts a step further out and
 // makes it up at the end of the slide.
 void SettingsWindow::PlaceFramesBeside() {
-    frmeBig1.SetLeft(leftEdge_ ? Big1Left - SlideDistance : Big1Left + SlideDistance);
-    frmeBig2.SetLeft(leftEdge_ ? -SlideDistance : Big2Left + SlideDistance);
-    frmeBig3.SetLeft(leftEdge_ ? Big3Left - SlideDistance : Big3Left + SlideDistance);
+    rowsFrame_.SetLeft(leftEdge_ ? RowsFrameLeft - SlideDistance : RowsFrameLeft + SlideDistance);
+    optionsFrame_.SetLeft(leftEdge_ ? -SlideDistance : OptionsFrameLeft + SlideDistance);
+    powerFrame_.SetLeft(leftEdge_ ? PowerFrameLeft - SlideDistance : PowerFrameLeft + SlideDistance);
 }
 
-void SettingsWindow::ApplySavedTheme() {
-    ThemeColor = static_cast<Color>(State().BarSettings.ConfigBackColor);
-    eCChange();
+void SettingsWindow::ApplySavedColour() {
+    windowColour_ = static_cast<Color>(State().BarSettings.ConfigBackColor);
+    PaintWindowColour();
 }
 
 // As tall as the screen and a little more, on the bar's edge, with the power buttons at the bottom.
@@ -217,38 +225,38 @@ void SettingsWindow::FitToScreen() {
     SetHeight(screenHeight);
     SetTop(Top() + 360);
     SetHeight(Height() + 600);
-    frmeBig1.SetTop(1320);
-    frmeBig2.SetTop(Height() - frmeBig2.Height() - 1200);
-    frmeBig3.SetTop(screenHeight - 975);
+    rowsFrame_.SetTop(1320);
+    optionsFrame_.SetTop(Height() - optionsFrame_.Height() - 1200);
+    powerFrame_.SetTop(screenHeight - 975);
     const int sideX = leftEdge_ ? 5160 : 0;
-    lnSide.SetPoints(sideX, 0, sideX, Height());
+    sideLine_.SetPoints(sideX, 0, sideX, Height());
     SetLeft(LeftFor(Width()));
 }
 
-// The colours these labels show while they are held.
+// The colours these buttons show while they are held.
 void SettingsWindow::SetPressedLooks() {
-    Label[ClockOption].SetBackColor(Rgb(10, 10, 10));
-    lblColor[0].SetBackColor(Rgb(47, 24, 1));
-    lblColor[1].SetBackColor(Rgb(78, 0, 0));
+    optionButtons_[ClockOption].SetBackColor(Rgb(10, 10, 10));
+    colourButtons_[0].SetBackColor(Rgb(47, 24, 1));
+    colourButtons_[1].SetBackColor(Rgb(78, 0, 0));
 }
 
 void SettingsWindow::FillRows() {
     const BarSettingsRecord& s = State().BarSettings;
     const FontSpec glyphFont = IconFontFor(s.IconFontIndex, s.IconFontName, 12.75);
     for (int i = 0; i < TileCount; ++i) {
-        txtNombre[i].SetText(s.TileName[i]);
-        lblFolder[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
-        txtCarpeta[i].SetText(s.TileFolder[i]);
-        lblFolder[i].SetText(s.TileGlyph[i]);
-        lblFolder[i].SetFont(glyphFont);
+        nameBoxes_[i].SetText(s.TileName[i]);
+        glyphBoxes_[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
+        folderBoxes_[i].SetText(s.TileFolder[i]);
+        glyphBoxes_[i].SetText(s.TileGlyph[i]);
+        glyphBoxes_[i].SetFont(glyphFont);
     }
-    List1.SetFont(InFaceOf(List1.Font(), glyphFont));
+    iconList_.SetFont(InFaceOf(iconList_.Font(), glyphFont));
 }
 
 // Selecting an entry raises nothing, so the choice runs here; it saves the file once.
 void SettingsWindow::ChooseSavedFont() {
     const int saved = State().BarSettings.IconFontIndex;
-    cboFont.SetListIndex(saved >= 0 && saved <= CustomIconFont ? saved : 0);
+    fontList_.SetListIndex(saved >= 0 && saved <= CustomIconFont ? saved : 0);
     FontChosen();
 }
 
@@ -258,8 +266,8 @@ void SettingsWindow::HoldSpeedInRange() {
 
 void SettingsWindow::LockCountOnSmallScreen() {
     if (!State().IsSmallScreen()) return;
-    Label[CountDown].SetEnabled(false);
-    Label[CountUp].SetEnabled(false);
+    optionButtons_[CountDown].SetEnabled(false);
+    optionButtons_[CountUp].SetEnabled(false);
 }
 
 // On the right the outer edge stays on the screen's; on the left the window keeps its place.
@@ -267,60 +275,54 @@ int SettingsWindow::LeftFor(int width) const {
     return leftEdge_ ? Left() : static_cast<int>(State().ScreenWidth) - width;
 }
 
-void SettingsWindow::eExe() {
+void SettingsWindow::SaveRows() {
     BarSettingsRecord& s = State().BarSettings;
     for (int i = 0; i < TileCount; ++i) {
-        s.TileName[i] = txtNombre[i].Text();
-        s.TileColor[i] = static_cast<std::int32_t>(lblFolder[i].ForeColor());
-        s.TileFolder[i] = txtCarpeta[i].Text();
-        s.TileGlyph[i] = lblFolder[i].Text();
+        s.TileName[i] = nameBoxes_[i].Text();
+        s.TileColor[i] = static_cast<std::int32_t>(glyphBoxes_[i].ForeColor());
+        s.TileFolder[i] = folderBoxes_[i].Text();
+        s.TileGlyph[i] = glyphBoxes_[i].Text();
     }
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
-    s.IconFontName = List1.Font().face;
+    s.IconFontName = iconList_.Font().face;
     SaveSettings(boxes_.Services(), State(), &Native());
 }
 
-void SettingsWindow::eSize() {
+void SettingsWindow::ShowRowCount() {
     const int count = State().BarSettings.ElementCount;
     for (int i = 0; i < TileCount; ++i) {
         const bool shown = i <= count;
-        lblFolder[i].SetVisible(shown);
-        txtNombre[i].SetVisible(shown);
-        txtCarpeta[i].SetVisible(shown);
-        lblResp[i].SetVisible(shown);
+        glyphBoxes_[i].SetVisible(shown);
+        nameBoxes_[i].SetVisible(shown);
+        folderBoxes_[i].SetVisible(shown);
+        backupButtons_[i].SetVisible(shown);
     }
-    frmeBig1.SetHeight(RowHeight + RowPitch * count);
+    rowsFrame_.SetHeight(RowHeight + RowPitch * count);
 }
 
-void SettingsWindow::eCChange() {
-    SetBackColor(ThemeColor);
-    for (Frame* frame : {&frmeColor1, &frmeColor2, &frmeBig1, &frmeBig2, &frmeBig3, &frmeOut, &frmeFont}) {
-        frame->SetBackColor(ThemeColor);
+void SettingsWindow::PaintWindowColour() {
+    SetBackColor(windowColour_);
+    for (Frame* frame :
+         {&rgbEditor_, &buttonStrip_, &rowsFrame_, &optionsFrame_, &powerFrame_, &closeFrame_, &typedFontFrame_}) {
+        frame->SetBackColor(windowColour_);
     }
-    txtFont.SetBackColor(ThemeColor);
-    for (TextBox& field : txtRGB) field.SetBackColor(ThemeColor);
-    lblTip.SetBackColor(ThemeColor);
-    List1.SetBackColor(ThemeColor);
+    typedFontBox_.SetBackColor(windowColour_);
+    for (TextBox& field : rgbFields_) field.SetBackColor(windowColour_);
+    descriptionLine_.SetBackColor(windowColour_);
+    iconList_.SetBackColor(windowColour_);
     for (int i = 0; i < TileCount; ++i) {
-        txtNombre[i].SetBackColor(ThemeColor);
-        txtCarpeta[i].SetBackColor(ThemeColor);
-        Check[i].SetBackColor(ThemeColor);
+        nameBoxes_[i].SetBackColor(windowColour_);
+        folderBoxes_[i].SetBackColor(windowColour_);
+        swapBoxes_[i].SetBackColor(windowColour_);
     }
-    eDivColor();
-    Line1.SetBorderColor(Rgb(ThemeRed, ThemeGreen, ThemeBlue));
-    lnSide.SetBorderColor(Rgb(std::max(ThemeRed - 50, 0), std::max(ThemeGreen - 50, 0), std::max(ThemeBlue - 50, 0)));
-}
-
-void SettingsWindow::eDivColor() {
-    const ColorParts parts = SplitColor(ThemeColor);
-    ThemeBlue = parts.blue;
-    ThemeGreen = parts.green;
-    ThemeRed = parts.red;
-    for (int* part : {&ThemeBlue, &ThemeGreen, &ThemeRed}) *part += *part >= 226 ? -30 : 30;
+    const ColorParts accent = AccentParts(windowColour_);
+    accentLine_.SetBorderColor(Rgb(accent.red, accent.green, accent.blue));
+    sideLine_.SetBorderColor(
+        Rgb(std::max(accent.red - 50, 0), std::max(accent.green - 50, 0), std::max(accent.blue - 50, 0)));
 }
 
 void SettingsWindow::BackgroundMouseDown(int button) {
-    if (button == RightButton) eAbout();
+    if (button == RightButton) ShowAbout();
 }
 
 void SettingsWindow::BackgroundMouseMove() { ClearTip(); }

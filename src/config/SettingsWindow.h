@@ -19,7 +19,12 @@
 
 namespace tav {
 
-// The indices of the option labels.
+namespace config {
+struct SettingsWindowProbe;
+}
+
+// The option buttons by index. The "-" and "+" of the count and the speed lie over the ends of their
+// value buttons.
 enum ConfigOption : int { IconsOption = 0, FontOption = 1, OpenModeOption = 2, ClockOption = 3, CountOption = 4,
                           SideOption = 5, SpeedOption = 6, StartupOption = 7, CountDown = 8, CountUp = 9,
                           SpeedDown = 10, SpeedUp = 11 };
@@ -35,22 +40,27 @@ public:
     ~SettingsWindow() override;
 
     void Load();
+    // Whether the window opened on the left edge; it keeps that side while it lives.
+    bool OnLeftEdge() const { return leftEdge_; }
+
+private:
+    // Tests look at the controls, timers and state through it (tests/unit/SettingsWindowProbe.h).
+    friend struct config::SettingsWindowProbe;
 
     // Copies the rows and the window's colour into BarSettings and saves the settings file. The logo
     // colour is in BarSettings already: the colour bar's "Start" puts it there.
-    void eExe();
+    void SaveRows();
     // Shows ElementCount + 1 tile rows and sizes their frame.
-    void eSize();
+    void ShowRowCount();
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
-    void eStart();
-    void eAbout();
+    void UpdateStartupShortcut();
+    void ShowAbout();
     // Warns that no installed font has the typed name.
-    void eMessage();
-    // Paints the window and its boxes in ThemeColor.
-    void eCChange();
-    void eDivColor();
-    // Fills the RGB fields from the glyph colour of row SelectedTile.
-    void eColor();
+    void WarnFontMissing();
+    // Paints the window and its boxes in windowColour_, and its lines in the accent colour.
+    void PaintWindowColour();
+    // Fills the RGB fields from the glyph colour of row colourRow_.
+    void FillFieldsFromRow();
     // A click or Enter on glyph box `row`: opens the colour bar there, or closes it on its own row.
     void ToggleColourBar(int row);
     // Opens or closes the RGB editor of the open colour bar; nothing while no bar is open.
@@ -69,79 +79,80 @@ public:
     // What Enter or Space does on it: what a click does, a power button after a Yes.
     void InvokeDrawnElement(int index);
 
-    // Whether the window opened on the left edge; it keeps that side while it lives.
-    bool OnLeftEdge() const { return leftEdge_; }
+    Label title_{*this};
+    Frame rowsFrame_{*this};
+    Frame optionsFrame_{*this};
+    // Lies inside optionsFrame_'s area, above it.
+    Frame powerFrame_{*this};
+    Line sideLine_{*this};
 
-    tav::Label lblTitle{*this};
-    Frame frmeBig1{*this};
-    Frame frmeBig2{*this};
-    // Lies inside frmeBig2's area, above it.
-    Frame frmeBig3{*this};
-    Line lnSide{*this};
-
-    // The tile rows, in frmeBig1.
-    ControlArray<Shape> shpRow{frmeBig1, TileCount};
-    ControlArray<Line> lnRow{frmeBig1, 4 * TileCount};
-    ControlArray<TextBox> lblFolder{frmeBig1, TileCount, TextAlign::Center};  // glyph boxes
-    ControlArray<TextBox> txtNombre{frmeBig1, TileCount};     // name boxes
-    ControlArray<CheckBox> Check{frmeBig1, TileCount};        // swap check boxes
-    ControlArray<tav::Label> lblResp{frmeBig1, TileCount};    // backup buttons
-    ControlArray<TextBox> txtCarpeta{frmeBig1, TileCount};    // folder boxes
-    // The colour bar over row SelectedTile (ColourBar.cpp), above the rows and hidden until a glyph box
+    // The tile rows, in rowsFrame_.
+    ControlArray<Shape> rowBorders_{rowsFrame_, TileCount};
+    ControlArray<Line> rowLines_{rowsFrame_, 4 * TileCount};
+    ControlArray<TextBox> glyphBoxes_{rowsFrame_, TileCount, TextAlign::Center};
+    ControlArray<TextBox> nameBoxes_{rowsFrame_, TileCount};
+    ControlArray<CheckBox> swapBoxes_{rowsFrame_, TileCount};
+    ControlArray<Label> backupButtons_{rowsFrame_, TileCount};
+    ControlArray<TextBox> folderBoxes_{rowsFrame_, TileCount};
+    // The colour bar over row colourRow_ (ColourBar.cpp), above the rows and hidden until a glyph box
     // opens it: the button strip over the row's folder line, the palette strip over its name line, and
     // the RGB editor over the palette while it is open.
-    Frame frmeColor2{static_cast<Container&>(frmeBig1)};
-    ControlArray<Shape> shpColor{frmeColor2, 5};
-    ControlArray<tav::Label> lblColor{frmeColor2, 5};
-    Frame frmeColor3{static_cast<Container&>(frmeBig1)};
-    ControlArray<tav::Label> lblCC{frmeColor3, 20};
-    Shape shpColor3{frmeColor3};
-    Frame frmeColor1{static_cast<Container&>(frmeColor3)};
-    ControlArray<Shape> shpRGB{frmeColor1, 3};
-    tav::Label lblType1{frmeColor1};
-    tav::Label lblType2{frmeColor1};
-    tav::Label lblType3{frmeColor1};
-    ControlArray<TextBox> txtRGB{frmeColor1, 3, TextAlign::Right};
+    Frame buttonStrip_{static_cast<Container&>(rowsFrame_)};
+    ControlArray<Shape> buttonBorders_{buttonStrip_, 5};
+    ControlArray<Label> colourButtons_{buttonStrip_, 5};
+    Frame palette_{static_cast<Container&>(rowsFrame_)};
+    ControlArray<Label> swatches_{palette_, 20};
+    Shape paletteBorder_{palette_};
+    Frame rgbEditor_{static_cast<Container&>(palette_)};
+    ControlArray<Shape> fieldBorders_{rgbEditor_, 3};
+    ControlArray<Label> fieldCaptions_{rgbEditor_, 3};
+    ControlArray<TextBox> rgbFields_{rgbEditor_, 3, TextAlign::Right};
 
-    // The option grid, in frmeBig2, below its pop-ups.
-    Line Line1{frmeBig2};
-    ControlArray<Shape> shpLabel{frmeBig2, 12};
-    ControlArray<tav::Label> Label{frmeBig2, 12};
-    tav::Label lblTip{frmeBig2};
-    ComboBox cboFont{frmeBig2};
-    Frame frmeFont{static_cast<Container&>(frmeBig2)};
-    Shape shpFont{frmeFont};
-    TextBox txtFont{frmeFont, TextAlign::Center};
-    ListBox List1{frmeBig2};
-    Frame frmeOut{static_cast<Container&>(frmeBig2)};
-    Shape shpOut{frmeOut};
-    tav::Label lblOut{frmeOut};
+    // The option grid, in optionsFrame_, below its pop-ups.
+    Line accentLine_{optionsFrame_};
+    ControlArray<Shape> optionBorders_{optionsFrame_, 12};
+    ControlArray<Label> optionButtons_{optionsFrame_, 12};
+    Label descriptionLine_{optionsFrame_};
+    ComboBox fontList_{optionsFrame_};
+    Frame typedFontFrame_{static_cast<Container&>(optionsFrame_)};
+    Shape typedFontBorder_{typedFontFrame_};
+    TextBox typedFontBox_{typedFontFrame_, TextAlign::Center};
+    ListBox iconList_{optionsFrame_};
+    Frame closeFrame_{static_cast<Container&>(optionsFrame_)};
+    Shape closeBorder_{closeFrame_};
+    Label closeButton_{closeFrame_};
 
     // The colour being chosen, beside the row of the colour bar.
-    Frame frmeSelect{*this};
-    Shape shpSelect{frmeSelect};
+    Frame marker_{*this};
+    Shape markerBorder_{marker_};
 
-    // The power buttons, in frmeBig3.
-    ControlArray<Shape> shpShut_down{frmeBig3, 2};
-    ControlArray<tav::Label> lblShut_down{frmeBig3, 2};
+    // The power buttons, in powerFrame_.
+    ControlArray<Shape> powerBorders_{powerFrame_, 2};
+    ControlArray<Label> powerButtons_{powerFrame_, 2};
 
-    Timer tmrOpen;   // the width grows
-    Timer tmrMove;   // the content slides in
-    Timer tmrMouse;  // closes the window on a click beside it
-    Timer tmrTip;    // the description line grows
-    Timer tmrChange{Services().timers, 500, false};  // swaps the two ticked rows
+    Timer growTimer_;
+    Timer slideTimer_;
+    // Closes the window on a click beside it.
+    Timer clickWatchTimer_;
+    // The description line grows.
+    Timer descriptionTimer_;
+    // Swaps the two ticked rows half a second after the second tick.
+    Timer swapTimer_{Services().timers, 500, false};
 
-    // The window's state.
-    int OpenPanel = 0;
-    int TipId = 0;
-    Color ThemeColor = 0;
-    bool NameEditArmed = false;
-    bool FolderEditArmed = false;
-    bool GlyphEditArmed = false;
-    int ThemeRed = 0, ThemeGreen = 0, ThemeBlue = 0;
-    int SelectedTile = 0;
+    // The option clicked last, FontOption also when "Other..." opens the typed-font box: the close
+    // button closes its pop-up.
+    int lastOption_ = IconsOption;
+    // The element the description line described last; only another one restarts its animation.
+    int describedId_ = 0;
+    Color windowColour_ = 0;
+    // The user has clicked into a name box, into a folder box, or pressed a button on a glyph box: only
+    // then do changes of that kind save.
+    bool namesArmed_ = false;
+    bool foldersArmed_ = false;
+    bool glyphsArmed_ = false;
+    // The row the colour bar was opened on last.
+    int colourRow_ = 0;
 
-private:
     // The drawn options and buttons as screen readers find them (Accessible.cpp).
     std::vector<AccessibleElement> AccessibleElements() const override;
     void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
@@ -158,22 +169,22 @@ private:
     // One place in the Tab order: a system control or a drawn element.
     struct TabStop {
         NativeControl* box = nullptr;
-        tav::Label* drawn = nullptr;
+        Label* drawn = nullptr;
         friend bool operator==(const TabStop&, const TabStop&) = default;
     };
     // The places that take the focus now, in reading order.
     std::vector<TabStop> TabStops() const;
     // All of them, also those that take no focus now.
     std::vector<TabStop> EveryStop() const;
-    std::vector<tav::Label*> DrawnElements() const;
+    std::vector<Label*> DrawnElements() const;
     // What DrawnElementName and DrawnElementRect give for the element itself.
-    std::string ElementName(const tav::Label& element) const;
-    RectPx ElementRect(const tav::Label& element) const;
+    std::string ElementName(const Label& element) const;
+    RectPx ElementRect(const Label& element) const;
     bool TakesFocus(const TabStop& stop) const;
     std::optional<TabStop> FocusedStop() const;
     void MoveFocus(int step);
     void FocusStop(const TabStop& stop);
-    void Invoke(tav::Label& element);
+    void Invoke(Label& element);
     // Escape: the pop-up with the focus, else the one open, else the window closes.
     void Escape();
     bool InColourBar(const TabStop& stop) const;
@@ -187,7 +198,7 @@ private:
     // The load's steps, in the order Load calls them.
     void DisarmEdits();
     void PlaceFramesBeside();
-    void ApplySavedTheme();
+    void ApplySavedColour();
     void FitToScreen();
     void SetPressedLooks();
     void FillRows();
@@ -204,7 +215,7 @@ private:
     void SlideIn();
     void WatchClicks();
     bool Beside(PointPx p) const;
-    void GrowTip();
+    void GrowDescription();
     void ShowTip(int id, const std::string& text);
     void ClearTip();
 
@@ -219,7 +230,7 @@ private:
     void ShowSpeed();
     void ShowStartup();
     void OptionTip(int index);
-    // What an option label and a colour button are for, as the description line says it.
+    // What an option button and a colour button are for, as the description line says it.
     std::string OptionMeaning(int index) const;
     std::string ColourMeaning(int n) const;
 
@@ -241,7 +252,7 @@ private:
     void FolderFocus(int row, bool focused);
     void CopyGlyph();
     void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
-    void CheckClicked(int index);
+    void SwapBoxClicked(int index);
     void SwapRows();
     // The backup buttons (Backup.cpp).
     void WireBackup();
@@ -250,16 +261,16 @@ private:
     // The colour bar (ColourBar.cpp).
     void BuildColourBar();
     void WireColourBar();
-    void FillColourFields(Color colour);
-    void PickPaletteColour(int k);
+    void FillFields(Color colour);
+    void PickSwatch(int k);
     void ShowPendingColour();
-    void NextColourField(int field);
+    void NextField(int field);
     void ApplyColour(int target);
     void CloseColourBar();
 
     // The power buttons (Power.cpp).
     void WirePower();
-    void PowerClick(int index);
+    void RunPower(int index);
     std::string PowerMeaning(int index) const;
     // Enter or Space on a power button: the same after a Yes.
     void ConfirmPower(int index);
@@ -271,12 +282,12 @@ private:
     SharedState& State() const { return app_.State(); }
     std::string Text(TextId id) const { return State().Text(id); }
 
-    // The window's message boxes (Boxes.cpp), each owned by the window and modal to it. One raised
+    // The window's message boxes (MessageBoxes.cpp), each owned by the window and modal to it. One raised
     // before the window has come in waits until it has: the window then stands whole and the bar has
     // gone. After each, the keyboard focus goes back to the box the user was typing in.
-    class Boxes final : public Dialogs {
+    class MessageBoxes final : public Dialogs {
     public:
-        explicit Boxes(SettingsWindow& window);
+        explicit MessageBoxes(SettingsWindow& window);
         void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                      MessageIcon icon) override;
         bool Ask(const NativeWindow* owner, const std::string& text, const std::string& title) override;
@@ -305,17 +316,17 @@ private:
 
     Application& app_;
     bool leftEdge_ = false;
-    // The editor itself sets several boxes and saves once afterwards.
-    bool quietRows_ = false;
+    // The rows set several boxes themselves and save once afterwards.
+    bool settingBoxes_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
-    Boxes boxes_{*this};
+    MessageBoxes boxes_{*this};
     // The drawn element with the keyboard focus while none of the system controls has it.
-    tav::Label* drawnFocus_ = nullptr;
+    Label* drawnFocus_ = nullptr;
 };
 
-// Presses and releases on the option labels, power buttons and colour buttons show the label's back
+// Presses and releases on the option buttons, power buttons and colour buttons show the button's back
 // colour with black text while the button is held.
 void WirePressLook(Label& label);
 

@@ -19,46 +19,46 @@ void SwapTexts(TextBox& a, TextBox& b) {
 
 // At most two boxes are ticked: a third tick is undone at once, and undoing it runs this again for
 // the two that stay.
-void SettingsWindow::CheckClicked(int index) {
-    tmrChange.SetEnabled(false);
+void SettingsWindow::SwapBoxClicked(int index) {
+    swapTimer_.SetEnabled(false);
     int ticked = 0;
-    for (CheckBox& box : Check) {
+    for (CheckBox& box : swapBoxes_) {
         if (box.Value() && ++ticked == 3) {
-            Check[index].SetValue(false);
+            swapBoxes_[index].SetValue(false);
             return;
         }
     }
-    if (ticked == 2) tmrChange.SetEnabled(true);
+    if (ticked == 2) swapTimer_.SetEnabled(true);
 }
 
 // Names, folders, glyphs and glyph colours change places, and the file is saved once with all of
 // them swapped. The names and glyphs reach the bar as an edit of them would.
 void SettingsWindow::SwapRows() {
-    tmrChange.SetEnabled(false);
+    swapTimer_.SetEnabled(false);
     std::vector<int> rows;
     for (int i = 0; i < TileCount; ++i) {
-        if (Check[i].Value()) rows.push_back(i);
+        if (swapBoxes_[i].Value()) rows.push_back(i);
     }
     const bool swap = rows.size() == 2;
     if (swap) {
         const int a = rows[0], b = rows[1];
-        quietRows_ = true;
-        SwapTexts(txtNombre[a], txtNombre[b]);
-        SwapTexts(txtCarpeta[a], txtCarpeta[b]);
-        SwapTexts(lblFolder[a], lblFolder[b]);
-        const Color color = lblFolder[a].ForeColor();
-        lblFolder[a].SetForeColor(lblFolder[b].ForeColor());
-        lblFolder[b].SetForeColor(color);
-        quietRows_ = false;
+        settingBoxes_ = true;
+        SwapTexts(nameBoxes_[a], nameBoxes_[b]);
+        SwapTexts(folderBoxes_[a], folderBoxes_[b]);
+        SwapTexts(glyphBoxes_[a], glyphBoxes_[b]);
+        const Color color = glyphBoxes_[a].ForeColor();
+        glyphBoxes_[a].SetForeColor(glyphBoxes_[b].ForeColor());
+        glyphBoxes_[b].SetForeColor(color);
+        settingBoxes_ = false;
     }
-    for (CheckBox& box : Check) box.SetValue(false);
+    for (CheckBox& box : swapBoxes_) box.SetValue(false);
     if (!swap) return;
-    eExe();
+    SaveRows();
     BarWindow* bar = app_.Bar();
     if (!bar) return;
     for (const int row : rows) {
-        if (NameEditArmed) bar->ShowTileName(row, txtNombre[row].Text());
-        if (GlyphEditArmed) bar->ShowTileGlyph(row, lblFolder[row].Text());
+        if (namesArmed_) bar->ShowTileName(row, nameBoxes_[row].Text());
+        if (glyphsArmed_) bar->ShowTileGlyph(row, glyphBoxes_[row].Text());
     }
 }
 

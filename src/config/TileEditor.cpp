@@ -25,53 +25,53 @@ bool IsPlaceholder(const std::string& folder) { return folder == "C:" || folder 
 
 void SettingsWindow::WireTiles() {
     for (int i = 0; i < TileCount; ++i) {
-        TextBox& name = txtNombre[i];
-        name.Click = [this] { NameEditArmed = true; };
+        TextBox& name = nameBoxes_[i];
+        name.Click = [this] { namesArmed_ = true; };
         name.Change = [this, i] { NameChanged(i); };
         name.AcceptFiles(true);
         name.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, false); };
-        TextBox& folder = txtCarpeta[i];
-        folder.Click = [this] { FolderEditArmed = true; };
+        TextBox& folder = folderBoxes_[i];
+        folder.Click = [this] { foldersArmed_ = true; };
         folder.Change = [this] { FolderChanged(); };
         folder.FocusChanged = [this, i](bool focused) { FolderFocus(i, focused); };
         folder.AcceptFiles(true);
         folder.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, true); };
-        TextBox& glyph = lblFolder[i];
+        TextBox& glyph = glyphBoxes_[i];
         glyph.SetToolTipText(State().InterfaceTexts().Format(TextId::GlyphBoxTip, {std::to_string(i + 1)}));
         glyph.MouseDown = [this, &glyph](const MouseArgs& e) {
-            GlyphEditArmed = true;
+            glyphsArmed_ = true;
             // So that a glyph copied from the list replaces the one in the box when pasted.
             if (e.button == RightButton) glyph.SetSelection(0, glyph.Length());
         };
         glyph.KeyPress = [this, i](int code) { return GlyphKey(i, code); };
         glyph.Change = [this, i] { GlyphChanged(i); };
-        Check[i].Click = [this, i] { CheckClicked(i); };
+        swapBoxes_[i].Click = [this, i] { SwapBoxClicked(i); };
     }
-    List1.DblClick = [this] { CopyGlyph(); };
-    tmrChange.OnTick = [this] { SwapRows(); };
+    iconList_.DblClick = [this] { CopyGlyph(); };
+    swapTimer_.OnTick = [this] { SwapRows(); };
 }
 
 void SettingsWindow::NameChanged(int row) {
-    if (!NameEditArmed || quietRows_) return;
-    eExe();
-    if (BarWindow* bar = app_.Bar()) bar->ShowTileName(row, txtNombre[row].Text());
+    if (!namesArmed_ || settingBoxes_) return;
+    SaveRows();
+    if (BarWindow* bar = app_.Bar()) bar->ShowTileName(row, nameBoxes_[row].Text());
 }
 
 // The bar shows no folder; it reads it when the tile is clicked.
 void SettingsWindow::FolderChanged() {
-    if (!FolderEditArmed || quietRows_) return;
-    eExe();
+    if (!foldersArmed_ || settingBoxes_) return;
+    SaveRows();
 }
 
 void SettingsWindow::GlyphChanged(int row) {
-    TextBox& glyph = lblFolder[row];
+    TextBox& glyph = glyphBoxes_[row];
     // The labels take a single "&" for a mnemonic marker; the change this raises saves.
     if (glyph.Text() == "&") {
         glyph.SetText("&&");
         return;
     }
-    if (!GlyphEditArmed || quietRows_) return;
-    eExe();
+    if (!glyphsArmed_ || settingBoxes_) return;
+    SaveRows();
     if (BarWindow* bar = app_.Bar()) bar->ShowTileGlyph(row, glyph.Text());
 }
 
@@ -79,7 +79,7 @@ void SettingsWindow::GlyphChanged(int row) {
 // they would end or split a line of the settings file. Backspace, copy, paste and cut are the box's
 // own.
 bool SettingsWindow::GlyphKey(int row, int code) {
-    TextBox& glyph = lblFolder[row];
+    TextBox& glyph = glyphBoxes_[row];
     if (code == Backspace || code == CtrlC || code == CtrlV || code == CtrlX) return false;
     if (code == EnterChar) {
         if (glyph.Click) glyph.Click();
@@ -94,16 +94,16 @@ bool SettingsWindow::GlyphKey(int row, int code) {
 // A message box takes the focus and gives it back: the user has not left the box.
 void SettingsWindow::FolderFocus(int row, bool focused) {
     if (boxes_.Showing()) return;
-    TextBox& folder = txtCarpeta[row];
+    TextBox& folder = folderBoxes_[row];
     if (focused && IsPlaceholder(folder.Text())) folder.SetText("");
     if (!focused && folder.Text().empty()) folder.SetText("C:\\");
 }
 
 // A clipboard another program holds open takes nothing; the user can double-click again.
 void SettingsWindow::CopyGlyph() {
-    const int index = List1.ListIndex();
+    const int index = iconList_.ListIndex();
     if (index < 0) return;
-    (void)Services().clipboard.SetText(List1.List(index));
+    (void)Services().clipboard.SetText(iconList_.List(index));
 }
 
 }  // namespace tav

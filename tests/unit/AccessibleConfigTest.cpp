@@ -47,8 +47,8 @@ TEST_F(AccessibleConfigTest, TheRowsButtonsTheOptionGridThenThePowerButtonsAreBu
 TEST_F(AccessibleConfigTest, RectanglesAreScreenPixels) {
     const AccessibleElement* icons = Named("Icons");
     ASSERT_NE(icons, nullptr);
-    const SettingsWindow& w = Settings();
-    const PointTw at = w.Label[IconsOption].FormPosition();
+    const SettingsWindowProbe w = Inside(Settings());
+    const PointTw at = w.optionButtons[IconsOption].FormPosition();
     EXPECT_EQ(icons->bounds.left, 1280 - 345 + DefaultScale.Px(at.x));
     EXPECT_EQ(icons->bounds.width, 129);
     EXPECT_EQ(icons->bounds.height, 25);
@@ -58,10 +58,10 @@ TEST_F(AccessibleConfigTest, InvokeIsTheOptionsClickAndFocusIsAnnounced) {
     const int openMode = Named("Opening mode: Click")->id;
     SettingsNative().AccessibleInvoke(openMode);
     EXPECT_EQ(BarSettings.OpenMode, 0);
-    EXPECT_EQ(Settings().Label[OpenModeOption].Caption(), "Move cursor");
+    EXPECT_EQ(Inside(Settings()).optionButtons[OpenModeOption].Caption(), "Move cursor");
     const int side = Named("Side of the bar: Right")->id;
     SettingsNative().AccessibleFocus(side);
-    EXPECT_EQ(Settings().FocusedDrawnElement(), side);
+    EXPECT_EQ(Inside(Settings()).FocusedDrawnElement(), side);
     EXPECT_THAT(SettingsNative().AccessibleEvents(),
                 ElementsAre(Raised{AccessibleEvent::Invoked, openMode}, Raised{AccessibleEvent::FocusChanged, side}));
 }

@@ -19,8 +19,8 @@ protected:
     }
 
     // Opens the window with `folder` in the row's folder box, as the settings file holds it.
-    SettingsWindow& OpenWithFolder(const std::string& folder) {
-        SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[Row] = folder; });
+    SettingsWindowProbe OpenWithFolder(const std::string& folder) {
+        SettingsWindowProbe w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[Row] = folder; });
         Settle();
         return w;
     }
@@ -37,10 +37,10 @@ class ConfigBackupPathTest : public ConfigBackupTest, public ::testing::WithPara
 
 TEST_P(ConfigBackupPathTest, TheCopyGoesToTheFolderWithOneBackslashOrNowhere) {
     const PathCase& c = GetParam();
-    SettingsWindow& w = OpenWithFolder(c.folder);
-    ASSERT_EQ(w.txtCarpeta[Row].Text(), c.folder);
+    SettingsWindowProbe w = OpenWithFolder(c.folder);
+    ASSERT_EQ(w.folderBoxes[Row].Text(), c.folder);
     const std::size_t writes = os.files.Writes().size();
-    ClickOn(w.lblResp[Row]);
+    ClickOn(w.backupButtons[Row]);
     EXPECT_TRUE(os.dialogs.messages.empty());
     EXPECT_EQ(os.files.Writes().size(), writes + (c.target ? 1 : 0));
     if (c.target) {
@@ -57,7 +57,7 @@ TEST_P(ConfigBackupPathTest, TheCopyGoesToTheFolderWithOneBackslashOrNowhere) {
     }
     // Nothing else changes, and the settings file is not written again.
     EXPECT_EQ(WritesSinceOpening(), 1 + (c.written ? 1 : 0));
-    EXPECT_EQ(w.txtCarpeta[Row].Text(), c.folder);
+    EXPECT_EQ(w.folderBoxes[Row].Text(), c.folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigBackupTest, ASecondClickReplacesTheCopyWithTheFileAsSavedSince) {
-    SettingsWindow& w = OpenWithFolder("D:\\Backup");
-    ClickOn(w.lblResp[Row]);
+    SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
+    ClickOn(w.backupButtons[Row]);
     const std::optional<std::string> first = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
-    ClickOn(w.Label[ClockOption]);
-    ClickOn(w.lblResp[Row]);
+    ClickOn(w.optionButtons[ClockOption]);
+    ClickOn(w.backupButtons[Row]);
     const std::optional<std::string> second = os.files.ReadFile("D:\\Backup\\Tavolin3.txt");
     ASSERT_TRUE(first && second);
     EXPECT_EQ(*first, FileWith(RightBar, {{10, "D:\\Backup"}}));
@@ -94,27 +94,27 @@ TEST_F(ConfigBackupTest, ASecondClickReplacesTheCopyWithTheFileAsSavedSince) {
 }
 
 TEST_F(ConfigBackupTest, EachRowWritesIntoItsOwnFolder) {
-    SettingsWindow& w = OpenWithFolder("D:\\Backup");
+    SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
     os.files.MakeFolder("C:\\Tiles\\5");
-    ClickOn(w.lblResp[0]);
+    ClickOn(w.backupButtons[0]);
     EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
     EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\0\\Tavolin3.txt"), std::nullopt);  // that folder does not exist
-    ClickOn(w.Label[CountUp]);  // shows row 5
-    ClickOn(w.lblResp[5]);
+    ClickOn(w.optionButtons[CountUp]);  // shows row 5
+    ClickOn(w.backupButtons[5]);
     EXPECT_EQ(os.files.ReadFile("C:\\Tiles\\5\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {31, "5"}}));
 }
 
 // The copy holds the settings as they are in memory, in the file's form: not what the boxes hold
 // since, nor the text of the last save.
 TEST_F(ConfigBackupTest, TheCopyHoldsTheSettingsAsTheyAreInMemory) {
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.TileFolder[Row] = "D:\\Backup";
         s.OpenSpeed = 50;  // held as 100 from the load on; the load's save wrote 50
     });
     Settle();
-    ChildOf(w.txtNombre[0]).Type("Unsaved");  // no name box was clicked: not stored
-    ASSERT_EQ(w.txtNombre[0].Text(), "Unsaved");
-    ClickOn(w.lblResp[Row]);
+    ChildOf(w.nameBoxes[0]).Type("Unsaved");  // no name box was clicked: not stored
+    ASSERT_EQ(w.nameBoxes[0].Text(), "Unsaved");
+    ClickOn(w.backupButtons[Row]);
     EXPECT_EQ(File(), FileWith(RightBar, {{10, "D:\\Backup"}, {37, "50"}}));
     EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {37, "100"}}));
 }
@@ -122,10 +122,10 @@ TEST_F(ConfigBackupTest, TheCopyHoldsTheSettingsAsTheyAreInMemory) {
 // Where the settings file cannot be saved, the copy still holds the settings as saved last.
 TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
     os.files.DenyWrites("C:\\Tavolin");
-    SettingsWindow& w = OpenWithFolder("D:\\Backup");
-    ClickOn(w.Label[ClockOption]);
+    SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
+    ClickOn(w.optionButtons[ClockOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 2u);  // the load's save and the clock's
-    ClickOn(w.lblResp[Row]);
+    ClickOn(w.backupButtons[Row]);
     EXPECT_EQ(os.dialogs.messages.size(), 2u);
     EXPECT_EQ(File(), FileWith(RightBar, {{10, "D:\\Backup"}}));
     EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {34, "1"}}));
@@ -135,35 +135,35 @@ TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
 // backup button takes no click on the part still in sight.
 TEST_F(ConfigBackupTest, ABackupButtonPartlyUnderTheOptionPanelTakesNoClick) {
     os.desktop.SetScreenSize({Wpx, 620});
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.ElementCount = 6;
         s.TileFolder[5] = "D:\\Backup";
     });
     Settle();
-    const PointTw button = w.lblResp[5].FormPosition();
-    ASSERT_GT(w.frmeBig2.Top(), button.y + 60);
-    ASSERT_LT(w.frmeBig2.Top(), button.y + 375);
+    const PointTw button = w.backupButtons[5].FormPosition();
+    ASSERT_GT(w.optionsFrame.Top(), button.y + 60);
+    ASSERT_LT(w.optionsFrame.Top(), button.y + 375);
     SettingsNative().Click(LeftButton, {DefaultScale.Px(button.x + 187), DefaultScale.Px(button.y + 30)});
     EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt"));
     // The row above is whole.
     os.files.MakeFolder("C:\\Tiles\\4");
-    ClickOn(w.lblResp[4]);
+    ClickOn(w.backupButtons[4]);
     EXPECT_TRUE(os.files.Exists("C:\\Tiles\\4\\Tavolin3.txt"));
 }
 
 TEST_F(ConfigBackupTest, AFolderThatCannotBeWrittenGetsNoCopyAndNoMessage) {
     os.files.WriteFile("D:\\Backup\\Tavolin3.txt", "earlier copy");
     os.files.DenyWrites("D:\\Backup");
-    SettingsWindow& w = OpenWithFolder("D:\\Backup");
-    ClickOn(w.lblResp[Row]);
+    SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
+    ClickOn(w.backupButtons[Row]);
     EXPECT_TRUE(os.dialogs.messages.empty());
     EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), "earlier copy");
     EXPECT_FALSE(os.files.Writes().back().succeeded);
 }
 
 TEST_F(ConfigBackupTest, TheButtonLooksPressedWhileHeldAndHasItsToolTip) {
-    SettingsWindow& w = OpenWithFolder("D:\\Backup");
-    tav::Label& button = w.lblResp[Row];
+    SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
+    tav::Label& button = w.backupButtons[Row];
     EXPECT_EQ(button.Caption(), "R");
     EXPECT_EQ(button.ToolTipText(), " Crear un respaldo aquí. ");
     EXPECT_EQ(button.Style(), BackStyle::Transparent);
@@ -176,10 +176,10 @@ TEST_F(ConfigBackupTest, TheButtonLooksPressedWhileHeldAndHasItsToolTip) {
     EXPECT_EQ(button.Style(), BackStyle::Transparent);
     EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu);
     // Over it, the description line is empty.
-    MoveOver(w.Label[ClockOption]);
-    ASSERT_FALSE(w.lblTip.Caption().empty());
+    MoveOver(w.optionButtons[ClockOption]);
+    ASSERT_FALSE(w.descriptionLine.Caption().empty());
     MoveOver(button);
-    EXPECT_EQ(w.lblTip.Caption(), "");
+    EXPECT_EQ(w.descriptionLine.Caption(), "");
 }
 
 }  // namespace

@@ -11,14 +11,11 @@
 #include <string>
 
 #include "ConfigTestFixture.h"
+#include "platform/Input.h"
 
 namespace tav {
 namespace {
 
-constexpr int VkOemPlus = 187;
-constexpr int CtrlKey = 2;
-constexpr int ShiftKey = 1;
-constexpr int AltKey = 4;
 enum Target : int { All = 0, Only = 1, Fond = 2, Edit = 3, Start = 4 };
 
 // Each tile its own glyph colour, so that a change of one shows against the others.
@@ -33,8 +30,9 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class ConfigColourTest : public ConfigTest {
 protected:
-    SettingsWindow& OpenSettled(Interface language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
-        SettingsWindow& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
+    SettingsWindowProbe OpenSettled(Interface language = English,
+                                    const std::function<void(BarSettingsRecord&)>& edit = {}) {
+        SettingsWindowProbe w = Open(RightBar, language, [&](BarSettingsRecord& s) {
             for (int i = 0; i < TileCount; ++i) s.TileColor[i] = static_cast<std::int32_t>(TileColour(i));
             if (edit) edit(s);
         });
@@ -48,8 +46,8 @@ protected:
         for (const auto& [number, text] : changes) lines[number] = text;
         return FileWith(RightBar, lines);
     }
-    fake::FakeChild& Glyph(int row) { return ChildOf(Settings().lblFolder[row]); }
-    fake::FakeChild& Field(int j) { return ChildOf(Settings().txtRGB[j]); }
+    fake::FakeChild& Glyph(int row) { return ChildOf(Inside(Settings()).glyphBoxes[row]); }
+    fake::FakeChild& Field(int j) { return ChildOf(Inside(Settings()).rgbFields[j]); }
     std::string Fields() {
         return Field(0).CurrentText() + "," + Field(1).CurrentText() + "," + Field(2).CurrentText();
     }
@@ -64,19 +62,19 @@ protected:
     // Opens the bar on the row and its editor, and types the three fields.
     void EditColour(int row, const char* r, const char* g, const char* b) {
         Glyph(row).Click();
-        ClickOn(Settings().lblColor[Edit]);
+        ClickOn(Inside(Settings()).colourButtons[Edit]);
         TypeFields(r, g, b);
     }
     bool BarOpen() {
-        SettingsWindow& w = Settings();
-        return w.frmeColor2.Visible() && w.frmeColor3.Visible() && w.frmeSelect.Visible();
+        SettingsWindowProbe w = Inside(Settings());
+        return w.buttonStrip.Visible() && w.palette.Visible() && w.marker.Visible();
     }
-    bool EditorOpen() { return Settings().frmeColor1.Visible() && Field(0).Visible(); }
+    bool EditorOpen() { return Inside(Settings()).rgbEditor.Visible() && Field(0).Visible(); }
     // The glyph colours of the seven rows in the window and on the bar, and the Start charm's.
     void ExpectGlyphColours(const std::function<Color(int)>& colour, Color logo) {
         for (int i = 0; i < TileCount; ++i) {
-            EXPECT_EQ(Settings().lblFolder[i].ForeColor(), colour(i)) << i;
-            EXPECT_EQ(ChildOf(Settings().lblFolder[i]).ForeColor(), colour(i)) << i;
+            EXPECT_EQ(Inside(Settings()).glyphBoxes[i].ForeColor(), colour(i)) << i;
+            EXPECT_EQ(ChildOf(Inside(Settings()).glyphBoxes[i]).ForeColor(), colour(i)) << i;
             EXPECT_EQ(Inside(CurrentBar()).glyphs[i].ForeColor(), colour(i)) << i;
         }
         EXPECT_EQ(Inside(CurrentBar()).glyphs[StartCharm].ForeColor(), logo);
@@ -84,70 +82,70 @@ protected:
 };
 
 TEST_F(ConfigColourTest, AGlyphBoxOpensTheBarOverItsRowWithTheRowsColour) {
-    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[2] = 0x00E0E0E0; });
+    SettingsWindowProbe w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[2] = 0x00E0E0E0; });
     EXPECT_FALSE(BarOpen());
-    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_FALSE(w.rgbEditor.Visible());
     Glyph(2).Click();
     EXPECT_TRUE(BarOpen());
-    EXPECT_FALSE(w.frmeColor1.Visible());
-    EXPECT_EQ(w.SelectedTile, 2);
-    EXPECT_EQ(w.frmeColor3.Left(), 360);
-    EXPECT_EQ(w.frmeColor3.Top(), 2 * 840);
-    EXPECT_EQ(w.frmeColor2.Top(), 2 * 840 + 360);
-    EXPECT_EQ(w.frmeSelect.Left(), 360);
-    EXPECT_EQ(w.frmeSelect.Top(), 1320 + 2 * 840);
+    EXPECT_FALSE(w.rgbEditor.Visible());
+    EXPECT_EQ(w.colourRow, 2);
+    EXPECT_EQ(w.palette.Left(), 360);
+    EXPECT_EQ(w.palette.Top(), 2 * 840);
+    EXPECT_EQ(w.buttonStrip.Top(), 2 * 840 + 360);
+    EXPECT_EQ(w.marker.Left(), 360);
+    EXPECT_EQ(w.marker.Top(), 1320 + 2 * 840);
     EXPECT_EQ(Fields(), "224,224,224");
-    EXPECT_EQ(w.frmeSelect.BackColor(), 0x00E0E0E0u);
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_EQ(w.marker.BackColor(), 0x00E0E0E0u);
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "+");
     // The strips lie over the row's boxes, which the system would otherwise draw on top of them;
     // the glyph box and the other rows stay.
-    EXPECT_FALSE(ChildOf(w.txtNombre[2]).Visible());
-    EXPECT_FALSE(ChildOf(w.txtCarpeta[2]).Visible());
-    EXPECT_FALSE(ChildOf(w.Check[2]).Visible());
+    EXPECT_FALSE(ChildOf(w.nameBoxes[2]).Visible());
+    EXPECT_FALSE(ChildOf(w.folderBoxes[2]).Visible());
+    EXPECT_FALSE(ChildOf(w.swapBoxes[2]).Visible());
     EXPECT_TRUE(Glyph(2).Visible());
-    EXPECT_TRUE(ChildOf(w.txtNombre[1]).Visible());
-    EXPECT_TRUE(ChildOf(w.txtCarpeta[3]).Visible());
+    EXPECT_TRUE(ChildOf(w.nameBoxes[1]).Visible());
+    EXPECT_TRUE(ChildOf(w.folderBoxes[3]).Visible());
     // Opening saves nothing: the load's save is the only one.
     EXPECT_EQ(WritesSinceOpening(), 1);
     // The same box again closes it and gives the row its boxes back.
     Glyph(2).Click();
     EXPECT_FALSE(BarOpen());
-    EXPECT_TRUE(ChildOf(w.txtNombre[2]).Visible());
-    EXPECT_TRUE(ChildOf(w.Check[2]).Visible());
+    EXPECT_TRUE(ChildOf(w.nameBoxes[2]).Visible());
+    EXPECT_TRUE(ChildOf(w.swapBoxes[2]).Visible());
     EXPECT_EQ(WritesSinceOpening(), 1);
 }
 
 TEST_F(ConfigColourTest, EnterInAGlyphBoxOpensAndClosesTheBarLikeAClick) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(1).TypeChar(13);
     EXPECT_TRUE(BarOpen());
-    EXPECT_EQ(w.SelectedTile, 1);
+    EXPECT_EQ(w.colourRow, 1);
     EXPECT_EQ(Fields(), "49,33,17");
     // The Enter is no glyph.
-    EXPECT_EQ(w.lblFolder[1].Text(), BarSettings.TileGlyph[1]);
+    EXPECT_EQ(w.glyphBoxes[1].Text(), BarSettings.TileGlyph[1]);
     Glyph(1).TypeChar(13);
     EXPECT_FALSE(BarOpen());
     EXPECT_EQ(WritesSinceOpening(), 1);
 }
 
 TEST_F(ConfigColourTest, TheBarHasThePaletteItsEditorAndItsButtonsInPlace) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(0).Click();
     const Color palette[] = {0x00FFFFFF, 0x0001182F, 0x0000004E, 0x0038004E, 0x004E002D, 0x0068001F, 0x004F1F01,
                              0x00614E01, 0x00014B01, 0x002B9C16, 0x001A6DE6, 0x001B1BB8, 0x006B1AB7, 0x00B81B69,
                              0x00B7571A, 0x00E39C56, 0x00AAAA00, 0x001EB982, 0x000A9ED4, 0x00B865D7};
-    ASSERT_EQ(w.lblCC.size(), 20u);
+    ASSERT_EQ(w.swatches.size(), 20u);
     for (int k = 0; k < 20; ++k) {
-        EXPECT_EQ(w.lblCC[k].BackColor(), palette[k]) << k;
-        EXPECT_EQ(w.lblCC[k].Left(), 360 * (k / 2)) << k;
-        EXPECT_EQ(w.lblCC[k].Top(), 195 * (k % 2)) << k;
-        EXPECT_EQ(w.lblCC[k].Width(), 375);
-        EXPECT_EQ(w.lblCC[k].Height(), 195);
+        EXPECT_EQ(w.swatches[k].BackColor(), palette[k]) << k;
+        EXPECT_EQ(w.swatches[k].Left(), 360 * (k / 2)) << k;
+        EXPECT_EQ(w.swatches[k].Top(), 195 * (k % 2)) << k;
+        EXPECT_EQ(w.swatches[k].Width(), 375);
+        EXPECT_EQ(w.swatches[k].Height(), 195);
     }
-    EXPECT_EQ(w.frmeColor3.BackColor(), 0x00808080u);
-    EXPECT_EQ(w.shpColor3.BorderColor(), 0x00FFFFFFu);
-    EXPECT_EQ(w.shpSelect.Width(), 255);
-    EXPECT_EQ(w.shpSelect.Height(), 735);
+    EXPECT_EQ(w.palette.BackColor(), 0x00808080u);
+    EXPECT_EQ(w.paletteBorder.BorderColor(), 0x00FFFFFFu);
+    EXPECT_EQ(w.markerBorder.Width(), 255);
+    EXPECT_EQ(w.markerBorder.Height(), 735);
     const int fieldLeft[] = {360, 1560, 2760};
     const int fieldWidth[] = {615, 615, 585};
     for (int j = 0; j < 3; ++j) {
@@ -158,37 +156,37 @@ TEST_F(ConfigColourTest, TheBarHasThePaletteItsEditorAndItsButtonsInPlace) {
         EXPECT_EQ(field.Font().points, 12);
         EXPECT_EQ(field.ForeColor(), 0x00FFFFFFu);
         EXPECT_EQ(field.BackColor(), 0x00B8581Bu);
-        EXPECT_EQ(w.txtRGB[j].Left(), fieldLeft[j]);
-        EXPECT_EQ(w.txtRGB[j].Width(), fieldWidth[j]);
+        EXPECT_EQ(w.rgbFields[j].Left(), fieldLeft[j]);
+        EXPECT_EQ(w.rgbFields[j].Width(), fieldWidth[j]);
         EXPECT_FALSE(field.Visible()) << "the editor starts closed";
     }
-    EXPECT_EQ(w.lblType1.Caption(), "R:");
-    EXPECT_EQ(w.lblType2.Left(), 1200);
-    EXPECT_EQ(w.lblType3.Caption(), "B:");
+    EXPECT_EQ(w.fieldCaptions[0].Caption(), "R:");
+    EXPECT_EQ(w.fieldCaptions[1].Left(), 1200);
+    EXPECT_EQ(w.fieldCaptions[2].Caption(), "B:");
     const int buttonLeft[] = {1260, 360, 3060, 0, 2160};
     for (int n = 0; n < 5; ++n) {
-        EXPECT_EQ(w.lblColor[n].Left(), buttonLeft[n]);
-        EXPECT_EQ(w.shpColor[n].Left(), buttonLeft[n]);
-        EXPECT_EQ(w.shpColor[n].Width(), w.lblColor[n].Width());
-        EXPECT_EQ(w.shpColor[n].BorderColor(), 0x00FFFFFFu);
+        EXPECT_EQ(w.colourButtons[n].Left(), buttonLeft[n]);
+        EXPECT_EQ(w.buttonBorders[n].Left(), buttonLeft[n]);
+        EXPECT_EQ(w.buttonBorders[n].Width(), w.colourButtons[n].Width());
+        EXPECT_EQ(w.buttonBorders[n].BorderColor(), 0x00FFFFFFu);
     }
 }
 
 TEST_F(ConfigColourTest, PaletteColourTenThenOnlyColoursThatRowAloneAndSaves) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(3).Click();
-    ClickOn(w.lblCC[10]);
+    ClickOn(w.swatches[10]);
     EXPECT_EQ(Fields(), "230,109,26");
-    EXPECT_EQ(w.frmeSelect.BackColor(), 0x001A6DE6u);
+    EXPECT_EQ(w.marker.BackColor(), 0x001A6DE6u);
     // Choosing applies nothing yet.
-    EXPECT_EQ(w.lblFolder[3].ForeColor(), TileColour(3));
+    EXPECT_EQ(w.glyphBoxes[3].ForeColor(), TileColour(3));
     EXPECT_EQ(WritesSinceOpening(), 1);
     const Color logo = Inside(CurrentBar()).glyphs[StartCharm].ForeColor();
 
-    ClickOn(w.lblColor[Only]);
+    ClickOn(w.colourButtons[Only]);
     ExpectGlyphColours([](int i) { return i == 3 ? 0x001A6DE6u : TileColour(i); }, logo);
     EXPECT_FALSE(BarOpen());
-    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_FALSE(w.rgbEditor.Visible());
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), ColouredFile({{18, "1732070"}}));
 }
@@ -204,23 +202,23 @@ class ConfigTargetTest : public ConfigColourTest, public ::testing::WithParamInt
 
 TEST_P(ConfigTargetTest, AppliesToItsTargetOnlyThenClosesAndSaves) {
     const TargetCase& c = GetParam();
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     EditColour(2, "200", "100", "50");
     const Color chosen = Rgb(200, 100, 50);
-    EXPECT_EQ(w.frmeSelect.BackColor(), chosen);
+    EXPECT_EQ(w.marker.BackColor(), chosen);
     BarSettingsRecord expected = BarSettings;
     c.saved(expected);
 
-    ClickOn(w.lblColor[c.target]);
+    ClickOn(w.colourButtons[c.target]);
     EXPECT_FALSE(BarOpen());
-    EXPECT_FALSE(w.frmeColor1.Visible());
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_FALSE(w.rgbEditor.Visible());
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "+");
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(w.lblFolder[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
+        EXPECT_EQ(w.glyphBoxes[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
         EXPECT_EQ(Inside(CurrentBar()).glyphs[i].ForeColor(), static_cast<Color>(expected.TileColor[i])) << i;
     }
     EXPECT_EQ(Inside(CurrentBar()).glyphs[StartCharm].ForeColor(), static_cast<Color>(expected.LogoColor));
-    EXPECT_EQ(w.BackColor(), static_cast<Color>(expected.ConfigBackColor));
+    EXPECT_EQ(w.window.BackColor(), static_cast<Color>(expected.ConfigBackColor));
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), ColouredFile(c.lines));
 }
@@ -245,20 +243,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The logo colour saved is the one the settings hold, whatever colour the bar's logo label shows.
 TEST_F(ConfigColourTest, EverySaveWritesTheLogoColourOfTheSettingsNotOfTheBarsLabel) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Inside(CurrentBar()).glyphs[StartCharm].SetForeColor(Rgb(1, 2, 3));
     Glyph(3).Click();
-    ClickOn(w.lblCC[10]);
-    ClickOn(w.lblColor[Only]);
+    ClickOn(w.swatches[10]);
+    ClickOn(w.colourButtons[Only]);
     EXPECT_EQ(File(), ColouredFile({{18, "1732070"}}));
 }
 
 TEST_F(ConfigColourTest, AllColoursTheRowsHiddenByTheElementCountToo) {
-    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 1; });
-    ASSERT_FALSE(w.lblFolder[6].Visible());
+    SettingsWindowProbe w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 1; });
+    ASSERT_FALSE(w.glyphBoxes[6].Visible());
     Glyph(0).Click();
-    ClickOn(w.lblCC[11]);
-    ClickOn(w.lblColor[All]);
+    ClickOn(w.swatches[11]);
+    ClickOn(w.colourButtons[All]);
     for (int i = 0; i < TileCount; ++i) EXPECT_EQ(BarSettings.TileColor[i], 0x001B1BB8) << i;
 }
 
@@ -272,33 +270,33 @@ class ConfigThemeTest : public ConfigColourTest, public ::testing::WithParamInte
 
 TEST_P(ConfigThemeTest, FondPaintsTheWindowAndDerivesItsLines) {
     const ThemeCase& c = GetParam();
-    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x00203040; });
-    ASSERT_EQ(w.BackColor(), 0x00203040u);
+    SettingsWindowProbe w = OpenSettled(English, [](BarSettingsRecord& s) { s.ConfigBackColor = 0x00203040; });
+    ASSERT_EQ(w.window.BackColor(), 0x00203040u);
     EditColour(1, c.r, c.g, c.b);
-    ClickOn(w.lblColor[Fond]);
+    ClickOn(w.colourButtons[Fond]);
     const Color theme = Rgb(std::stoi(c.r), std::stoi(c.g), std::stoi(c.b));
-    EXPECT_EQ(w.ThemeColor, theme);
-    EXPECT_EQ(w.Line1.BorderColor(), c.line1);
-    EXPECT_EQ(w.lnSide.BorderColor(), c.side);
-    EXPECT_EQ(w.BackColor(), theme);
-    for (const Frame* frame : {&w.frmeColor1, &w.frmeColor2, &w.frmeBig1, &w.frmeBig2, &w.frmeBig3, &w.frmeOut,
-                               &w.frmeFont}) {
+    EXPECT_EQ(w.windowColour, theme);
+    EXPECT_EQ(w.accentLine.BorderColor(), c.line1);
+    EXPECT_EQ(w.sideLine.BorderColor(), c.side);
+    EXPECT_EQ(w.window.BackColor(), theme);
+    for (const Frame* frame : {&w.rgbEditor, &w.buttonStrip, &w.rowsFrame, &w.optionsFrame, &w.powerFrame,
+                               &w.closeFrame, &w.typedFontFrame}) {
         EXPECT_EQ(frame->BackColor(), theme);
     }
-    EXPECT_EQ(w.lblTip.BackColor(), theme);
-    for (const NativeControl* box : {static_cast<const NativeControl*>(&w.txtFont),
-                                     static_cast<const NativeControl*>(&w.List1)}) {
+    EXPECT_EQ(w.descriptionLine.BackColor(), theme);
+    for (const NativeControl* box : {static_cast<const NativeControl*>(&w.typedFontBox),
+                                     static_cast<const NativeControl*>(&w.iconList)}) {
         EXPECT_EQ(ChildOf(*box).BackColor(), theme);
     }
     for (int j = 0; j < 3; ++j) EXPECT_EQ(Field(j).BackColor(), theme);
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(ChildOf(w.txtNombre[i]).BackColor(), theme);
-        EXPECT_EQ(ChildOf(w.txtCarpeta[i]).BackColor(), theme);
-        EXPECT_EQ(ChildOf(w.Check[i]).BackColor(), theme);
+        EXPECT_EQ(ChildOf(w.nameBoxes[i]).BackColor(), theme);
+        EXPECT_EQ(ChildOf(w.folderBoxes[i]).BackColor(), theme);
+        EXPECT_EQ(ChildOf(w.swapBoxes[i]).BackColor(), theme);
         // The glyph boxes keep their own dark background.
-        EXPECT_EQ(ChildOf(w.lblFolder[i]).BackColor(), 0x00111111u);
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).BackColor(), 0x00111111u);
     }
-    EXPECT_EQ(w.frmeColor3.BackColor(), 0x00808080u);
+    EXPECT_EQ(w.palette.BackColor(), 0x00808080u);
     EXPECT_EQ(BarSettings.ConfigBackColor, static_cast<std::int32_t>(theme));
     EXPECT_EQ(File(), ColouredFile({{22, std::to_string(theme)}}));
 }
@@ -326,24 +324,24 @@ class ConfigFieldTextTest : public ConfigColourTest, public ::testing::WithParam
 
 TEST_P(ConfigFieldTextTest, NeverFailsTheWindow) {
     const FieldCase& c = GetParam();
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     EditColour(4, c.r, c.g, c.b);
-    EXPECT_EQ(w.frmeSelect.BackColor(), c.preview);
+    EXPECT_EQ(w.marker.BackColor(), c.preview);
     // With the editor closed too: a refused click opens it on the field at fault.
-    ClickOn(w.lblColor[Edit]);
-    ASSERT_FALSE(w.frmeColor1.Visible());
-    ClickOn(w.lblColor[Only]);
+    ClickOn(w.colourButtons[Edit]);
+    ASSERT_FALSE(w.rgbEditor.Visible());
+    ClickOn(w.colourButtons[Only]);
     if (c.applies) {
-        EXPECT_EQ(w.lblFolder[4].ForeColor(), c.applied);
+        EXPECT_EQ(w.glyphBoxes[4].ForeColor(), c.applied);
         EXPECT_EQ(BarSettings.TileColor[4], static_cast<std::int32_t>(c.applied));
         EXPECT_FALSE(BarOpen());
         EXPECT_EQ(WritesSinceOpening(), 2);
         EXPECT_EQ(File(), ColouredFile({{19, std::to_string(c.applied)}}));
     } else {
-        EXPECT_EQ(w.lblFolder[4].ForeColor(), TileColour(4));
+        EXPECT_EQ(w.glyphBoxes[4].ForeColor(), TileColour(4));
         EXPECT_TRUE(BarOpen());
         EXPECT_TRUE(EditorOpen());
-        EXPECT_EQ(w.lblColor[Edit].Caption(), "-");
+        EXPECT_EQ(w.colourButtons[Edit].Caption(), "-");
         fake::FakeChild& field = Field(c.refusedField);
         EXPECT_TRUE(field.Focused());
         EXPECT_EQ(field.SelectionStart(), 0);
@@ -367,32 +365,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConfigColourTest, TheAppliedNumberIsReadInTheUsersLocale) {
     os.locale.decimalSeparator = ",";
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     EditColour(0, "10,6", "0", "0");
     // The preview's leading number stops at the comma; the applied one is read as the user writes it.
-    EXPECT_EQ(w.frmeSelect.BackColor(), Rgb(10, 0, 0));
-    ClickOn(w.lblColor[Only]);
-    EXPECT_EQ(w.lblFolder[0].ForeColor(), Rgb(11, 0, 0));
+    EXPECT_EQ(w.marker.BackColor(), Rgb(10, 0, 0));
+    ClickOn(w.colourButtons[Only]);
+    EXPECT_EQ(w.glyphBoxes[0].ForeColor(), Rgb(11, 0, 0));
 }
 
 // A hand-edited colour beyond 0x00FFFFFF ends the window's load before that row, so it never reaches
 // the fields; the rows the load did not fill are never saved over the file.
 // A number in the file that is no colour stands for white, a tile's colour in a new installation.
 TEST_F(ConfigColourTest, AColourBeyondTheRangeInTheFileOpensAsWhite) {
-    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[3] = 0x01000000; });
+    SettingsWindowProbe w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[3] = 0x01000000; });
     Glyph(3).Click();
     EXPECT_EQ(Fields(), "255,255,255");
-    ClickOn(w.lblCC[9]);
-    ClickOn(w.lblColor[Only]);
-    EXPECT_EQ(w.lblFolder[3].ForeColor(), 0x002B9C16u);
+    ClickOn(w.swatches[9]);
+    ClickOn(w.colourButtons[Only]);
+    EXPECT_EQ(w.glyphBoxes[3].ForeColor(), 0x002B9C16u);
     EXPECT_FALSE(BarOpen());
     EXPECT_EQ(SplitLines(File())[17], "2858006");
 }
 
 TEST_F(ConfigColourTest, EnterCyclesTheFieldsWithTheirTextSelected) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(0).Click();
-    ClickOn(w.lblColor[Edit]);
+    ClickOn(w.colourButtons[Edit]);
     TypeFields("11", "222", "3");
     Field(0).Focus();
     for (const int next : {1, 2, 0, 1}) {
@@ -411,11 +409,11 @@ TEST_F(ConfigColourTest, EnterCyclesTheFieldsWithTheirTextSelected) {
 }
 
 TEST_F(ConfigColourTest, CtrlPlusTogglesTheEditorFromTheGlyphBoxAndTheFields) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(3).Click();
     Glyph(3).PressKey(VkOemPlus, CtrlKey);
     EXPECT_TRUE(EditorOpen());
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "-");
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "-");
     EXPECT_TRUE(Field(0).Focused());
     EXPECT_EQ(Field(0).SelectionStart(), static_cast<int>(Field(0).CurrentText().size()));
     EXPECT_EQ(Field(0).SelectionLength(), 0);
@@ -425,72 +423,72 @@ TEST_F(ConfigColourTest, CtrlPlusTogglesTheEditorFromTheGlyphBoxAndTheFields) {
         EXPECT_TRUE(EditorOpen()) << shift;
     }
     Field(2).PressKey(VkOemPlus, CtrlKey);
-    EXPECT_FALSE(w.frmeColor1.Visible());
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_FALSE(w.rgbEditor.Visible());
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "+");
     EXPECT_TRUE(BarOpen());
     // The button does the same.
-    ClickOn(w.lblColor[Edit]);
+    ClickOn(w.colourButtons[Edit]);
     EXPECT_TRUE(EditorOpen());
-    ClickOn(w.lblColor[Edit]);
-    EXPECT_FALSE(w.frmeColor1.Visible());
+    ClickOn(w.colourButtons[Edit]);
+    EXPECT_FALSE(w.rgbEditor.Visible());
     EXPECT_EQ(WritesSinceOpening(), 1);
 }
 
 TEST_F(ConfigColourTest, CtrlPlusInAGlyphBoxWithoutAnOpenBarDoesNothing) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(1).PressKey(VkOemPlus, CtrlKey);
-    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_FALSE(w.rgbEditor.Visible());
     EXPECT_FALSE(BarOpen());
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "+");
     EXPECT_FALSE(Field(0).Focused());
     // After a bar was opened and closed again, too.
     Glyph(1).Click();
     Glyph(1).Click();
     Glyph(1).PressKey(VkOemPlus, CtrlKey);
-    EXPECT_FALSE(w.frmeColor1.Visible());
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_FALSE(w.rgbEditor.Visible());
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "+");
 }
 
 TEST_F(ConfigColourTest, ClosingTheBarOnItsRowDropsTheChoice) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(2).Click();
-    ClickOn(w.lblCC[15]);
-    ClickOn(w.lblColor[Edit]);
+    ClickOn(w.swatches[15]);
+    ClickOn(w.colourButtons[Edit]);
     Glyph(2).Click();
     EXPECT_FALSE(BarOpen());
-    EXPECT_FALSE(w.frmeColor1.Visible());
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_FALSE(w.rgbEditor.Visible());
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "+");
     ExpectGlyphColours(TileColour, Inside(CurrentBar()).glyphs[StartCharm].ForeColor());
     EXPECT_EQ(WritesSinceOpening(), 1);
     EXPECT_EQ(File(), ColouredFile());
     // Opened again, it starts from the row's own colour with the editor closed.
     Glyph(2).Click();
     EXPECT_EQ(Fields(), "50,34,18");
-    EXPECT_EQ(w.frmeSelect.BackColor(), TileColour(2));
-    EXPECT_FALSE(w.frmeColor1.Visible());
+    EXPECT_EQ(w.marker.BackColor(), TileColour(2));
+    EXPECT_FALSE(w.rgbEditor.Visible());
 }
 
 TEST_F(ConfigColourTest, AnotherRowsGlyphBoxMovesTheBarAndRefillsTheFields) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(1).Click();
-    ClickOn(w.lblCC[4]);
-    ClickOn(w.lblColor[Edit]);
+    ClickOn(w.swatches[4]);
+    ClickOn(w.colourButtons[Edit]);
     Glyph(4).Click();
     EXPECT_TRUE(BarOpen());
-    EXPECT_EQ(w.SelectedTile, 4);
-    EXPECT_EQ(w.frmeColor3.Top(), 4 * 840);
-    EXPECT_EQ(w.frmeSelect.Top(), 1320 + 4 * 840);
-    EXPECT_FALSE(w.frmeColor1.Visible());
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "+");
+    EXPECT_EQ(w.colourRow, 4);
+    EXPECT_EQ(w.palette.Top(), 4 * 840);
+    EXPECT_EQ(w.marker.Top(), 1320 + 4 * 840);
+    EXPECT_FALSE(w.rgbEditor.Visible());
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "+");
     EXPECT_EQ(Fields(), "52,36,20");
-    EXPECT_EQ(w.frmeSelect.BackColor(), TileColour(4));
-    EXPECT_TRUE(ChildOf(w.txtNombre[1]).Visible());
-    EXPECT_FALSE(ChildOf(w.txtNombre[4]).Visible());
+    EXPECT_EQ(w.marker.BackColor(), TileColour(4));
+    EXPECT_TRUE(ChildOf(w.nameBoxes[1]).Visible());
+    EXPECT_FALSE(ChildOf(w.nameBoxes[4]).Visible());
     EXPECT_EQ(WritesSinceOpening(), 1);
 }
 
 TEST_F(ConfigColourTest, TheButtonsDescribeThemselvesAndRestartTheLineOnlyBetweenButtons) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(0).Click();
     struct Step {
         int button;
@@ -503,35 +501,35 @@ TEST_F(ConfigColourTest, TheButtonsDescribeThemselvesAndRestartTheLineOnlyBetwee
                           {Edit, "Edit color", false},      {Start, "Windows logo", true}};
     for (const Step& step : steps) {
         os.timers.Advance(200);
-        ASSERT_EQ(w.lblTip.Left(), 480);
-        MoveOver(w.lblColor[step.button]);
-        EXPECT_EQ(w.lblTip.Caption(), step.caption) << step.button;
-        EXPECT_EQ(w.lblTip.Left(), step.restarts ? 2400 : 480) << step.button;
-        EXPECT_EQ(w.TipId, step.button + 8);
+        ASSERT_EQ(w.descriptionLine.Left(), 480);
+        MoveOver(w.colourButtons[step.button]);
+        EXPECT_EQ(w.descriptionLine.Caption(), step.caption) << step.button;
+        EXPECT_EQ(w.descriptionLine.Left(), step.restarts ? 2400 : 480) << step.button;
+        EXPECT_EQ(w.ShownDescription(), step.button + 8);
     }
 }
 
 TEST_F(ConfigColourTest, SpanishCaptionsAndDescriptions) {
-    SettingsWindow& w = OpenSettled(Spanish);
+    SettingsWindowProbe w = OpenSettled(Spanish);
     Glyph(0).Click();
     const char* captions[] = {"Todos", "Sólo", "Tema", "+", "Inicio"};
     const char* tips[] = {"Todas las carpetas", "Ésta carpeta", "Color de la configuración", "Editar color",
                           "Logo de Windows"};
     for (int n = 0; n < 5; ++n) {
-        EXPECT_EQ(w.lblColor[n].Caption(), captions[n]);
-        MoveOver(w.lblColor[n]);
-        EXPECT_EQ(w.lblTip.Caption(), tips[n]);
+        EXPECT_EQ(w.colourButtons[n].Caption(), captions[n]);
+        MoveOver(w.colourButtons[n]);
+        EXPECT_EQ(w.descriptionLine.Caption(), tips[n]);
     }
-    ClickOn(w.lblColor[Edit]);
-    EXPECT_EQ(w.lblColor[Edit].Caption(), "-");
+    ClickOn(w.colourButtons[Edit]);
+    EXPECT_EQ(w.colourButtons[Edit].Caption(), "-");
 }
 
 TEST_F(ConfigColourTest, APressShowsEachButtonsOwnBackColourWithBlackText) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     Glyph(0).Click();
     const Color pressed[] = {Rgb(47, 24, 1), Rgb(78, 0, 0), 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF};
     for (int n = 0; n < 5; ++n) {
-        tav::Label& button = w.lblColor[n];
+        tav::Label& button = w.colourButtons[n];
         SettingsNative().MouseDown(LeftButton, Centre(button));
         EXPECT_EQ(button.Style(), BackStyle::Opaque) << n;
         EXPECT_EQ(button.ForeColor(), 0u) << n;

@@ -18,30 +18,30 @@ class ConfigFontTest : public ConfigTest {
 protected:
     // The font every glyph box, the glyph list and the bar's tile glyphs have, in the portable
     // controls and in the system's.
-    void ExpectIconFont(SettingsWindow& w, const std::string& face, bool symbol) {
+    void ExpectIconFont(SettingsWindowProbe& w, const std::string& face, bool symbol) {
         for (int i = 0; i < TileCount; ++i) {
-            EXPECT_EQ(w.lblFolder[i].Font().face, face) << "glyph box " << i;
-            EXPECT_EQ(ChildOf(w.lblFolder[i]).Font().face, face) << "glyph box " << i;
-            EXPECT_EQ(w.lblFolder[i].Font().symbol, symbol) << "glyph box " << i;
-            EXPECT_EQ(w.lblFolder[i].Font().points, 12.75) << "glyph box " << i;
+            EXPECT_EQ(w.glyphBoxes[i].Font().face, face) << "glyph box " << i;
+            EXPECT_EQ(ChildOf(w.glyphBoxes[i]).Font().face, face) << "glyph box " << i;
+            EXPECT_EQ(w.glyphBoxes[i].Font().symbol, symbol) << "glyph box " << i;
+            EXPECT_EQ(w.glyphBoxes[i].Font().points, 12.75) << "glyph box " << i;
             EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font().face, face) << "bar glyph " << i;
             EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font().symbol, symbol) << "bar glyph " << i;
             EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font().points, 38.25) << "bar glyph " << i;
         }
-        EXPECT_EQ(w.List1.Font().face, face);
-        EXPECT_EQ(ChildOf(w.List1).Font().face, face);
-        EXPECT_EQ(w.List1.Font().points, 27.75);
+        EXPECT_EQ(w.iconList.Font().face, face);
+        EXPECT_EQ(ChildOf(w.iconList).Font().face, face);
+        EXPECT_EQ(w.iconList.Font().points, 27.75);
     }
 
     // Opens the window on `index`/`name`, lets it settle and picks "Other...".
-    SettingsWindow& OpenTheCustomBox(Interface language, int index = 1, const char* name = "Wingdings") {
-        SettingsWindow& w = Open(RightBar, language, [&](BarSettingsRecord& s) {
+    SettingsWindowProbe OpenTheCustomBox(Interface language, int index = 1, const char* name = "Wingdings") {
+        SettingsWindowProbe w = Open(RightBar, language, [&](BarSettingsRecord& s) {
             s.IconFontIndex = index;
             s.IconFontName = name;
         });
         Settle();
-        ClickOn(w.Label[FontOption]);
-        ChildOf(w.cboFont).Choose(OtherEntry);
+        ClickOn(w.optionButtons[FontOption]);
+        ChildOf(w.fontList).Choose(OtherEntry);
         return w;
     }
 };
@@ -56,21 +56,21 @@ class ConfigFontEntryTest : public ConfigFontTest, public ::testing::WithParamIn
 TEST_P(ConfigFontEntryTest, AnEntryOfTheListChangesEveryGlyphAtOnceAndSavesIndexAndName) {
     const EntryCase& c = GetParam();
     // From another font than the one picked.
-    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) {
+    SettingsWindowProbe w = Open(RightBar, English, [&](BarSettingsRecord& s) {
         s.IconFontIndex = c.entry == 3 ? 0 : 3;
         s.IconFontName = c.entry == 3 ? "Webdings" : "Wingdings 3";
     });
     Settle();
-    ClickOn(w.Label[FontOption]);
-    ChildOf(w.cboFont).Choose(c.entry);
+    ClickOn(w.optionButtons[FontOption]);
+    ChildOf(w.fontList).Choose(c.entry);
     EXPECT_EQ(BarSettings.IconFontIndex, c.entry);
     EXPECT_EQ(BarSettings.IconFontName, c.face);
     ExpectIconFont(w, c.face, true);
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), FileWith(RightBar, {{33, std::to_string(c.entry)}, {36, c.face}}));
     // The list stays open for another choice; the custom-font box does not open.
-    EXPECT_TRUE(ChildOf(w.cboFont).Visible());
-    EXPECT_FALSE(w.frmeFont.Visible());
+    EXPECT_TRUE(ChildOf(w.fontList).Visible());
+    EXPECT_FALSE(w.typedFontFrame.Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ConfigFontEntryTest,
@@ -79,19 +79,19 @@ INSTANTIATE_TEST_SUITE_P(Entries, ConfigFontEntryTest,
                          [](const auto& info) { return "Entry" + std::to_string(info.param.entry); });
 
 TEST_F(ConfigFontTest, OtherOpensTheCustomBoxWithTheCurrentFontSelectedAndSavesIndexFourAlone) {
-    SettingsWindow& w = OpenTheCustomBox(English);
-    EXPECT_TRUE(w.frmeFont.Visible());
-    EXPECT_TRUE(ChildOf(w.txtFont).Visible());
+    SettingsWindowProbe w = OpenTheCustomBox(English);
+    EXPECT_TRUE(w.typedFontFrame.Visible());
+    EXPECT_TRUE(ChildOf(w.typedFontBox).Visible());
     // In the list's place: the system's list would stand above it.
-    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
-    EXPECT_EQ(w.txtFont.Text(), "Wingdings");
-    EXPECT_TRUE(ChildOf(w.txtFont).Focused());
-    EXPECT_EQ(ChildOf(w.txtFont).SelectionStart(), 0);
-    EXPECT_EQ(ChildOf(w.txtFont).SelectionLength(), 9);
-    EXPECT_TRUE(w.frmeOut.Visible());
-    EXPECT_EQ(w.frmeOut.Left(), 4440);
-    EXPECT_EQ(w.frmeOut.Top(), 360);
-    EXPECT_EQ(w.OpenPanel, FontOption);
+    EXPECT_FALSE(ChildOf(w.fontList).Visible());
+    EXPECT_EQ(w.typedFontBox.Text(), "Wingdings");
+    EXPECT_TRUE(ChildOf(w.typedFontBox).Focused());
+    EXPECT_EQ(ChildOf(w.typedFontBox).SelectionStart(), 0);
+    EXPECT_EQ(ChildOf(w.typedFontBox).SelectionLength(), 9);
+    EXPECT_TRUE(w.closeFrame.Visible());
+    EXPECT_EQ(w.closeFrame.Left(), 4440);
+    EXPECT_EQ(w.closeFrame.Top(), 360);
+    EXPECT_EQ(w.lastOption, FontOption);
     ExpectIconFont(w, "Wingdings", true);
     EXPECT_EQ(File(), FileWith(RightBar, {{33, "4"}, {36, "Wingdings"}}));
     EXPECT_EQ(WritesSinceOpening(), 2);
@@ -106,9 +106,9 @@ class ConfigTypedFontTest : public ConfigFontTest, public ::testing::WithParamIn
 
 TEST_P(ConfigTypedFontTest, EnterAppliesAnInstalledFontKeepsIndexFourAndSavesTheName) {
     const TypedCase& c = GetParam();
-    SettingsWindow& w = OpenTheCustomBox(English);
+    SettingsWindowProbe w = OpenTheCustomBox(English);
     const int writes = WritesSinceOpening();
-    fake::FakeChild& box = ChildOf(w.txtFont);
+    fake::FakeChild& box = ChildOf(w.typedFontBox);
     box.Type(c.typed);
     // The other keys only edit the text.
     EXPECT_EQ(WritesSinceOpening(), writes);
@@ -121,10 +121,10 @@ TEST_P(ConfigTypedFontTest, EnterAppliesAnInstalledFontKeepsIndexFourAndSavesThe
     EXPECT_EQ(WritesSinceOpening(), writes + 1);
     EXPECT_EQ(File(), FileWith(RightBar, {{33, "4"}, {36, c.typed}}));
     // The box, its close button and the list close.
-    EXPECT_FALSE(w.frmeFont.Visible());
-    EXPECT_FALSE(ChildOf(w.txtFont).Visible());
-    EXPECT_FALSE(w.frmeOut.Visible());
-    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
+    EXPECT_FALSE(w.typedFontFrame.Visible());
+    EXPECT_FALSE(ChildOf(w.typedFontBox).Visible());
+    EXPECT_FALSE(w.closeFrame.Visible());
+    EXPECT_FALSE(ChildOf(w.fontList).Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, ConfigTypedFontTest,
@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Typed, ConfigTypedFontTest,
 TEST_F(ConfigFontTest, APrivateFontOfTheProgramCountsAsInstalled) {
     os.files.WriteFile("C:\\Tavolin\\Pictaro IT.ttf", "font");
     ASSERT_TRUE(os.fonts.AddPrivateFont("C:\\Tavolin\\Pictaro IT.ttf"));
-    SettingsWindow& w = OpenTheCustomBox(English);
-    ChildOf(w.txtFont).Type("Pictaro IT");
-    ChildOf(w.txtFont).TypeChar(Enter);
+    SettingsWindowProbe w = OpenTheCustomBox(English);
+    ChildOf(w.typedFontBox).Type("Pictaro IT");
+    ChildOf(w.typedFontBox).TypeChar(Enter);
     EXPECT_EQ(BarSettings.IconFontName, "Pictaro IT");
     EXPECT_TRUE(os.dialogs.messages.empty());
 }
@@ -155,7 +155,7 @@ class ConfigUnknownFontTest : public ConfigFontTest, public ::testing::WithParam
 
 TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNothing) {
     const UnknownCase& c = GetParam();
-    SettingsWindow& w = OpenTheCustomBox(c.language);
+    SettingsWindowProbe w = OpenTheCustomBox(c.language);
     const BarSettingsRecord settings = BarSettings;
     const int writes = WritesSinceOpening();
     // The user closes the box with a click, which lies beside the window.
@@ -163,9 +163,9 @@ TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNoth
         os.input.SetCursor(Wpx / 2, Hpx / 2);
         os.input.ClickLeft();
     };
-    ChildOf(w.txtFont).Type(c.typed);
-    if (std::string(c.typed).empty()) ChildOf(w.txtFont).TypeChar(Backspace);  // the whole text is selected
-    ChildOf(w.txtFont).TypeChar(Enter);
+    ChildOf(w.typedFontBox).Type(c.typed);
+    if (std::string(c.typed).empty()) ChildOf(w.typedFontBox).TypeChar(Backspace);  // the whole text is selected
+    ChildOf(w.typedFontBox).TypeChar(Enter);
     ASSERT_EQ(os.dialogs.messages.size(), 1u);
     EXPECT_EQ(os.dialogs.messages[0].text, c.message);
     EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
@@ -176,9 +176,9 @@ TEST_P(ConfigUnknownFontTest, ANameNoInstalledFontHasWarnsAndChangesAndSavesNoth
     EXPECT_EQ(BarSettings, settings);
     ExpectIconFont(w, "Wingdings", true);
     // The box stays open with the typed text, for another try.
-    EXPECT_TRUE(w.frmeFont.Visible());
-    EXPECT_TRUE(w.frmeOut.Visible());
-    EXPECT_EQ(w.txtFont.Text(), c.typed);
+    EXPECT_TRUE(w.typedFontFrame.Visible());
+    EXPECT_TRUE(w.closeFrame.Visible());
+    EXPECT_EQ(w.typedFontBox.Text(), c.typed);
     // That click does not close the window.
     os.timers.Advance(100);
     EXPECT_NE(app.Settings(), nullptr);
@@ -198,13 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigFontTest, TheCloseButtonHidesTheCustomBoxAndKeepsWhatWasSaved) {
-    SettingsWindow& w = OpenTheCustomBox(English);
+    SettingsWindowProbe w = OpenTheCustomBox(English);
     const std::string file = File();
-    ChildOf(w.txtFont).Type("Arial");
-    ClickOn(w.lblOut);
-    EXPECT_FALSE(w.frmeFont.Visible());
-    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
-    EXPECT_FALSE(w.frmeOut.Visible());
+    ChildOf(w.typedFontBox).Type("Arial");
+    ClickOn(w.closeButton);
+    EXPECT_FALSE(w.typedFontFrame.Visible());
+    EXPECT_FALSE(ChildOf(w.fontList).Visible());
+    EXPECT_FALSE(w.closeFrame.Visible());
     EXPECT_EQ(File(), file);
     EXPECT_EQ(BarSettings.IconFontName, "Wingdings");
 }
@@ -212,12 +212,12 @@ TEST_F(ConfigFontTest, TheCloseButtonHidesTheCustomBoxAndKeepsWhatWasSaved) {
 class ConfigFontListTest : public ConfigFontTest, public ::testing::WithParamInterface<Interface> {};
 
 TEST_P(ConfigFontListTest, TheEntriesAreTheFourFontsAndOtherInTheLanguage) {
-    SettingsWindow& w = Open(RightBar, GetParam());
+    SettingsWindowProbe w = Open(RightBar, GetParam());
     const std::vector<std::string> entries{"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3",
                                            GetParam() == English ? "Other..." : "Otro..."};
-    EXPECT_EQ(ChildOf(w.cboFont).Items(), entries);
-    EXPECT_EQ(ChildOf(w.cboFont).Font().face, "Segoe UI");
-    EXPECT_EQ(ChildOf(w.cboFont).Font().points, 9.75);
+    EXPECT_EQ(ChildOf(w.fontList).Items(), entries);
+    EXPECT_EQ(ChildOf(w.fontList).Font().face, "Segoe UI");
+    EXPECT_EQ(ChildOf(w.fontList).Font().points, 9.75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConfigFontListTest, ::testing::Values(English, Spanish),

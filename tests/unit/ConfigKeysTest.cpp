@@ -30,8 +30,9 @@ class ConfigKeysTest : public ConfigTest {
 public:
     using ConfigTest::ChildOf;
 
-    SettingsWindow& OpenSettled(Interface language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
-        SettingsWindow& w = Open(RightBar, language, edit);
+    SettingsWindowProbe OpenSettled(Interface language = English,
+                                    const std::function<void(BarSettingsRecord&)>& edit = {}) {
+        SettingsWindowProbe w = Open(RightBar, language, edit);
         Settle();
         return w;
     }
@@ -48,20 +49,20 @@ public:
 
     // What has the focus: a system control by its kind and row, a drawn element by its name.
     std::string Focus() {
-        SettingsWindow& w = Settings();
-        const NativeControl* box = w.FocusedControl();
+        SettingsWindowProbe w = Inside(Settings());
+        const NativeControl* box = w.window.FocusedControl();
         for (int i = 0; i < TileCount; ++i) {
-            if (box == &w.lblFolder[i]) return "glyph " + std::to_string(i);
-            if (box == &w.txtNombre[i]) return "name " + std::to_string(i);
-            if (box == &w.Check[i]) return "check " + std::to_string(i);
-            if (box == &w.txtCarpeta[i]) return "folder " + std::to_string(i);
+            if (box == &w.glyphBoxes[i]) return "glyph " + std::to_string(i);
+            if (box == &w.nameBoxes[i]) return "name " + std::to_string(i);
+            if (box == &w.swapBoxes[i]) return "check " + std::to_string(i);
+            if (box == &w.folderBoxes[i]) return "folder " + std::to_string(i);
         }
         for (int j = 0; j < 3; ++j) {
-            if (box == &w.txtRGB[j]) return "rgb " + std::to_string(j);
+            if (box == &w.rgbFields[j]) return "rgb " + std::to_string(j);
         }
-        if (box == &w.cboFont) return "font list";
-        if (box == &w.txtFont) return "font box";
-        if (box == &w.List1) return "glyph list";
+        if (box == &w.fontList) return "font list";
+        if (box == &w.typedFontBox) return "font box";
+        if (box == &w.iconList) return "glyph list";
         if (box) return "another box";
         if (const std::optional<int> drawn = w.FocusedDrawnElement()) return w.DrawnElementName(*drawn);
         return "nothing";
@@ -119,9 +120,9 @@ TEST_F(ConfigKeysTest, ShiftTabGoesTheOtherWayFromTheLast) {
 }
 
 TEST_F(ConfigKeysTest, TabLeavesANameBoxAndWhatIsTypedNextGoesToTheNextBox) {
-    SettingsWindow& w = OpenSettled();
-    ChildOf(w.txtNombre[0]).Click();
-    ChildOf(w.txtNombre[0]).Type("Ab");
+    SettingsWindowProbe w = OpenSettled();
+    ChildOf(w.nameBoxes[0]).Click();
+    ChildOf(w.nameBoxes[0]).Type("Ab");
     Press(VkTab);
     EXPECT_EQ(Focus(), "check 0");
     Press(VkTab);
@@ -129,24 +130,24 @@ TEST_F(ConfigKeysTest, TabLeavesANameBoxAndWhatIsTypedNextGoesToTheNextBox) {
     ASSERT_EQ(Focus(), "folder 0");
     // Entered from the keyboard, the box is the user's: its text is selected and typing replaces it
     // and saves it, as after a click.
-    ChildOf(w.txtCarpeta[0]).TypeChar('T');
-    EXPECT_EQ(w.txtNombre[0].Text(), "Ab");
+    ChildOf(w.folderBoxes[0]).TypeChar('T');
+    EXPECT_EQ(w.nameBoxes[0].Text(), "Ab");
     EXPECT_EQ(File(), FileWith(RightBar, {{1, "Ab"}, {8, "T"}}));
 }
 
 TEST_F(ConfigKeysTest, AKeyThatIsNeitherTabNorEscapeStaysWithTheBox) {
-    SettingsWindow& w = OpenSettled();
-    ChildOf(w.txtNombre[2]).Click();
-    ChildOf(w.txtNombre[2]).PressKey(VkTab, CtrlKey);
-    ChildOf(w.txtNombre[2]).PressKey(VkReturn);
+    SettingsWindowProbe w = OpenSettled();
+    ChildOf(w.nameBoxes[2]).Click();
+    ChildOf(w.nameBoxes[2]).PressKey(VkTab, CtrlKey);
+    ChildOf(w.nameBoxes[2]).PressKey(VkReturn);
     EXPECT_EQ(Focus(), "name 2");
     EXPECT_NE(app.Settings(), nullptr);
 }
 
 TEST_F(ConfigKeysTest, HiddenCoveredAndDisabledElementsAreLeftOut) {
-    SettingsWindow& w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 0; });
+    SettingsWindowProbe w = OpenSettled(English, [](BarSettingsRecord& s) { s.ElementCount = 0; });
     // One row; the colour bar over it takes the row's name line and folder line.
-    ChildOf(w.lblFolder[0]).TypeChar(EnterChar);
+    ChildOf(w.glyphBoxes[0]).TypeChar(EnterChar);
     std::vector<std::string> expected{"glyph 0"};
     for (int k = 0; k < 20; ++k) expected.push_back(w.DrawnElementName(k));
     for (const char* button : {"+: Edit color", "Only: This folder", "All: All folders", "Start: Windows logo",
@@ -166,15 +167,15 @@ TEST_F(ConfigKeysTest, HiddenCoveredAndDisabledElementsAreLeftOut) {
 
 TEST_F(ConfigKeysTest, TheCountButtonsAreLeftOutOnASmallScreen) {
     os.desktop.SetScreenSize({Wpx, 600});
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     TabTo("Clock format: /12");
     Press(VkTab);
     EXPECT_EQ(Focus(), "Side of the bar: Right");
-    EXPECT_FALSE(w.Label[CountDown].Enabled());
+    EXPECT_FALSE(w.optionButtons[CountDown].Enabled());
 }
 
 TEST_F(ConfigKeysTest, EnterAndSpaceActOnAnOptionAsAClickDoes) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     TabTo("Opening mode: Click");
     Press(VkReturn);
     EXPECT_EQ(Focus(), "Opening mode: Move cursor");
@@ -182,7 +183,7 @@ TEST_F(ConfigKeysTest, EnterAndSpaceActOnAnOptionAsAClickDoes) {
     TabTo("Number of elements: 5, +");
     Press(VkSpace);
     EXPECT_EQ(Focus(), "Number of elements: 6, +");
-    EXPECT_TRUE(w.txtNombre[5].Shown());
+    EXPECT_TRUE(w.nameBoxes[5].Shown());
     EXPECT_EQ(File(), FileWith(RightBar, {{31, "5"}, {32, "0"}}));
     // A shifted key is no press of the button.
     Press(VkSpace, ShiftKey);
@@ -190,32 +191,32 @@ TEST_F(ConfigKeysTest, EnterAndSpaceActOnAnOptionAsAClickDoes) {
 }
 
 TEST_F(ConfigKeysTest, TheIconsAndFontButtonsTakeTheFocusIntoWhatTheyOpenAndTheCloseButtonBack) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     TabTo("Icons");
     Press(VkReturn);
-    EXPECT_TRUE(w.List1.Visible());
+    EXPECT_TRUE(w.iconList.Visible());
     EXPECT_EQ(Focus(), "glyph list");
     Press(VkTab);
     EXPECT_EQ(Focus(), "x: Close");
     Press(VkSpace);
-    EXPECT_FALSE(w.List1.Visible());
+    EXPECT_FALSE(w.iconList.Visible());
     EXPECT_EQ(Focus(), "Icons");
     Press(VkTab);
     Press(VkReturn);
-    EXPECT_TRUE(w.cboFont.Visible());
+    EXPECT_TRUE(w.fontList.Visible());
     EXPECT_EQ(Focus(), "font list");
 }
 
 TEST_F(ConfigKeysTest, AColourChosenFromTheKeyboardIsAppliedAndTheFocusGoesBackToTheGlyphBox) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     TabTo("glyph 2");
-    ChildOf(w.lblFolder[2]).TypeChar(EnterChar);
+    ChildOf(w.glyphBoxes[2]).TypeChar(EnterChar);
     TabTo("R 230, G 109, B 26");
     Press(VkSpace);
-    EXPECT_EQ(ChildOf(w.txtRGB[0]).CurrentText(), "230");
+    EXPECT_EQ(ChildOf(w.rgbFields[0]).CurrentText(), "230");
     TabTo("Only: This folder");
     Press(VkReturn);
-    EXPECT_FALSE(w.frmeColor3.Visible());
+    EXPECT_FALSE(w.palette.Visible());
     EXPECT_EQ(Focus(), "glyph 2");
     EXPECT_EQ(BarSettings.TileColor[2], 0x001A6DE6);
 }
@@ -231,9 +232,9 @@ TEST_F(ConfigKeysTest, TheBackupButtonWritesItsRowsCopyOnEnter) {
 
 struct EscapeCase {
     const char* name;
-    std::function<void(ConfigKeysTest&, SettingsWindow&)> arrange;
+    std::function<void(ConfigKeysTest&, SettingsWindowProbe&)> arrange;
     bool windowCloses;
-    std::function<bool(SettingsWindow&)> closed;  // the pop-up is gone
+    std::function<bool(SettingsWindowProbe&)> closed;  // the pop-up is gone
     const char* focusAfter;
 };
 
@@ -241,7 +242,7 @@ class ConfigEscapeTest : public ConfigKeysTest, public ::testing::WithParamInter
 
 TEST_P(ConfigEscapeTest, ClosesTheOpenPopupElseTheWindow) {
     const EscapeCase& c = GetParam();
-    SettingsWindow& w = OpenSettled(English, [&](BarSettingsRecord& s) {
+    SettingsWindowProbe w = OpenSettled(English, [&](BarSettingsRecord& s) {
         if (std::string(c.name) == "TypedFontBox") s.IconFontIndex = 4;
     });
     c.arrange(*this, w);
@@ -262,41 +263,47 @@ TEST_P(ConfigEscapeTest, ClosesTheOpenPopupElseTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     States, ConfigEscapeTest,
     ::testing::Values(
-        EscapeCase{"NothingOpen", [](ConfigKeysTest&, SettingsWindow&) {}, true, {}, ""},
-        EscapeCase{"NothingOpenFocusInABox", [](ConfigKeysTest& t, SettingsWindow& w) { t.ChildOf(w.txtNombre[1]).Click(); },
-                   true, {}, ""},
+        EscapeCase{"NothingOpen", [](ConfigKeysTest&, SettingsWindowProbe&) {}, true, {}, ""},
+        EscapeCase{"NothingOpenFocusInABox",
+                   [](ConfigKeysTest& t, SettingsWindowProbe& w) { t.ChildOf(w.nameBoxes[1]).Click(); }, true, {}, ""},
         EscapeCase{"ColourBarWithTheFocus",
-                   [](ConfigKeysTest& t, SettingsWindow& w) {
-                       t.ChildOf(w.lblFolder[3]).Click();
+                   [](ConfigKeysTest& t, SettingsWindowProbe& w) {
+                       t.ChildOf(w.glyphBoxes[3]).Click();
                        t.Press(VkTab);
                    },
-                   false, [](SettingsWindow& w) { return !w.frmeColor3.Visible() && !w.frmeColor2.Visible(); }, "glyph 3"},
+                   false, [](SettingsWindowProbe& w) { return !w.palette.Visible() && !w.buttonStrip.Visible(); },
+                   "glyph 3"},
         EscapeCase{"ColourBarFocusElsewhere",
-                   [](ConfigKeysTest& t, SettingsWindow& w) {
-                       t.ChildOf(w.lblFolder[3]).Click();
-                       t.ChildOf(w.txtNombre[0]).Click();
+                   [](ConfigKeysTest& t, SettingsWindowProbe& w) {
+                       t.ChildOf(w.glyphBoxes[3]).Click();
+                       t.ChildOf(w.nameBoxes[0]).Click();
                    },
-                   false, [](SettingsWindow& w) { return !w.frmeColor3.Visible(); }, "name 0"},
+                   false, [](SettingsWindowProbe& w) { return !w.palette.Visible(); }, "name 0"},
         EscapeCase{"RgbEditor",
-                   [](ConfigKeysTest& t, SettingsWindow& w) {
-                       t.ChildOf(w.lblFolder[1]).Click();
-                       t.ChildOf(w.lblFolder[1]).PressKey(VkOemPlus, CtrlKey);
+                   [](ConfigKeysTest& t, SettingsWindowProbe& w) {
+                       t.ChildOf(w.glyphBoxes[1]).Click();
+                       t.ChildOf(w.glyphBoxes[1]).PressKey(VkOemPlus, CtrlKey);
                    },
-                   false, [](SettingsWindow& w) { return !w.frmeColor3.Visible() && !w.frmeColor1.Visible(); }, "glyph 1"},
+                   false, [](SettingsWindowProbe& w) { return !w.palette.Visible() && !w.rgbEditor.Visible(); },
+                   "glyph 1"},
         EscapeCase{"GlyphList",
-                   [](ConfigKeysTest& t, SettingsWindow&) {
+                   [](ConfigKeysTest& t, SettingsWindowProbe&) {
                        t.TabTo("Icons");
                        t.Press(VkReturn);
                    },
-                   false, [](SettingsWindow& w) { return !w.List1.Visible() && !w.frmeOut.Visible(); }, "Icons"},
+                   false, [](SettingsWindowProbe& w) { return !w.iconList.Visible() && !w.closeFrame.Visible(); },
+                   "Icons"},
         EscapeCase{"FontList",
-                   [](ConfigKeysTest& t, SettingsWindow&) {
+                   [](ConfigKeysTest& t, SettingsWindowProbe&) {
                        t.TabTo("Font");
                        t.Press(VkSpace);
                    },
-                   false, [](SettingsWindow& w) { return !w.cboFont.Visible() && !w.frmeOut.Visible(); }, "Font"},
-        EscapeCase{"TypedFontBox", [](ConfigKeysTest& t, SettingsWindow& w) { t.ChildOf(w.txtFont).Click(); }, false,
-                   [](SettingsWindow& w) { return !w.frmeFont.Visible() && !w.frmeOut.Visible(); }, "Font"}),
+                   false, [](SettingsWindowProbe& w) { return !w.fontList.Visible() && !w.closeFrame.Visible(); },
+                   "Font"},
+        EscapeCase{"TypedFontBox",
+                   [](ConfigKeysTest& t, SettingsWindowProbe& w) { t.ChildOf(w.typedFontBox).Click(); }, false,
+                   [](SettingsWindowProbe& w) { return !w.typedFontFrame.Visible() && !w.closeFrame.Visible(); },
+                   "Font"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PowerKeyCase {
@@ -312,14 +319,14 @@ class ConfigPowerKeyTest : public ConfigKeysTest, public ::testing::WithParamInt
 
 TEST_P(ConfigPowerKeyTest, AsksFirstAndActsOnlyOnYes) {
     const PowerKeyCase& c = GetParam();
-    SettingsWindow& w = OpenSettled(c.language);
+    SettingsWindowProbe w = OpenSettled(c.language);
     w.FocusDrawnElement(w.DrawnElementCount() - 2 + c.index);
     os.dialogs.answer = false;
     Press(c.key);
     ASSERT_EQ(os.dialogs.questions.size(), 1u);
     EXPECT_EQ(os.dialogs.questions[0].text, c.question);
     EXPECT_EQ(os.dialogs.questions[0].title, "Tavolin");
-    EXPECT_EQ(os.dialogs.questions[0].owner, &w.Native());
+    EXPECT_EQ(os.dialogs.questions[0].owner, &w.window.Native());
     EXPECT_TRUE(os.power.requests.empty());
     EXPECT_TRUE(os.process.exitCodes.empty());
     EXPECT_NE(app.Settings(), nullptr);
@@ -353,25 +360,25 @@ std::vector<fake::DrawCall> Marks(const fake::RecordingCanvas& canvas) {
 }
 
 TEST_F(ConfigKeysTest, TheFocusedDrawnElementShowsAMarkInsideItsBorder) {
-    SettingsWindow& w = OpenSettled();
+    SettingsWindowProbe w = OpenSettled();
     EXPECT_TRUE(Marks(SettingsNative().Paint()).empty());
     TabTo("Side of the bar: Right");
     const int index = *w.FocusedDrawnElement();
     const RectPx r = w.DrawnElementRect(index);
-    const PointTw at = w.Label[SideOption].FormPosition();
+    const PointTw at = w.optionButtons[SideOption].FormPosition();
     EXPECT_EQ(r, DefaultScale.PxRect(at.x, at.y, 1935, 375));
     const std::vector<fake::DrawCall> marks = Marks(SettingsNative().Paint());
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks[0].rect, (RectPx{r.left + 2, r.top + 2, r.width - 4, r.height - 4}));
     EXPECT_EQ(marks[1].rect, (RectPx{r.left + 3, r.top + 3, r.width - 6, r.height - 6}));
     EXPECT_EQ(marks[0].color, 0x00FFFFFFu);
-    ChildOf(w.txtNombre[0]).Click();
+    ChildOf(w.nameBoxes[0]).Click();
     EXPECT_TRUE(Marks(SettingsNative().Paint()).empty());
     EXPECT_EQ(w.FocusedDrawnElement(), std::nullopt);
 }
 
 TEST_F(ConfigKeysTest, DrawnElementsAreNamedInTheWindowsLanguage) {
-    SettingsWindow& w = OpenSettled(Spanish);
+    SettingsWindowProbe w = OpenSettled(Spanish);
     std::vector<std::string> names;
     for (int i = 0; i < w.DrawnElementCount(); ++i) names.push_back(w.DrawnElementName(i));
     EXPECT_THAT(names, ElementsAre("R: Crear un respaldo aquí", "R: Crear un respaldo aquí", "R: Crear un respaldo aquí",

@@ -27,7 +27,8 @@ TEST_F(ConfigMessageTest, TheLoadsFailedSaveIsToldOnceTheWindowHasComeInAndTheBa
     bool barShown = true, windowIn = false;
     os.dialogs.whileShown = [&] {
         barShown = BarNative().Visible();
-        windowIn = SettingsNative().Visible() && Settings().Width() == 5175 && Settings().frmeBig3.Left() == 600;
+        windowIn = SettingsNative().Visible() && Settings().Width() == 5175 &&
+                   Inside(Settings()).powerFrame.Left() == 600;
     };
     Open(RightBar);
     EXPECT_TRUE(os.dialogs.messages.empty());
@@ -42,12 +43,12 @@ TEST_F(ConfigMessageTest, TheLoadsFailedSaveIsToldOnceTheWindowHasComeInAndTheBa
 }
 
 TEST_F(ConfigMessageTest, EachFailedSaveGivesOneBoxOwnedByTheWindow) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[ClockOption]);
-    ClickOn(w.Label[OpenModeOption]);
-    ChildOf(w.txtNombre[0]).Click();
-    ChildOf(w.txtNombre[2]).Type("Fotos");  // five changes, five saves
+    ClickOn(w.optionButtons[ClockOption]);
+    ClickOn(w.optionButtons[OpenModeOption]);
+    ChildOf(w.nameBoxes[0]).Click();
+    ChildOf(w.nameBoxes[2]).Type("Fotos");  // five changes, five saves
     ASSERT_EQ(os.dialogs.messages.size(), 8u);
     for (const auto& shown : os.dialogs.messages) EXPECT_EQ(shown.owner, WindowItself());
 }
@@ -57,7 +58,7 @@ class ConfigMessageFocusTest;
 struct FocusCase {
     const char* name;
     // What the user does in a box; the last step raises the message box. Gives the box.
-    std::function<TextBox&(ConfigMessageFocusTest&, SettingsWindow&)> act;
+    std::function<TextBox&(ConfigMessageFocusTest&, SettingsWindowProbe&)> act;
     std::size_t boxes;  // the message boxes it raises, the last with this icon
     MessageIcon last;
     const char* kept;  // the box's text afterwards
@@ -72,7 +73,7 @@ public:
 
 TEST_P(ConfigMessageFocusTest, TheFocusAndTheCaretComeBackToTheBoxAfterIt) {
     const FocusCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     const std::size_t before = os.dialogs.messages.size();
     TextBox& box = c.act(*this, w);
@@ -89,29 +90,29 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, ConfigMessageFocusTest,
     ::testing::Values(
         FocusCase{"NameBox",
-                  [](ConfigMessageFocusTest& t, SettingsWindow& w) -> TextBox& {
-                      t.Child(w.txtNombre[3]).Click();
-                      t.Child(w.txtNombre[3]).Type("Fo");
-                      return w.txtNombre[3];
+                  [](ConfigMessageFocusTest& t, SettingsWindowProbe& w) -> TextBox& {
+                      t.Child(w.nameBoxes[3]).Click();
+                      t.Child(w.nameBoxes[3]).Type("Fo");
+                      return w.nameBoxes[3];
                   },
                   2, MessageIcon::Error, "Fo", 2},
         // A folder box left empty becomes "C:\" when it loses the focus: the message box's taking it is
         // no leaving, and saves nothing more.
         FocusCase{"EmptiedFolderBox",
-                  [](ConfigMessageFocusTest& t, SettingsWindow& w) -> TextBox& {
-                      t.Child(w.txtCarpeta[1]).Click();
-                      t.Child(w.txtCarpeta[1]).Type("");
-                      t.Child(w.txtCarpeta[1]).TypeChar(Backspace);
-                      return w.txtCarpeta[1];
+                  [](ConfigMessageFocusTest& t, SettingsWindowProbe& w) -> TextBox& {
+                      t.Child(w.folderBoxes[1]).Click();
+                      t.Child(w.folderBoxes[1]).Type("");
+                      t.Child(w.folderBoxes[1]).TypeChar(Backspace);
+                      return w.folderBoxes[1];
                   },
                   1, MessageIcon::Error, "", 0},
         FocusCase{"UnknownFont",
-                  [](ConfigMessageFocusTest& t, SettingsWindow& w) -> TextBox& {
-                      t.Press(w.Label[FontOption]);
-                      t.Child(w.cboFont).Choose(4);  // "Other...": its save fails too
-                      t.Child(w.txtFont).Type("Nofont");
-                      t.Child(w.txtFont).TypeChar(Enter);
-                      return w.txtFont;
+                  [](ConfigMessageFocusTest& t, SettingsWindowProbe& w) -> TextBox& {
+                      t.Press(w.optionButtons[FontOption]);
+                      t.Child(w.fontList).Choose(4);  // "Other...": its save fails too
+                      t.Child(w.typedFontBox).Type("Nofont");
+                      t.Child(w.typedFontBox).TypeChar(Enter);
+                      return w.typedFontBox;
                   },
                   2, MessageIcon::Warning, "Nofont", 6}),
     [](const auto& info) { return std::string(info.param.name); });

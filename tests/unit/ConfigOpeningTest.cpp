@@ -17,19 +17,19 @@ class ConfigSlideTest : public ConfigTest, public ::testing::WithParamInterface<
 
 TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen) {
     const bool left = GetParam() == LeftBar;
-    SettingsWindow& w = Open(GetParam());
+    SettingsWindowProbe w = Open(GetParam());
     os.input.SetCursor(InsidePoint());
     const int topMost = SettingsNative().TopMostCount();
     std::vector<int> widths, frame3, frame2;
     for (int tick = 0; tick < 20; ++tick) {
         os.timers.Advance(10);
-        widths.push_back(w.Width());
-        frame3.push_back(w.frmeBig3.Left());
-        frame2.push_back(w.frmeBig2.Left());
+        widths.push_back(w.window.Width());
+        frame3.push_back(w.powerFrame.Left());
+        frame2.push_back(w.optionsFrame.Left());
         // The outer edge stays on the screen edge the whole time.
-        EXPECT_EQ(left ? w.Left() : w.Left() + w.Width(), left ? 0 : ScreenWidthTw) << tick;
-        EXPECT_EQ(w.tmrOpen.Enabled(), tick < 6) << tick;
-        EXPECT_EQ(w.tmrMove.Enabled(), tick < 16) << tick;
+        EXPECT_EQ(left ? w.window.Left() : w.window.Left() + w.window.Width(), left ? 0 : ScreenWidthTw) << tick;
+        EXPECT_EQ(w.growTimer.Enabled(), tick < 6) << tick;
+        EXPECT_EQ(w.slideTimer.Enabled(), tick < 16) << tick;
     }
     // Made top-most again at every change of width: six growths and the last step to 5175.
     EXPECT_EQ(SettingsNative().TopMostCount() - topMost, 7);
@@ -39,7 +39,7 @@ TEST_P(ConfigSlideTest, TheWidthGrowsInSevenTicksAndTheContentSlidesInSeventeen)
     for (int step = 1; step <= 16; ++step) expected3.push_back(left ? -200 + 50 * step : 1400 - 50 * step);
     EXPECT_THAT(std::vector<int>(frame3.begin(), frame3.begin() + 16), ElementsAreArray(expected3));
     EXPECT_EQ(frame3.back(), 600);
-    EXPECT_EQ(w.frmeBig1.Left(), 600);
+    EXPECT_EQ(w.rowsFrame.Left(), 600);
     // On the left the option grid takes its last 120 twips in one step.
     EXPECT_EQ(frame2[15], left ? 0 : 120);
     EXPECT_EQ(frame2[16], 120);
@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ConfigCloseTest,
 
 // The window keeps the column of the edge it opened on when the side option changes.
 TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[SideOption]);
+    ClickOn(w.optionButtons[SideOption]);
     ASSERT_EQ(BarSettings.BarSide, 1);
     ScreenClick(Wpx - 100);
     EXPECT_NE(app.Settings(), nullptr);
@@ -107,24 +107,24 @@ TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
 // The click that closes a message box is no click beside the window.
 TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
     os.files.DenyWrites("C:\\Tavolin");
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     os.dialogs.whileShown = [&] {
         os.input.SetCursor(Wpx / 2, Hpx / 2);
         os.input.ClickLeft();
     };
-    ClickOn(w.Label[ClockOption]);
+    ClickOn(w.optionButtons[ClockOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 2u);
     os.timers.Advance(100);
     EXPECT_NE(app.Settings(), nullptr);
 }
 
 TEST_F(ConfigTest, ClosingReloadsTheBarWithTheNewSettingsOneIconAndOnePanel) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     const unsigned oldBar = BarNative().Handle();
-    ClickOn(w.Label[SideOption]);
-    ClickOn(w.Label[ClockOption]);
+    ClickOn(w.optionButtons[SideOption]);
+    ClickOn(w.optionButtons[ClockOption]);
     ScreenClick(500);
     ASSERT_EQ(app.Settings(), nullptr);
     EXPECT_EQ(os.windows.FindByTitle(SettingsWindow::Title), nullptr);
@@ -212,21 +212,21 @@ struct TipStep {
 
 class ConfigTipTest : public ConfigTest {
 protected:
-    void MoveTo(SettingsWindow& w, const std::string& over) {
+    void MoveTo(SettingsWindowProbe& w, const std::string& over) {
         if (over == "background") {
             SettingsNative().MouseMove(0, {2, 400});
         } else if (over == "colour0") {
-            w.lblColor[0].MouseMove({});
+            w.colourButtons[0].MouseMove({});
         } else if (over == "shut1") {
-            MoveOver(w.lblShut_down[1]);
+            MoveOver(w.powerButtons[1]);
         } else {
-            MoveOver(w.Label[std::stoi(over)]);
+            MoveOver(w.optionButtons[std::stoi(over)]);
         }
     }
 };
 
 TEST_F(ConfigTipTest, OnlyANewElementRestartsTheGrowAnimation) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     const TipStep steps[] = {
         {"2", "Open mode", true},        {"background", "", false},         {"2", "Open mode", false},
@@ -236,31 +236,31 @@ TEST_F(ConfigTipTest, OnlyANewElementRestartsTheGrowAnimation) {
     };
     for (const TipStep& step : steps) {
         os.timers.Advance(200);
-        ASSERT_EQ(w.lblTip.Left(), 480);
+        ASSERT_EQ(w.descriptionLine.Left(), 480);
         MoveTo(w, step.over);
-        EXPECT_EQ(w.lblTip.Caption(), step.caption) << step.over;
-        EXPECT_EQ(w.lblTip.Left(), step.restarts ? 2400 : 480) << step.over;
-        EXPECT_EQ(w.lblTip.Width(), step.restarts ? 135 : 3975) << step.over;
+        EXPECT_EQ(w.descriptionLine.Caption(), step.caption) << step.over;
+        EXPECT_EQ(w.descriptionLine.Left(), step.restarts ? 2400 : 480) << step.over;
+        EXPECT_EQ(w.descriptionLine.Width(), step.restarts ? 135 : 3975) << step.over;
     }
 }
 
 TEST_F(ConfigTipTest, TheLineGrowsFromItsCentreInEightTicks) {
-    SettingsWindow& w = Open(RightBar, Spanish);
+    SettingsWindowProbe w = Open(RightBar, Spanish);
     Settle();
     // TipId starts at 0, the icons option's id: a first move there would not restart it.
-    MoveOver(w.Label[IconsOption]);
-    EXPECT_EQ(w.lblTip.Caption(), "Colección de iconos");
-    EXPECT_EQ(w.lblTip.Left(), 480);
-    MoveOver(w.Label[FontOption]);
-    EXPECT_EQ(w.lblTip.Caption(), "Fuente de letra");
+    MoveOver(w.optionButtons[IconsOption]);
+    EXPECT_EQ(w.descriptionLine.Caption(), "Colección de iconos");
+    EXPECT_EQ(w.descriptionLine.Left(), 480);
+    MoveOver(w.optionButtons[FontOption]);
+    EXPECT_EQ(w.descriptionLine.Caption(), "Fuente de letra");
     std::vector<int> lefts;
     for (int tick = 0; tick < 9; ++tick) {
         os.timers.Advance(20);
-        lefts.push_back(w.lblTip.Left());
-        EXPECT_EQ(w.lblTip.Left() * 2 + w.lblTip.Width(), 2400 * 2 + 135);
+        lefts.push_back(w.descriptionLine.Left());
+        EXPECT_EQ(w.descriptionLine.Left() * 2 + w.descriptionLine.Width(), 2400 * 2 + 135);
     }
     EXPECT_THAT(lefts, ElementsAreArray({2160, 1920, 1680, 1440, 1200, 960, 720, 480, 480}));
-    EXPECT_EQ(w.lblTip.Width(), 3975);
+    EXPECT_EQ(w.descriptionLine.Width(), 3975);
 }
 
 }  // namespace
@@ -325,16 +325,16 @@ TEST_P(ConfigTipTextTest, EveryElementDescribesItselfInTheLanguage) {
         {"power 0", 13, "Turn off computer", "Apagar equipo"},
         {"power 1", 14, "Restart computer", "Reiniciar equipo"},
     };
-    SettingsWindow& w = Open(RightBar, GetParam());
+    SettingsWindowProbe w = Open(RightBar, GetParam());
     Settle();
     for (const TipText& t : texts) {
         const std::string element = t.element;
         const int n = std::stoi(element.substr(element.find(' ') + 1));
-        if (element.starts_with("label")) MoveOver(w.Label[n]);
-        if (element.starts_with("colour")) w.lblColor[n].MouseMove({});
-        if (element.starts_with("power")) MoveOver(w.lblShut_down[n]);
-        EXPECT_EQ(w.lblTip.Caption(), GetParam() == English ? t.english : t.spanish) << t.element;
-        EXPECT_EQ(w.TipId, t.id) << t.element;
+        if (element.starts_with("label")) MoveOver(w.optionButtons[n]);
+        if (element.starts_with("colour")) w.colourButtons[n].MouseMove({});
+        if (element.starts_with("power")) MoveOver(w.powerButtons[n]);
+        EXPECT_EQ(w.descriptionLine.Caption(), GetParam() == English ? t.english : t.spanish) << t.element;
+        EXPECT_EQ(w.ShownDescription(), t.id) << t.element;
     }
 }
 

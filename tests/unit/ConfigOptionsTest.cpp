@@ -49,20 +49,20 @@ class ConfigOptionTest : public ConfigTest, public ::testing::WithParamInterface
 
 TEST_P(ConfigOptionTest, ChangesItsValueAndCaptionAndSavesAtOnce) {
     const OptionCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) {
+    SettingsWindowProbe w = Open(RightBar, English, [&](BarSettingsRecord& s) {
         if (c.before) s.*c.field.member = *c.before;
     });
     Settle();
-    ClickOn(w.Label[c.option]);
+    ClickOn(w.optionButtons[c.option]);
     EXPECT_EQ(BarSettings.*c.field.member, c.after);
-    EXPECT_EQ(w.Label[ValueLabelOf(c.option)].Caption(), c.caption);
+    EXPECT_EQ(w.optionButtons[ValueLabelOf(c.option)].Caption(), c.caption);
     EXPECT_EQ(WritesSinceOpening(), c.saves ? 2 : 1);
     // Only that value changed in the file.
     std::map<int, std::string> lines;
     if (c.before) lines[c.field.line] = std::to_string(*c.before);
     if (c.saves) lines[c.field.line] = std::to_string(c.after);
     EXPECT_EQ(File(), FileWith(RightBar, lines));
-    EXPECT_EQ(w.OpenPanel, c.option);
+    EXPECT_EQ(w.lastOption, c.option);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,84 +90,84 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, MoreElementsShowAnotherRow) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    EXPECT_FALSE(w.txtNombre[5].Visible());
-    ClickOn(w.Label[CountUp]);
-    EXPECT_TRUE(w.txtNombre[5].Visible());
-    EXPECT_TRUE(ChildOf(w.txtNombre[5]).Visible());
-    EXPECT_EQ(w.frmeBig1.Height(), 4935);
+    EXPECT_FALSE(w.nameBoxes[5].Visible());
+    ClickOn(w.optionButtons[CountUp]);
+    EXPECT_TRUE(w.nameBoxes[5].Visible());
+    EXPECT_TRUE(ChildOf(w.nameBoxes[5]).Visible());
+    EXPECT_EQ(w.rowsFrame.Height(), 4935);
 }
 
 TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[IconsOption]);
-    EXPECT_TRUE(ChildOf(w.List1).Visible());
-    ASSERT_EQ(w.List1.ListCount(), 223);
-    EXPECT_EQ(w.List1.List(0), "!");
-    EXPECT_EQ(w.List1.List(65 - 33), "A");
-    EXPECT_EQ(w.List1.List(0xCC - 33), "Ì");
-    EXPECT_EQ(w.List1.Height(), 2550);
-    EXPECT_TRUE(w.frmeOut.Visible());
-    EXPECT_EQ(w.frmeOut.Left(), 120);
-    EXPECT_EQ(w.frmeOut.Top(), 360);
+    ClickOn(w.optionButtons[IconsOption]);
+    EXPECT_TRUE(ChildOf(w.iconList).Visible());
+    ASSERT_EQ(w.iconList.ListCount(), 223);
+    EXPECT_EQ(w.iconList.List(0), "!");
+    EXPECT_EQ(w.iconList.List(65 - 33), "A");
+    EXPECT_EQ(w.iconList.List(0xCC - 33), "Ì");
+    EXPECT_EQ(w.iconList.Height(), 2550);
+    EXPECT_TRUE(w.closeFrame.Visible());
+    EXPECT_EQ(w.closeFrame.Left(), 120);
+    EXPECT_EQ(w.closeFrame.Top(), 360);
     EXPECT_EQ(WritesSinceOpening(), 1);
     // The list covers the option grid: a click there reaches the list, not the option beneath.
-    ClickOn(w.Label[FontOption]);
-    EXPECT_FALSE(w.cboFont.Visible());
-    EXPECT_EQ(w.OpenPanel, IconsOption);
+    ClickOn(w.optionButtons[FontOption]);
+    EXPECT_FALSE(w.fontList.Visible());
+    EXPECT_EQ(w.lastOption, IconsOption);
     // The close button hides it again, and the grid takes clicks again.
-    ClickOn(w.lblOut);
-    EXPECT_FALSE(ChildOf(w.List1).Visible());
-    EXPECT_FALSE(w.frmeOut.Visible());
-    ClickOn(w.Label[FontOption]);
-    EXPECT_TRUE(w.cboFont.Visible());
+    ClickOn(w.closeButton);
+    EXPECT_FALSE(ChildOf(w.iconList).Visible());
+    EXPECT_FALSE(w.closeFrame.Visible());
+    ClickOn(w.optionButtons[FontOption]);
+    EXPECT_TRUE(w.fontList.Visible());
 }
 
 // The power buttons' frame lies above the option panel, so the system's list, which nothing can be
 // painted over, ends where they begin: they stay whole and the list keeps its scroll bar in sight.
 TEST_F(ConfigTest, TheGlyphListEndsWhereThePowerButtonsBegin) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[IconsOption]);
-    const RectPx list = ChildOf(w.List1).Bounds();
-    const PointTw at = w.List1.FormPosition();
-    EXPECT_EQ(list, DefaultScale.PxRect(at.x, at.y, 3975, w.frmeBig3.Top() - at.y));
-    EXPECT_LT(w.frmeBig3.Top(), at.y + w.List1.Height());
-    EXPECT_TRUE(ChildOf(w.List1).Visible());
+    ClickOn(w.optionButtons[IconsOption]);
+    const RectPx list = ChildOf(w.iconList).Bounds();
+    const PointTw at = w.iconList.FormPosition();
+    EXPECT_EQ(list, DefaultScale.PxRect(at.x, at.y, 3975, w.powerFrame.Top() - at.y));
+    EXPECT_LT(w.powerFrame.Top(), at.y + w.iconList.Height());
+    EXPECT_TRUE(ChildOf(w.iconList).Visible());
     // Below the list the power buttons are whole; over it the list takes the mouse.
-    MoveOver(w.lblShut_down[1]);
-    EXPECT_EQ(w.lblTip.Caption(), "Restart computer");
+    MoveOver(w.powerButtons[1]);
+    EXPECT_EQ(w.descriptionLine.Caption(), "Restart computer");
 }
 
 TEST_F(ConfigTest, TheFontOptionOpensTheFontList) {
-    SettingsWindow& w = Open(RightBar, Spanish);
+    SettingsWindowProbe w = Open(RightBar, Spanish);
     Settle();
-    ClickOn(w.Label[FontOption]);
-    EXPECT_TRUE(ChildOf(w.cboFont).Visible());
-    EXPECT_EQ(ChildOf(w.cboFont).Items().back(), "Otro...");
-    EXPECT_EQ(w.frmeOut.Left(), 4440);
-    EXPECT_TRUE(w.frmeOut.Visible());
+    ClickOn(w.optionButtons[FontOption]);
+    EXPECT_TRUE(ChildOf(w.fontList).Visible());
+    EXPECT_EQ(ChildOf(w.fontList).Items().back(), "Otro...");
+    EXPECT_EQ(w.closeFrame.Left(), 4440);
+    EXPECT_TRUE(w.closeFrame.Visible());
     // Another option hides it.
-    ClickOn(w.Label[ClockOption]);
-    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
-    EXPECT_FALSE(w.frmeOut.Visible());
+    ClickOn(w.optionButtons[ClockOption]);
+    EXPECT_FALSE(ChildOf(w.fontList).Visible());
+    EXPECT_FALSE(w.closeFrame.Visible());
 }
 
 TEST_F(ConfigTest, OptionsShowTheirValuesInSpanish) {
-    SettingsWindow& w = Open(RightBar, Spanish);
+    SettingsWindowProbe w = Open(RightBar, Spanish);
     Settle();
-    ClickOn(w.Label[OpenModeOption]);
-    EXPECT_EQ(w.Label[OpenModeOption].Caption(), "Mover cursor");
-    ClickOn(w.Label[OpenModeOption]);
-    EXPECT_EQ(w.Label[OpenModeOption].Caption(), "Hacer clic");
-    ClickOn(w.Label[SideOption]);
-    EXPECT_EQ(w.Label[SideOption].Caption(), "Izquierda");
-    ClickOn(w.Label[SideOption]);
-    EXPECT_EQ(w.Label[SideOption].Caption(), "Derecha");
-    ClickOn(w.Label[StartupOption]);
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "Sí");
+    ClickOn(w.optionButtons[OpenModeOption]);
+    EXPECT_EQ(w.optionButtons[OpenModeOption].Caption(), "Mover cursor");
+    ClickOn(w.optionButtons[OpenModeOption]);
+    EXPECT_EQ(w.optionButtons[OpenModeOption].Caption(), "Hacer clic");
+    ClickOn(w.optionButtons[SideOption]);
+    EXPECT_EQ(w.optionButtons[SideOption].Caption(), "Izquierda");
+    ClickOn(w.optionButtons[SideOption]);
+    EXPECT_EQ(w.optionButtons[SideOption].Caption(), "Derecha");
+    ClickOn(w.optionButtons[StartupOption]);
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "Sí");
 }
 
 struct SpeedCase {
@@ -181,8 +181,8 @@ class ConfigSpeedTest : public ConfigTest, public ::testing::WithParamInterface<
 TEST_P(ConfigSpeedTest, TheSpeedIsShownInSecondsInTheUsersNumberFormat) {
     const SpeedCase c = GetParam();
     os.locale.decimalSeparator = c.separator;
-    SettingsWindow& w = Open(RightBar, Spanish, [&](BarSettingsRecord& s) { s.OpenSpeed = c.openSpeed; });
-    EXPECT_EQ(w.Label[SpeedOption].Caption(), c.text);
+    SettingsWindowProbe w = Open(RightBar, Spanish, [&](BarSettingsRecord& s) { s.OpenSpeed = c.openSpeed; });
+    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ConfigSpeedTest,
@@ -191,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConfigSpeedTest,
                                            SpeedCase{5000, ".", "1 seg"}, SpeedCase{50, ",", "0,1 segs"}));
 
 TEST_F(ConfigTest, APressShowsTheLabelsBackColourWithBlackText) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     for (const int option : {OpenModeOption, ClockOption}) {
-        tav::Label& label = w.Label[option];
+        tav::Label& label = w.optionButtons[option];
         SettingsNative().MouseDown(LeftButton, Centre(label));
         EXPECT_EQ(label.Style(), BackStyle::Opaque);
         EXPECT_EQ(label.ForeColor(), 0u);
@@ -213,48 +213,48 @@ protected:
 };
 
 TEST_F(ConfigStartupTest, SwitchingOnCreatesTheShortcutToTheRunningProgram) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[StartupOption]);
+    ClickOn(w.optionButtons[StartupOption]);
     ASSERT_EQ(os.shell.shortcuts.size(), 1u);
     EXPECT_EQ(os.shell.shortcuts[0], (fake::FakeShell::ShortcutCall{Link, "C:\\Tavolin\\Tavolin.exe"}));
     EXPECT_EQ(os.files.ReadFile(Link), fake::FakeShell::ShortcutBytes("C:\\Tavolin\\Tavolin.exe"));
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "Yes");
     EXPECT_EQ(BarSettings.StartWithWindows, 1);
     EXPECT_EQ(File(), FileWith(RightBar, {{38, "1"}}));
 
-    ClickOn(w.Label[StartupOption]);
+    ClickOn(w.optionButtons[StartupOption]);
     EXPECT_FALSE(os.files.Exists(Link));
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
     EXPECT_EQ(File(), FileWith(RightBar));
     EXPECT_EQ(WritesSinceOpening(), 3);
 }
 
 TEST_F(ConfigStartupTest, TheShortcutFollowsTheProgramsOwnName) {
     os.files.SetExecutableName("Barra");
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[StartupOption]);
+    ClickOn(w.optionButtons[StartupOption]);
     ASSERT_EQ(os.shell.shortcuts.size(), 1u);
     EXPECT_EQ(os.shell.shortcuts[0].target, "C:\\Tavolin\\Barra.exe");
 }
 
 TEST_F(ConfigStartupTest, ASwitchOffWhenTheShortcutIsAlreadyGoneCountsAsDone) {
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
     Settle();
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
-    ClickOn(w.Label[StartupOption]);
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "Yes");
+    ClickOn(w.optionButtons[StartupOption]);
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(File(), FileWith(RightBar));
 }
 
 TEST_F(ConfigStartupTest, AShortcutThatCannotBeMadePutsTheOptionBack) {
     os.shell.shortcutResult = false;
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[StartupOption]);
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    ClickOn(w.optionButtons[StartupOption]);
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
     EXPECT_EQ(BarSettings.StartWithWindows, 0);
     EXPECT_EQ(WritesSinceOpening(), 1);
 }
@@ -262,10 +262,10 @@ TEST_F(ConfigStartupTest, AShortcutThatCannotBeMadePutsTheOptionBack) {
 TEST_F(ConfigStartupTest, AShortcutThatCannotBeRemovedPutsTheOptionBack) {
     os.files.WriteFile(Link, "old");
     os.files.DenyWrites(*os.system.startupFolder);
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
     Settle();
-    ClickOn(w.Label[StartupOption]);
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "Yes");
+    ClickOn(w.optionButtons[StartupOption]);
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "Yes");
     EXPECT_EQ(BarSettings.StartWithWindows, 1);
     EXPECT_TRUE(os.files.Exists(Link));
     EXPECT_EQ(WritesSinceOpening(), 1);
@@ -273,10 +273,10 @@ TEST_F(ConfigStartupTest, AShortcutThatCannotBeRemovedPutsTheOptionBack) {
 
 TEST_F(ConfigStartupTest, WithoutAStartupFolderNothingChanges) {
     os.system.startupFolder.reset();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[StartupOption]);
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
+    ClickOn(w.optionButtons[StartupOption]);
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
     EXPECT_TRUE(os.shell.shortcuts.empty());
 }
 

@@ -22,9 +22,9 @@ class ConfigPowerTest : public ConfigTest, public ::testing::WithParamInterface<
 
 TEST_P(ConfigPowerTest, EndsTheSessionRunsTheCommandAndEndsTheProgram) {
     const PowerCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    EXPECT_THROW(ClickOn(w.lblShut_down[c.index]), fake::ProcessExited);
+    EXPECT_THROW(ClickOn(w.powerButtons[c.index]), fake::ProcessExited);
     EXPECT_THAT(os.power.requests, ElementsAre(c.request, Request::Command));
     EXPECT_THAT(os.power.commands, ElementsAre(c.arguments));
     EXPECT_THAT(os.process.exitCodes, ElementsAre(0));
@@ -37,22 +37,22 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConfigPowerTest,
 
 TEST_F(ConfigTest, APowerButtonRunsTheCommandAlsoWhenTheSessionCannotEnd) {
     os.power.result = false;
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    EXPECT_THROW(ClickOn(w.lblShut_down[0]), fake::ProcessExited);
+    EXPECT_THROW(ClickOn(w.powerButtons[0]), fake::ProcessExited);
     EXPECT_THAT(os.power.commands, ElementsAre("-s -t 0"));
 }
 
 TEST_F(ConfigTest, ThePowerButtonsDescribeThemselves) {
-    SettingsWindow& w = Open(RightBar, Spanish);
+    SettingsWindowProbe w = Open(RightBar, Spanish);
     Settle();
-    MoveOver(w.lblShut_down[0]);
-    EXPECT_EQ(w.lblTip.Caption(), "Apagar equipo");
-    EXPECT_EQ(w.TipId, 13);
-    MoveOver(w.lblShut_down[1]);
-    EXPECT_EQ(w.lblTip.Caption(), "Reiniciar equipo");
-    EXPECT_EQ(w.TipId, 14);
-    EXPECT_EQ(w.lblShut_down[1].Caption(), "Reiniciar");
+    MoveOver(w.powerButtons[0]);
+    EXPECT_EQ(w.descriptionLine.Caption(), "Apagar equipo");
+    EXPECT_EQ(w.ShownDescription(), 13);
+    MoveOver(w.powerButtons[1]);
+    EXPECT_EQ(w.descriptionLine.Caption(), "Reiniciar equipo");
+    EXPECT_EQ(w.ShownDescription(), 14);
+    EXPECT_EQ(w.powerButtons[1].Caption(), "Reiniciar");
 }
 
 struct AboutCase {
@@ -65,14 +65,14 @@ class ConfigAboutTest : public ConfigTest, public ::testing::WithParamInterface<
 
 TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromTheProgramsOwnResource) {
     const AboutCase& c = GetParam();
-    SettingsWindow& w = Open(LeftBar, c.language);
+    SettingsWindowProbe w = Open(LeftBar, c.language);
     Settle();
     SettingsNative().MouseDown(RightButton, {2, 400});
     ASSERT_EQ(os.shell.abouts.size(), 1u);
     EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", c.text}));
     // Also on the frames' backgrounds and on the title, each on the press.
-    SettingsNative().MouseDown(RightButton, Centre(w.lblTitle));
-    const PointPx inFrame{DefaultScale.Px(w.frmeBig2.Left() + 100), DefaultScale.Px(w.frmeBig2.Top() + 100)};
+    SettingsNative().MouseDown(RightButton, Centre(w.title));
+    const PointPx inFrame{DefaultScale.Px(w.optionsFrame.Left() + 100), DefaultScale.Px(w.optionsFrame.Top() + 100)};
     SettingsNative().MouseDown(RightButton, inFrame);
     EXPECT_EQ(os.shell.abouts.size(), 3u);
 }
@@ -96,7 +96,7 @@ TEST_F(ConfigTest, ALeftPressOnTheBackgroundShowsNothing) {
     Open(RightBar);
     Settle();
     SettingsNative().Click(LeftButton, {2, 400});
-    SettingsNative().MouseDown(RightButton, Centre(Settings().Label[ClockOption]));
+    SettingsNative().MouseDown(RightButton, Centre(Inside(Settings()).optionButtons[ClockOption]));
     EXPECT_TRUE(os.shell.abouts.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BarTestFixture.h"
+#include "SettingsWindowProbe.h"
 #include "bar/BarWindow.h"
 #include "config/SettingsWindow.h"
 #include "fake/TextCoding.h"
@@ -52,13 +53,13 @@ protected:
     // Writes the settings file from the defaults changed by `edit` (the file as bytes, when given
     // `bytes`), loads the bar in the language, lets it settle and opens the settings window with a
     // right click on the bar's background.
-    SettingsWindow& Open(int side, Interface language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
+    SettingsWindowProbe Open(int side, Interface language = English, const std::function<void(BarSettingsRecord&)>& edit = {}) {
         BarSettingsRecord record = DefaultRecord(side);
         if (edit) edit(record);
         os.files.WriteFile(FilePath, SettingsText(record, os.locale));
         return OpenWithFile(side, language);
     }
-    SettingsWindow& OpenWithFile(int side, Interface language) {
+    SettingsWindowProbe OpenWithFile(int side, Interface language) {
         WindowsVersion = 10.0;
         UiLanguage = language == English ? "ENGLISH" : "SPANISH";
         side_ = side;
@@ -68,7 +69,7 @@ protected:
         if (fromOpenBar_) OpenByTray();
         writesBefore_ = os.files.WriteCount();
         BarNative().Click(RightButton, {50, 5});
-        return Settings();
+        return Inside(Settings());
     }
 
     // The next Open starts from a bar the notification icon has opened to stay.

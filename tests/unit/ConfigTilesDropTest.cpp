@@ -22,24 +22,24 @@ class ConfigDropTest : public ConfigTest, public ::testing::WithParamInterface<D
 
 TEST_P(ConfigDropTest, TheLastItemGivesTheRowsFolderAndNameSavedOnce) {
     const DropCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ChildOf(w.txtNombre[0]).Click();
-    ChildOf(w.txtCarpeta[0]).Click();
-    ChildOf(w.txtCarpeta[5]).Focus();
-    fake::FakeChild& target = ChildOf(c.onFolder ? w.txtCarpeta[3] : w.txtNombre[3]);
+    ChildOf(w.nameBoxes[0]).Click();
+    ChildOf(w.folderBoxes[0]).Click();
+    ChildOf(w.folderBoxes[5]).Focus();
+    fake::FakeChild& target = ChildOf(c.onFolder ? w.folderBoxes[3] : w.nameBoxes[3]);
     target.Drop(c.paths);
-    EXPECT_EQ(w.txtCarpeta[3].Text(), c.folder);
-    EXPECT_EQ(w.txtNombre[3].Text(), c.tileName);
+    EXPECT_EQ(w.folderBoxes[3].Text(), c.folder);
+    EXPECT_EQ(w.nameBoxes[3].Text(), c.tileName);
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileFolder[3], c.folder);
     EXPECT_EQ(BarSettings.TileName[3], c.tileName);
     EXPECT_EQ(File(), FileWith(RightBar, {{4, c.tileName}, {11, c.folder}}));
     EXPECT_EQ(Inside(CurrentBar()).captions[3].Caption(), c.tileName);
     // A drop on the folder box goes on with the name; one on the name box leaves the focus.
-    EXPECT_EQ(ChildOf(w.txtNombre[3]).Focused(), c.onFolder);
-    EXPECT_EQ(ChildOf(w.txtCarpeta[5]).Focused(), !c.onFolder);
-    if (c.onFolder) { EXPECT_EQ(ChildOf(w.txtNombre[3]).SelectionStart(), w.txtNombre[3].Length()); }
+    EXPECT_EQ(ChildOf(w.nameBoxes[3]).Focused(), c.onFolder);
+    EXPECT_EQ(ChildOf(w.folderBoxes[5]).Focused(), !c.onFolder);
+    if (c.onFolder) { EXPECT_EQ(ChildOf(w.nameBoxes[3]).SelectionStart(), w.nameBoxes[3].Length()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     const std::string barName = Inside(CurrentBar()).captions[1].Caption();
-    ChildOf(w.txtNombre[1]).Drop({"C:\\x\\a", "C:\\x\\b"});
+    ChildOf(w.nameBoxes[1]).Drop({"C:\\x\\a", "C:\\x\\b"});
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileName[1], "b");
     EXPECT_EQ(BarSettings.TileFolder[1], "C:\\x\\b");
@@ -72,20 +72,20 @@ TEST_F(ConfigTest, ADropSavesOnceAlsoWhileNothingIsArmedAndTheBarKeepsItsName) {
 }
 
 TEST_F(ConfigTest, ADropOnTheFolderPutsTheCaretAfterTheNamesLastCharacter) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ChildOf(w.txtCarpeta[2]).Drop({"C:\\Música"});
-    EXPECT_TRUE(ChildOf(w.txtNombre[2]).Focused());
-    EXPECT_EQ(ChildOf(w.txtNombre[2]).SelectionStart(), 6);
-    EXPECT_EQ(ChildOf(w.txtNombre[2]).SelectionLength(), 0);
+    ChildOf(w.folderBoxes[2]).Drop({"C:\\Música"});
+    EXPECT_TRUE(ChildOf(w.nameBoxes[2]).Focused());
+    EXPECT_EQ(ChildOf(w.nameBoxes[2]).SelectionStart(), 6);
+    EXPECT_EQ(ChildOf(w.nameBoxes[2]).SelectionLength(), 0);
 }
 
 TEST_F(ConfigTest, ADropWithoutFilesChangesNothing) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ChildOf(w.txtNombre[1]).Drop({});
+    ChildOf(w.nameBoxes[1]).Drop({});
     EXPECT_EQ(WritesSinceOpening(), 1);
-    EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Tiles\\1");
+    EXPECT_EQ(w.folderBoxes[1].Text(), "C:\\Tiles\\1");
 }
 
 struct AnyTextCase {
@@ -100,12 +100,12 @@ class ConfigAnyTextTest : public ConfigTest, public ::testing::WithParamInterfac
 // The settings file holds any text, so no text is refused for its sake.
 TEST_P(ConfigAnyTextTest, TextBeyondTheCodePageIsTakenAndSavedOnce) {
     const AnyTextCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar, c.language);
+    SettingsWindowProbe w = Open(RightBar, c.language);
     Settle();
-    TextBox& box = c.box == 0 ? w.txtNombre[2] : c.box == 1 ? w.txtCarpeta[2] : w.lblFolder[2];
-    ChildOf(w.txtNombre[0]).Click();
-    ChildOf(w.txtCarpeta[0]).Click();
-    ChildOf(w.lblFolder[0]).MouseDown(LeftButton);
+    TextBox& box = c.box == 0 ? w.nameBoxes[2] : c.box == 1 ? w.folderBoxes[2] : w.glyphBoxes[2];
+    ChildOf(w.nameBoxes[0]).Click();
+    ChildOf(w.folderBoxes[0]).Click();
+    ChildOf(w.glyphBoxes[0]).MouseDown(LeftButton);
     ChildOf(box).SetSelection(0, 100);  // the user selects the whole text
     ChildOf(box).Paste(c.pasted);
     EXPECT_EQ(box.Text(), c.pasted);
@@ -136,12 +136,12 @@ class ConfigTypedGlyphTest : public ConfigTest, public ::testing::WithParamInter
 // A character beyond the BMP comes as one key, as the system's two halves of it make one character.
 TEST_P(ConfigTypedGlyphTest, AnyCharacterTypedIsTheGlyphWithOneSave) {
     const TypedGlyphCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    fake::FakeChild& glyph = ChildOf(w.lblFolder[4]);
+    fake::FakeChild& glyph = ChildOf(w.glyphBoxes[4]);
     glyph.MouseDown(LeftButton);
     glyph.Type(c.typed);
-    EXPECT_EQ(w.lblFolder[4].Text(), c.typed);
+    EXPECT_EQ(w.glyphBoxes[4].Text(), c.typed);
     EXPECT_EQ(glyph.CurrentText(), c.typed);
     EXPECT_EQ(glyph.SelectionStart(), 1);
     EXPECT_EQ(BarSettings.TileGlyph[4], c.typed);
@@ -156,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, ConfigTypedGlyphTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, ADropBeyondTheCodePageIsTaken) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ChildOf(w.txtCarpeta[1]).Drop({"C:\\Data\\Music", "C:\\Данные\\Музыка"});
-    EXPECT_EQ(w.txtCarpeta[1].Text(), "C:\\Данные\\Музыка");
-    EXPECT_EQ(w.txtNombre[1].Text(), "Музыка");
+    ChildOf(w.folderBoxes[1]).Drop({"C:\\Data\\Music", "C:\\Данные\\Музыка"});
+    EXPECT_EQ(w.folderBoxes[1].Text(), "C:\\Данные\\Музыка");
+    EXPECT_EQ(w.nameBoxes[1].Text(), "Музыка");
     EXPECT_EQ(BarSettings.TileFolder[1], "C:\\Данные\\Музыка");
     EXPECT_EQ(BarSettings.TileName[1], "Музыка");
     EXPECT_TRUE(os.dialogs.messages.empty());
@@ -168,11 +168,11 @@ TEST_F(ConfigTest, ADropBeyondTheCodePageIsTaken) {
 }
 
 TEST_F(ConfigTest, TheCharactersOfTheCodePageAreTaken) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ChildOf(w.txtNombre[0]).Click();
-    ChildOf(w.txtNombre[3]).SetSelection(0, 100);
-    ChildOf(w.txtNombre[3]).Paste("Café €5");
+    ChildOf(w.nameBoxes[0]).Click();
+    ChildOf(w.nameBoxes[3]).SetSelection(0, 100);
+    ChildOf(w.nameBoxes[3]).Paste("Café €5");
     EXPECT_EQ(BarSettings.TileName[3], "Café €5");
     EXPECT_TRUE(os.dialogs.messages.empty());
     EXPECT_EQ(File(), FileWith(RightBar, {{4, "Café €5"}}));

@@ -23,26 +23,26 @@ struct ArmingCase {
 
 class ConfigArmingTest : public ConfigTest, public ::testing::WithParamInterface<ArmingCase> {
 protected:
-    TextBox& BoxOf(SettingsWindow& w, Box box, int row) {
+    TextBox& BoxOf(SettingsWindowProbe& w, Box box, int row) {
         switch (box) {
-            case Box::Name: return w.txtNombre[row];
-            case Box::Folder: return w.txtCarpeta[row];
+            case Box::Name: return w.nameBoxes[row];
+            case Box::Folder: return w.folderBoxes[row];
             case Box::Glyph: break;
         }
-        return w.lblFolder[row];
+        return w.glyphBoxes[row];
     }
 };
 
 TEST_P(ConfigArmingTest, AChangeSavesAndReachesTheBarOnlyOnceItsKindWasArmed) {
     const ArmingCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     switch (c.arm) {
         case Arm::Nothing: break;
-        case Arm::ClickName: ChildOf(w.txtNombre[0]).Click(); break;
-        case Arm::ClickFolder: ChildOf(w.txtCarpeta[0]).Click(); break;
-        case Arm::LeftPressGlyph: ChildOf(w.lblFolder[0]).MouseDown(LeftButton); break;
-        case Arm::RightPressGlyph: ChildOf(w.lblFolder[0]).MouseDown(RightButton); break;
+        case Arm::ClickName: ChildOf(w.nameBoxes[0]).Click(); break;
+        case Arm::ClickFolder: ChildOf(w.folderBoxes[0]).Click(); break;
+        case Arm::LeftPressGlyph: ChildOf(w.glyphBoxes[0]).MouseDown(LeftButton); break;
+        case Arm::RightPressGlyph: ChildOf(w.glyphBoxes[0]).MouseDown(RightButton); break;
     }
     ASSERT_EQ(WritesSinceOpening(), 1);
     const std::string typed = c.edited == Box::Glyph ? "K" : c.edited == Box::Name ? "Fotos" : "D:\\Fotos";
@@ -84,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, AnUnarmedNameChangeIsStoredByTheNextSaveFromElsewhere) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ChildOf(w.txtNombre[2]).Type("Fotos");
+    ChildOf(w.nameBoxes[2]).Type("Fotos");
     ASSERT_EQ(WritesSinceOpening(), 1);
-    ClickOn(w.Label[ClockOption]);
+    ClickOn(w.optionButtons[ClockOption]);
     EXPECT_EQ(BarSettings.TileName[2], "Fotos");
     EXPECT_EQ(File(), FileWith(RightBar, {{3, "Fotos"}, {34, "1"}}));
 }
@@ -97,7 +97,7 @@ TEST_F(ConfigTest, FillingTheRowsAtLoadSavesNothingThroughTheRows) {
     Open(RightBar, English, [](BarSettingsRecord& s) { s.TileGlyph[1] = "&&"; });
     EXPECT_EQ(WritesSinceOpening(), 1);
     EXPECT_EQ(File(), FileWith(RightBar, {{25, "&&"}}));
-    EXPECT_EQ(Settings().lblFolder[1].Text(), "&&");
+    EXPECT_EQ(Inside(Settings()).glyphBoxes[1].Text(), "&&");
 }
 
 struct PlaceholderCase {
@@ -110,16 +110,16 @@ class ConfigPlaceholderTest : public ConfigTest, public ::testing::WithParamInte
 
 TEST_P(ConfigPlaceholderTest, TheDriveCIsEmptiedWhileEditedAndComesBackWhenLeftEmpty) {
     const PlaceholderCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[2] = c.folder; });
+    SettingsWindowProbe w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.TileFolder[2] = c.folder; });
     Settle();
-    ChildOf(w.txtCarpeta[0]).Click();  // arms the folders
+    ChildOf(w.folderBoxes[0]).Click();  // arms the folders
     const int writes = WritesSinceOpening();
-    ChildOf(w.txtCarpeta[2]).Focus();
-    EXPECT_EQ(w.txtCarpeta[2].Text(), c.whileFocused);
+    ChildOf(w.folderBoxes[2]).Focus();
+    EXPECT_EQ(w.folderBoxes[2].Text(), c.whileFocused);
     const bool emptied = std::string(c.whileFocused).empty();
     EXPECT_EQ(WritesSinceOpening(), writes + (emptied ? 1 : 0));
-    ChildOf(w.txtNombre[2]).Focus();
-    EXPECT_EQ(w.txtCarpeta[2].Text(), emptied ? "C:\\" : c.folder);
+    ChildOf(w.nameBoxes[2]).Focus();
+    EXPECT_EQ(w.folderBoxes[2].Text(), emptied ? "C:\\" : c.folder);
     EXPECT_EQ(BarSettings.TileFolder[2], emptied ? "C:\\" : c.folder);
     EXPECT_EQ(File(), FileWith(RightBar, {{10, emptied ? "C:\\" : c.folder}}));
 }
@@ -133,14 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, ConfigPlaceholderTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, AFolderLeftEmptyBecomesTheDriveC) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ChildOf(w.txtCarpeta[4]).Click();
-    ChildOf(w.txtCarpeta[4]).Type("");
-    ChildOf(w.txtCarpeta[4]).TypeChar(8);
-    ASSERT_EQ(w.txtCarpeta[4].Text(), "");
-    ChildOf(w.txtNombre[4]).Focus();
-    EXPECT_EQ(w.txtCarpeta[4].Text(), "C:\\");
+    ChildOf(w.folderBoxes[4]).Click();
+    ChildOf(w.folderBoxes[4]).Type("");
+    ChildOf(w.folderBoxes[4]).TypeChar(8);
+    ASSERT_EQ(w.folderBoxes[4].Text(), "");
+    ChildOf(w.nameBoxes[4]).Focus();
+    EXPECT_EQ(w.folderBoxes[4].Text(), "C:\\");
     EXPECT_EQ(BarSettings.TileFolder[4], "C:\\");
 }
 
@@ -155,13 +155,13 @@ class ConfigGlyphKeyTest : public ConfigTest, public ::testing::WithParamInterfa
 
 TEST_P(ConfigGlyphKeyTest, AKeyReplacesTheGlyphAndControlCharactersAreNeverStored) {
     const GlyphKeyCase& c = GetParam();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ASSERT_EQ(w.lblFolder[2].Text(), "Ì");
-    fake::FakeChild& box = ChildOf(w.lblFolder[2]);
+    ASSERT_EQ(w.glyphBoxes[2].Text(), "Ì");
+    fake::FakeChild& box = ChildOf(w.glyphBoxes[2]);
     box.MouseDown(LeftButton);  // arms the glyphs
     EXPECT_EQ(box.Events().OnChar(c.code), c.swallowed);
-    EXPECT_EQ(w.lblFolder[2].Text(), c.glyph);
+    EXPECT_EQ(w.glyphBoxes[2].Text(), c.glyph);
     const bool changed = std::string(c.glyph) != "Ì";
     EXPECT_EQ(WritesSinceOpening(), changed ? 2 : 1);
     EXPECT_EQ(BarSettings.TileGlyph[2], changed ? c.glyph : "Ì");
@@ -188,26 +188,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, BackspaceAfterARightPressEmptiesTheGlyphEverywhere) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    fake::FakeChild& box = ChildOf(w.lblFolder[5]);
+    fake::FakeChild& box = ChildOf(w.glyphBoxes[5]);
     box.MouseDown(RightButton);
     EXPECT_EQ(box.SelectionStart(), 0);
     EXPECT_EQ(box.SelectionLength(), 1);
     box.TypeChar(8);
-    EXPECT_EQ(w.lblFolder[5].Text(), "");
+    EXPECT_EQ(w.glyphBoxes[5].Text(), "");
     EXPECT_EQ(BarSettings.TileGlyph[5], "");
     EXPECT_EQ(Inside(CurrentBar()).glyphs[5].Caption(), "");
     EXPECT_EQ(File(), FileWith(RightBar, {{29, ""}}));
 }
 
 TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    fake::FakeChild& box = ChildOf(w.lblFolder[1]);
+    fake::FakeChild& box = ChildOf(w.glyphBoxes[1]);
     box.MouseDown(RightButton);
     box.Paste("&");
-    EXPECT_EQ(w.lblFolder[1].Text(), "&&");
+    EXPECT_EQ(w.glyphBoxes[1].Text(), "&&");
     EXPECT_EQ(WritesSinceOpening(), 2);
     EXPECT_EQ(BarSettings.TileGlyph[1], "&&");
     EXPECT_EQ(Inside(CurrentBar()).glyphs[1].Caption(), "&&");
@@ -216,27 +216,27 @@ TEST_F(ConfigTest, AnAmpersandPastedIntoAGlyphBoxIsDoubledAndSavedOnce) {
 }
 
 TEST_F(ConfigTest, TheGlyphListCopiesOneCharacterAsText) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[IconsOption]);
+    ClickOn(w.optionButtons[IconsOption]);
     const int writes = WritesSinceOpening();
     for (const int code : {65, 0xCC, 0x80}) {
-        ChildOf(w.List1).Choose(code - 33);
-        ChildOf(w.List1).DoubleClick();
+        ChildOf(w.iconList).Choose(code - 33);
+        ChildOf(w.iconList).DoubleClick();
     }
     EXPECT_EQ(os.clipboard.writes, (std::vector<std::string>{"A", "Ì", "€"}));
     EXPECT_EQ(WritesSinceOpening(), writes);
-    EXPECT_TRUE(ChildOf(w.List1).Visible());
+    EXPECT_TRUE(ChildOf(w.iconList).Visible());
 }
 
 TEST_F(ConfigTest, AClipboardHeldByAnotherProgramIsNoFailure) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[IconsOption]);
+    ClickOn(w.optionButtons[IconsOption]);
     os.clipboard.setTextResult = false;
     os.clipboard.text = "kept";
-    ChildOf(w.List1).Choose(65 - 33);
-    ChildOf(w.List1).DoubleClick();
+    ChildOf(w.iconList).Choose(65 - 33);
+    ChildOf(w.iconList).DoubleClick();
     EXPECT_EQ(os.clipboard.writes.size(), 1u);
     EXPECT_EQ(os.clipboard.text, "kept");
     EXPECT_TRUE(os.dialogs.messages.empty());
@@ -244,29 +244,29 @@ TEST_F(ConfigTest, AClipboardHeldByAnotherProgramIsNoFailure) {
 }
 
 TEST_F(ConfigTest, TheCloseButtonClosesTheGlyphListWithItsPressLook) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[IconsOption]);
-    ASSERT_TRUE(w.frmeOut.Visible());
-    SettingsNative().MouseDown(LeftButton, Centre(w.lblOut));
-    EXPECT_EQ(w.lblOut.Style(), BackStyle::Opaque);
-    EXPECT_EQ(w.lblOut.ForeColor(), 0x00000000u);
-    SettingsNative().MouseUp(LeftButton, Centre(w.lblOut));
-    EXPECT_EQ(w.lblOut.Style(), BackStyle::Transparent);
-    EXPECT_EQ(w.lblOut.ForeColor(), 0x00FFFFFFu);
-    EXPECT_FALSE(w.List1.Visible());
-    EXPECT_FALSE(w.frmeOut.Visible());
+    ClickOn(w.optionButtons[IconsOption]);
+    ASSERT_TRUE(w.closeFrame.Visible());
+    SettingsNative().MouseDown(LeftButton, Centre(w.closeButton));
+    EXPECT_EQ(w.closeButton.Style(), BackStyle::Opaque);
+    EXPECT_EQ(w.closeButton.ForeColor(), 0x00000000u);
+    SettingsNative().MouseUp(LeftButton, Centre(w.closeButton));
+    EXPECT_EQ(w.closeButton.Style(), BackStyle::Transparent);
+    EXPECT_EQ(w.closeButton.ForeColor(), 0x00FFFFFFu);
+    EXPECT_FALSE(w.iconList.Visible());
+    EXPECT_FALSE(w.closeFrame.Visible());
 }
 
 // The close button stands in a white border of its own size, as the other buttons of the window do.
 TEST_F(ConfigTest, TheCloseButtonHasAWhiteBorderOfItsSize) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[IconsOption]);
-    const PointTw at = w.lblOut.FormPosition();
+    ClickOn(w.optionButtons[IconsOption]);
+    const PointTw at = w.closeButton.FormPosition();
     const RectPx button = DefaultScale.PxRect(at.x, at.y, 375, 375);
-    ASSERT_EQ(w.lblOut.Width(), 375);
-    ASSERT_EQ(w.lblOut.Height(), 375);
+    ASSERT_EQ(w.closeButton.Width(), 375);
+    ASSERT_EQ(w.closeButton.Height(), 375);
     const fake::RecordingCanvas canvas = SettingsNative().Paint();
     const auto& calls = canvas.Calls();
     const bool bordered = std::any_of(calls.begin(), calls.end(), [&](const fake::DrawCall& call) {
@@ -278,7 +278,7 @@ TEST_F(ConfigTest, TheCloseButtonHasAWhiteBorderOfItsSize) {
 
 struct RowPlace {
     const char* name;
-    std::function<const Control&(SettingsWindow&, int)> control;
+    std::function<const Control&(SettingsWindowProbe&, int)> control;
     int left, top, width, height;  // twips from the row's origin
 };
 
@@ -286,10 +286,10 @@ class ConfigRowPlaceTest : public ConfigTest, public ::testing::WithParamInterfa
 
 TEST_P(ConfigRowPlaceTest, EachRowHoldsItsControlsAtTheirPlaces) {
     const RowPlace& c = GetParam();
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     for (int i = 0; i < TileCount; ++i) {
         const Control& control = c.control(w, i);
-        EXPECT_EQ(&control.Parent(), static_cast<Container*>(&w.frmeBig1));
+        EXPECT_EQ(&control.Parent(), static_cast<Container*>(&w.rowsFrame));
         EXPECT_EQ(control.Left(), c.left) << i;
         EXPECT_EQ(control.Top(), c.top + 840 * i) << i;
         EXPECT_EQ(control.Width(), c.width) << i;
@@ -300,42 +300,46 @@ TEST_P(ConfigRowPlaceTest, EachRowHoldsItsControlsAtTheirPlaces) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ConfigRowPlaceTest,
     ::testing::Values(
-        RowPlace{"GlyphBox", [](SettingsWindow& w, int i) -> const Control& { return w.lblFolder[i]; }, 10, 10, 345, 345},
-        RowPlace{"NameBox", [](SettingsWindow& w, int i) -> const Control& { return w.txtNombre[i]; }, 420, 10, 2825, 345},
-        RowPlace{"CheckBox", [](SettingsWindow& w, int i) -> const Control& { return w.Check[i]; }, 3330, 60, 255, 255},
-        RowPlace{"BackupButton", [](SettingsWindow& w, int i) -> const Control& { return w.lblResp[i]; }, 3600, 0, 375, 375},
-        RowPlace{"FolderBox", [](SettingsWindow& w, int i) -> const Control& { return w.txtCarpeta[i]; }, 70, 370, 3890,
-                 345}),
+        RowPlace{"GlyphBox", [](SettingsWindowProbe& w, int i) -> const Control& { return w.glyphBoxes[i]; }, 10, 10,
+                 345, 345},
+        RowPlace{"NameBox", [](SettingsWindowProbe& w, int i) -> const Control& { return w.nameBoxes[i]; }, 420, 10,
+                 2825, 345},
+        RowPlace{"CheckBox", [](SettingsWindowProbe& w, int i) -> const Control& { return w.swapBoxes[i]; }, 3330, 60,
+                 255, 255},
+        RowPlace{"BackupButton", [](SettingsWindowProbe& w, int i) -> const Control& { return w.backupButtons[i]; },
+                 3600, 0, 375, 375},
+        RowPlace{"FolderBox", [](SettingsWindowProbe& w, int i) -> const Control& { return w.folderBoxes[i]; }, 70,
+                 370, 3890, 345}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, TheGlyphBoxesShowTheGlyphInItsColourOnDarkGrey) {
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.IconFontIndex = 1;
         s.TileColor[3] = 0x0000FF;
     });
-    fake::FakeChild& glyph = ChildOf(w.lblFolder[3]);
+    fake::FakeChild& glyph = ChildOf(w.glyphBoxes[3]);
     EXPECT_EQ(glyph.BackColor(), 0x00111111u);
     EXPECT_EQ(glyph.ForeColor(), 0x000000FFu);
     EXPECT_EQ(glyph.Alignment(), TextAlign::Center);
     EXPECT_EQ(glyph.Font().face, "Wingdings");
     EXPECT_EQ(glyph.Font().points, 12.75);
-    EXPECT_EQ(ChildOf(w.txtCarpeta[3]).Font().face, "Segoe UI");
-    EXPECT_EQ(ChildOf(w.txtCarpeta[3]).Font().points, 12.75);
-    EXPECT_EQ(w.List1.Font().points, 27.75);
+    EXPECT_EQ(ChildOf(w.folderBoxes[3]).Font().face, "Segoe UI");
+    EXPECT_EQ(ChildOf(w.folderBoxes[3]).Font().points, 12.75);
+    EXPECT_EQ(w.iconList.Font().points, 27.75);
 }
 
 TEST_F(ConfigTest, TheRowsTakeDropsAndShowTheirTips) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(ChildOf(w.lblFolder[i]).ToolTip(), " Figura " + std::to_string(i + 1) + ". ");
-        EXPECT_TRUE(ChildOf(w.txtNombre[i]).AcceptsFiles());
-        EXPECT_TRUE(ChildOf(w.txtCarpeta[i]).AcceptsFiles());
-        EXPECT_FALSE(ChildOf(w.lblFolder[i]).AcceptsFiles());
-        EXPECT_EQ(ChildOf(w.txtNombre[i]).Limit(), i == 0 ? 14 : 12);
-        EXPECT_EQ(ChildOf(w.lblFolder[i]).Limit(), 1);
-        EXPECT_EQ(ChildOf(w.txtCarpeta[i]).Limit(), 0);
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).ToolTip(), " Figura " + std::to_string(i + 1) + ". ");
+        EXPECT_TRUE(ChildOf(w.nameBoxes[i]).AcceptsFiles());
+        EXPECT_TRUE(ChildOf(w.folderBoxes[i]).AcceptsFiles());
+        EXPECT_FALSE(ChildOf(w.glyphBoxes[i]).AcceptsFiles());
+        EXPECT_EQ(ChildOf(w.nameBoxes[i]).Limit(), i == 0 ? 14 : 12);
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).Limit(), 1);
+        EXPECT_EQ(ChildOf(w.folderBoxes[i]).Limit(), 0);
     }
-    EXPECT_EQ(w.lblOut.ToolTipText(), " Abrir iconos para seleccionar. ");
+    EXPECT_EQ(w.closeButton.ToolTipText(), " Abrir iconos para seleccionar. ");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(DpiChangeTest, FontsAreMadeAgainAtTheNewDpi) {
 TEST_F(DpiChangeTest, SystemControlsGetFontsAtTheNewDpiAndTheirPlaceInItsPixels) {
     OpenBar();
     OpenSettings();
-    const fake::FakeChild& box = ChildOf(Settings().txtNombre[0]);
+    const fake::FakeChild& box = ChildOf(Inside(Settings()).nameBoxes[0]);
     const RectPx before = box.Bounds();
     ASSERT_EQ(box.FontDpi(), 96);
     NowAt144();

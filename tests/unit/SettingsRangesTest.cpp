@@ -52,7 +52,7 @@ Color ColourOf(const Lines& lines, int line) { return static_cast<Color>(std::st
 
 class RangesTest : public ConfigTest {
 protected:
-    SettingsWindow& OpenFile(const Lines& lines, int side = LeftBar) {
+    SettingsWindowProbe OpenFile(const Lines& lines, int side = LeftBar) {
         os.files.WriteFile(FilePath, FileText(lines));
         return OpenWithFile(side, English);
     }
@@ -136,33 +136,33 @@ TEST_P(ColourRangeTest, TheBarsLoadTakesItAndEverythingAfterIt) {
 TEST_P(ColourRangeTest, TheSettingsWindowShowsEveryValueAndSavesTheColourTaken) {
     const ColourCase& c = GetParam();
     const Lines taken = With(FileLines(), c.line, c.taken);
-    SettingsWindow& w = OpenFile(With(FileLines(), c.line, c.value));
+    SettingsWindowProbe w = OpenFile(With(FileLines(), c.line, c.value));
 
     ExpectBarColours(taken);
     // Every row and caption as the file has them, in a window as tall as the screen.
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(w.txtNombre[i].Text(), taken[i]) << i;
-        EXPECT_EQ(w.txtCarpeta[i].Text(), taken[7 + i]) << i;
-        EXPECT_EQ(w.lblFolder[i].Text(), taken[23 + i]) << i;
-        EXPECT_EQ(w.lblFolder[i].ForeColor(), ColourOf(taken, 15 + i)) << i;
-        EXPECT_EQ(w.lblFolder[i].Font().face, "Wingdings") << i;
-        EXPECT_TRUE(w.txtNombre[i].Visible()) << i;
+        EXPECT_EQ(w.nameBoxes[i].Text(), taken[i]) << i;
+        EXPECT_EQ(w.folderBoxes[i].Text(), taken[7 + i]) << i;
+        EXPECT_EQ(w.glyphBoxes[i].Text(), taken[23 + i]) << i;
+        EXPECT_EQ(w.glyphBoxes[i].ForeColor(), ColourOf(taken, 15 + i)) << i;
+        EXPECT_EQ(w.glyphBoxes[i].Font().face, "Wingdings") << i;
+        EXPECT_TRUE(w.nameBoxes[i].Visible()) << i;
     }
-    EXPECT_EQ(w.BackColor(), ColourOf(taken, 22));
-    EXPECT_EQ(w.Label[OpenModeOption].Caption(), "Move cursor");
-    EXPECT_EQ(w.Label[ClockOption].Caption(), "/24");
-    EXPECT_EQ(w.Label[CountOption].Caption(), "7");
-    EXPECT_EQ(w.Label[SideOption].Caption(), "Left");
-    EXPECT_EQ(w.Label[SpeedOption].Caption(), "0.5 segs");
-    EXPECT_EQ(w.Height(), ScreenHeightTw + 600);
-    EXPECT_EQ(w.frmeBig3.Top(), ScreenHeightTw - 975);
+    EXPECT_EQ(w.window.BackColor(), ColourOf(taken, 22));
+    EXPECT_EQ(w.optionButtons[OpenModeOption].Caption(), "Move cursor");
+    EXPECT_EQ(w.optionButtons[ClockOption].Caption(), "/24");
+    EXPECT_EQ(w.optionButtons[CountOption].Caption(), "7");
+    EXPECT_EQ(w.optionButtons[SideOption].Caption(), "Left");
+    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.5 segs");
+    EXPECT_EQ(w.window.Height(), ScreenHeightTw + 600);
+    EXPECT_EQ(w.powerFrame.Top(), ScreenHeightTw - 975);
     // The load's save writes the colour taken.
     EXPECT_EQ(WritesSinceOpening(), 1);
     ExpectFile(taken);
 
     Settle();
-    ClickOn(w.Label[ClockOption]);
-    EXPECT_EQ(w.Label[ClockOption].Caption(), "/12");
+    ClickOn(w.optionButtons[ClockOption]);
+    EXPECT_EQ(w.optionButtons[ClockOption].Caption(), "/12");
     const Lines changed = With(taken, ClockLine, "0");
     ExpectFile(changed);
     EXPECT_TRUE(os.dialogs.messages.empty());
@@ -188,27 +188,27 @@ struct CountCase {
 class CountRangeTest : public RangesTest, public ::testing::WithParamInterface<CountCase> {
 protected:
     // The caption, the rows and the saved line all show `count`.
-    void ExpectCount(SettingsWindow& w, int count) {
-        EXPECT_EQ(w.Label[CountOption].Caption(), std::to_string(count + 1));
-        for (int i = 0; i < TileCount; ++i) EXPECT_EQ(w.txtNombre[i].Visible(), i <= count) << i;
-        EXPECT_EQ(w.frmeBig1.Height(), 735 + 840 * count);
+    void ExpectCount(SettingsWindowProbe& w, int count) {
+        EXPECT_EQ(w.optionButtons[CountOption].Caption(), std::to_string(count + 1));
+        for (int i = 0; i < TileCount; ++i) EXPECT_EQ(w.nameBoxes[i].Visible(), i <= count) << i;
+        EXPECT_EQ(w.rowsFrame.Height(), 735 + 840 * count);
         ExpectFile(With(FileLines(), CountLine, std::to_string(count)));
     }
 };
 
 TEST_P(CountRangeTest, IsTakenIntoOneToSevenTilesAlike) {
     const CountCase& c = GetParam();
-    SettingsWindow& w = OpenFile(With(FileLines(), CountLine, c.value));
+    SettingsWindowProbe w = OpenFile(With(FileLines(), CountLine, c.value));
     EXPECT_EQ(Inside(CurrentBar()).tilesPage.Height(), 1500 * (c.count + 1));
     ExpectCount(w, c.count);
 
     Settle();
-    ClickOn(w.Label[CountUp]);
+    ClickOn(w.optionButtons[CountUp]);
     const int more = std::min(c.count + 1, 6);
     ExpectCount(w, more);
-    ClickOn(w.Label[CountDown]);
+    ClickOn(w.optionButtons[CountDown]);
     ExpectCount(w, more - 1);
-    ClickOn(w.Label[CountDown]);
+    ClickOn(w.optionButtons[CountDown]);
     ExpectCount(w, std::max(more - 2, 0));
 }
 
@@ -247,15 +247,15 @@ TEST_P(SideRangeTest, TheBarAndTheClockStandOnTheSideTheOptionNames) {
 
 TEST_P(SideRangeTest, TheSettingsWindowOpensThereSaysSoAndSavesIt) {
     const SideCase& c = GetParam();
-    SettingsWindow& w = OpenFile(With(FileLines(), SideLine, c.value), c.left ? LeftBar : RightBar);
-    EXPECT_EQ(w.OnLeftEdge(), c.left);
-    EXPECT_EQ(w.Left(), c.left ? 0 : ScreenWidthTw - 4000);
-    EXPECT_EQ(w.Label[SideOption].Caption(), c.left ? "Left" : "Right");
+    SettingsWindowProbe w = OpenFile(With(FileLines(), SideLine, c.value), c.left ? LeftBar : RightBar);
+    EXPECT_EQ(w.window.OnLeftEdge(), c.left);
+    EXPECT_EQ(w.window.Left(), c.left ? 0 : ScreenWidthTw - 4000);
+    EXPECT_EQ(w.optionButtons[SideOption].Caption(), c.left ? "Left" : "Right");
     ExpectFile(With(FileLines(), SideLine, c.left ? "1" : "0"));
 
     Settle();
-    ClickOn(w.Label[SideOption]);
-    EXPECT_EQ(w.Label[SideOption].Caption(), c.left ? "Right" : "Left");
+    ClickOn(w.optionButtons[SideOption]);
+    EXPECT_EQ(w.optionButtons[SideOption].Caption(), c.left ? "Right" : "Left");
     ExpectFile(With(FileLines(), SideLine, c.left ? "0" : "1"));
 }
 
@@ -284,12 +284,12 @@ class ToggleRangeTest : public RangesTest, public ::testing::WithParamInterface<
 TEST_P(ToggleRangeTest, AnyValueButZeroIsTakenAsOne) {
     const ToggleCase& c = GetParam();
     const Lines file = With(FileLines(), c.line, c.value);
-    SettingsWindow& w = OpenFile(file);
-    EXPECT_EQ(w.Label[c.option].Caption(), c.caption);
+    SettingsWindowProbe w = OpenFile(file);
+    EXPECT_EQ(w.optionButtons[c.option].Caption(), c.caption);
     ExpectFile(With(file, c.line, "1"));
     Settle();
-    ClickOn(w.Label[c.option]);
-    EXPECT_EQ(w.Label[c.option].Caption(), c.switched);
+    ClickOn(w.optionButtons[c.option]);
+    EXPECT_EQ(w.optionButtons[c.option].Caption(), c.switched);
     ExpectFile(With(file, c.line, "0"));
 }
 

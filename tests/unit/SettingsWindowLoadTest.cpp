@@ -28,44 +28,44 @@ class ConfigLoadTest : public ConfigTest, public ::testing::WithParamInterface<L
 
 TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     const LoadCase& c = GetParam();
-    SettingsWindow& w = Open(c.side, c.language);
+    SettingsWindowProbe w = Open(c.side, c.language);
 
-    EXPECT_EQ(w.Left(), c.left);
-    EXPECT_EQ(w.Width(), 4000);
-    EXPECT_EQ(w.Top(), -15);
-    EXPECT_EQ(w.Height(), ScreenHeightTw + 600);
-    EXPECT_TRUE(w.Visible());
-    EXPECT_EQ(w.frmeBig1.Left(), c.frame1Left);
-    EXPECT_EQ(w.frmeBig2.Left(), c.frame2Left);
-    EXPECT_EQ(w.frmeBig3.Left(), c.frame3Left);
-    EXPECT_EQ(w.frmeBig1.Top(), 1320);
-    EXPECT_EQ(w.frmeBig2.Top(), ScreenHeightTw - 3615);
-    EXPECT_EQ(w.frmeBig3.Top(), ScreenHeightTw - 975);
-    EXPECT_EQ(w.lnSide.X1(), c.sideLineX);
-    EXPECT_EQ(w.lnSide.X2(), c.sideLineX);
-    EXPECT_EQ(w.lnSide.Y2(), w.Height());
+    EXPECT_EQ(w.window.Left(), c.left);
+    EXPECT_EQ(w.window.Width(), 4000);
+    EXPECT_EQ(w.window.Top(), -15);
+    EXPECT_EQ(w.window.Height(), ScreenHeightTw + 600);
+    EXPECT_TRUE(w.window.Visible());
+    EXPECT_EQ(w.rowsFrame.Left(), c.frame1Left);
+    EXPECT_EQ(w.optionsFrame.Left(), c.frame2Left);
+    EXPECT_EQ(w.powerFrame.Left(), c.frame3Left);
+    EXPECT_EQ(w.rowsFrame.Top(), 1320);
+    EXPECT_EQ(w.optionsFrame.Top(), ScreenHeightTw - 3615);
+    EXPECT_EQ(w.powerFrame.Top(), ScreenHeightTw - 975);
+    EXPECT_EQ(w.sideLine.X1(), c.sideLineX);
+    EXPECT_EQ(w.sideLine.X2(), c.sideLineX);
+    EXPECT_EQ(w.sideLine.Y2(), w.window.Height());
 
-    EXPECT_EQ(w.lblTitle.Caption(), c.title);
-    EXPECT_EQ(w.cboFont.List(4), c.lastFont);
-    EXPECT_EQ(w.cboFont.ListCount(), 5);
-    EXPECT_EQ(w.Label[OpenModeOption].Caption(), c.openMode);
-    EXPECT_EQ(w.Label[ClockOption].Caption(), "/12");
-    EXPECT_EQ(w.Label[CountOption].Caption(), "5");
-    EXPECT_EQ(w.Label[SideOption].Caption(), c.barSide);
-    EXPECT_EQ(w.Label[SpeedOption].Caption(), "0.3 segs");
-    EXPECT_EQ(w.Label[StartupOption].Caption(), "No");
-    EXPECT_EQ(w.lblShut_down[0].Caption(), c.shutDown);
-    EXPECT_EQ(w.lblColor[0].Caption(), c.colourAll);
-    EXPECT_EQ(w.lblTip.Caption(), "Descripción");
+    EXPECT_EQ(w.title.Caption(), c.title);
+    EXPECT_EQ(w.fontList.List(4), c.lastFont);
+    EXPECT_EQ(w.fontList.ListCount(), 5);
+    EXPECT_EQ(w.optionButtons[OpenModeOption].Caption(), c.openMode);
+    EXPECT_EQ(w.optionButtons[ClockOption].Caption(), "/12");
+    EXPECT_EQ(w.optionButtons[CountOption].Caption(), "5");
+    EXPECT_EQ(w.optionButtons[SideOption].Caption(), c.barSide);
+    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.3 segs");
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
+    EXPECT_EQ(w.powerButtons[0].Caption(), c.shutDown);
+    EXPECT_EQ(w.colourButtons[0].Caption(), c.colourAll);
+    EXPECT_EQ(w.descriptionLine.Caption(), "Descripción");
 
     // The window colour and the accent lines derived from it.
-    EXPECT_EQ(w.BackColor(), 0x00B8581Bu);
-    EXPECT_EQ(w.frmeBig2.BackColor(), 0x00B8581Bu);
-    EXPECT_EQ(w.Line1.BorderColor(), Rgb(57, 118, 214));
-    EXPECT_EQ(w.lnSide.BorderColor(), Rgb(7, 68, 164));
-    EXPECT_EQ(w.Label[ClockOption].BackColor(), Rgb(10, 10, 10));
-    EXPECT_EQ(w.lblColor[0].BackColor(), Rgb(47, 24, 1));
-    EXPECT_EQ(w.lblColor[1].BackColor(), Rgb(78, 0, 0));
+    EXPECT_EQ(w.window.BackColor(), 0x00B8581Bu);
+    EXPECT_EQ(w.optionsFrame.BackColor(), 0x00B8581Bu);
+    EXPECT_EQ(w.accentLine.BorderColor(), Rgb(57, 118, 214));
+    EXPECT_EQ(w.sideLine.BorderColor(), Rgb(7, 68, 164));
+    EXPECT_EQ(w.optionButtons[ClockOption].BackColor(), Rgb(10, 10, 10));
+    EXPECT_EQ(w.colourButtons[0].BackColor(), Rgb(47, 24, 1));
+    EXPECT_EQ(w.colourButtons[1].BackColor(), Rgb(78, 0, 0));
 
     // The load starts the bar's fade-out and saves the file once, with the values it holds.
     EXPECT_TRUE(Inside(CurrentBar()).fadeOutTimer.Enabled());
@@ -87,49 +87,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, TheTileRowsAreSystemTextBoxesHoldingTheStoredTiles) {
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.TileColor[2] = 0x0000FF00;
         s.TileGlyph[2] = "Ì";
     });
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(ChildOf(w.txtNombre[i]).CurrentText(), BarSettings.TileName[i]);
-        EXPECT_EQ(ChildOf(w.txtCarpeta[i]).CurrentText(), "C:\\Tiles\\" + std::to_string(i));
-        EXPECT_EQ(ChildOf(w.txtNombre[i]).Kind(), ChildKind::Edit);
-        EXPECT_EQ(ChildOf(w.txtNombre[i]).Limit(), i == 0 ? 14 : 12);
-        EXPECT_EQ(ChildOf(w.lblFolder[i]).Limit(), 1);
-        EXPECT_EQ(ChildOf(w.Check[i]).Kind(), ChildKind::CheckBox);
+        EXPECT_EQ(ChildOf(w.nameBoxes[i]).CurrentText(), BarSettings.TileName[i]);
+        EXPECT_EQ(ChildOf(w.folderBoxes[i]).CurrentText(), "C:\\Tiles\\" + std::to_string(i));
+        EXPECT_EQ(ChildOf(w.nameBoxes[i]).Kind(), ChildKind::Edit);
+        EXPECT_EQ(ChildOf(w.nameBoxes[i]).Limit(), i == 0 ? 14 : 12);
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).Limit(), 1);
+        EXPECT_EQ(ChildOf(w.swapBoxes[i]).Kind(), ChildKind::CheckBox);
         // White text on the window colour.
-        EXPECT_EQ(ChildOf(w.txtNombre[i]).ForeColor(), 0x00FFFFFFu);
-        EXPECT_EQ(ChildOf(w.txtNombre[i]).BackColor(), 0x00B8581Bu);
-        EXPECT_EQ(ChildOf(w.Check[i]).BackColor(), 0x00B8581Bu);
+        EXPECT_EQ(ChildOf(w.nameBoxes[i]).ForeColor(), 0x00FFFFFFu);
+        EXPECT_EQ(ChildOf(w.nameBoxes[i]).BackColor(), 0x00B8581Bu);
+        EXPECT_EQ(ChildOf(w.swapBoxes[i]).BackColor(), 0x00B8581Bu);
     }
-    fake::FakeChild& glyph = ChildOf(w.lblFolder[2]);
+    fake::FakeChild& glyph = ChildOf(w.glyphBoxes[2]);
     EXPECT_EQ(glyph.CurrentText(), "Ì");
     EXPECT_EQ(glyph.ForeColor(), 0x0000FF00u);
     EXPECT_EQ(glyph.BackColor(), 0x00111111u);
     EXPECT_EQ(glyph.Font(), (FontSpec{"Webdings", 12.75, false, true}));
     EXPECT_EQ(glyph.Alignment(), TextAlign::Center);
     // Rows are placed in the window's pixels: frame left 1400 + 420 twips, frame top 1320 + 840 + 10.
-    EXPECT_EQ(ChildOf(w.txtNombre[1]).Bounds(), (RectPx{121, 145, 189, 23}));
-    EXPECT_EQ(ChildOf(w.cboFont).Kind(), ChildKind::DropDownList);
-    EXPECT_THAT(ChildOf(w.cboFont).Items(),
+    EXPECT_EQ(ChildOf(w.nameBoxes[1]).Bounds(), (RectPx{121, 145, 189, 23}));
+    EXPECT_EQ(ChildOf(w.fontList).Kind(), ChildKind::DropDownList);
+    EXPECT_THAT(ChildOf(w.fontList).Items(),
                 ElementsAre("Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Other..."));
-    EXPECT_EQ(ChildOf(w.cboFont).SelectedIndex(), 0);
-    EXPECT_FALSE(ChildOf(w.cboFont).Visible());
-    EXPECT_EQ(ChildOf(w.List1).Columns(), 5);
-    EXPECT_EQ(w.List1.Font().face, "Webdings");
+    EXPECT_EQ(ChildOf(w.fontList).SelectedIndex(), 0);
+    EXPECT_FALSE(ChildOf(w.fontList).Visible());
+    EXPECT_EQ(ChildOf(w.iconList).Columns(), 5);
+    EXPECT_EQ(w.iconList.Font().face, "Webdings");
 }
 
 TEST_F(ConfigTest, RowsMoveWithTheirFrameAndHideWithIt) {
-    SettingsWindow& w = Open(LeftBar);
-    fake::FakeChild& name = ChildOf(w.txtNombre[0]);
+    SettingsWindowProbe w = Open(LeftBar);
+    fake::FakeChild& name = ChildOf(w.nameBoxes[0]);
     EXPECT_EQ(name.Bounds().left, DefaultScale.Px(-200 + 420));
     Settle();
     EXPECT_EQ(name.Bounds().left, DefaultScale.Px(600 + 420));
     EXPECT_TRUE(name.Visible());
-    w.frmeBig1.SetVisible(false);
+    w.rowsFrame.SetVisible(false);
     EXPECT_FALSE(name.Visible());
-    w.frmeBig1.SetVisible(true);
+    w.rowsFrame.SetVisible(true);
     EXPECT_TRUE(name.Visible());
 }
 
@@ -142,17 +142,17 @@ class ConfigSizeTest : public ConfigTest, public ::testing::WithParamInterface<C
 
 TEST_P(ConfigSizeTest, ShowsOneRowMoreThanTheElementCount) {
     const CountCase c = GetParam();
-    SettingsWindow& w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.ElementCount = c.elementCount; });
-    EXPECT_EQ(w.frmeBig1.Height(), c.frameHeight);
+    SettingsWindowProbe w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.ElementCount = c.elementCount; });
+    EXPECT_EQ(w.rowsFrame.Height(), c.frameHeight);
     for (int i = 0; i < TileCount; ++i) {
         const bool shown = i <= c.elementCount;
-        EXPECT_EQ(w.txtNombre[i].Visible(), shown) << i;
-        EXPECT_EQ(ChildOf(w.txtCarpeta[i]).Visible(), shown) << i;
-        EXPECT_EQ(w.lblResp[i].Visible(), shown) << i;
+        EXPECT_EQ(w.nameBoxes[i].Visible(), shown) << i;
+        EXPECT_EQ(ChildOf(w.folderBoxes[i]).Visible(), shown) << i;
+        EXPECT_EQ(w.backupButtons[i].Visible(), shown) << i;
     }
     // Check boxes are not hidden; the frame cuts off those below its height.
-    EXPECT_TRUE(w.Check[TileCount - 1].Visible());
-    EXPECT_EQ(ChildOf(w.Check[TileCount - 1]).Visible(), c.elementCount == TileCount - 1);
+    EXPECT_TRUE(w.swapBoxes[TileCount - 1].Visible());
+    EXPECT_EQ(ChildOf(w.swapBoxes[TileCount - 1]).Visible(), c.elementCount == TileCount - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ConfigSizeTest,
@@ -161,43 +161,43 @@ INSTANTIATE_TEST_SUITE_P(Counts, ConfigSizeTest,
 
 TEST_F(ConfigTest, OnASmallScreenTheNumberOfElementsCannotChange) {
     os.desktop.SetScreenSize({Wpx, 690});
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.ElementCount = 2; });
-    EXPECT_FALSE(w.Label[CountDown].Enabled());
-    EXPECT_FALSE(w.Label[CountUp].Enabled());
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.ElementCount = 2; });
+    EXPECT_FALSE(w.optionButtons[CountDown].Enabled());
+    EXPECT_FALSE(w.optionButtons[CountUp].Enabled());
     Settle();
-    ClickOn(w.Label[CountUp]);
+    ClickOn(w.optionButtons[CountUp]);
     EXPECT_EQ(BarSettings.ElementCount, 2);
 }
 
 TEST_F(ConfigTest, TheCustomFontOpensItsBoxAtLoad) {
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) {
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) {
         s.IconFontIndex = 4;
         s.IconFontName = "Marlett";
     });
-    EXPECT_EQ(w.lblFolder[0].Font().face, "Marlett");
-    EXPECT_TRUE(w.frmeFont.Visible());
-    EXPECT_EQ(w.txtFont.Text(), "Marlett");
-    EXPECT_TRUE(w.frmeOut.Visible());
-    EXPECT_EQ(w.frmeOut.Left(), 4440);
-    EXPECT_EQ(w.frmeOut.Top(), 360);
-    EXPECT_FALSE(w.cboFont.Visible());
-    EXPECT_EQ(w.OpenPanel, FontOption);
+    EXPECT_EQ(w.glyphBoxes[0].Font().face, "Marlett");
+    EXPECT_TRUE(w.typedFontFrame.Visible());
+    EXPECT_EQ(w.typedFontBox.Text(), "Marlett");
+    EXPECT_TRUE(w.closeFrame.Visible());
+    EXPECT_EQ(w.closeFrame.Left(), 4440);
+    EXPECT_EQ(w.closeFrame.Top(), 360);
+    EXPECT_FALSE(w.fontList.Visible());
+    EXPECT_EQ(w.lastOption, FontOption);
     EXPECT_EQ(Inside(CurrentBar()).glyphs[0].Font().face, "Marlett");
     // The next option click hides the box.
     Settle();
-    ClickOn(w.Label[CountOption]);
-    EXPECT_FALSE(w.frmeFont.Visible());
-    EXPECT_FALSE(w.frmeOut.Visible());
+    ClickOn(w.optionButtons[CountOption]);
+    EXPECT_FALSE(w.typedFontFrame.Visible());
+    EXPECT_FALSE(w.closeFrame.Visible());
 }
 
 TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
-    ClickOn(w.Label[FontOption]);
-    EXPECT_TRUE(ChildOf(w.cboFont).Visible());
-    ChildOf(w.cboFont).Choose(2);
+    ClickOn(w.optionButtons[FontOption]);
+    EXPECT_TRUE(ChildOf(w.fontList).Visible());
+    ChildOf(w.fontList).Choose(2);
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(ChildOf(w.lblFolder[i]).Font(), (FontSpec{"Wingdings 2", 12.75, false, true}));
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).Font(), (FontSpec{"Wingdings 2", 12.75, false, true}));
         EXPECT_EQ(Inside(CurrentBar()).glyphs[i].Font(), (FontSpec{"Wingdings 2", 38.25, false, true}));
     }
     EXPECT_EQ(BarSettings.IconFontIndex, 2);
@@ -208,31 +208,31 @@ TEST_F(ConfigTest, APickedFontIsShownOnTheGlyphsAndTheBarAndSaved) {
 
 // Values outside their ranges are brought in.
 TEST_F(ConfigTest, AnIconFontIndexOutOfRangeSelectsTheFirstEntry) {
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.IconFontIndex = 9; });
-    EXPECT_EQ(w.cboFont.ListIndex(), 0);
-    EXPECT_EQ(w.lblFolder[0].Font().face, "Webdings");
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.IconFontIndex = 9; });
+    EXPECT_EQ(w.fontList.ListIndex(), 0);
+    EXPECT_EQ(w.glyphBoxes[0].Font().face, "Webdings");
     EXPECT_EQ(BarSettings.IconFontIndex, 0);
     EXPECT_EQ(File(), FileWith(RightBar));
 }
 
 TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChange) {
-    SettingsWindow& w = Open(RightBar, English, [](BarSettingsRecord& s) { s.OpenSpeed = 50; });
-    EXPECT_EQ(w.Label[SpeedOption].Caption(), "0.1 segs");
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.OpenSpeed = 50; });
+    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.1 segs");
     EXPECT_EQ(BarSettings.OpenSpeed, 100);
     // The file written while loading still holds the old value.
     EXPECT_EQ(SplitLines(File())[36], "50");
     Settle();
-    ClickOn(w.Label[ClockOption]);
+    ClickOn(w.optionButtons[ClockOption]);
     EXPECT_EQ(SplitLines(File())[36], "100");
 }
 
 TEST_F(ConfigTest, AnUnwritableFileIsReportedOncePerSave) {
     os.files.DenyWrites("C:\\Tavolin");
-    SettingsWindow& w = Open(RightBar);
+    SettingsWindowProbe w = Open(RightBar);
     Settle();
     EXPECT_EQ(os.dialogs.messages.size(), 1u);
-    ClickOn(w.Label[ClockOption]);
-    ClickOn(w.Label[OpenModeOption]);
+    ClickOn(w.optionButtons[ClockOption]);
+    ClickOn(w.optionButtons[OpenModeOption]);
     ASSERT_EQ(os.dialogs.messages.size(), 3u);
     EXPECT_EQ(os.dialogs.messages[2].title, "Tavolin");
     EXPECT_EQ(os.dialogs.messages[2].icon, MessageIcon::Error);

@@ -13,9 +13,10 @@ Platform WithDialogs(const Platform& p, Dialogs& dialogs) {
 
 }  // namespace
 
-SettingsWindow::Boxes::Boxes(SettingsWindow& window) : window_(window), services_(WithDialogs(window.Services(), *this)) {}
+SettingsWindow::MessageBoxes::MessageBoxes(SettingsWindow& window)
+    : window_(window), services_(WithDialogs(window.Services(), *this)) {}
 
-void SettingsWindow::Boxes::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+void SettingsWindow::MessageBoxes::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
                                MessageIcon icon) {
     Held box{owner, text, title, icon};
     if (cameIn_) {
@@ -25,7 +26,7 @@ void SettingsWindow::Boxes::Message(const NativeWindow* owner, const std::string
     }
 }
 
-void SettingsWindow::Boxes::CameIn() {
+void SettingsWindow::MessageBoxes::CameIn() {
     cameIn_ = true;
     std::vector<Held> held;
     held.swap(held_);
@@ -33,19 +34,19 @@ void SettingsWindow::Boxes::CameIn() {
 }
 
 // A question is the user's own doing, at the window that stands: it is asked at once.
-bool SettingsWindow::Boxes::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
+bool SettingsWindow::MessageBoxes::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
     bool yes = false;
     Around([&] { yes = window_.Services().dialogs.Ask(owner, text, title); });
     return yes;
 }
 
-void SettingsWindow::Boxes::Show(const Held& box) {
+void SettingsWindow::MessageBoxes::Show(const Held& box) {
     Around([&] { window_.Services().dialogs.Message(box.owner, box.text, box.title, box.icon); });
 }
 
 // The box takes the keyboard; when it closes the system gives it to the window, not to the control
 // that had it.
-void SettingsWindow::Boxes::Around(const std::function<void()>& box) {
+void SettingsWindow::MessageBoxes::Around(const std::function<void()>& box) {
     NativeControl* typing = window_.FocusedControl();
     showing_ = true;
     box();

@@ -1,0 +1,76 @@
+// The settings window's controls, timers and state, for the tests that look at them or set them up.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "config/SettingsWindow.h"
+
+namespace tav {
+
+namespace config {
+
+struct SettingsWindowProbe {
+    explicit SettingsWindowProbe(SettingsWindow& w) : window(w) {}
+
+    int DrawnElementCount() const { return window.DrawnElementCount(); }
+    std::optional<int> FocusedDrawnElement() const { return window.FocusedDrawnElement(); }
+    void FocusDrawnElement(int index) { window.FocusDrawnElement(index); }
+    std::string DrawnElementName(int index) const { return window.DrawnElementName(index); }
+    RectPx DrawnElementRect(int index) const { return window.DrawnElementRect(index); }
+    void InvokeDrawnElement(int index) { window.InvokeDrawnElement(index); }
+    // The id of the element the description line described last.
+    int ShownDescription() const { return window.describedId_; }
+
+    SettingsWindow& window;
+    Label& title = window.title_;
+    Frame& rowsFrame = window.rowsFrame_;
+    Frame& optionsFrame = window.optionsFrame_;
+    Frame& powerFrame = window.powerFrame_;
+    Line& sideLine = window.sideLine_;
+    Timer& growTimer = window.growTimer_;
+    Timer& slideTimer = window.slideTimer_;
+    Color& windowColour = window.windowColour_;
+
+    // The tile rows.
+    ControlArray<TextBox>& glyphBoxes = window.glyphBoxes_;
+    ControlArray<TextBox>& nameBoxes = window.nameBoxes_;
+    ControlArray<CheckBox>& swapBoxes = window.swapBoxes_;
+    ControlArray<Label>& backupButtons = window.backupButtons_;
+    ControlArray<TextBox>& folderBoxes = window.folderBoxes_;
+
+    // The colour bar.
+    Frame& buttonStrip = window.buttonStrip_;
+    ControlArray<Shape>& buttonBorders = window.buttonBorders_;
+    ControlArray<Label>& colourButtons = window.colourButtons_;
+    Frame& palette = window.palette_;
+    ControlArray<Label>& swatches = window.swatches_;
+    Shape& paletteBorder = window.paletteBorder_;
+    Frame& rgbEditor = window.rgbEditor_;
+    ControlArray<Label>& fieldCaptions = window.fieldCaptions_;
+    ControlArray<TextBox>& rgbFields = window.rgbFields_;
+    Frame& marker = window.marker_;
+    Shape& markerBorder = window.markerBorder_;
+    int& colourRow = window.colourRow_;
+
+    // The option grid and its pop-ups, the description line.
+    Line& accentLine = window.accentLine_;
+    ControlArray<Label>& optionButtons = window.optionButtons_;
+    ComboBox& fontList = window.fontList_;
+    Frame& typedFontFrame = window.typedFontFrame_;
+    TextBox& typedFontBox = window.typedFontBox_;
+    ListBox& iconList = window.iconList_;
+    Frame& closeFrame = window.closeFrame_;
+    Label& closeButton = window.closeButton_;
+    int& lastOption = window.lastOption_;
+    Label& descriptionLine = window.descriptionLine_;
+
+    ControlArray<Label>& powerButtons = window.powerButtons_;
+};
+
+}  // namespace config
+
+using config::SettingsWindowProbe;
+
+inline SettingsWindowProbe Inside(SettingsWindow& window) { return SettingsWindowProbe(window); }
+
+}  // namespace tav
