@@ -1,7 +1,5 @@
-// The settings window's opening: the width grows and the content slides in from the bar's edge;
-// the close watcher; the description line.
-#include <cstdint>
-
+// The settings window's opening: the width grows and the content slides in from the bar's edge; and
+// the close watcher.
 #include "config/ConfigLook.h"
 #include "config/SettingsWindow.h"
 
@@ -14,10 +12,6 @@ using namespace config;
 constexpr int WidthStep = 200;
 constexpr int SlideStep = 50;
 constexpr int LeftEdgeFinalStep = 120;
-constexpr int TipStartLeft = 2400;
-constexpr int TipStartWidth = 135;
-constexpr int TipLeft = 480;
-constexpr int TipStep = 240;
 
 }  // namespace
 
@@ -25,7 +19,6 @@ void SettingsWindow::WireOpening() {
     growTimer_.OnTick = [this] { GrowWidth(); };
     slideTimer_.OnTick = [this] { SlideIn(); };
     clickWatchTimer_.OnTick = [this] { WatchClicks(); };
-    descriptionTimer_.OnTick = [this] { GrowDescription(); };
     for (Control* background : {static_cast<Control*>(&rowsFrame_), static_cast<Control*>(&optionsFrame_),
                                 static_cast<Control*>(&powerFrame_), static_cast<Control*>(&title_)}) {
         background->MouseDown = [this](const MouseArgs& e) {
@@ -33,7 +26,6 @@ void SettingsWindow::WireOpening() {
         };
         background->MouseMove = [this](const MouseArgs&) { ClearTip(); };
     }
-    descriptionLine_.MouseMove = [this](const MouseArgs&) { ClearTip(); };
 }
 
 // The outer edge stays on the screen edge while the window grows towards the middle.
@@ -88,23 +80,5 @@ bool SettingsWindow::Beside(PointPx p) const {
     const int x = p.x - monitor.workArea.left;
     return leftEdge_ ? x >= openWidthPx - 1 : x < Scaling().Px(State().ScreenWidth) - openWidthPx;
 }
-
-void SettingsWindow::GrowDescription() {
-    if (descriptionLine_.Left() <= TipLeft) return;
-    descriptionLine_.SetLeft(descriptionLine_.Left() - TipStep);
-    descriptionLine_.SetWidth(descriptionLine_.Width() + 2 * TipStep);
-}
-
-// A new element restarts the grow animation; the same one only puts its text back.
-void SettingsWindow::ShowTip(int id, const std::string& text) {
-    descriptionLine_.SetCaption(text);
-    if (id != describedId_) {
-        descriptionLine_.SetLeft(TipStartLeft);
-        descriptionLine_.SetWidth(TipStartWidth);
-    }
-    describedId_ = id;
-}
-
-void SettingsWindow::ClearTip() { descriptionLine_.SetCaption(""); }
 
 }  // namespace tav

@@ -20,6 +20,14 @@ constexpr int SlowestSpeed = 1000;
 constexpr int FastestSpeed = 100;
 constexpr const char* ShortcutName = "Tavolin.lnk";
 
+constexpr DescriptionId OptionIds[] = {
+    DescriptionId::Icons,     DescriptionId::Font,    DescriptionId::OpenMode,  DescriptionId::Clock,
+    DescriptionId::Count,     DescriptionId::Side,    DescriptionId::Speed,     DescriptionId::Startup,
+    DescriptionId::CountDown, DescriptionId::CountUp, DescriptionId::SpeedDown, DescriptionId::SpeedUp};
+constexpr DescriptionId ColourButtonIds[] = {DescriptionId::AllTiles, DescriptionId::ThisTile,
+                                             DescriptionId::WindowColour, DescriptionId::EditColour,
+                                             DescriptionId::LogoColour};
+
 // OpenSpeed in seconds in the user's number format, then the unit, singular for exactly one second.
 std::string SpeedText(int openSpeed, const std::string& decimalSeparator, const Texts& text) {
     const double seconds = openSpeed / 1000.0;
@@ -54,11 +62,11 @@ void SettingsWindow::WireOptions() {
     for (CheckBox& box : swapBoxes_) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
     for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
         WirePressLook(colourButtons_[n]);
-        colourButtons_[n].MouseMove = [this, n](const MouseArgs&) { ShowTip(n + 8, ColourMeaning(n)); };
+        colourButtons_[n].MouseMove = [this, n](const MouseArgs&) { ShowTip(ColourButtonIds[n], ColourMeaning(n)); };
     }
 }
 
-void SettingsWindow::OptionTip(int index) { ShowTip(index, OptionMeaning(index)); }
+void SettingsWindow::OptionTip(int index) { ShowTip(OptionIds[index], OptionMeaning(index)); }
 
 std::string SettingsWindow::OptionMeaning(int index) const {
     switch (index) {

@@ -8,7 +8,9 @@ void SettingsWindow::WirePower() {
     for (int i = 0; i < static_cast<int>(powerButtons_.size()); ++i) {
         WirePressLook(powerButtons_[i]);
         powerButtons_[i].Click = [this, i] { RunPower(i); };
-        powerButtons_[i].MouseMove = [this, i](const MouseArgs&) { ShowTip(13 + i, PowerMeaning(i)); };
+        powerButtons_[i].MouseMove = [this, i](const MouseArgs&) {
+            ShowTip(i == 0 ? config::DescriptionId::ShutDown : config::DescriptionId::Restart, PowerMeaning(i));
+        };
     }
 }
 

@@ -48,13 +48,7 @@ void MakeBox(TextBox& box, int left, int top, int width, int height) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(Application& app)
-    : Form(app.Services(), Title, true),
-      growTimer_(app.Services().timers, 10, true),
-      slideTimer_(app.Services().timers, 10, true),
-      clickWatchTimer_(app.Services().timers, 10, true),
-      descriptionTimer_(app.Services().timers, 20, true),
-      app_(app) {
+SettingsWindow::SettingsWindow(Application& app) : Form(app.Services(), Title, true), app_(app) {
     Move(0, -375, OpenWidth, 11520);
     SetBackColor(DesignBackColor);
     title_.Move(600, 360, 2895, 615);
@@ -139,12 +133,6 @@ void SettingsWindow::BuildOptions() {
         MakeBorder(optionBorders_[i], o.left, o.top, o.width, 375);
         MakeButton(optionButtons_[i], o.left, o.top, o.width, o.caption, 12.75);
     }
-    descriptionLine_.Move(480, 2280, 3975, 375);
-    descriptionLine_.SetCaption(Text(TextId::DescriptionLine));
-    descriptionLine_.SetFont(SegoeUi(12.75));
-    descriptionLine_.SetAlignment(TextAlign::Center);
-    descriptionLine_.SetForeColor(White);
-    descriptionLine_.SetBackColor(DesignBackColor);
 }
 
 void SettingsWindow::BuildPopups() {
@@ -308,7 +296,7 @@ void SettingsWindow::PaintWindowColour() {
     }
     typedFontBox_.SetBackColor(windowColour_);
     for (TextBox& field : rgbFields_) field.SetBackColor(windowColour_);
-    descriptionLine_.SetBackColor(windowColour_);
+    description_.PaintWindowColour(windowColour_);
     iconList_.SetBackColor(windowColour_);
     for (int i = 0; i < TileCount; ++i) {
         nameBoxes_[i].SetBackColor(windowColour_);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/DescriptionLine.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
@@ -79,80 +80,6 @@ private:
     // What Enter or Space does on it: what a click does, a power button after a Yes.
     void InvokeDrawnElement(int index);
 
-    Label title_{*this};
-    Frame rowsFrame_{*this};
-    Frame optionsFrame_{*this};
-    // Lies inside optionsFrame_'s area, above it.
-    Frame powerFrame_{*this};
-    Line sideLine_{*this};
-
-    // The tile rows, in rowsFrame_.
-    ControlArray<Shape> rowBorders_{rowsFrame_, TileCount};
-    ControlArray<Line> rowLines_{rowsFrame_, 4 * TileCount};
-    ControlArray<TextBox> glyphBoxes_{rowsFrame_, TileCount, TextAlign::Center};
-    ControlArray<TextBox> nameBoxes_{rowsFrame_, TileCount};
-    ControlArray<CheckBox> swapBoxes_{rowsFrame_, TileCount};
-    ControlArray<Label> backupButtons_{rowsFrame_, TileCount};
-    ControlArray<TextBox> folderBoxes_{rowsFrame_, TileCount};
-    // The colour bar over row colourRow_ (ColourBar.cpp), above the rows and hidden until a glyph box
-    // opens it: the button strip over the row's folder line, the palette strip over its name line, and
-    // the RGB editor over the palette while it is open.
-    Frame buttonStrip_{static_cast<Container&>(rowsFrame_)};
-    ControlArray<Shape> buttonBorders_{buttonStrip_, 5};
-    ControlArray<Label> colourButtons_{buttonStrip_, 5};
-    Frame palette_{static_cast<Container&>(rowsFrame_)};
-    ControlArray<Label> swatches_{palette_, 20};
-    Shape paletteBorder_{palette_};
-    Frame rgbEditor_{static_cast<Container&>(palette_)};
-    ControlArray<Shape> fieldBorders_{rgbEditor_, 3};
-    ControlArray<Label> fieldCaptions_{rgbEditor_, 3};
-    ControlArray<TextBox> rgbFields_{rgbEditor_, 3, TextAlign::Right};
-
-    // The option grid, in optionsFrame_, below its pop-ups.
-    Line accentLine_{optionsFrame_};
-    ControlArray<Shape> optionBorders_{optionsFrame_, 12};
-    ControlArray<Label> optionButtons_{optionsFrame_, 12};
-    Label descriptionLine_{optionsFrame_};
-    ComboBox fontList_{optionsFrame_};
-    Frame typedFontFrame_{static_cast<Container&>(optionsFrame_)};
-    Shape typedFontBorder_{typedFontFrame_};
-    TextBox typedFontBox_{typedFontFrame_, TextAlign::Center};
-    ListBox iconList_{optionsFrame_};
-    Frame closeFrame_{static_cast<Container&>(optionsFrame_)};
-    Shape closeBorder_{closeFrame_};
-    Label closeButton_{closeFrame_};
-
-    // The colour being chosen, beside the row of the colour bar.
-    Frame marker_{*this};
-    Shape markerBorder_{marker_};
-
-    // The power buttons, in powerFrame_.
-    ControlArray<Shape> powerBorders_{powerFrame_, 2};
-    ControlArray<Label> powerButtons_{powerFrame_, 2};
-
-    Timer growTimer_;
-    Timer slideTimer_;
-    // Closes the window on a click beside it.
-    Timer clickWatchTimer_;
-    // The description line grows.
-    Timer descriptionTimer_;
-    // Swaps the two ticked rows half a second after the second tick.
-    Timer swapTimer_{Services().timers, 500, false};
-
-    // The option clicked last, FontOption also when "Other..." opens the typed-font box: the close
-    // button closes its pop-up.
-    int lastOption_ = IconsOption;
-    // The element the description line described last; only another one restarts its animation.
-    int describedId_ = 0;
-    Color windowColour_ = 0;
-    // The user has clicked into a name box, into a folder box, or pressed a button on a glyph box: only
-    // then do changes of that kind save.
-    bool namesArmed_ = false;
-    bool foldersArmed_ = false;
-    bool glyphsArmed_ = false;
-    // The row the colour bar was opened on last.
-    int colourRow_ = 0;
-
     // The drawn options and buttons as screen readers find them (Accessible.cpp).
     std::vector<AccessibleElement> AccessibleElements() const override;
     void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
@@ -209,15 +136,14 @@ private:
     // The left edge of the window at `width` twips on its side.
     int LeftFor(int width) const;
 
-    // The opening and the close watcher (Opening.cpp).
+    // The opening and the close watcher (Opening.cpp); the description line.
     void WireOpening();
     void GrowWidth();
     void SlideIn();
     void WatchClicks();
     bool Beside(PointPx p) const;
-    void GrowDescription();
-    void ShowTip(int id, const std::string& text);
-    void ClearTip();
+    void ShowTip(config::DescriptionId id, const std::string& text) { description_.Show(id, text); }
+    void ClearTip() { description_.Clear(); }
 
     // The option grid (Options.cpp).
     void WireOptions();
@@ -316,14 +242,84 @@ private:
 
     Application& app_;
     bool leftEdge_ = false;
+    // The option clicked last, FontOption also when "Other..." opens the typed-font box: the close
+    // button closes its pop-up.
+    int lastOption_ = IconsOption;
+    Color windowColour_ = 0;
+    // The user has clicked into a name box, into a folder box, or pressed a button on a glyph box: only
+    // then do changes of that kind save.
+    bool namesArmed_ = false;
+    bool foldersArmed_ = false;
+    bool glyphsArmed_ = false;
+    // The row the colour bar was opened on last.
+    int colourRow_ = 0;
     // The rows set several boxes themselves and save once afterwards.
     bool settingBoxes_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
-    MessageBoxes boxes_{*this};
     // The drawn element with the keyboard focus while none of the system controls has it.
     Label* drawnFocus_ = nullptr;
+    MessageBoxes boxes_{*this};
+
+    Label title_{*this};
+    Frame rowsFrame_{*this};
+    Frame optionsFrame_{*this};
+    // Lies inside optionsFrame_'s area, above it.
+    Frame powerFrame_{*this};
+    Line sideLine_{*this};
+    Timer growTimer_{Services().timers, 10, true};
+    Timer slideTimer_{Services().timers, 10, true};
+    // Closes the window on a click beside it.
+    Timer clickWatchTimer_{Services().timers, 10, true};
+
+    // The tile rows, in rowsFrame_.
+    ControlArray<Shape> rowBorders_{rowsFrame_, TileCount};
+    ControlArray<Line> rowLines_{rowsFrame_, 4 * TileCount};
+    ControlArray<TextBox> glyphBoxes_{rowsFrame_, TileCount, TextAlign::Center};
+    ControlArray<TextBox> nameBoxes_{rowsFrame_, TileCount};
+    ControlArray<CheckBox> swapBoxes_{rowsFrame_, TileCount};
+    ControlArray<Label> backupButtons_{rowsFrame_, TileCount};
+    ControlArray<TextBox> folderBoxes_{rowsFrame_, TileCount};
+    // The colour bar over row colourRow_ (ColourBar.cpp), above the rows and hidden until a glyph box
+    // opens it: the button strip over the row's folder line, the palette strip over its name line, and
+    // the RGB editor over the palette while it is open.
+    Frame buttonStrip_{static_cast<Container&>(rowsFrame_)};
+    ControlArray<Shape> buttonBorders_{buttonStrip_, 5};
+    ControlArray<Label> colourButtons_{buttonStrip_, 5};
+    Frame palette_{static_cast<Container&>(rowsFrame_)};
+    ControlArray<Label> swatches_{palette_, 20};
+    Shape paletteBorder_{palette_};
+    Frame rgbEditor_{static_cast<Container&>(palette_)};
+    ControlArray<Shape> fieldBorders_{rgbEditor_, 3};
+    ControlArray<Label> fieldCaptions_{rgbEditor_, 3};
+    ControlArray<TextBox> rgbFields_{rgbEditor_, 3, TextAlign::Right};
+
+    // Below the grid, over none of its controls: the first in the frame, so the icon list lies above it.
+    config::DescriptionLine description_{optionsFrame_, Services().timers, Text(TextId::DescriptionLine)};
+    // The option grid, in optionsFrame_, below its pop-ups.
+    Line accentLine_{optionsFrame_};
+    ControlArray<Shape> optionBorders_{optionsFrame_, 12};
+    ControlArray<Label> optionButtons_{optionsFrame_, 12};
+    ComboBox fontList_{optionsFrame_};
+    Frame typedFontFrame_{static_cast<Container&>(optionsFrame_)};
+    Shape typedFontBorder_{typedFontFrame_};
+    TextBox typedFontBox_{typedFontFrame_, TextAlign::Center};
+    ListBox iconList_{optionsFrame_};
+    Frame closeFrame_{static_cast<Container&>(optionsFrame_)};
+    Shape closeBorder_{closeFrame_};
+    Label closeButton_{closeFrame_};
+
+    // The colour being chosen, beside the row of the colour bar.
+    Frame marker_{*this};
+    Shape markerBorder_{marker_};
+
+    // The power buttons, in powerFrame_.
+    ControlArray<Shape> powerBorders_{powerFrame_, 2};
+    ControlArray<Label> powerButtons_{powerFrame_, 2};
+
+    // Swaps the two ticked rows half a second after the second tick.
+    Timer swapTimer_{Services().timers, 500, false};
 };
 
 // Presses and releases on the option buttons, power buttons and colour buttons show the button's back

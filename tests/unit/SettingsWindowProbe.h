@@ -19,7 +19,7 @@ struct SettingsWindowProbe {
     RectPx DrawnElementRect(int index) const { return window.DrawnElementRect(index); }
     void InvokeDrawnElement(int index) { window.InvokeDrawnElement(index); }
     // The id of the element the description line described last.
-    int ShownDescription() const { return window.describedId_; }
+    int ShownDescription() const { return static_cast<int>(window.description_.shown_); }
 
     SettingsWindow& window;
     Label& title = window.title_;
@@ -62,7 +62,7 @@ struct SettingsWindowProbe {
     Frame& closeFrame = window.closeFrame_;
     Label& closeButton = window.closeButton_;
     int& lastOption = window.lastOption_;
-    Label& descriptionLine = window.descriptionLine_;
+    Label& descriptionLine = window.description_.line_;
 
     ControlArray<Label>& powerButtons = window.powerButtons_;
 };
