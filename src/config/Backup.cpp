@@ -1,6 +1,7 @@
 // The "R" button of each tile row: a copy of the settings in the row's folder.
 #include <string>
 
+#include "config/ConfigLook.h"
 #include "config/SettingsWindow.h"
 #include "settings/SettingsFile.h"
 
@@ -23,7 +24,7 @@ bool IsAbsolute(const std::string& path) {
 
 void SettingsWindow::WireBackup() {
     for (int i = 0; i < static_cast<int>(backupButtons_.size()); ++i) {
-        WirePressLook(backupButtons_[i]);
+        config::WirePressLook(backupButtons_[i]);
         backupButtons_[i].SetToolTipText(Text(TextId::BackupTip));
         backupButtons_[i].Click = [this, i] { Backup(i); };
         backupButtons_[i].MouseMove = [this](const MouseArgs&) { ClearTip(); };

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/Canvas.h"
+#include "ui/Label.h"
 #include "ui/Shape.h"
+#include "ui/TextBox.h"
 
 namespace tav::config {
 
@@ -30,6 +33,16 @@ inline void MakeBorder(Shape& shape, int left, int top, int width, int height) {
     shape.Move(left, top, width, height);
     shape.SetBorderColor(White);
 }
+
+// A button the window draws: white text on the window colour, its back colour only while pressed.
+void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points);
+
+// A text box of white text on the window colour.
+void MakeBox(TextBox& box, int left, int top, int width, int height);
+
+// Presses and releases on the option buttons, power buttons and colour buttons show the button's back
+// colour with black text while the button is held.
+void WirePressLook(Label& label);
 
 // The three byte values of a 0x00BBGGRR colour, split as the settings window shows them.
 struct ColorParts {

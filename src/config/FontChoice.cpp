@@ -23,7 +23,7 @@ void SettingsWindow::WireFontChoice() {
         // Enter in a one-line box would only beep.
         return true;
     };
-    WirePressLook(closeButton_);
+    config::WirePressLook(closeButton_);
     closeButton_.Click = [this] { ClosePopup(); };
     closeButton_.MouseMove = [this](const MouseArgs&) { ClearTip(); };
     for (auto* boxes : {&glyphBoxes_, &nameBoxes_, &folderBoxes_}) {

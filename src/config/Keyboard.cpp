@@ -67,7 +67,7 @@ std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
     box(iconList_);
     drawn(closeButton_);
     for (std::size_t k = 2; k < std::size(OptionsInRow); ++k) drawn(optionButtons_[OptionsInRow[k]]);
-    for (const Label& button : powerButtons_) drawn(button);
+    const_cast<config::PowerButtons&>(power_).AddStops(all);
     return all;
 }
 
@@ -139,9 +139,7 @@ std::string SettingsWindow::ElementName(const Label& label) const {
     for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
         if (element == &colourButtons_[n]) return caption + ": " + ColourMeaning(n);
     }
-    for (int i = 0; i < static_cast<int>(powerButtons_.size()); ++i) {
-        if (element == &powerButtons_[i]) return caption + ": " + PowerMeaning(i);
-    }
+    if (std::optional<std::string> name = power_.NameOf(label)) return *name;
     for (const Label& swatch : swatches_) {
         if (element != &swatch) continue;
         const ColorParts c = SplitColor(swatch.BackColor());
@@ -226,14 +224,7 @@ void SettingsWindow::Invoke(Label& element) {
     const TabStop invoked{nullptr, &element};
     const bool colourBar = InColourBar(invoked);
     const bool popup = &element == &closeButton_;
-    bool power = false;
-    for (int i = 0; i < static_cast<int>(powerButtons_.size()); ++i) {
-        if (&element == &powerButtons_[i]) {
-            power = true;
-            ConfirmPower(i);
-        }
-    }
-    if (!power && element.Click) element.Click();
+    if (!power_.AskAndRun(element) && element.Click) element.Click();
     if (FocusedControl() || drawnFocus_ != &element || TakesFocus(invoked)) return;
     if (colourBar && TakesFocus({&glyphBoxes_[colourRow_], nullptr})) {
         FocusStop({&glyphBoxes_[colourRow_], nullptr});

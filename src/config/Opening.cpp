@@ -22,7 +22,7 @@ void SettingsWindow::WireOpening() {
     for (Control* background : {static_cast<Control*>(&rowsFrame_), static_cast<Control*>(&optionsFrame_),
                                 static_cast<Control*>(&powerFrame_), static_cast<Control*>(&title_)}) {
         background->MouseDown = [this](const MouseArgs& e) {
-            if (e.button == RightButton) ShowAbout();
+            if (e.button == RightButton) power_.ShowAbout();
         };
         background->MouseMove = [this](const MouseArgs&) { ClearTip(); };
     }

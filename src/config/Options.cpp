@@ -42,17 +42,6 @@ std::string Joined(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-void WirePressLook(Label& label) {
-    label.MouseDown = [&label](const MouseArgs&) {
-        label.SetBackStyle(BackStyle::Opaque);
-        label.SetForeColor(Black);
-    };
-    label.MouseUp = [&label](const MouseArgs&) {
-        label.SetBackStyle(BackStyle::Transparent);
-        label.SetForeColor(White);
-    };
-}
-
 void SettingsWindow::WireOptions() {
     for (int i = 0; i < static_cast<int>(optionButtons_.size()); ++i) {
         WirePressLook(optionButtons_[i]);

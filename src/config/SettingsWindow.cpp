@@ -29,23 +29,6 @@ ColorParts AccentParts(Color windowColour) {
     return parts;
 }
 
-void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points) {
-    label.Move(left, top, width, 375);
-    label.SetCaption(caption);
-    label.SetFont(SegoeUi(points));
-    label.SetAlignment(TextAlign::Center);
-    label.SetBackStyle(BackStyle::Transparent);
-    label.SetBackColor(White);
-    label.SetForeColor(White);
-}
-
-void MakeBox(TextBox& box, int left, int top, int width, int height) {
-    box.Move(left, top, width, height);
-    box.SetFont(SegoeUi(12.75));
-    box.SetForeColor(White);
-    box.SetBackColor(DesignBackColor);
-}
-
 }  // namespace
 
 SettingsWindow::SettingsWindow(Application& app) : Form(app.Services(), Title, true), app_(app) {
@@ -65,12 +48,10 @@ SettingsWindow::SettingsWindow(Application& app) : Form(app.Services(), Title, t
     BuildColourBar();
     BuildOptions();
     BuildPopups();
-    BuildPower();
     WireOpening();
     WireOptions();
     WireFontChoice();
     WireBackup();
-    WirePower();
     WireTiles();
     WireColourBar();
 }
@@ -157,15 +138,6 @@ void SettingsWindow::BuildPopups() {
     MakeBorder(closeBorder_, 0, 0, 375, 375);
     MakeButton(closeButton_, 0, 0, 375, "x", 12.75);
     closeButton_.SetToolTipText(Text(TextId::ClosePopupTip));
-}
-
-void SettingsWindow::BuildPower() {
-    for (std::size_t i = 0; i < powerButtons_.size(); ++i) {
-        const int left = 2040 * static_cast<int>(i);
-        MakeBorder(powerBorders_[i], left, 0, 1935, 375);
-        MakeButton(powerButtons_[i], left, 0, 1935, Text(i == 0 ? TextId::ShutDownButton : TextId::RestartButton),
-                   12.75);
-    }
 }
 
 // The window takes the bar's monitor and side first: every placement below depends on them. The edits are disarmed
@@ -309,8 +281,15 @@ void SettingsWindow::PaintWindowColour() {
         Rgb(std::max(accent.red - 50, 0), std::max(accent.green - 50, 0), std::max(accent.blue - 50, 0)));
 }
 
+bool SettingsWindow::Ask(const std::string& question) { return boxes_.Ask(&Native(), question, ProgramName); }
+
+void SettingsWindow::ShowAboutBox(const std::string& text) {
+    Services().shell.About(&Native(), ProgramName, text);
+    ForgetClicks();
+}
+
 void SettingsWindow::BackgroundMouseDown(int button) {
-    if (button == RightButton) ShowAbout();
+    if (button == RightButton) power_.ShowAbout();
 }
 
 void SettingsWindow::BackgroundMouseMove() { ClearTip(); }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "config/DescriptionLine.h"
+#include "config/PowerButtons.h"
+#include "config/SettingsHost.h"
+#include "config/TabStop.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
@@ -20,10 +23,6 @@
 
 namespace tav {
 
-namespace config {
-struct SettingsWindowProbe;
-}
-
 // The option buttons by index. The "-" and "+" of the count and the speed lie over the ends of their
 // value buttons.
 enum ConfigOption : int { IconsOption = 0, FontOption = 1, OpenModeOption = 2, ClockOption = 3, CountOption = 4,
@@ -33,7 +32,7 @@ enum ConfigOption : int { IconsOption = 0, FontOption = 1, OpenModeOption = 2, C
 // The settings window: a top-most panel as tall as the screen at the bar's edge with the tile rows,
 // the general options with their description line, and the power buttons. Every change is saved
 // at once; closing it reloads the bar, which so reads every change from the file.
-class SettingsWindow final : public Form {
+class SettingsWindow final : public Form, private config::SettingsHost {
 public:
     static constexpr const char* Title = "Tavolin settings";
 
@@ -55,7 +54,6 @@ private:
     void ShowRowCount();
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
     void UpdateStartupShortcut();
-    void ShowAbout();
     // Warns that no installed font has the typed name.
     void WarnFontMissing();
     // Paints the window and its boxes in windowColour_, and its lines in the accent colour.
@@ -93,12 +91,7 @@ private:
     void KeyDown(int keyCode, int shift) override;
     void PaintAbove(Canvas& canvas) const override;
 
-    // One place in the Tab order: a system control or a drawn element.
-    struct TabStop {
-        NativeControl* box = nullptr;
-        Label* drawn = nullptr;
-        friend bool operator==(const TabStop&, const TabStop&) = default;
-    };
+    using TabStop = config::TabStop;
     // The places that take the focus now, in reading order.
     std::vector<TabStop> TabStops() const;
     // All of them, also those that take no focus now.
@@ -119,7 +112,6 @@ private:
 
     void BuildRows();
     void BuildOptions();
-    void BuildPower();
     void BuildPopups();
 
     // The load's steps, in the order Load calls them.
@@ -142,7 +134,6 @@ private:
     void SlideIn();
     void WatchClicks();
     bool Beside(PointPx p) const;
-    void ShowTip(config::DescriptionId id, const std::string& text) { description_.Show(id, text); }
     void ClearTip() { description_.Clear(); }
 
     // The option grid (Options.cpp).
@@ -194,19 +185,17 @@ private:
     void ApplyColour(int target);
     void CloseColourBar();
 
-    // The power buttons (Power.cpp).
-    void WirePower();
-    void RunPower(int index);
-    std::string PowerMeaning(int index) const;
-    // Enter or Space on a power button: the same after a Yes.
-    void ConfirmPower(int index);
-
     // After a message box: the click that closed it is no click beside the window. (No timer runs
     // while the box is up, so the close watcher sleeps meanwhile.)
     void ForgetClicks();
 
-    SharedState& State() const { return app_.State(); }
-    std::string Text(TextId id) const { return State().Text(id); }
+    // What the parts ask of the window.
+    Platform& Services() const override { return Form::Services(); }
+    SharedState& State() const override { return app_.State(); }
+    std::string Text(TextId id) const override { return State().Text(id); }
+    void ShowTip(config::DescriptionId id, const std::string& text) override { description_.Show(id, text); }
+    bool Ask(const std::string& question) override;
+    void ShowAboutBox(const std::string& text) override;
 
     // The window's message boxes (MessageBoxes.cpp), each owned by the window and modal to it. One raised
     // before the window has come in waits until it has: the window then stands whole and the bar has
@@ -314,16 +303,10 @@ private:
     Frame marker_{*this};
     Shape markerBorder_{marker_};
 
-    // The power buttons, in powerFrame_.
-    ControlArray<Shape> powerBorders_{powerFrame_, 2};
-    ControlArray<Label> powerButtons_{powerFrame_, 2};
+    config::PowerButtons power_{powerFrame_, *this};
 
     // Swaps the two ticked rows half a second after the second tick.
     Timer swapTimer_{Services().timers, 500, false};
 };
-
-// Presses and releases on the option buttons, power buttons and colour buttons show the button's back
-// colour with black text while the button is held.
-void WirePressLook(Label& label);
 
 }  // namespace tav

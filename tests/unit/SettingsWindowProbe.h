@@ -64,7 +64,7 @@ struct SettingsWindowProbe {
     int& lastOption = window.lastOption_;
     Label& descriptionLine = window.description_.line_;
 
-    ControlArray<Label>& powerButtons = window.powerButtons_;
+    ControlArray<Label>& powerButtons = window.power_.buttons_;
 };
 
 }  // namespace config

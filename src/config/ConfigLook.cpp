@@ -1,0 +1,33 @@
+#include "config/ConfigLook.h"
+
+namespace tav::config {
+
+void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points) {
+    label.Move(left, top, width, 375);
+    label.SetCaption(caption);
+    label.SetFont(SegoeUi(points));
+    label.SetAlignment(TextAlign::Center);
+    label.SetBackStyle(BackStyle::Transparent);
+    label.SetBackColor(White);
+    label.SetForeColor(White);
+}
+
+void MakeBox(TextBox& box, int left, int top, int width, int height) {
+    box.Move(left, top, width, height);
+    box.SetFont(SegoeUi(12.75));
+    box.SetForeColor(White);
+    box.SetBackColor(DesignBackColor);
+}
+
+void WirePressLook(Label& label) {
+    label.MouseDown = [&label](const MouseArgs&) {
+        label.SetBackStyle(BackStyle::Opaque);
+        label.SetForeColor(Black);
+    };
+    label.MouseUp = [&label](const MouseArgs&) {
+        label.SetBackStyle(BackStyle::Transparent);
+        label.SetForeColor(White);
+    };
+}
+
+}  // namespace tav::config
