@@ -1,6 +1,7 @@
 // The colour bar a glyph box opens over its row: the palette, the RGB editor, the preview marker and
 // the buttons that give the chosen colour to one tile, all tiles, the window or the Windows logo.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ using namespace config;
 
 // The buttons of the strip, by their index in colourButtons_.
 enum ColourButton : int { AllTilesButton = 0, ThisTileButton = 1, WindowButton = 2, EditorButton = 3, LogoButton = 4 };
+constexpr DescriptionId ButtonIds[] = {DescriptionId::AllTiles, DescriptionId::ThisTile, DescriptionId::WindowColour,
+                                       DescriptionId::EditColour, DescriptionId::LogoColour};
+constexpr TextId ButtonMeanings[] = {TextId::AllColourMeaning, TextId::OnlyColourMeaning, TextId::WindowColourMeaning,
+                                     TextId::EditColourMeaning, TextId::LogoColourMeaning};
 
 constexpr Color PaletteGrey = 0x00808080;
 constexpr int StripWidth = 3615;
@@ -91,6 +96,8 @@ void SettingsWindow::BuildColourBar() {
     MakeBorder(markerBorder_, 0, 0, 255, 735);
 }
 
+std::string SettingsWindow::ColourMeaning(int n) const { return Text(ButtonMeanings[n]); }
+
 void SettingsWindow::WireColourBar() {
     for (int i = 0; i < TileCount; ++i) {
         glyphBoxes_[i].Click = [this, i] { ToggleColourBar(i); };
@@ -116,6 +123,8 @@ void SettingsWindow::WireColourBar() {
         };
     }
     for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
+        WirePressLook(colourButtons_[n]);
+        colourButtons_[n].MouseMove = [this, n](const MouseArgs&) { ShowTip(ButtonIds[n], ColourMeaning(n)); };
         colourButtons_[n].Click = [this, n] {
             if (n == EditorButton) {
                 ToggleRgbEditor();

@@ -1,39 +1,21 @@
-// The icon font chosen in the font list or typed by name, and the close button of the pop-ups.
+// The icon font chosen in the font list or typed by name, the pop-ups' close button and the icon list's
+// copy of a glyph.
 #include "bar/BarWindow.h"
-#include "config/ConfigLook.h"
-#include "config/SettingsWindow.h"
+#include "config/OptionGrid.h"
 #include "settings/IconFonts.h"
 
-namespace tav {
+namespace tav::config {
 
-namespace {
-
-template <class C>
-void SetFace(C& control, const FontSpec& from) {
-    control.SetFont(InFaceOf(control.Font(), from));
+// Selecting an entry raises nothing, so the choice runs here; it saves the file once.
+void OptionGrid::ChooseSavedFont() {
+    const int saved = host_.State().BarSettings.IconFontIndex;
+    fontList_.SetListIndex(saved >= 0 && saved <= CustomIconFont ? saved : 0);
+    FontChosen();
 }
 
-}  // namespace
-
-void SettingsWindow::WireFontChoice() {
-    fontList_.Click = [this] { FontChosen(); };
-    typedFontBox_.KeyPress = [this](int code) {
-        if (code != EnterChar) return false;
-        FontTyped();
-        // Enter in a one-line box would only beep.
-        return true;
-    };
-    config::WirePressLook(closeButton_);
-    closeButton_.Click = [this] { ClosePopup(); };
-    closeButton_.MouseMove = [this](const MouseArgs&) { ClearTip(); };
-    for (auto* boxes : {&glyphBoxes_, &nameBoxes_, &folderBoxes_}) {
-        for (TextBox& box : *boxes) box.MouseMove = [this](const MouseArgs&) { ClearTip(); };
-    }
-}
-
-void SettingsWindow::FontChosen() {
+void OptionGrid::FontChosen() {
     const int index = fontList_.ListIndex();
-    State().BarSettings.IconFontIndex = index;
+    host_.State().BarSettings.IconFontIndex = index;
     if (index >= 0 && index < CustomIconFont) {
         SetIconFont({fontList_.List(index), 0, false, true});
     } else if (index == CustomIconFont) {
@@ -41,7 +23,7 @@ void SettingsWindow::FontChosen() {
         fontList_.SetVisible(false);
         typedFontFrame_.SetVisible(true);
         typedFontBox_.SetText(iconList_.Font().face);
-        if (typedFontBox_.Shown() && Visible()) {
+        if (typedFontBox_.Shown() && host_.Shown()) {
             typedFontBox_.SetFocus();
             typedFontBox_.SetSelection(0, static_cast<int>(typedFontBox_.Text().size()));
         }
@@ -51,13 +33,13 @@ void SettingsWindow::FontChosen() {
         closeFrame_.SetVisible(true);
     }
     ShowIconFontOnBar();
-    SaveRows();
+    host_.SaveRows();
 }
 
 // A name no installed font has would only be replaced by some other font of the system's choice.
-void SettingsWindow::FontTyped() {
+void OptionGrid::FontTyped() {
     const std::string face = typedFontBox_.Text();
-    if (!Services().fonts.IsInstalled(face)) {
+    if (!host_.Services().fonts.IsInstalled(face)) {
         WarnFontMissing();
         return;
     }
@@ -67,24 +49,22 @@ void SettingsWindow::FontTyped() {
     closeFrame_.SetVisible(false);
     fontList_.SetVisible(false);
     ShowIconFontOnBar();
-    SaveRows();
+    host_.SaveRows();
 }
 
-void SettingsWindow::SetIconFont(const FontSpec& font) {
-    for (TextBox& glyph : glyphBoxes_) SetFace(glyph, font);
-    SetFace(iconList_, font);
+void OptionGrid::SetIconFont(const FontSpec& font) {
+    host_.SetGlyphFace(font);
+    SetIconListFace(font);
 }
 
-// Every glyph box shows the icon font.
-void SettingsWindow::ShowIconFontOnBar() {
-    if (BarWindow* bar = app_.Bar()) bar->ShowIconFont(glyphBoxes_[0].Font());
+// The icon list is always in the face of the glyph boxes.
+void OptionGrid::ShowIconFontOnBar() {
+    if (BarWindow* bar = host_.Bar()) bar->ShowIconFont(iconList_.Font());
 }
 
-void SettingsWindow::WarnFontMissing() {
-    boxes_.Message(&Native(), Text(TextId::FontNotAvailable), ProgramName, MessageIcon::Warning);
-}
+void OptionGrid::WarnFontMissing() { host_.Warn(host_.Text(TextId::FontNotAvailable)); }
 
-void SettingsWindow::ClosePopup() {
+void OptionGrid::ClosePopup() {
     if (lastOption_ == IconsOption) iconList_.SetVisible(false);
     if (lastOption_ == FontOption) {
         fontList_.SetVisible(false);
@@ -93,4 +73,11 @@ void SettingsWindow::ClosePopup() {
     closeFrame_.SetVisible(false);
 }
 
-}  // namespace tav
+// A clipboard another program holds open takes nothing; the user can double-click again.
+void OptionGrid::CopyGlyph() {
+    const int index = iconList_.ListIndex();
+    if (index < 0) return;
+    (void)host_.Services().clipboard.SetText(iconList_.List(index));
+}
+
+}  // namespace tav::config

@@ -17,10 +17,6 @@ using namespace config;
 
 // The colour strip's buttons from left to right, by their index in colourButtons_.
 constexpr int ColourButtonsInRow[] = {3, 1, 0, 4, 2};
-// The option buttons in reading order; the value fields of the count and the speed take no focus:
-// their "-" and "+" carry the value in their names.
-constexpr int OptionsInRow[] = {IconsOption, FontOption, OpenModeOption, ClockOption, CountDown,
-                                CountUp,     SideOption, SpeedDown,      SpeedUp,     StartupOption};
 
 // The focus mark: a frame inside the element's border that inverts what it covers, so it shows on
 // every window colour and while the element is pressed.
@@ -60,13 +56,7 @@ std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
         drawn(backupButtons_[i]);
         box(folderBoxes_[i]);
     }
-    drawn(optionButtons_[OptionsInRow[0]]);
-    drawn(optionButtons_[OptionsInRow[1]]);
-    box(fontList_);
-    box(typedFontBox_);
-    box(iconList_);
-    drawn(closeButton_);
-    for (std::size_t k = 2; k < std::size(OptionsInRow); ++k) drawn(optionButtons_[OptionsInRow[k]]);
+    const_cast<config::OptionGrid&>(options_).AddStops(all);
     const_cast<config::PowerButtons&>(power_).AddStops(all);
     return all;
 }
@@ -123,19 +113,7 @@ std::string SettingsWindow::DrawnElementName(int index) const {
 std::string SettingsWindow::ElementName(const Label& label) const {
     const Label* element = &label;
     const std::string caption = element->Caption();
-    for (int i = 0; i < static_cast<int>(optionButtons_.size()); ++i) {
-        if (element != &optionButtons_[i]) continue;
-        switch (i) {
-            case IconsOption:
-            case FontOption: return caption;
-            case OpenModeOption: return Text(TextId::OpeningModeName) + ": " + caption;
-            case CountDown:
-            case CountUp: return OptionMeaning(i) + ": " + optionButtons_[CountOption].Caption() + ", " + caption;
-            case SpeedDown:
-            case SpeedUp: return OptionMeaning(i) + ": " + optionButtons_[SpeedOption].Caption() + ", " + caption;
-            default: return OptionMeaning(i) + ": " + caption;
-        }
-    }
+    if (std::optional<std::string> name = options_.NameOf(label)) return *name;
     for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
         if (element == &colourButtons_[n]) return caption + ": " + ColourMeaning(n);
     }
@@ -146,7 +124,6 @@ std::string SettingsWindow::ElementName(const Label& label) const {
         return State().InterfaceTexts().Format(
             TextId::SwatchName, {std::to_string(c.red), std::to_string(c.green), std::to_string(c.blue)});
     }
-    if (element == &closeButton_) return caption + ": " + Text(TextId::ClosePopupName);
     return caption + ": " + Text(TextId::BackupName);
 }
 
@@ -223,16 +200,19 @@ void SettingsWindow::FocusStop(const TabStop& stop) {
 void SettingsWindow::Invoke(Label& element) {
     const TabStop invoked{nullptr, &element};
     const bool colourBar = InColourBar(invoked);
-    const bool popup = &element == &closeButton_;
+    const bool closesPopup = options_.IsCloseButton(element);
     if (!power_.AskAndRun(element) && element.Click) element.Click();
     if (FocusedControl() || drawnFocus_ != &element || TakesFocus(invoked)) return;
     if (colourBar && TakesFocus({&glyphBoxes_[colourRow_], nullptr})) {
         FocusStop({&glyphBoxes_[colourRow_], nullptr});
         return;
     }
-    if (popup && TakesFocus({nullptr, &optionButtons_[lastOption_ == FontOption ? FontOption : IconsOption]})) {
-        FocusStop({nullptr, &optionButtons_[lastOption_ == FontOption ? FontOption : IconsOption]});
-        return;
+    if (closesPopup) {
+        const TabStop opener = options_.Opener();
+        if (TakesFocus(opener)) {
+            FocusStop(opener);
+            return;
+        }
     }
     const std::vector<TabStop> every = EveryStop();
     for (auto it = std::find(every.begin(), every.end(), invoked); it != every.end(); ++it) {
@@ -257,28 +237,23 @@ bool SettingsWindow::InColourBar(const TabStop& stop) const {
     return false;
 }
 
-bool SettingsWindow::InOptionPopup(const TabStop& stop) const {
-    return stop.drawn == &closeButton_ || stop.box == &fontList_ || stop.box == &typedFontBox_ ||
-           stop.box == &iconList_;
-}
-
 // As the pop-up's own close does, or, with none open, as a click beside the window does. Closing
 // the pop-up that had the focus gives it to what opened it.
 void SettingsWindow::Escape() {
     const std::optional<TabStop> focused = FocusedStop();
     const bool colourBarOpen = palette_.Visible();
-    const bool optionPopupOpen = iconList_.Visible() || fontList_.Visible() || typedFontFrame_.Visible();
+    const bool optionPopupOpen = options_.PopupOpen();
     const bool inColourBar = focused && InColourBar(*focused);
-    const bool inOptionPopup = focused && InOptionPopup(*focused) && optionPopupOpen;
+    const bool inOptionPopup = focused && options_.InPopup(*focused) && optionPopupOpen;
     if (colourBarOpen && (inColourBar || !inOptionPopup)) {
         CloseColourBar();
         if (inColourBar) FocusStop({&glyphBoxes_[colourRow_], nullptr});
         return;
     }
     if (optionPopupOpen) {
-        const int opener = lastOption_ == FontOption ? FontOption : IconsOption;
-        ClosePopup();
-        if (inOptionPopup) FocusStop({nullptr, &optionButtons_[opener]});
+        const TabStop opener = options_.Opener();
+        options_.ClosePopup();
+        if (inOptionPopup) FocusStop(opener);
         return;
     }
     app_.CloseSettingsWindow();

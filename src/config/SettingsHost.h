@@ -6,23 +6,39 @@
 #include "settings/BarSettings.h"
 #include "texts/TextId.h"
 
-namespace tav::config {
+namespace tav {
+
+class BarWindow;
+
+namespace config {
 
 // The tests' view of the settings window and its parts (tests/unit/SettingsWindowProbe.h).
 struct SettingsWindowProbe;
 
 // What a part of the settings window may ask of the window: the services and the shared state, the
-// description line, and the window's message boxes.
+// saves, the description line, what one part needs done by another, and the window's message boxes.
 class SettingsHost {
 public:
     virtual Platform& Services() const = 0;
     virtual SharedState& State() const = 0;
     // A text of the window's language.
     virtual std::string Text(TextId id) const = 0;
+    // The bar, whose named procedures mirror the edits at once; none while it is loaded again.
+    virtual BarWindow* Bar() const = 0;
+    virtual bool Shown() const = 0;
 
+    // Copies the rows, the window colour and the icon font into the settings and saves the file.
+    virtual void SaveRows() = 0;
+    // Shows ElementCount + 1 rows.
+    virtual void ShowRowCount() = 0;
     virtual void ShowTip(DescriptionId id, const std::string& text) = 0;
+    virtual void ClearTip() = 0;
+
+    // The glyph boxes of the rows.
+    virtual void SetGlyphFace(const FontSpec& font) = 0;
 
     // The window's message boxes, each owned by the window and modal to it.
+    virtual void Warn(const std::string& text) = 0;
     virtual bool Ask(const std::string& question) = 0;
     virtual void ShowAboutBox(const std::string& text) = 0;
 
@@ -30,4 +46,5 @@ protected:
     ~SettingsHost() = default;
 };
 
-}  // namespace tav::config
+}  // namespace config
+}  // namespace tav

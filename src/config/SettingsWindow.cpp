@@ -15,13 +15,6 @@ namespace {
 
 using namespace config;
 
-// The font list: the symbol fonts, then the entry that asks for a font by name.
-std::vector<std::string> FontEntries(const std::string& other) {
-    std::vector<std::string> entries(SymbolIconFonts.begin(), SymbolIconFonts.end());
-    entries.emplace_back(other);
-    return entries;
-}
-
 // The accent lines' colour: each part of the window colour 30 further from its nearer end.
 ColorParts AccentParts(Color windowColour) {
     ColorParts parts = SplitColor(windowColour);
@@ -46,11 +39,7 @@ SettingsWindow::SettingsWindow(Application& app) : Form(app.Services(), Title, t
     sideLine_.SetPoints(0, 0, 0, 11520);
     BuildRows();
     BuildColourBar();
-    BuildOptions();
-    BuildPopups();
     WireOpening();
-    WireOptions();
-    WireFontChoice();
     WireBackup();
     WireTiles();
     WireColourBar();
@@ -97,49 +86,6 @@ void SettingsWindow::BuildRows() {
     }
 }
 
-void SettingsWindow::BuildOptions() {
-    accentLine_.SetPoints(480, 0, 4440, 0);
-    struct Option {
-        int left, top, width;
-        std::string caption;  // none: the option shows its setting, from the load on
-    };
-    const Option options[] = {{480, 360, 1935, Text(TextId::IconsOption)}, {2520, 360, 1935, Text(TextId::FontOption)},
-                              {480, 840, 1935, ""},                        {2520, 840, 1935, ""},
-                              {480, 1320, 1935, ""},                       {2520, 1320, 1935, ""},
-                              {480, 1800, 1935, ""},                       {2520, 1800, 1935, ""},
-                              {480, 1320, 375, "-"},                       {2040, 1320, 375, "+"},
-                              {480, 1800, 375, "-"},                       {2040, 1800, 375, "+"}};
-    for (std::size_t i = 0; i < optionButtons_.size(); ++i) {
-        const Option& o = options[i];
-        MakeBorder(optionBorders_[i], o.left, o.top, o.width, 375);
-        MakeButton(optionButtons_[i], o.left, o.top, o.width, o.caption, 12.75);
-    }
-}
-
-void SettingsWindow::BuildPopups() {
-    fontList_.Move(2520, 360, 1935, 375);
-    fontList_.SetFont(SegoeUi(9.75));
-    fontList_.SetItems(FontEntries(Text(TextId::OtherFont)));
-    fontList_.SetVisible(false);
-    typedFontFrame_.Move(2520, 360, 2055, 375);
-    typedFontFrame_.SetBackColor(DesignBackColor);
-    typedFontFrame_.SetVisible(false);
-    MakeBorder(typedFontBorder_, 0, 0, 1935, 375);
-    MakeBox(typedFontBox_, 60, 20, 1815, 345);
-    iconList_.Move(480, 360, 3975, 2550);
-    iconList_.SetForeColor(White);
-    iconList_.SetBackColor(DesignBackColor);
-    iconList_.SetFont(FirstIconFont(27.75));
-    iconList_.SetColumns(5);
-    iconList_.SetVisible(false);
-    closeFrame_.Move(4440, 360, 375, 435);
-    closeFrame_.SetBackColor(DesignBackColor);
-    closeFrame_.SetVisible(false);
-    MakeBorder(closeBorder_, 0, 0, 375, 375);
-    MakeButton(closeButton_, 0, 0, 375, "x", 12.75);
-    closeButton_.SetToolTipText(Text(TextId::ClosePopupTip));
-}
-
 // The window takes the bar's monitor and side first: every placement below depends on them. The edits are disarmed
 // before the rows are filled, so that filling them saves nothing through the tile editor; the rows
 // are filled before the icon font is chosen, because that choice saves them (the one save the
@@ -157,11 +103,11 @@ void SettingsWindow::Load() {
     FitToScreen();
     SetPressedLooks();
     FillRows();
-    ChooseSavedFont();
+    options_.ChooseSavedFont();
     ShowRowCount();
     HoldSpeedInRange();
-    LockCountOnSmallScreen();
-    ShowOptions();
+    options_.LockCountOnSmallScreen();
+    options_.ShowOptions();
 }
 
 void SettingsWindow::DisarmEdits() { namesArmed_ = foldersArmed_ = glyphsArmed_ = false; }
@@ -195,7 +141,6 @@ void SettingsWindow::FitToScreen() {
 
 // The colours these buttons show while they are held.
 void SettingsWindow::SetPressedLooks() {
-    optionButtons_[ClockOption].SetBackColor(Rgb(10, 10, 10));
     colourButtons_[0].SetBackColor(Rgb(47, 24, 1));
     colourButtons_[1].SetBackColor(Rgb(78, 0, 0));
 }
@@ -210,24 +155,11 @@ void SettingsWindow::FillRows() {
         glyphBoxes_[i].SetText(s.TileGlyph[i]);
         glyphBoxes_[i].SetFont(glyphFont);
     }
-    iconList_.SetFont(InFaceOf(iconList_.Font(), glyphFont));
-}
-
-// Selecting an entry raises nothing, so the choice runs here; it saves the file once.
-void SettingsWindow::ChooseSavedFont() {
-    const int saved = State().BarSettings.IconFontIndex;
-    fontList_.SetListIndex(saved >= 0 && saved <= CustomIconFont ? saved : 0);
-    FontChosen();
+    options_.SetIconListFace(glyphFont);
 }
 
 void SettingsWindow::HoldSpeedInRange() {
     State().BarSettings.OpenSpeed = std::clamp(State().BarSettings.OpenSpeed, 100, 1000);
-}
-
-void SettingsWindow::LockCountOnSmallScreen() {
-    if (!State().IsSmallScreen()) return;
-    optionButtons_[CountDown].SetEnabled(false);
-    optionButtons_[CountUp].SetEnabled(false);
 }
 
 // On the right the outer edge stays on the screen's; on the left the window keeps its place.
@@ -235,6 +167,7 @@ int SettingsWindow::LeftFor(int width) const {
     return leftEdge_ ? Left() : static_cast<int>(State().ScreenWidth) - width;
 }
 
+// The logo colour is in the settings already: the colour bar's "Start" puts it there.
 void SettingsWindow::SaveRows() {
     BarSettingsRecord& s = State().BarSettings;
     for (int i = 0; i < TileCount; ++i) {
@@ -244,7 +177,7 @@ void SettingsWindow::SaveRows() {
         s.TileGlyph[i] = glyphBoxes_[i].Text();
     }
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
-    s.IconFontName = iconList_.Font().face;
+    s.IconFontName = options_.IconFontFace();
     SaveSettings(boxes_.Services(), State(), &Native());
 }
 
@@ -262,23 +195,28 @@ void SettingsWindow::ShowRowCount() {
 
 void SettingsWindow::PaintWindowColour() {
     SetBackColor(windowColour_);
-    for (Frame* frame :
-         {&rgbEditor_, &buttonStrip_, &rowsFrame_, &optionsFrame_, &powerFrame_, &closeFrame_, &typedFontFrame_}) {
+    for (Frame* frame : {&rgbEditor_, &buttonStrip_, &rowsFrame_, &optionsFrame_, &powerFrame_}) {
         frame->SetBackColor(windowColour_);
     }
-    typedFontBox_.SetBackColor(windowColour_);
     for (TextBox& field : rgbFields_) field.SetBackColor(windowColour_);
     description_.PaintWindowColour(windowColour_);
-    iconList_.SetBackColor(windowColour_);
     for (int i = 0; i < TileCount; ++i) {
         nameBoxes_[i].SetBackColor(windowColour_);
         folderBoxes_[i].SetBackColor(windowColour_);
         swapBoxes_[i].SetBackColor(windowColour_);
     }
     const ColorParts accent = AccentParts(windowColour_);
-    accentLine_.SetBorderColor(Rgb(accent.red, accent.green, accent.blue));
+    options_.PaintWindowColour(windowColour_, Rgb(accent.red, accent.green, accent.blue));
     sideLine_.SetBorderColor(
         Rgb(std::max(accent.red - 50, 0), std::max(accent.green - 50, 0), std::max(accent.blue - 50, 0)));
+}
+
+void SettingsWindow::SetGlyphFace(const FontSpec& font) {
+    for (TextBox& glyph : glyphBoxes_) glyph.SetFont(InFaceOf(glyph.Font(), font));
+}
+
+void SettingsWindow::Warn(const std::string& text) {
+    boxes_.Message(&Native(), text, ProgramName, MessageIcon::Warning);
 }
 
 bool SettingsWindow::Ask(const std::string& question) { return boxes_.Ask(&Native(), question, ProgramName); }

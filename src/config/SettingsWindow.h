@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/DescriptionLine.h"
+#include "config/OptionGrid.h"
 #include "config/PowerButtons.h"
 #include "config/SettingsHost.h"
 #include "config/TabStop.h"
@@ -22,12 +23,6 @@
 #include "ui/Timer.h"
 
 namespace tav {
-
-// The option buttons by index. The "-" and "+" of the count and the speed lie over the ends of their
-// value buttons.
-enum ConfigOption : int { IconsOption = 0, FontOption = 1, OpenModeOption = 2, ClockOption = 3, CountOption = 4,
-                          SideOption = 5, SpeedOption = 6, StartupOption = 7, CountDown = 8, CountUp = 9,
-                          SpeedDown = 10, SpeedUp = 11 };
 
 // The settings window: a top-most panel as tall as the screen at the bar's edge with the tile rows,
 // the general options with their description line, and the power buttons. Every change is saved
@@ -47,15 +42,6 @@ private:
     // Tests look at the controls, timers and state through it (tests/unit/SettingsWindowProbe.h).
     friend struct config::SettingsWindowProbe;
 
-    // Copies the rows and the window's colour into BarSettings and saves the settings file. The logo
-    // colour is in BarSettings already: the colour bar's "Start" puts it there.
-    void SaveRows();
-    // Shows ElementCount + 1 tile rows and sizes their frame.
-    void ShowRowCount();
-    // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
-    void UpdateStartupShortcut();
-    // Warns that no installed font has the typed name.
-    void WarnFontMissing();
     // Paints the window and its boxes in windowColour_, and its lines in the accent colour.
     void PaintWindowColour();
     // Fills the RGB fields from the glyph colour of row colourRow_.
@@ -108,11 +94,8 @@ private:
     // Escape: the pop-up with the focus, else the one open, else the window closes.
     void Escape();
     bool InColourBar(const TabStop& stop) const;
-    bool InOptionPopup(const TabStop& stop) const;
 
     void BuildRows();
-    void BuildOptions();
-    void BuildPopups();
 
     // The load's steps, in the order Load calls them.
     void DisarmEdits();
@@ -121,9 +104,7 @@ private:
     void FitToScreen();
     void SetPressedLooks();
     void FillRows();
-    void ChooseSavedFont();
     void HoldSpeedInRange();
-    void LockCountOnSmallScreen();
 
     // The left edge of the window at `width` twips on its side.
     int LeftFor(int width) const;
@@ -134,30 +115,6 @@ private:
     void SlideIn();
     void WatchClicks();
     bool Beside(PointPx p) const;
-    void ClearTip() { description_.Clear(); }
-
-    // The option grid (Options.cpp).
-    void WireOptions();
-    void OptionClick(int index);
-    void ShowOptions();
-    void ShowOpenMode();
-    void ShowClock();
-    void ShowSide();
-    void ShowCount();
-    void ShowSpeed();
-    void ShowStartup();
-    void OptionTip(int index);
-    // What an option button and a colour button are for, as the description line says it.
-    std::string OptionMeaning(int index) const;
-    std::string ColourMeaning(int n) const;
-
-    // The icon font and the pop-up close button (FontChoice.cpp).
-    void WireFontChoice();
-    void FontChosen();
-    void FontTyped();
-    void SetIconFont(const FontSpec& font);
-    void ShowIconFontOnBar();
-    void ClosePopup();
 
     // The tile rows: names, folders and glyphs (TileEditor.cpp), drops (Drops.cpp), the swap of two
     // rows (Swap.cpp).
@@ -167,7 +124,6 @@ private:
     void GlyphChanged(int row);
     bool GlyphKey(int row, int code);
     void FolderFocus(int row, bool focused);
-    void CopyGlyph();
     void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
     void SwapBoxClicked(int index);
     void SwapRows();
@@ -177,6 +133,8 @@ private:
 
     // The colour bar (ColourBar.cpp).
     void BuildColourBar();
+    // What a colour button is for, as the description line says it.
+    std::string ColourMeaning(int n) const;
     void WireColourBar();
     void FillFields(Color colour);
     void PickSwatch(int k);
@@ -193,7 +151,14 @@ private:
     Platform& Services() const override { return Form::Services(); }
     SharedState& State() const override { return app_.State(); }
     std::string Text(TextId id) const override { return State().Text(id); }
+    BarWindow* Bar() const override { return app_.Bar(); }
+    bool Shown() const override { return Visible(); }
+    void SaveRows() override;
+    void ShowRowCount() override;
     void ShowTip(config::DescriptionId id, const std::string& text) override { description_.Show(id, text); }
+    void ClearTip() override { description_.Clear(); }
+    void SetGlyphFace(const FontSpec& font) override;
+    void Warn(const std::string& text) override;
     bool Ask(const std::string& question) override;
     void ShowAboutBox(const std::string& text) override;
 
@@ -231,9 +196,6 @@ private:
 
     Application& app_;
     bool leftEdge_ = false;
-    // The option clicked last, FontOption also when "Other..." opens the typed-font box: the close
-    // button closes its pop-up.
-    int lastOption_ = IconsOption;
     Color windowColour_ = 0;
     // The user has clicked into a name box, into a folder box, or pressed a button on a glyph box: only
     // then do changes of that kind save.
@@ -286,18 +248,7 @@ private:
 
     // Below the grid, over none of its controls: the first in the frame, so the icon list lies above it.
     config::DescriptionLine description_{optionsFrame_, Services().timers, Text(TextId::DescriptionLine)};
-    // The option grid, in optionsFrame_, below its pop-ups.
-    Line accentLine_{optionsFrame_};
-    ControlArray<Shape> optionBorders_{optionsFrame_, 12};
-    ControlArray<Label> optionButtons_{optionsFrame_, 12};
-    ComboBox fontList_{optionsFrame_};
-    Frame typedFontFrame_{static_cast<Container&>(optionsFrame_)};
-    Shape typedFontBorder_{typedFontFrame_};
-    TextBox typedFontBox_{typedFontFrame_, TextAlign::Center};
-    ListBox iconList_{optionsFrame_};
-    Frame closeFrame_{static_cast<Container&>(optionsFrame_)};
-    Shape closeBorder_{closeFrame_};
-    Label closeButton_{closeFrame_};
+    config::OptionGrid options_{optionsFrame_, *this};
 
     // The colour being chosen, beside the row of the colour bar.
     Frame marker_{*this};

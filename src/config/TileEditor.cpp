@@ -1,5 +1,5 @@
 // The tile rows: names and glyphs saved and shown on the bar as they change, folders saved, the
-// folder placeholder, the glyph keys and the glyph list's copy.
+// folder placeholder and the glyph keys.
 #include <string>
 
 #include "bar/BarWindow.h"
@@ -46,8 +46,11 @@ void SettingsWindow::WireTiles() {
         glyph.KeyPress = [this, i](int code) { return GlyphKey(i, code); };
         glyph.Change = [this, i] { GlyphChanged(i); };
         swapBoxes_[i].Click = [this, i] { SwapBoxClicked(i); };
+        for (Control* box : {static_cast<Control*>(&name), static_cast<Control*>(&folder),
+                             static_cast<Control*>(&glyph), static_cast<Control*>(&swapBoxes_[i])}) {
+            box->MouseMove = [this](const MouseArgs&) { ClearTip(); };
+        }
     }
-    iconList_.DblClick = [this] { CopyGlyph(); };
     swapTimer_.OnTick = [this] { SwapRows(); };
 }
 
@@ -97,13 +100,6 @@ void SettingsWindow::FolderFocus(int row, bool focused) {
     TextBox& folder = folderBoxes_[row];
     if (focused && IsPlaceholder(folder.Text())) folder.SetText("");
     if (!focused && folder.Text().empty()) folder.SetText("C:\\");
-}
-
-// A clipboard another program holds open takes nothing; the user can double-click again.
-void SettingsWindow::CopyGlyph() {
-    const int index = iconList_.ListIndex();
-    if (index < 0) return;
-    (void)Services().clipboard.SetText(iconList_.List(index));
 }
 
 }  // namespace tav

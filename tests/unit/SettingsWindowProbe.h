@@ -53,15 +53,15 @@ struct SettingsWindowProbe {
     int& colourRow = window.colourRow_;
 
     // The option grid and its pop-ups, the description line.
-    Line& accentLine = window.accentLine_;
-    ControlArray<Label>& optionButtons = window.optionButtons_;
-    ComboBox& fontList = window.fontList_;
-    Frame& typedFontFrame = window.typedFontFrame_;
-    TextBox& typedFontBox = window.typedFontBox_;
-    ListBox& iconList = window.iconList_;
-    Frame& closeFrame = window.closeFrame_;
-    Label& closeButton = window.closeButton_;
-    int& lastOption = window.lastOption_;
+    Line& accentLine = window.options_.accentLine_;
+    ControlArray<Label>& optionButtons = window.options_.buttons_;
+    ComboBox& fontList = window.options_.fontList_;
+    Frame& typedFontFrame = window.options_.typedFontFrame_;
+    TextBox& typedFontBox = window.options_.typedFontBox_;
+    ListBox& iconList = window.options_.iconList_;
+    Frame& closeFrame = window.options_.closeFrame_;
+    Label& closeButton = window.options_.closeButton_;
+    int& lastOption = window.options_.lastOption_;
     Label& descriptionLine = window.description_.line_;
 
     ControlArray<Label>& powerButtons = window.power_.buttons_;
