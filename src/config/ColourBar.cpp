@@ -1,24 +1,25 @@
-// The colour bar a glyph box opens over its row: the palette, the RGB editor, the preview marker and
-// the buttons that give the chosen colour to one tile, all tiles, the window or the Windows logo.
+// The colour bar: the palette, the RGB editor, the marker of the colour being chosen and the buttons
+// that give the chosen colour to its target.
+#include "config/ColourBar.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <limits>
-#include <optional>
-#include <string>
 
 #include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
-#include "config/SettingsWindow.h"
+#include "platform/Input.h"
 #include "settings/Numbers.h"
 
-namespace tav {
+namespace tav::config {
 
 namespace {
 
-using namespace config;
-
-// The buttons of the strip, by their index in colourButtons_.
+// The buttons of the strip, by their index.
 enum ColourButton : int { AllTilesButton = 0, ThisTileButton = 1, WindowButton = 2, EditorButton = 3, LogoButton = 4 };
+// From left to right.
+constexpr ColourButton ButtonsInRow[] = {EditorButton, ThisTileButton, AllTilesButton, LogoButton, WindowButton};
 constexpr DescriptionId ButtonIds[] = {DescriptionId::AllTiles, DescriptionId::ThisTile, DescriptionId::WindowColour,
                                        DescriptionId::EditColour, DescriptionId::LogoColour};
 constexpr TextId ButtonMeanings[] = {TextId::AllColourMeaning, TextId::OnlyColourMeaning, TextId::WindowColourMeaning,
@@ -32,9 +33,7 @@ constexpr int NameLineHeight = 360;
 constexpr Color Palette[] = {0x00FFFFFF, 0x0001182F, 0x0000004E, 0x0038004E, 0x004E002D, 0x0068001F, 0x004F1F01,
                              0x00614E01, 0x00014B01, 0x002B9C16, 0x001A6DE6, 0x001B1BB8, 0x006B1AB7, 0x00B81B69,
                              0x00B7571A, 0x00E39C56, 0x00AAAA00, 0x001EB982, 0x000A9ED4, 0x00B865D7};
-
-// swatches_ holds one swatch for each.
-static_assert(std::size(Palette) == 20);
+constexpr int SwatchCount = static_cast<int>(std::size(Palette));
 
 int ToByte(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, 255)); }
 
@@ -51,17 +50,53 @@ std::optional<int> AppliedPart(const std::string& text, const std::string& decim
 
 bool IsCtrlPlus(int keyCode, int shift) { return keyCode == VkOemPlus && shift == CtrlKey; }
 
+void SelectAll(TextBox& box) { box.SetSelection(0, static_cast<int>(box.Text().size())); }
+
 }  // namespace
 
-void SettingsWindow::BuildColourBar() {
-    for (std::size_t n = 0; n < colourButtons_.size(); ++n) {
-        const Label& button = colourButtons_[n];
-        MakeBorder(buttonBorders_[n], button.Left(), button.Top(), button.Width(), button.Height());
+ColourBar::ColourBar(Frame& rows, Container& window, SettingsHost& host)
+    : rows_(rows),
+      host_(host),
+      buttonStrip_(static_cast<Container&>(rows)),
+      buttonBorders_(buttonStrip_, std::size(ButtonIds)),
+      buttons_(buttonStrip_, std::size(ButtonIds)),
+      palette_(static_cast<Container&>(rows)),
+      swatches_(palette_, SwatchCount),
+      paletteBorder_(palette_),
+      rgbEditor_(static_cast<Container&>(palette_)),
+      fieldBorders_(rgbEditor_, 3),
+      fieldCaptions_(rgbEditor_, 3),
+      rgbFields_(rgbEditor_, 3, TextAlign::Right),
+      marker_(window),
+      markerBorder_(marker_) {
+    Build();
+    Wire();
+}
+
+void ColourBar::Build() {
+    buttonStrip_.Move(0, 360, 3975, 375);
+    buttonStrip_.SetBackColor(DesignBackColor);
+    buttonStrip_.SetVisible(false);
+    struct Button {
+        int left, width;
+        std::string caption;
+    };
+    const Button buttons[] = {{1260, 915, host_.Text(TextId::AllColourButton)},
+                              {360, 915, host_.Text(TextId::OnlyColourButton)},
+                              {3060, 915, host_.Text(TextId::WindowColourButton)},
+                              {0, 375, "+"},
+                              {2160, 915, host_.Text(TextId::LogoColourButton)}};
+    for (std::size_t n = 0; n < buttons_.size(); ++n) {
+        MakeButton(buttons_[n], buttons[n].left, 0, buttons[n].width, buttons[n].caption, 12);
+        MakeBorder(buttonBorders_[n], buttons[n].left, 0, buttons[n].width, 375);
     }
+    // The colours these buttons show while they are held.
+    buttons_[AllTilesButton].SetBackColor(Rgb(47, 24, 1));
+    buttons_[ThisTileButton].SetBackColor(Rgb(78, 0, 0));
     palette_.Move(360, 0, StripWidth, StripHeight);
     palette_.SetBackColor(PaletteGrey);
     palette_.SetVisible(false);
-    for (int k = 0; k < static_cast<int>(swatches_.size()); ++k) {
+    for (int k = 0; k < SwatchCount; ++k) {
         Label& swatch = swatches_[k];
         swatch.Move(360 * (k / 2), 195 * (k % 2), 375, 195);
         swatch.SetBackColor(Palette[k]);
@@ -96,18 +131,8 @@ void SettingsWindow::BuildColourBar() {
     MakeBorder(markerBorder_, 0, 0, 255, 735);
 }
 
-std::string SettingsWindow::ColourMeaning(int n) const { return Text(ButtonMeanings[n]); }
-
-void SettingsWindow::WireColourBar() {
-    for (int i = 0; i < TileCount; ++i) {
-        glyphBoxes_[i].Click = [this, i] { ToggleColourBar(i); };
-        glyphBoxes_[i].KeyDown = [this](int keyCode, int shift) {
-            if (!IsCtrlPlus(keyCode, shift)) return false;
-            ToggleRgbEditor();
-            return true;
-        };
-    }
-    for (int k = 0; k < static_cast<int>(swatches_.size()); ++k) swatches_[k].Click = [this, k] { PickSwatch(k); };
+void ColourBar::Wire() {
+    for (int k = 0; k < SwatchCount; ++k) swatches_[k].Click = [this, k] { PickSwatch(k); };
     for (int j = 0; j < static_cast<int>(rgbFields_.size()); ++j) {
         TextBox& field = rgbFields_[j];
         field.Change = [this] { ShowPendingColour(); };
@@ -116,131 +141,173 @@ void SettingsWindow::WireColourBar() {
             NextField(j);
             return true;
         };
-        field.KeyDown = [this](int keyCode, int shift) {
-            if (!IsCtrlPlus(keyCode, shift)) return false;
-            ToggleRgbEditor();
-            return true;
-        };
+        field.KeyDown = [this](int keyCode, int shift) { return Key(keyCode, shift); };
     }
-    for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
-        WirePressLook(colourButtons_[n]);
-        colourButtons_[n].MouseMove = [this, n](const MouseArgs&) { ShowTip(ButtonIds[n], ColourMeaning(n)); };
-        colourButtons_[n].Click = [this, n] {
+    for (int n = 0; n < static_cast<int>(buttons_.size()); ++n) {
+        Label& button = buttons_[n];
+        WirePressLook(button);
+        button.MouseMove = [this, n](const MouseArgs&) { host_.ShowTip(ButtonIds[n], Meaning(n)); };
+        button.Click = [this, n] {
             if (n == EditorButton) {
                 ToggleRgbEditor();
             } else {
-                ApplyColour(n);
+                Apply(n);
             }
         };
     }
 }
 
-void SettingsWindow::ToggleColourBar(int row) {
+std::string ColourBar::Meaning(int button) const { return host_.Text(ButtonMeanings[button]); }
+
+void ColourBar::Toggle(int row) {
     if (row < 0 || row >= TileCount) return;
     // Clicking the open row again drops whatever was chosen there.
-    if (row == colourRow_ && palette_.Visible()) {
-        CloseColourBar();
+    if (row == row_ && open_) {
+        Close();
         return;
     }
-    marker_.SetTop(rowsFrame_.Top() + RowPitch * row);
+    marker_.SetTop(rows_.Top() + RowPitch * row);
     palette_.SetTop(RowPitch * row);
     buttonStrip_.SetTop(RowPitch * row + NameLineHeight);
-    colourRow_ = row;
+    row_ = row;
     rgbEditor_.SetVisible(false);
     buttonStrip_.SetVisible(true);
     palette_.SetVisible(true);
     marker_.SetVisible(true);
-    colourButtons_[EditorButton].SetCaption("+");
+    buttons_[EditorButton].SetCaption("+");
+    open_ = true;
+    editorOpen_ = false;
     FillFieldsFromRow();
 }
 
-void SettingsWindow::CloseColourBar() {
+void ColourBar::Close() {
     rgbEditor_.SetVisible(false);
     buttonStrip_.SetVisible(false);
     palette_.SetVisible(false);
     marker_.SetVisible(false);
-    colourButtons_[EditorButton].SetCaption("+");
+    buttons_[EditorButton].SetCaption("+");
+    open_ = false;
+    editorOpen_ = false;
 }
 
 // Without an open bar the editor would open inside a hidden strip, so the key does nothing then.
-void SettingsWindow::ToggleRgbEditor() {
-    if (!palette_.Visible()) return;
-    if (colourButtons_[EditorButton].Caption() == "+") {
-        colourButtons_[EditorButton].SetCaption("-");
-        rgbEditor_.SetVisible(true);
-        rgbFields_[0].SetFocus();
-        rgbFields_[0].SetSelection(static_cast<int>(rgbFields_[0].Text().size()), 0);
-    } else {
-        colourButtons_[EditorButton].SetCaption("+");
-        rgbEditor_.SetVisible(false);
-    }
+void ColourBar::ToggleRgbEditor() {
+    if (!open_) return;
+    editorOpen_ = !editorOpen_;
+    buttons_[EditorButton].SetCaption(editorOpen_ ? "-" : "+");
+    rgbEditor_.SetVisible(editorOpen_);
+    if (!editorOpen_) return;
+    TextBox& first = rgbFields_[0];
+    first.SetFocus();
+    first.SetSelection(static_cast<int>(first.Text().size()), 0);
+}
+
+bool ColourBar::Key(int keyCode, int shift) {
+    if (!IsCtrlPlus(keyCode, shift)) return false;
+    ToggleRgbEditor();
+    return true;
 }
 
 // Blue first and red last: the marker passes through the mixed colours and ends at the colour.
-void SettingsWindow::FillFields(Color colour) {
+void ColourBar::FillFields(Color colour) {
     const ColorParts parts = SplitColor(colour);
     rgbFields_[2].SetText(std::to_string(parts.blue));
     rgbFields_[1].SetText(std::to_string(parts.green));
     rgbFields_[0].SetText(std::to_string(parts.red));
 }
 
-void SettingsWindow::FillFieldsFromRow() { FillFields(glyphBoxes_[colourRow_].ForeColor()); }
+void ColourBar::FillFieldsFromRow() { FillFields(host_.GlyphColour(row_)); }
 
-void SettingsWindow::PickSwatch(int k) {
+void ColourBar::PickSwatch(int k) {
     FillFields(Palette[k]);
     marker_.SetBackColor(Palette[k]);
 }
 
-void SettingsWindow::ShowPendingColour() {
-    marker_.SetBackColor(
-        Rgb(PreviewPart(rgbFields_[0].Text()), PreviewPart(rgbFields_[1].Text()), PreviewPart(rgbFields_[2].Text())));
+void ColourBar::ShowPendingColour() {
+    marker_.SetBackColor(Rgb(PreviewPart(rgbFields_[0].Text()), PreviewPart(rgbFields_[1].Text()),
+                             PreviewPart(rgbFields_[2].Text())));
 }
 
-void SettingsWindow::NextField(int field) {
+void ColourBar::NextField(int field) {
     TextBox& next = rgbFields_[(field + 1) % 3];
     next.SetFocus();
-    next.SetSelection(0, static_cast<int>(next.Text().size()));
+    SelectAll(next);
 }
 
 // A field that holds no whole number refuses the click: the editor shows that field with its text
 // selected and nothing is applied or saved.
-void SettingsWindow::ApplyColour(int target) {
-    const std::string separator = Services().locale.DecimalSeparator();
+void ColourBar::Apply(int button) {
+    const std::string separator = host_.Services().locale.DecimalSeparator();
     int parts[3] = {};
     for (int j = 0; j < 3; ++j) {
         const std::optional<int> part = AppliedPart(rgbFields_[j].Text(), separator);
         if (!part) {
-            if (colourButtons_[EditorButton].Caption() == "+") ToggleRgbEditor();
+            if (!editorOpen_) ToggleRgbEditor();
             rgbFields_[j].SetFocus();
-            rgbFields_[j].SetSelection(0, static_cast<int>(rgbFields_[j].Text().size()));
+            SelectAll(rgbFields_[j]);
             return;
         }
         parts[j] = *part;
     }
     const Color colour = Rgb(parts[0], parts[1], parts[2]);
-    BarWindow* bar = app_.Bar();
-    switch (target) {
+    BarWindow* bar = host_.Bar();
+    switch (button) {
         case AllTilesButton:
         case ThisTileButton:
             for (int i = 0; i < TileCount; ++i) {
-                if (target == ThisTileButton && i != colourRow_) continue;
-                glyphBoxes_[i].SetForeColor(colour);
+                if (button == ThisTileButton && i != row_) continue;
+                host_.SetGlyphColour(i, colour);
                 if (bar) bar->ShowTileColour(i, colour);
             }
             break;
-        case WindowButton:
-            windowColour_ = colour;
-            PaintWindowColour();
-            break;
+        case WindowButton: host_.SetWindowColour(colour); break;
         case LogoButton:
             // Kept in the settings, which every save writes; the bar shows it at once.
-            State().BarSettings.LogoColor = static_cast<std::int32_t>(colour);
+            host_.State().BarSettings.LogoColor = static_cast<std::int32_t>(colour);
             if (bar) bar->ShowLogoColour(colour);
             break;
         default: return;
     }
-    CloseColourBar();
-    SaveRows();
+    Close();
+    host_.SaveRows();
 }
 
-}  // namespace tav
+void ColourBar::PaintWindowColour(Color colour) {
+    rgbEditor_.SetBackColor(colour);
+    buttonStrip_.SetBackColor(colour);
+    for (TextBox& field : rgbFields_) field.SetBackColor(colour);
+}
+
+void ColourBar::AddStops(std::vector<TabStop>& stops) {
+    for (Label& swatch : swatches_) stops.push_back({nullptr, &swatch});
+    for (TextBox& field : rgbFields_) stops.push_back({&field, nullptr});
+    for (const ColourButton n : ButtonsInRow) stops.push_back({nullptr, &buttons_[n]});
+}
+
+bool ColourBar::Holds(const TabStop& stop) const {
+    if (!open_) return false;
+    for (const TextBox& field : rgbFields_) {
+        if (stop.box == &field) return true;
+    }
+    for (const auto* labels : {&swatches_, &buttons_}) {
+        for (const Label& label : *labels) {
+            if (stop.drawn == &label) return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> ColourBar::NameOf(const Label& element) const {
+    for (int n = 0; n < static_cast<int>(buttons_.size()); ++n) {
+        if (&element == &buttons_[n]) return element.Caption() + ": " + Meaning(n);
+    }
+    for (const Label& swatch : swatches_) {
+        if (&element != &swatch) continue;
+        const ColorParts c = SplitColor(swatch.BackColor());
+        return host_.State().InterfaceTexts().Format(
+            TextId::SwatchName, {std::to_string(c.red), std::to_string(c.green), std::to_string(c.blue)});
+    }
+    return std::nullopt;
+}
+
+}  // namespace tav::config

@@ -15,8 +15,6 @@ namespace {
 
 using namespace config;
 
-// The colour strip's buttons from left to right, by their index in colourButtons_.
-constexpr int ColourButtonsInRow[] = {3, 1, 0, 4, 2};
 
 // The focus mark: a frame inside the element's border that inverts what it covers, so it shows on
 // every window colour and while the element is pressed.
@@ -46,11 +44,7 @@ std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
     for (int i = 0; i < TileCount; ++i) {
         box(glyphBoxes_[i]);
         // The colour bar lies over the row it was opened on.
-        if (i == colourRow_) {
-            for (const Label& swatch : swatches_) drawn(swatch);
-            for (const TextBox& field : rgbFields_) box(field);
-            for (const int n : ColourButtonsInRow) drawn(colourButtons_[n]);
-        }
+        if (i == colourBar_.Row()) const_cast<config::ColourBar&>(colourBar_).AddStops(all);
         box(nameBoxes_[i]);
         box(swapBoxes_[i]);
         drawn(backupButtons_[i]);
@@ -111,20 +105,10 @@ std::string SettingsWindow::DrawnElementName(int index) const {
 }
 
 std::string SettingsWindow::ElementName(const Label& label) const {
-    const Label* element = &label;
-    const std::string caption = element->Caption();
     if (std::optional<std::string> name = options_.NameOf(label)) return *name;
-    for (int n = 0; n < static_cast<int>(colourButtons_.size()); ++n) {
-        if (element == &colourButtons_[n]) return caption + ": " + ColourMeaning(n);
-    }
+    if (std::optional<std::string> name = colourBar_.NameOf(label)) return *name;
     if (std::optional<std::string> name = power_.NameOf(label)) return *name;
-    for (const Label& swatch : swatches_) {
-        if (element != &swatch) continue;
-        const ColorParts c = SplitColor(swatch.BackColor());
-        return State().InterfaceTexts().Format(
-            TextId::SwatchName, {std::to_string(c.red), std::to_string(c.green), std::to_string(c.blue)});
-    }
-    return caption + ": " + Text(TextId::BackupName);
+    return label.Caption() + ": " + Text(TextId::BackupName);
 }
 
 RectPx SettingsWindow::DrawnElementRect(int index) const {
@@ -199,13 +183,16 @@ void SettingsWindow::FocusStop(const TabStop& stop) {
 // that is still there (the list or the box a button opened).
 void SettingsWindow::Invoke(Label& element) {
     const TabStop invoked{nullptr, &element};
-    const bool colourBar = InColourBar(invoked);
+    const bool inColourBar = colourBar_.Holds(invoked);
     const bool closesPopup = options_.IsCloseButton(element);
     if (!power_.AskAndRun(element) && element.Click) element.Click();
     if (FocusedControl() || drawnFocus_ != &element || TakesFocus(invoked)) return;
-    if (colourBar && TakesFocus({&glyphBoxes_[colourRow_], nullptr})) {
-        FocusStop({&glyphBoxes_[colourRow_], nullptr});
-        return;
+    if (inColourBar) {
+        const TabStop glyph{&glyphBoxes_[static_cast<std::size_t>(colourBar_.Row())], nullptr};
+        if (TakesFocus(glyph)) {
+            FocusStop(glyph);
+            return;
+        }
     }
     if (closesPopup) {
         const TabStop opener = options_.Opener();
@@ -224,30 +211,16 @@ void SettingsWindow::Invoke(Label& element) {
     MoveFocus(1);
 }
 
-bool SettingsWindow::InColourBar(const TabStop& stop) const {
-    if (!palette_.Visible()) return false;
-    for (const TextBox& field : rgbFields_) {
-        if (stop.box == &field) return true;
-    }
-    for (const auto* labels : {&swatches_, &colourButtons_}) {
-        for (const Label& label : *labels) {
-            if (stop.drawn == &label) return true;
-        }
-    }
-    return false;
-}
-
 // As the pop-up's own close does, or, with none open, as a click beside the window does. Closing
 // the pop-up that had the focus gives it to what opened it.
 void SettingsWindow::Escape() {
     const std::optional<TabStop> focused = FocusedStop();
-    const bool colourBarOpen = palette_.Visible();
     const bool optionPopupOpen = options_.PopupOpen();
-    const bool inColourBar = focused && InColourBar(*focused);
+    const bool inColourBar = focused && colourBar_.Holds(*focused);
     const bool inOptionPopup = focused && options_.InPopup(*focused) && optionPopupOpen;
-    if (colourBarOpen && (inColourBar || !inOptionPopup)) {
-        CloseColourBar();
-        if (inColourBar) FocusStop({&glyphBoxes_[colourRow_], nullptr});
+    if (colourBar_.IsOpen() && (inColourBar || !inOptionPopup)) {
+        colourBar_.Close();
+        if (inColourBar) FocusStop({&glyphBoxes_[static_cast<std::size_t>(colourBar_.Row())], nullptr});
         return;
     }
     if (optionPopupOpen) {

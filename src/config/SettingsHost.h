@@ -35,7 +35,11 @@ public:
     virtual void ClearTip() = 0;
 
     // The glyph boxes of the rows.
+    virtual Color GlyphColour(int row) const = 0;
+    virtual void SetGlyphColour(int row, Color colour) = 0;
     virtual void SetGlyphFace(const FontSpec& font) = 0;
+    // Paints the window and its boxes in `colour`.
+    virtual void SetWindowColour(Color colour) = 0;
 
     // The window's message boxes, each owned by the window and modal to it.
     virtual void Warn(const std::string& text) = 0;

@@ -38,11 +38,9 @@ SettingsWindow::SettingsWindow(Application& app) : Form(app.Services(), Title, t
     for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(DesignBackColor);
     sideLine_.SetPoints(0, 0, 0, 11520);
     BuildRows();
-    BuildColourBar();
     WireOpening();
     WireBackup();
     WireTiles();
-    WireColourBar();
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -69,21 +67,6 @@ void SettingsWindow::BuildRows() {
         MakeBox(folderBoxes_[i], 70, top + 370, 3890, 345);
     }
     for (Line& line : rowLines_) line.SetBorderColor(White);
-    buttonStrip_.Move(0, 360, 3975, 375);
-    buttonStrip_.SetBackColor(DesignBackColor);
-    buttonStrip_.SetVisible(false);
-    struct Button {
-        int left, width;
-        std::string caption;
-    };
-    const Button buttons[] = {{1260, 915, Text(TextId::AllColourButton)},
-                              {360, 915, Text(TextId::OnlyColourButton)},
-                              {3060, 915, Text(TextId::WindowColourButton)},
-                              {0, 375, "+"},
-                              {2160, 915, Text(TextId::LogoColourButton)}};
-    for (std::size_t n = 0; n < colourButtons_.size(); ++n) {
-        MakeButton(colourButtons_[n], buttons[n].left, 0, buttons[n].width, buttons[n].caption, 12);
-    }
 }
 
 // The window takes the bar's monitor and side first: every placement below depends on them. The edits are disarmed
@@ -101,7 +84,6 @@ void SettingsWindow::Load() {
     if (BarWindow* bar = app_.Bar()) bar->FadeOutBehindSettings();
     ApplySavedColour();
     FitToScreen();
-    SetPressedLooks();
     FillRows();
     options_.ChooseSavedFont();
     ShowRowCount();
@@ -137,12 +119,6 @@ void SettingsWindow::FitToScreen() {
     const int sideX = leftEdge_ ? 5160 : 0;
     sideLine_.SetPoints(sideX, 0, sideX, Height());
     SetLeft(LeftFor(Width()));
-}
-
-// The colours these buttons show while they are held.
-void SettingsWindow::SetPressedLooks() {
-    colourButtons_[0].SetBackColor(Rgb(47, 24, 1));
-    colourButtons_[1].SetBackColor(Rgb(78, 0, 0));
 }
 
 void SettingsWindow::FillRows() {
@@ -195,10 +171,8 @@ void SettingsWindow::ShowRowCount() {
 
 void SettingsWindow::PaintWindowColour() {
     SetBackColor(windowColour_);
-    for (Frame* frame : {&rgbEditor_, &buttonStrip_, &rowsFrame_, &optionsFrame_, &powerFrame_}) {
-        frame->SetBackColor(windowColour_);
-    }
-    for (TextBox& field : rgbFields_) field.SetBackColor(windowColour_);
+    for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(windowColour_);
+    colourBar_.PaintWindowColour(windowColour_);
     description_.PaintWindowColour(windowColour_);
     for (int i = 0; i < TileCount; ++i) {
         nameBoxes_[i].SetBackColor(windowColour_);
@@ -209,6 +183,15 @@ void SettingsWindow::PaintWindowColour() {
     options_.PaintWindowColour(windowColour_, Rgb(accent.red, accent.green, accent.blue));
     sideLine_.SetBorderColor(
         Rgb(std::max(accent.red - 50, 0), std::max(accent.green - 50, 0), std::max(accent.blue - 50, 0)));
+}
+
+void SettingsWindow::SetGlyphColour(int row, Color colour) {
+    glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(colour);
+}
+
+void SettingsWindow::SetWindowColour(Color colour) {
+    windowColour_ = colour;
+    PaintWindowColour();
 }
 
 void SettingsWindow::SetGlyphFace(const FontSpec& font) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ColourBar.h"
 #include "config/DescriptionLine.h"
 #include "config/OptionGrid.h"
 #include "config/PowerButtons.h"
@@ -44,12 +45,6 @@ private:
 
     // Paints the window and its boxes in windowColour_, and its lines in the accent colour.
     void PaintWindowColour();
-    // Fills the RGB fields from the glyph colour of row colourRow_.
-    void FillFieldsFromRow();
-    // A click or Enter on glyph box `row`: opens the colour bar there, or closes it on its own row.
-    void ToggleColourBar(int row);
-    // Opens or closes the RGB editor of the open colour bar; nothing while no bar is open.
-    void ToggleRgbEditor();
 
     // The keyboard (Keyboard.cpp). Tab and Shift+Tab go round every box, check box, option and button
     // in reading order; the drawn ones are the options, buttons and colours the window paints itself.
@@ -93,7 +88,6 @@ private:
     void Invoke(Label& element);
     // Escape: the pop-up with the focus, else the one open, else the window closes.
     void Escape();
-    bool InColourBar(const TabStop& stop) const;
 
     void BuildRows();
 
@@ -102,7 +96,6 @@ private:
     void PlaceFramesBeside();
     void ApplySavedColour();
     void FitToScreen();
-    void SetPressedLooks();
     void FillRows();
     void HoldSpeedInRange();
 
@@ -131,18 +124,6 @@ private:
     void WireBackup();
     void Backup(int row);
 
-    // The colour bar (ColourBar.cpp).
-    void BuildColourBar();
-    // What a colour button is for, as the description line says it.
-    std::string ColourMeaning(int n) const;
-    void WireColourBar();
-    void FillFields(Color colour);
-    void PickSwatch(int k);
-    void ShowPendingColour();
-    void NextField(int field);
-    void ApplyColour(int target);
-    void CloseColourBar();
-
     // After a message box: the click that closed it is no click beside the window. (No timer runs
     // while the box is up, so the close watcher sleeps meanwhile.)
     void ForgetClicks();
@@ -157,7 +138,10 @@ private:
     void ShowRowCount() override;
     void ShowTip(config::DescriptionId id, const std::string& text) override { description_.Show(id, text); }
     void ClearTip() override { description_.Clear(); }
+    Color GlyphColour(int row) const override { return glyphBoxes_[static_cast<std::size_t>(row)].ForeColor(); }
+    void SetGlyphColour(int row, Color colour) override;
     void SetGlyphFace(const FontSpec& font) override;
+    void SetWindowColour(Color colour) override;
     void Warn(const std::string& text) override;
     bool Ask(const std::string& question) override;
     void ShowAboutBox(const std::string& text) override;
@@ -202,8 +186,6 @@ private:
     bool namesArmed_ = false;
     bool foldersArmed_ = false;
     bool glyphsArmed_ = false;
-    // The row the colour bar was opened on last.
-    int colourRow_ = 0;
     // The rows set several boxes themselves and save once afterwards.
     bool settingBoxes_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.
@@ -232,27 +214,11 @@ private:
     ControlArray<CheckBox> swapBoxes_{rowsFrame_, TileCount};
     ControlArray<Label> backupButtons_{rowsFrame_, TileCount};
     ControlArray<TextBox> folderBoxes_{rowsFrame_, TileCount};
-    // The colour bar over row colourRow_ (ColourBar.cpp), above the rows and hidden until a glyph box
-    // opens it: the button strip over the row's folder line, the palette strip over its name line, and
-    // the RGB editor over the palette while it is open.
-    Frame buttonStrip_{static_cast<Container&>(rowsFrame_)};
-    ControlArray<Shape> buttonBorders_{buttonStrip_, 5};
-    ControlArray<Label> colourButtons_{buttonStrip_, 5};
-    Frame palette_{static_cast<Container&>(rowsFrame_)};
-    ControlArray<Label> swatches_{palette_, 20};
-    Shape paletteBorder_{palette_};
-    Frame rgbEditor_{static_cast<Container&>(palette_)};
-    ControlArray<Shape> fieldBorders_{rgbEditor_, 3};
-    ControlArray<Label> fieldCaptions_{rgbEditor_, 3};
-    ControlArray<TextBox> rgbFields_{rgbEditor_, 3, TextAlign::Right};
-
+    // Above the rows, with its marker above everything else in the window.
+    config::ColourBar colourBar_{rowsFrame_, *this, *this};
     // Below the grid, over none of its controls: the first in the frame, so the icon list lies above it.
     config::DescriptionLine description_{optionsFrame_, Services().timers, Text(TextId::DescriptionLine)};
     config::OptionGrid options_{optionsFrame_, *this};
-
-    // The colour being chosen, beside the row of the colour bar.
-    Frame marker_{*this};
-    Shape markerBorder_{marker_};
 
     config::PowerButtons power_{powerFrame_, *this};
 

@@ -45,6 +45,8 @@ void SettingsWindow::WireTiles() {
         };
         glyph.KeyPress = [this, i](int code) { return GlyphKey(i, code); };
         glyph.Change = [this, i] { GlyphChanged(i); };
+        glyph.Click = [this, i] { colourBar_.Toggle(i); };
+        glyph.KeyDown = [this](int keyCode, int shift) { return colourBar_.Key(keyCode, shift); };
         swapBoxes_[i].Click = [this, i] { SwapBoxClicked(i); };
         for (Control* box : {static_cast<Control*>(&name), static_cast<Control*>(&folder),
                              static_cast<Control*>(&glyph), static_cast<Control*>(&swapBoxes_[i])}) {

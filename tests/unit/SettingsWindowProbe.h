@@ -39,18 +39,18 @@ struct SettingsWindowProbe {
     ControlArray<TextBox>& folderBoxes = window.folderBoxes_;
 
     // The colour bar.
-    Frame& buttonStrip = window.buttonStrip_;
-    ControlArray<Shape>& buttonBorders = window.buttonBorders_;
-    ControlArray<Label>& colourButtons = window.colourButtons_;
-    Frame& palette = window.palette_;
-    ControlArray<Label>& swatches = window.swatches_;
-    Shape& paletteBorder = window.paletteBorder_;
-    Frame& rgbEditor = window.rgbEditor_;
-    ControlArray<Label>& fieldCaptions = window.fieldCaptions_;
-    ControlArray<TextBox>& rgbFields = window.rgbFields_;
-    Frame& marker = window.marker_;
-    Shape& markerBorder = window.markerBorder_;
-    int& colourRow = window.colourRow_;
+    Frame& buttonStrip = window.colourBar_.buttonStrip_;
+    ControlArray<Shape>& buttonBorders = window.colourBar_.buttonBorders_;
+    ControlArray<Label>& colourButtons = window.colourBar_.buttons_;
+    Frame& palette = window.colourBar_.palette_;
+    ControlArray<Label>& swatches = window.colourBar_.swatches_;
+    Shape& paletteBorder = window.colourBar_.paletteBorder_;
+    Frame& rgbEditor = window.colourBar_.rgbEditor_;
+    ControlArray<Label>& fieldCaptions = window.colourBar_.fieldCaptions_;
+    ControlArray<TextBox>& rgbFields = window.colourBar_.rgbFields_;
+    Frame& marker = window.colourBar_.marker_;
+    Shape& markerBorder = window.colourBar_.markerBorder_;
+    int& colourRow = window.colourBar_.row_;
 
     // The option grid and its pop-ups, the description line.
     Line& accentLine = window.options_.accentLine_;
