@@ -1,11 +1,10 @@
-// The "R" button of each tile row: a copy of the settings in the row's folder.
+// The backup button of each tile row: a copy of the settings in the row's folder.
 #include <string>
 
-#include "config/ConfigLook.h"
-#include "config/SettingsWindow.h"
+#include "config/TileRows.h"
 #include "settings/SettingsFile.h"
 
-namespace tav {
+namespace tav::config {
 
 namespace {
 
@@ -22,24 +21,16 @@ bool IsAbsolute(const std::string& path) {
 
 }  // namespace
 
-void SettingsWindow::WireBackup() {
-    for (int i = 0; i < static_cast<int>(backupButtons_.size()); ++i) {
-        config::WirePressLook(backupButtons_[i]);
-        backupButtons_[i].SetToolTipText(Text(TextId::BackupTip));
-        backupButtons_[i].Click = [this, i] { Backup(i); };
-        backupButtons_[i].MouseMove = [this](const MouseArgs&) { ClearTip(); };
-    }
-}
-
 // The settings as they are in memory, in the settings file's form. Silent either way: a folder that
 // is missing or cannot be written simply gets no copy. The copy replaces an earlier one in one step,
 // so a failed write leaves no half file.
-void SettingsWindow::Backup(int row) {
+void TileRows::Backup(int row) {
     std::string folder = folderBoxes_[row].Text();
     if (folder.ends_with('\\')) folder.pop_back();
     const std::string path = folder + "\\" + SettingsFileName;
     if (!IsAbsolute(path)) return;
-    (void)Services().files.WriteReplacing(path, SettingsText(State().BarSettings, Services().locale));
+    Platform& os = host_.Services();
+    (void)os.files.WriteReplacing(path, SettingsText(host_.State().BarSettings, os.locale));
 }
 
-}  // namespace tav
+}  // namespace tav::config

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "bar/BarWindow.h"
-#include "config/SettingsWindow.h"
+#include "config/TileRows.h"
 
-namespace tav {
+namespace tav::config {
 
 namespace {
 
 // The last part of a path; a drive root such as "D:\" gives an empty name.
-std::string NameOf(const std::string& path) {
+std::string LastPart(const std::string& path) {
     const std::size_t slash = path.rfind('\\');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -18,20 +18,21 @@ std::string NameOf(const std::string& path) {
 
 // The last item dropped decides the row's folder and name, which are saved once. The name is taken
 // whole, also beyond the box's typing limit.
-void SettingsWindow::FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder) {
+void TileRows::FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder) {
     if (paths.empty()) return;
     const std::string& path = paths.back();
-    const std::string name = NameOf(path);
+    const std::string name = LastPart(path);
+    TextBox& nameBox = nameBoxes_[row];
     settingBoxes_ = true;
     folderBoxes_[row].SetText(path);
-    nameBoxes_[row].SetText(name);
+    nameBox.SetText(name);
     settingBoxes_ = false;
     if (onFolder) {
-        nameBoxes_[row].SetFocus();
-        nameBoxes_[row].SetSelection(nameBoxes_[row].Length(), 0);
+        nameBox.SetFocus();
+        nameBox.SetSelection(nameBox.Length(), 0);
     }
-    SaveRows();
-    if (BarWindow* bar = app_.Bar(); bar && namesArmed_) bar->ShowTileName(row, name);
+    host_.SaveRows();
+    if (BarWindow* bar = host_.Bar(); bar && namesArmed_) bar->ShowTileName(row, name);
 }
 
-}  // namespace tav
+}  // namespace tav::config

@@ -39,16 +39,12 @@ std::vector<SettingsWindow::TabStop> SettingsWindow::TabStops() const {
 
 std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
     std::vector<TabStop> all;
-    auto box = [&](const NativeControl& control) { all.push_back({const_cast<NativeControl*>(&control), nullptr}); };
-    auto drawn = [&](const Label& label) { all.push_back({nullptr, const_cast<Label*>(&label)}); };
-    for (int i = 0; i < TileCount; ++i) {
-        box(glyphBoxes_[i]);
+    auto& rows = const_cast<config::TileRows&>(rows_);
+    for (int row = 0; row < TileCount; ++row) {
+        all.push_back(rows.GlyphStop(row));
         // The colour bar lies over the row it was opened on.
-        if (i == colourBar_.Row()) const_cast<config::ColourBar&>(colourBar_).AddStops(all);
-        box(nameBoxes_[i]);
-        box(swapBoxes_[i]);
-        drawn(backupButtons_[i]);
-        box(folderBoxes_[i]);
+        if (row == colourBar_.Row()) const_cast<config::ColourBar&>(colourBar_).AddStops(all);
+        rows.AddRestOfRow(row, all);
     }
     const_cast<config::OptionGrid&>(options_).AddStops(all);
     const_cast<config::PowerButtons&>(power_).AddStops(all);
@@ -108,7 +104,7 @@ std::string SettingsWindow::ElementName(const Label& label) const {
     if (std::optional<std::string> name = options_.NameOf(label)) return *name;
     if (std::optional<std::string> name = colourBar_.NameOf(label)) return *name;
     if (std::optional<std::string> name = power_.NameOf(label)) return *name;
-    return label.Caption() + ": " + Text(TextId::BackupName);
+    return rows_.NameOf(label).value_or("");
 }
 
 RectPx SettingsWindow::DrawnElementRect(int index) const {
@@ -170,11 +166,7 @@ void SettingsWindow::FocusStop(const TabStop& stop) {
     }
     stop.box->SetFocus();
     InvalidateWindow();
-    for (int i = 0; i < TileCount; ++i) {
-        if (stop.box == &nameBoxes_[i]) namesArmed_ = true;
-        if (stop.box == &folderBoxes_[i]) foldersArmed_ = true;
-        if (stop.box == &glyphBoxes_[i]) glyphsArmed_ = true;
-    }
+    rows_.Arm(*stop.box);
     if (auto* text = dynamic_cast<TextBox*>(stop.box)) text->SetSelection(0, text->Length());
 }
 
@@ -188,7 +180,7 @@ void SettingsWindow::Invoke(Label& element) {
     if (!power_.AskAndRun(element) && element.Click) element.Click();
     if (FocusedControl() || drawnFocus_ != &element || TakesFocus(invoked)) return;
     if (inColourBar) {
-        const TabStop glyph{&glyphBoxes_[static_cast<std::size_t>(colourBar_.Row())], nullptr};
+        const TabStop glyph = rows_.GlyphStop(colourBar_.Row());
         if (TakesFocus(glyph)) {
             FocusStop(glyph);
             return;
@@ -220,7 +212,7 @@ void SettingsWindow::Escape() {
     const bool inOptionPopup = focused && options_.InPopup(*focused) && optionPopupOpen;
     if (colourBar_.IsOpen() && (inColourBar || !inOptionPopup)) {
         colourBar_.Close();
-        if (inColourBar) FocusStop({&glyphBoxes_[static_cast<std::size_t>(colourBar_.Row())], nullptr});
+        if (inColourBar) FocusStop(rows_.GlyphStop(colourBar_.Row()));
         return;
     }
     if (optionPopupOpen) {

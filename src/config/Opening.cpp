@@ -15,19 +15,6 @@ constexpr int LeftEdgeFinalStep = 120;
 
 }  // namespace
 
-void SettingsWindow::WireOpening() {
-    growTimer_.OnTick = [this] { GrowWidth(); };
-    slideTimer_.OnTick = [this] { SlideIn(); };
-    clickWatchTimer_.OnTick = [this] { WatchClicks(); };
-    for (Control* background : {static_cast<Control*>(&rowsFrame_), static_cast<Control*>(&optionsFrame_),
-                                static_cast<Control*>(&powerFrame_), static_cast<Control*>(&title_)}) {
-        background->MouseDown = [this](const MouseArgs& e) {
-            if (e.button == RightButton) power_.ShowAbout();
-        };
-        background->MouseMove = [this](const MouseArgs&) { ClearTip(); };
-    }
-}
-
 // The outer edge stays on the screen edge while the window grows towards the middle.
 void SettingsWindow::GrowWidth() {
     const bool done = Width() >= OpenWidth;

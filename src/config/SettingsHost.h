@@ -34,7 +34,10 @@ public:
     virtual void ShowTip(DescriptionId id, const std::string& text) = 0;
     virtual void ClearTip() = 0;
 
-    // The glyph boxes of the rows.
+    // The glyph boxes of the rows and the colour bar over them.
+    virtual void ToggleColourBar(int row) = 0;
+    // A key in a glyph box the colour bar takes; false leaves it to the box.
+    virtual bool ColourBarKey(int keyCode, int shift) = 0;
     virtual Color GlyphColour(int row) const = 0;
     virtual void SetGlyphColour(int row, Color colour) = 0;
     virtual void SetGlyphFace(const FontSpec& font) = 0;
@@ -44,6 +47,8 @@ public:
     // The window's message boxes, each owned by the window and modal to it.
     virtual void Warn(const std::string& text) = 0;
     virtual bool Ask(const std::string& question) = 0;
+    // While a box is up and until the keyboard focus is back: the focus moves then are not the user's.
+    virtual bool MessageShowing() const = 0;
     virtual void ShowAboutBox(const std::string& text) = 0;
 
 protected:

@@ -1,8 +1,7 @@
 #include "config/SettingsWindow.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
+#include <cstdint>
 
 #include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
@@ -37,48 +36,28 @@ SettingsWindow::SettingsWindow(Application& app) : Form(app.Services(), Title, t
     powerFrame_.Move(PowerFrameLeft, 10560, 3975, 375);
     for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(DesignBackColor);
     sideLine_.SetPoints(0, 0, 0, 11520);
-    BuildRows();
-    WireOpening();
-    WireBackup();
-    WireTiles();
+    growTimer_.OnTick = [this] { GrowWidth(); };
+    slideTimer_.OnTick = [this] { SlideIn(); };
+    clickWatchTimer_.OnTick = [this] { WatchClicks(); };
+    for (Control* background : {static_cast<Control*>(&rowsFrame_), static_cast<Control*>(&optionsFrame_),
+                                static_cast<Control*>(&powerFrame_), static_cast<Control*>(&title_)}) {
+        background->MouseDown = [this](const MouseArgs& e) { BackgroundMouseDown(e.button); };
+        background->MouseMove = [this](const MouseArgs&) { description_.Clear(); };
+    }
 }
 
 SettingsWindow::~SettingsWindow() = default;
 
-void SettingsWindow::BuildRows() {
-    for (int i = 0; i < TileCount; ++i) {
-        const int top = RowPitch * i;
-        MakeBorder(rowBorders_[i], 0, top, 3975, RowHeight);
-        rowLines_[4 * i].SetPoints(0, top + 360, 3960, top + 360);
-        int line = 4 * i;
-        for (const int x : {360, 3240, 3600}) rowLines_[++line].SetPoints(x, top, x, top + 360);
-        TextBox& glyph = glyphBoxes_[i];
-        glyph.Move(10, top + 10, 345, 345);
-        glyph.SetBackColor(GlyphBoxColor);
-        glyph.SetMaxLength(1);
-        glyph.SetFont(FirstIconFont(12.75));
-        TextBox& name = nameBoxes_[i];
-        MakeBox(name, 420, top + 10, 2825, 345);
-        name.SetMaxLength(i == 0 ? 14 : 12);
-        CheckBox& check = swapBoxes_[i];
-        check.Move(3330, top + 60, 255, 255);
-        check.SetBackColor(DesignBackColor);
-        MakeButton(backupButtons_[i], 3600, top, 375, Text(TextId::BackupButton), 12.75);
-        MakeBox(folderBoxes_[i], 70, top + 370, 3890, 345);
-    }
-    for (Line& line : rowLines_) line.SetBorderColor(White);
-}
-
-// The window takes the bar's monitor and side first: every placement below depends on them. The edits are disarmed
-// before the rows are filled, so that filling them saves nothing through the tile editor; the rows
-// are filled before the icon font is chosen, because that choice saves them (the one save the
-// opening makes); the speed is held in its range only after that save, so the file written now
-// keeps the speed as it was read. The system controls are placed and shown once, at the end.
+// The window takes the bar's monitor and side first: every placement below depends on them. The edits are
+// disarmed before the rows are filled, so that filling them saves nothing through the rows; the rows are
+// filled before the icon font is chosen, because that choice saves them (the one save the opening
+// makes); the speed is held in its range only after that save, so the file written now keeps the speed
+// as it was read. The system controls are placed and shown once, at the end.
 void SettingsWindow::Load() {
     const ChildMoveBatch together(*this);
     StandOn(State().BarMonitor);
     leftEdge_ = State().IsLeftBar();
-    DisarmEdits();
+    rows_.DisarmEdits();
     PlaceFramesBeside();
     SetWidth(StartWidth);
     if (BarWindow* bar = app_.Bar()) bar->FadeOutBehindSettings();
@@ -91,8 +70,6 @@ void SettingsWindow::Load() {
     options_.LockCountOnSmallScreen();
     options_.ShowOptions();
 }
-
-void SettingsWindow::DisarmEdits() { namesArmed_ = foldersArmed_ = glyphsArmed_ = false; }
 
 // Beside their places on the bar's side; on the left the option grid starts a step further out and
 // makes it up at the end of the slide.
@@ -124,13 +101,7 @@ void SettingsWindow::FitToScreen() {
 void SettingsWindow::FillRows() {
     const BarSettingsRecord& s = State().BarSettings;
     const FontSpec glyphFont = IconFontFor(s.IconFontIndex, s.IconFontName, 12.75);
-    for (int i = 0; i < TileCount; ++i) {
-        nameBoxes_[i].SetText(s.TileName[i]);
-        glyphBoxes_[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
-        folderBoxes_[i].SetText(s.TileFolder[i]);
-        glyphBoxes_[i].SetText(s.TileGlyph[i]);
-        glyphBoxes_[i].SetFont(glyphFont);
-    }
+    rows_.Fill(s, glyphFont);
     options_.SetIconListFace(glyphFont);
 }
 
@@ -146,27 +117,17 @@ int SettingsWindow::LeftFor(int width) const {
 // The logo colour is in the settings already: the colour bar's "Start" puts it there.
 void SettingsWindow::SaveRows() {
     BarSettingsRecord& s = State().BarSettings;
-    for (int i = 0; i < TileCount; ++i) {
-        s.TileName[i] = nameBoxes_[i].Text();
-        s.TileColor[i] = static_cast<std::int32_t>(glyphBoxes_[i].ForeColor());
-        s.TileFolder[i] = folderBoxes_[i].Text();
-        s.TileGlyph[i] = glyphBoxes_[i].Text();
-    }
+    rows_.StoreInto(s);
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = options_.IconFontFace();
     SaveSettings(boxes_.Services(), State(), &Native());
 }
 
-void SettingsWindow::ShowRowCount() {
-    const int count = State().BarSettings.ElementCount;
-    for (int i = 0; i < TileCount; ++i) {
-        const bool shown = i <= count;
-        glyphBoxes_[i].SetVisible(shown);
-        nameBoxes_[i].SetVisible(shown);
-        folderBoxes_[i].SetVisible(shown);
-        backupButtons_[i].SetVisible(shown);
-    }
-    rowsFrame_.SetHeight(RowHeight + RowPitch * count);
+void SettingsWindow::ShowRowCount() { rows_.ShowRows(State().BarSettings.ElementCount); }
+
+void SettingsWindow::SetWindowColour(Color colour) {
+    windowColour_ = colour;
+    PaintWindowColour();
 }
 
 void SettingsWindow::PaintWindowColour() {
@@ -174,28 +135,11 @@ void SettingsWindow::PaintWindowColour() {
     for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(windowColour_);
     colourBar_.PaintWindowColour(windowColour_);
     description_.PaintWindowColour(windowColour_);
-    for (int i = 0; i < TileCount; ++i) {
-        nameBoxes_[i].SetBackColor(windowColour_);
-        folderBoxes_[i].SetBackColor(windowColour_);
-        swapBoxes_[i].SetBackColor(windowColour_);
-    }
+    rows_.PaintWindowColour(windowColour_);
     const ColorParts accent = AccentParts(windowColour_);
     options_.PaintWindowColour(windowColour_, Rgb(accent.red, accent.green, accent.blue));
     sideLine_.SetBorderColor(
         Rgb(std::max(accent.red - 50, 0), std::max(accent.green - 50, 0), std::max(accent.blue - 50, 0)));
-}
-
-void SettingsWindow::SetGlyphColour(int row, Color colour) {
-    glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(colour);
-}
-
-void SettingsWindow::SetWindowColour(Color colour) {
-    windowColour_ = colour;
-    PaintWindowColour();
-}
-
-void SettingsWindow::SetGlyphFace(const FontSpec& font) {
-    for (TextBox& glyph : glyphBoxes_) glyph.SetFont(InFaceOf(glyph.Font(), font));
 }
 
 void SettingsWindow::Warn(const std::string& text) {
@@ -212,8 +156,6 @@ void SettingsWindow::ShowAboutBox(const std::string& text) {
 void SettingsWindow::BackgroundMouseDown(int button) {
     if (button == RightButton) power_.ShowAbout();
 }
-
-void SettingsWindow::BackgroundMouseMove() { ClearTip(); }
 
 void SettingsWindow::ForgetClicks() {
     Services().input.ForgetLeftPress();

@@ -10,17 +10,13 @@
 #include "config/PowerButtons.h"
 #include "config/SettingsHost.h"
 #include "config/TabStop.h"
+#include "config/TileRows.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
-#include "ui/ControlArray.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/Line.h"
-#include "ui/ListControls.h"
-#include "ui/Mnemonic.h"
-#include "ui/Shape.h"
-#include "ui/TextBox.h"
 #include "ui/Timer.h"
 
 namespace tav {
@@ -40,11 +36,37 @@ public:
     bool OnLeftEdge() const { return leftEdge_; }
 
 private:
-    // Tests look at the controls, timers and state through it (tests/unit/SettingsWindowProbe.h).
+    // Tests look at the parts, their controls and their state through it (tests/unit/SettingsWindowProbe.h).
     friend struct config::SettingsWindowProbe;
 
-    // Paints the window and its boxes in windowColour_, and its lines in the accent colour.
-    void PaintWindowColour();
+    // What the parts ask of the window.
+    Platform& Services() const override { return Form::Services(); }
+    SharedState& State() const override { return app_.State(); }
+    std::string Text(TextId id) const override { return State().Text(id); }
+    BarWindow* Bar() const override { return app_.Bar(); }
+    bool Shown() const override { return Visible(); }
+    void SaveRows() override;
+    void ShowRowCount() override;
+    void ShowTip(config::DescriptionId id, const std::string& text) override { description_.Show(id, text); }
+    void ClearTip() override { description_.Clear(); }
+    void ToggleColourBar(int row) override { colourBar_.Toggle(row); }
+    bool ColourBarKey(int keyCode, int shift) override { return colourBar_.Key(keyCode, shift); }
+    Color GlyphColour(int row) const override { return rows_.GlyphColour(row); }
+    void SetGlyphColour(int row, Color colour) override { rows_.SetGlyphColour(row, colour); }
+    void SetGlyphFace(const FontSpec& font) override { rows_.SetGlyphFace(font); }
+    void SetWindowColour(Color colour) override;
+    void Warn(const std::string& text) override;
+    bool Ask(const std::string& question) override;
+    bool MessageShowing() const override { return boxes_.Showing(); }
+    void ShowAboutBox(const std::string& text) override;
+
+    // The drawn options and buttons as screen readers find them (Accessible.cpp).
+    std::vector<AccessibleElement> AccessibleElements() const override;
+    void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
+    void FocusAccessible(int id) override { FocusDrawnElement(id); }
+    bool DialogKey(int keyCode, int shift) override;
+    void KeyDown(int keyCode, int shift) override;
+    void PaintAbove(Canvas& canvas) const override;
 
     // The keyboard (Keyboard.cpp). Tab and Shift+Tab go round every box, check box, option and button
     // in reading order; the drawn ones are the options, buttons and colours the window paints itself.
@@ -58,19 +80,6 @@ private:
     RectPx DrawnElementRect(int index) const;
     // What Enter or Space does on it: what a click does, a power button after a Yes.
     void InvokeDrawnElement(int index);
-
-    // The drawn options and buttons as screen readers find them (Accessible.cpp).
-    std::vector<AccessibleElement> AccessibleElements() const override;
-    void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
-    void FocusAccessible(int id) override { FocusDrawnElement(id); }
-
-    // Top-most again after every change of size.
-    void Resize() override { Native().SetTopMost(); }
-    void BackgroundMouseDown(int button) override;
-    void BackgroundMouseMove() override;
-    bool DialogKey(int keyCode, int shift) override;
-    void KeyDown(int keyCode, int shift) override;
-    void PaintAbove(Canvas& canvas) const override;
 
     using TabStop = config::TabStop;
     // The places that take the focus now, in reading order.
@@ -88,63 +97,32 @@ private:
     void Invoke(Label& element);
     // Escape: the pop-up with the focus, else the one open, else the window closes.
     void Escape();
-
-    void BuildRows();
+    // Top-most again after every change of size.
+    void Resize() override { Native().SetTopMost(); }
+    // A right press on the background, the frames' or the title shows the About box.
+    void BackgroundMouseDown(int button) override;
+    void BackgroundMouseMove() override { description_.Clear(); }
 
     // The load's steps, in the order Load calls them.
-    void DisarmEdits();
     void PlaceFramesBeside();
     void ApplySavedColour();
     void FitToScreen();
     void FillRows();
     void HoldSpeedInRange();
 
+    // Paints the window and its boxes in windowColour_, and its lines in the accent colour.
+    void PaintWindowColour();
     // The left edge of the window at `width` twips on its side.
     int LeftFor(int width) const;
 
-    // The opening and the close watcher (Opening.cpp); the description line.
-    void WireOpening();
+    // The opening and the close watcher (Opening.cpp).
     void GrowWidth();
     void SlideIn();
     void WatchClicks();
     bool Beside(PointPx p) const;
-
-    // The tile rows: names, folders and glyphs (TileEditor.cpp), drops (Drops.cpp), the swap of two
-    // rows (Swap.cpp).
-    void WireTiles();
-    void NameChanged(int row);
-    void FolderChanged();
-    void GlyphChanged(int row);
-    bool GlyphKey(int row, int code);
-    void FolderFocus(int row, bool focused);
-    void FilesDropped(int row, const std::vector<std::string>& paths, bool onFolder);
-    void SwapBoxClicked(int index);
-    void SwapRows();
-    // The backup buttons (Backup.cpp).
-    void WireBackup();
-    void Backup(int row);
-
     // After a message box: the click that closed it is no click beside the window. (No timer runs
     // while the box is up, so the close watcher sleeps meanwhile.)
     void ForgetClicks();
-
-    // What the parts ask of the window.
-    Platform& Services() const override { return Form::Services(); }
-    SharedState& State() const override { return app_.State(); }
-    std::string Text(TextId id) const override { return State().Text(id); }
-    BarWindow* Bar() const override { return app_.Bar(); }
-    bool Shown() const override { return Visible(); }
-    void SaveRows() override;
-    void ShowRowCount() override;
-    void ShowTip(config::DescriptionId id, const std::string& text) override { description_.Show(id, text); }
-    void ClearTip() override { description_.Clear(); }
-    Color GlyphColour(int row) const override { return glyphBoxes_[static_cast<std::size_t>(row)].ForeColor(); }
-    void SetGlyphColour(int row, Color colour) override;
-    void SetGlyphFace(const FontSpec& font) override;
-    void SetWindowColour(Color colour) override;
-    void Warn(const std::string& text) override;
-    bool Ask(const std::string& question) override;
-    void ShowAboutBox(const std::string& text) override;
 
     // The window's message boxes (MessageBoxes.cpp), each owned by the window and modal to it. One raised
     // before the window has come in waits until it has: the window then stands whole and the bar has
@@ -181,49 +159,31 @@ private:
     Application& app_;
     bool leftEdge_ = false;
     Color windowColour_ = 0;
-    // The user has clicked into a name box, into a folder box, or pressed a button on a glyph box: only
-    // then do changes of that kind save.
-    bool namesArmed_ = false;
-    bool foldersArmed_ = false;
-    bool glyphsArmed_ = false;
-    // The rows set several boxes themselves and save once afterwards.
-    bool settingBoxes_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
     // The drawn element with the keyboard focus while none of the system controls has it.
     Label* drawnFocus_ = nullptr;
-    MessageBoxes boxes_{*this};
 
     Label title_{*this};
     Frame rowsFrame_{*this};
     Frame optionsFrame_{*this};
-    // Lies inside optionsFrame_'s area, above it.
+    // Lies inside the options frame's area, above it.
     Frame powerFrame_{*this};
     Line sideLine_{*this};
     Timer growTimer_{Services().timers, 10, true};
     Timer slideTimer_{Services().timers, 10, true};
     // Closes the window on a click beside it.
     Timer clickWatchTimer_{Services().timers, 10, true};
+    MessageBoxes boxes_{*this};
 
-    // The tile rows, in rowsFrame_.
-    ControlArray<Shape> rowBorders_{rowsFrame_, TileCount};
-    ControlArray<Line> rowLines_{rowsFrame_, 4 * TileCount};
-    ControlArray<TextBox> glyphBoxes_{rowsFrame_, TileCount, TextAlign::Center};
-    ControlArray<TextBox> nameBoxes_{rowsFrame_, TileCount};
-    ControlArray<CheckBox> swapBoxes_{rowsFrame_, TileCount};
-    ControlArray<Label> backupButtons_{rowsFrame_, TileCount};
-    ControlArray<TextBox> folderBoxes_{rowsFrame_, TileCount};
+    config::TileRows rows_{rowsFrame_, *this};
     // Above the rows, with its marker above everything else in the window.
     config::ColourBar colourBar_{rowsFrame_, *this, *this};
     // Below the grid, over none of its controls: the first in the frame, so the icon list lies above it.
     config::DescriptionLine description_{optionsFrame_, Services().timers, Text(TextId::DescriptionLine)};
     config::OptionGrid options_{optionsFrame_, *this};
-
     config::PowerButtons power_{powerFrame_, *this};
-
-    // Swaps the two ticked rows half a second after the second tick.
-    Timer swapTimer_{Services().timers, 500, false};
 };
 
 }  // namespace tav

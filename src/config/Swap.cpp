@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "bar/BarWindow.h"
-#include "config/SettingsWindow.h"
+#include "config/TileRows.h"
 
-namespace tav {
+namespace tav::config {
 
 namespace {
 
@@ -19,12 +19,12 @@ void SwapTexts(TextBox& a, TextBox& b) {
 
 // At most two boxes are ticked: a third tick is undone at once, and undoing it runs this again for
 // the two that stay.
-void SettingsWindow::SwapBoxClicked(int index) {
+void TileRows::SwapBoxClicked(int row) {
     swapTimer_.SetEnabled(false);
     int ticked = 0;
     for (CheckBox& box : swapBoxes_) {
         if (box.Value() && ++ticked == 3) {
-            swapBoxes_[index].SetValue(false);
+            swapBoxes_[row].SetValue(false);
             return;
         }
     }
@@ -33,7 +33,7 @@ void SettingsWindow::SwapBoxClicked(int index) {
 
 // Names, folders, glyphs and glyph colours change places, and the file is saved once with all of
 // them swapped. The names and glyphs reach the bar as an edit of them would.
-void SettingsWindow::SwapRows() {
+void TileRows::SwapRows() {
     swapTimer_.SetEnabled(false);
     std::vector<int> rows;
     for (int i = 0; i < TileCount; ++i) {
@@ -46,15 +46,15 @@ void SettingsWindow::SwapRows() {
         SwapTexts(nameBoxes_[a], nameBoxes_[b]);
         SwapTexts(folderBoxes_[a], folderBoxes_[b]);
         SwapTexts(glyphBoxes_[a], glyphBoxes_[b]);
-        const Color color = glyphBoxes_[a].ForeColor();
+        const Color colour = glyphBoxes_[a].ForeColor();
         glyphBoxes_[a].SetForeColor(glyphBoxes_[b].ForeColor());
-        glyphBoxes_[b].SetForeColor(color);
+        glyphBoxes_[b].SetForeColor(colour);
         settingBoxes_ = false;
     }
     for (CheckBox& box : swapBoxes_) box.SetValue(false);
     if (!swap) return;
-    SaveRows();
-    BarWindow* bar = app_.Bar();
+    host_.SaveRows();
+    BarWindow* bar = host_.Bar();
     if (!bar) return;
     for (const int row : rows) {
         if (namesArmed_) bar->ShowTileName(row, nameBoxes_[row].Text());
@@ -62,4 +62,4 @@ void SettingsWindow::SwapRows() {
     }
 }
 
-}  // namespace tav
+}  // namespace tav::config

@@ -1,16 +1,13 @@
-// The tile rows: names and glyphs saved and shown on the bar as they change, folders saved, the
+// The tile rows' edits: names and glyphs saved and shown on the bar as they change, folders saved, the
 // folder placeholder and the glyph keys.
 #include <string>
 
 #include "bar/BarWindow.h"
-#include "config/ConfigLook.h"
-#include "config/SettingsWindow.h"
+#include "config/TileRows.h"
 
-namespace tav {
+namespace tav::config {
 
 namespace {
-
-using namespace config;
 
 constexpr int Backspace = 8;
 constexpr int CtrlC = 3;
@@ -23,52 +20,19 @@ bool IsPlaceholder(const std::string& folder) { return folder == "C:" || folder 
 
 }  // namespace
 
-void SettingsWindow::WireTiles() {
-    for (int i = 0; i < TileCount; ++i) {
-        TextBox& name = nameBoxes_[i];
-        name.Click = [this] { namesArmed_ = true; };
-        name.Change = [this, i] { NameChanged(i); };
-        name.AcceptFiles(true);
-        name.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, false); };
-        TextBox& folder = folderBoxes_[i];
-        folder.Click = [this] { foldersArmed_ = true; };
-        folder.Change = [this] { FolderChanged(); };
-        folder.FocusChanged = [this, i](bool focused) { FolderFocus(i, focused); };
-        folder.AcceptFiles(true);
-        folder.FilesDropped = [this, i](const std::vector<std::string>& paths) { FilesDropped(i, paths, true); };
-        TextBox& glyph = glyphBoxes_[i];
-        glyph.SetToolTipText(State().InterfaceTexts().Format(TextId::GlyphBoxTip, {std::to_string(i + 1)}));
-        glyph.MouseDown = [this, &glyph](const MouseArgs& e) {
-            glyphsArmed_ = true;
-            // So that a glyph copied from the list replaces the one in the box when pasted.
-            if (e.button == RightButton) glyph.SetSelection(0, glyph.Length());
-        };
-        glyph.KeyPress = [this, i](int code) { return GlyphKey(i, code); };
-        glyph.Change = [this, i] { GlyphChanged(i); };
-        glyph.Click = [this, i] { colourBar_.Toggle(i); };
-        glyph.KeyDown = [this](int keyCode, int shift) { return colourBar_.Key(keyCode, shift); };
-        swapBoxes_[i].Click = [this, i] { SwapBoxClicked(i); };
-        for (Control* box : {static_cast<Control*>(&name), static_cast<Control*>(&folder),
-                             static_cast<Control*>(&glyph), static_cast<Control*>(&swapBoxes_[i])}) {
-            box->MouseMove = [this](const MouseArgs&) { ClearTip(); };
-        }
-    }
-    swapTimer_.OnTick = [this] { SwapRows(); };
-}
-
-void SettingsWindow::NameChanged(int row) {
+void TileRows::NameChanged(int row) {
     if (!namesArmed_ || settingBoxes_) return;
-    SaveRows();
-    if (BarWindow* bar = app_.Bar()) bar->ShowTileName(row, nameBoxes_[row].Text());
+    host_.SaveRows();
+    if (BarWindow* bar = host_.Bar()) bar->ShowTileName(row, nameBoxes_[row].Text());
 }
 
 // The bar shows no folder; it reads it when the tile is clicked.
-void SettingsWindow::FolderChanged() {
+void TileRows::FolderChanged() {
     if (!foldersArmed_ || settingBoxes_) return;
-    SaveRows();
+    host_.SaveRows();
 }
 
-void SettingsWindow::GlyphChanged(int row) {
+void TileRows::GlyphChanged(int row) {
     TextBox& glyph = glyphBoxes_[row];
     // The labels take a single "&" for a mnemonic marker; the change this raises saves.
     if (glyph.Text() == "&") {
@@ -76,14 +40,14 @@ void SettingsWindow::GlyphChanged(int row) {
         return;
     }
     if (!glyphsArmed_ || settingBoxes_) return;
-    SaveRows();
-    if (BarWindow* bar = app_.Bar()) bar->ShowTileGlyph(row, glyph.Text());
+    host_.SaveRows();
+    if (BarWindow* bar = host_.Bar()) bar->ShowTileGlyph(row, glyph.Text());
 }
 
 // A key replaces the glyph with its character, whatever it is. Control characters are never stored:
 // they would end or split a line of the settings file. Backspace, copy, paste and cut are the box's
 // own.
-bool SettingsWindow::GlyphKey(int row, int code) {
+bool TileRows::GlyphKey(int row, int code) {
     TextBox& glyph = glyphBoxes_[row];
     if (code == Backspace || code == CtrlC || code == CtrlV || code == CtrlX) return false;
     if (code == EnterChar) {
@@ -97,11 +61,11 @@ bool SettingsWindow::GlyphKey(int row, int code) {
 }
 
 // A message box takes the focus and gives it back: the user has not left the box.
-void SettingsWindow::FolderFocus(int row, bool focused) {
-    if (boxes_.Showing()) return;
+void TileRows::FolderFocus(int row, bool focused) {
+    if (host_.MessageShowing()) return;
     TextBox& folder = folderBoxes_[row];
     if (focused && IsPlaceholder(folder.Text())) folder.SetText("");
     if (!focused && folder.Text().empty()) folder.SetText("C:\\");
 }
 
-}  // namespace tav
+}  // namespace tav::config

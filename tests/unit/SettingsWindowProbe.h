@@ -32,11 +32,11 @@ struct SettingsWindowProbe {
     Color& windowColour = window.windowColour_;
 
     // The tile rows.
-    ControlArray<TextBox>& glyphBoxes = window.glyphBoxes_;
-    ControlArray<TextBox>& nameBoxes = window.nameBoxes_;
-    ControlArray<CheckBox>& swapBoxes = window.swapBoxes_;
-    ControlArray<Label>& backupButtons = window.backupButtons_;
-    ControlArray<TextBox>& folderBoxes = window.folderBoxes_;
+    ControlArray<TextBox>& glyphBoxes = window.rows_.glyphBoxes_;
+    ControlArray<TextBox>& nameBoxes = window.rows_.nameBoxes_;
+    ControlArray<CheckBox>& swapBoxes = window.rows_.swapBoxes_;
+    ControlArray<Label>& backupButtons = window.rows_.backupButtons_;
+    ControlArray<TextBox>& folderBoxes = window.rows_.folderBoxes_;
 
     // The colour bar.
     Frame& buttonStrip = window.colourBar_.buttonStrip_;
