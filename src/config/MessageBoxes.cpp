@@ -1,8 +1,8 @@
-// The settings window's message boxes: owned by the window, held until it has come in, and followed
-// by the keyboard focus going back where it was.
-#include "config/SettingsWindow.h"
+#include "config/MessageBoxes.h"
 
-namespace tav {
+#include "ui/NativeControl.h"
+
+namespace tav::config {
 
 namespace {
 
@@ -13,11 +13,11 @@ Platform WithDialogs(const Platform& p, Dialogs& dialogs) {
 
 }  // namespace
 
-SettingsWindow::MessageBoxes::MessageBoxes(SettingsWindow& window)
-    : window_(window), services_(WithDialogs(window.Services(), *this)) {}
+MessageBoxes::MessageBoxes(Form& window, std::function<void()> afterEach)
+    : window_(window), afterEach_(std::move(afterEach)), services_(WithDialogs(window.Services(), *this)) {}
 
-void SettingsWindow::MessageBoxes::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
-                               MessageIcon icon) {
+void MessageBoxes::Message(const NativeWindow* owner, const std::string& text, const std::string& title,
+                           MessageIcon icon) {
     Held box{owner, text, title, icon};
     if (cameIn_) {
         Show(box);
@@ -26,7 +26,7 @@ void SettingsWindow::MessageBoxes::Message(const NativeWindow* owner, const std:
     }
 }
 
-void SettingsWindow::MessageBoxes::CameIn() {
+void MessageBoxes::CameIn() {
     cameIn_ = true;
     std::vector<Held> held;
     held.swap(held_);
@@ -34,25 +34,25 @@ void SettingsWindow::MessageBoxes::CameIn() {
 }
 
 // A question is the user's own doing, at the window that stands: it is asked at once.
-bool SettingsWindow::MessageBoxes::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
+bool MessageBoxes::Ask(const NativeWindow* owner, const std::string& text, const std::string& title) {
     bool yes = false;
     Around([&] { yes = window_.Services().dialogs.Ask(owner, text, title); });
     return yes;
 }
 
-void SettingsWindow::MessageBoxes::Show(const Held& box) {
+void MessageBoxes::Show(const Held& box) {
     Around([&] { window_.Services().dialogs.Message(box.owner, box.text, box.title, box.icon); });
 }
 
 // The box takes the keyboard; when it closes the system gives it to the window, not to the control
 // that had it.
-void SettingsWindow::MessageBoxes::Around(const std::function<void()>& box) {
+void MessageBoxes::Around(const std::function<void()>& box) {
     NativeControl* typing = window_.FocusedControl();
     showing_ = true;
     box();
     if (typing) typing->SetFocus();
     showing_ = false;
-    window_.ForgetClicks();
+    afterEach_();
 }
 
-}  // namespace tav
+}  // namespace tav::config

@@ -51,6 +51,11 @@ public:
     virtual bool MessageShowing() const = 0;
     virtual void ShowAboutBox(const std::string& text) = 0;
 
+    // The keyboard focus moved among the drawn elements.
+    virtual void AnnounceDrawnFocus() = 0;
+    // As a click beside the window does.
+    virtual void CloseWindow() = 0;
+
 protected:
     ~SettingsHost() = default;
 };

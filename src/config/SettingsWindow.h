@@ -1,15 +1,14 @@
 #pragma once
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/ColourBar.h"
 #include "config/DescriptionLine.h"
+#include "config/MessageBoxes.h"
 #include "config/OptionGrid.h"
 #include "config/PowerButtons.h"
 #include "config/SettingsHost.h"
-#include "config/TabStop.h"
+#include "config/TabOrder.h"
 #include "config/TileRows.h"
 #include "settings/BarSettings.h"
 #include "startup/Application.h"
@@ -59,44 +58,16 @@ private:
     bool Ask(const std::string& question) override;
     bool MessageShowing() const override { return boxes_.Showing(); }
     void ShowAboutBox(const std::string& text) override;
+    void AnnounceDrawnFocus() override { DrawnFocusMoved(); }
+    void CloseWindow() override { app_.CloseSettingsWindow(); }
 
-    // The drawn options and buttons as screen readers find them (Accessible.cpp).
-    std::vector<AccessibleElement> AccessibleElements() const override;
-    void InvokeAccessible(int id) override { InvokeDrawnElement(id); }
-    void FocusAccessible(int id) override { FocusDrawnElement(id); }
-    bool DialogKey(int keyCode, int shift) override;
-    void KeyDown(int keyCode, int shift) override;
-    void PaintAbove(Canvas& canvas) const override;
-
-    // The keyboard (Keyboard.cpp). Tab and Shift+Tab go round every box, check box, option and button
-    // in reading order; the drawn ones are the options, buttons and colours the window paints itself.
-    // Indices count the drawn elements that take the focus now (shown, enabled, not covered), in
-    // that order: they change when a pop-up opens or closes.
-    int DrawnElementCount() const;
-    std::optional<int> FocusedDrawnElement() const;
-    void FocusDrawnElement(int index);
-    // The caption and, for the options, their meaning, in the window's language ("Opening mode: Click").
-    std::string DrawnElementName(int index) const;
-    RectPx DrawnElementRect(int index) const;
-    // What Enter or Space does on it: what a click does, a power button after a Yes.
-    void InvokeDrawnElement(int index);
-
-    using TabStop = config::TabStop;
-    // The places that take the focus now, in reading order.
-    std::vector<TabStop> TabStops() const;
-    // All of them, also those that take no focus now.
-    std::vector<TabStop> EveryStop() const;
-    std::vector<Label*> DrawnElements() const;
-    // What DrawnElementName and DrawnElementRect give for the element itself.
-    std::string ElementName(const Label& element) const;
-    RectPx ElementRect(const Label& element) const;
-    bool TakesFocus(const TabStop& stop) const;
-    std::optional<TabStop> FocusedStop() const;
-    void MoveFocus(int step);
-    void FocusStop(const TabStop& stop);
-    void Invoke(Label& element);
-    // Escape: the pop-up with the focus, else the one open, else the window closes.
-    void Escape();
+    // The drawn options and buttons as screen readers find them.
+    std::vector<AccessibleElement> AccessibleElements() const override { return tabOrder_.AccessibleElements(); }
+    void InvokeAccessible(int id) override { tabOrder_.InvokeDrawnElement(id); }
+    void FocusAccessible(int id) override { tabOrder_.FocusDrawnElement(id); }
+    bool DialogKey(int keyCode, int shift) override { return tabOrder_.DialogKey(keyCode, shift); }
+    void KeyDown(int keyCode, int shift) override { tabOrder_.KeyDown(keyCode, shift); }
+    void PaintAbove(Canvas& canvas) const override { tabOrder_.PaintFocusMark(canvas); }
     // Top-most again after every change of size.
     void Resize() override { Native().SetTopMost(); }
     // A right press on the background, the frames' or the title shows the About box.
@@ -124,46 +95,12 @@ private:
     // while the box is up, so the close watcher sleeps meanwhile.)
     void ForgetClicks();
 
-    // The window's message boxes (MessageBoxes.cpp), each owned by the window and modal to it. One raised
-    // before the window has come in waits until it has: the window then stands whole and the bar has
-    // gone. After each, the keyboard focus goes back to the box the user was typing in.
-    class MessageBoxes final : public Dialogs {
-    public:
-        explicit MessageBoxes(SettingsWindow& window);
-        void Message(const NativeWindow* owner, const std::string& text, const std::string& title,
-                     MessageIcon icon) override;
-        bool Ask(const NativeWindow* owner, const std::string& text, const std::string& title) override;
-        // The window has come in: the boxes held until now are shown.
-        void CameIn();
-        // While a box is up and until the focus is back: the focus moves then are not the user's.
-        bool Showing() const { return showing_; }
-        // The window's services, with these boxes for the system's.
-        Platform& Services() { return services_; }
-
-    private:
-        struct Held {
-            const NativeWindow* owner;
-            std::string text, title;
-            MessageIcon icon;
-        };
-        void Show(const Held& box);
-        void Around(const std::function<void()>& box);
-
-        SettingsWindow& window_;
-        Platform services_;
-        std::vector<Held> held_;
-        bool cameIn_ = false;
-        bool showing_ = false;
-    };
-
     Application& app_;
     bool leftEdge_ = false;
     Color windowColour_ = 0;
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;
-    // The drawn element with the keyboard focus while none of the system controls has it.
-    Label* drawnFocus_ = nullptr;
 
     Label title_{*this};
     Frame rowsFrame_{*this};
@@ -175,7 +112,7 @@ private:
     Timer slideTimer_{Services().timers, 10, true};
     // Closes the window on a click beside it.
     Timer clickWatchTimer_{Services().timers, 10, true};
-    MessageBoxes boxes_{*this};
+    config::MessageBoxes boxes_{*this, [this] { ForgetClicks(); }};
 
     config::TileRows rows_{rowsFrame_, *this};
     // Above the rows, with its marker above everything else in the window.
@@ -184,6 +121,7 @@ private:
     config::DescriptionLine description_{optionsFrame_, Services().timers, Text(TextId::DescriptionLine)};
     config::OptionGrid options_{optionsFrame_, *this};
     config::PowerButtons power_{powerFrame_, *this};
+    config::TabOrder tabOrder_{*this, *this, rows_, colourBar_, options_, power_};
 };
 
 }  // namespace tav

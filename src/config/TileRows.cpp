@@ -128,7 +128,9 @@ void TileRows::PaintWindowColour(Color colour) {
     }
 }
 
-void TileRows::SetGlyphColour(int row, Color colour) { glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(colour); }
+void TileRows::SetGlyphColour(int row, Color colour) {
+    glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(colour);
+}
 
 void TileRows::SetGlyphFace(const FontSpec& font) {
     for (TextBox& glyph : glyphBoxes_) glyph.SetFont(InFaceOf(glyph.Font(), font));

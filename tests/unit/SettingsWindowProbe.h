@@ -1,4 +1,5 @@
-// The settings window's controls, timers and state, for the tests that look at them or set them up.
+// The settings window's parts, their controls, timers and state, for the tests that look at them or
+// set them up.
 #pragma once
 #include <optional>
 #include <string>
@@ -12,12 +13,12 @@ namespace config {
 struct SettingsWindowProbe {
     explicit SettingsWindowProbe(SettingsWindow& w) : window(w) {}
 
-    int DrawnElementCount() const { return window.DrawnElementCount(); }
-    std::optional<int> FocusedDrawnElement() const { return window.FocusedDrawnElement(); }
-    void FocusDrawnElement(int index) { window.FocusDrawnElement(index); }
-    std::string DrawnElementName(int index) const { return window.DrawnElementName(index); }
-    RectPx DrawnElementRect(int index) const { return window.DrawnElementRect(index); }
-    void InvokeDrawnElement(int index) { window.InvokeDrawnElement(index); }
+    int DrawnElementCount() const { return window.tabOrder_.DrawnElementCount(); }
+    std::optional<int> FocusedDrawnElement() const { return window.tabOrder_.FocusedDrawnElement(); }
+    void FocusDrawnElement(int index) { window.tabOrder_.FocusDrawnElement(index); }
+    std::string DrawnElementName(int index) const { return window.tabOrder_.DrawnElementName(index); }
+    RectPx DrawnElementRect(int index) const { return window.tabOrder_.DrawnElementRect(index); }
+    void InvokeDrawnElement(int index) { window.tabOrder_.InvokeDrawnElement(index); }
     // The id of the element the description line described last.
     int ShownDescription() const { return static_cast<int>(window.description_.shown_); }
 

@@ -1,24 +1,18 @@
-// The settings window from the keyboard: the Tab order over the system's boxes and the window's own
-// drawn options and buttons, the focus mark, Enter and Space on a drawn element, and Escape.
+#include "config/TabOrder.h"
+
 #include <algorithm>
-#include <string>
-#include <vector>
 
 #include "config/ConfigLook.h"
-#include "config/SettingsWindow.h"
 #include "platform/Input.h"
 #include "ui/Frame.h"
 
-namespace tav {
+namespace tav::config {
 
 namespace {
 
-using namespace config;
-
-
 // The focus mark: a frame inside the element's border that inverts what it covers, so it shows on
 // every window colour and while the element is pressed.
-void PaintFocusMark(Canvas& canvas, RectPx rect, const Scale& scale) {
+void DrawFocusMark(Canvas& canvas, RectPx rect, const Scale& scale) {
     const int gap = scale.Px(30);
     const int thickness = std::max(1, scale.Px(30));
     for (int t = 0; t < thickness; ++t) {
@@ -31,32 +25,35 @@ void PaintFocusMark(Canvas& canvas, RectPx rect, const Scale& scale) {
 
 }  // namespace
 
-std::vector<SettingsWindow::TabStop> SettingsWindow::TabStops() const {
+TabOrder::TabOrder(Form& window, SettingsHost& host, TileRows& rows, ColourBar& colourBar, OptionGrid& options,
+                   PowerButtons& power)
+    : window_(window), host_(host), rows_(rows), colourBar_(colourBar), options_(options), power_(power) {}
+
+std::vector<TabStop> TabOrder::TabStops() const {
     std::vector<TabStop> all = EveryStop();
     std::erase_if(all, [this](const TabStop& stop) { return !TakesFocus(stop); });
     return all;
 }
 
-std::vector<SettingsWindow::TabStop> SettingsWindow::EveryStop() const {
+std::vector<TabStop> TabOrder::EveryStop() const {
     std::vector<TabStop> all;
-    auto& rows = const_cast<config::TileRows&>(rows_);
     for (int row = 0; row < TileCount; ++row) {
-        all.push_back(rows.GlyphStop(row));
+        all.push_back(rows_.GlyphStop(row));
         // The colour bar lies over the row it was opened on.
-        if (row == colourBar_.Row()) const_cast<config::ColourBar&>(colourBar_).AddStops(all);
-        rows.AddRestOfRow(row, all);
+        if (row == colourBar_.Row()) colourBar_.AddStops(all);
+        rows_.AddRestOfRow(row, all);
     }
-    const_cast<config::OptionGrid&>(options_).AddStops(all);
-    const_cast<config::PowerButtons&>(power_).AddStops(all);
+    options_.AddStops(all);
+    power_.AddStops(all);
     return all;
 }
 
 // A system control while the system shows it; a drawn element while it and its frames are visible,
 // it is enabled and nothing lies over it, as for the mouse.
-bool SettingsWindow::TakesFocus(const TabStop& stop) const {
+bool TabOrder::TakesFocus(const TabStop& stop) const {
     if (stop.box) return stop.box->Shown() && stop.box->Enabled();
     const Label& label = *stop.drawn;
-    if (!label.Visible() || !label.Enabled() || PartlyCovered(label)) return false;
+    if (!label.Visible() || !label.Enabled() || window_.PartlyCovered(label)) return false;
     for (const auto* frame = dynamic_cast<const Frame*>(&label.Parent()); frame;
          frame = dynamic_cast<const Frame*>(&frame->Parent())) {
         if (!frame->Visible()) return false;
@@ -64,7 +61,7 @@ bool SettingsWindow::TakesFocus(const TabStop& stop) const {
     return true;
 }
 
-std::vector<Label*> SettingsWindow::DrawnElements() const {
+std::vector<Label*> TabOrder::DrawnElements() const {
     std::vector<Label*> drawn;
     for (const TabStop& stop : TabStops()) {
         if (stop.drawn) drawn.push_back(stop.drawn);
@@ -72,59 +69,73 @@ std::vector<Label*> SettingsWindow::DrawnElements() const {
     return drawn;
 }
 
-std::optional<SettingsWindow::TabStop> SettingsWindow::FocusedStop() const {
-    if (NativeControl* focused = FocusedControl()) return TabStop{focused, nullptr};
+std::optional<TabStop> TabOrder::FocusedStop() const {
+    if (NativeControl* focused = window_.FocusedControl()) return TabStop{focused, nullptr};
     if (drawnFocus_) return TabStop{nullptr, drawnFocus_};
     return std::nullopt;
 }
 
-int SettingsWindow::DrawnElementCount() const { return static_cast<int>(DrawnElements().size()); }
+int TabOrder::DrawnElementCount() const { return static_cast<int>(DrawnElements().size()); }
 
-std::optional<int> SettingsWindow::FocusedDrawnElement() const {
-    if (FocusedControl() || !drawnFocus_) return std::nullopt;
+std::optional<int> TabOrder::FocusedDrawnElement() const {
+    if (window_.FocusedControl() || !drawnFocus_) return std::nullopt;
     const std::vector<Label*> drawn = DrawnElements();
     const auto at = std::find(drawn.begin(), drawn.end(), drawnFocus_);
     if (at == drawn.end()) return std::nullopt;
     return static_cast<int>(at - drawn.begin());
 }
 
-void SettingsWindow::FocusDrawnElement(int index) {
+void TabOrder::FocusDrawnElement(int index) {
     const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return;
     FocusStop({nullptr, drawn[static_cast<std::size_t>(index)]});
 }
 
-std::string SettingsWindow::DrawnElementName(int index) const {
+std::string TabOrder::DrawnElementName(int index) const {
     const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
     return ElementName(*drawn[static_cast<std::size_t>(index)]);
 }
 
-std::string SettingsWindow::ElementName(const Label& label) const {
-    if (std::optional<std::string> name = options_.NameOf(label)) return *name;
-    if (std::optional<std::string> name = colourBar_.NameOf(label)) return *name;
-    if (std::optional<std::string> name = power_.NameOf(label)) return *name;
-    return rows_.NameOf(label).value_or("");
+std::string TabOrder::ElementName(const Label& element) const {
+    if (std::optional<std::string> name = options_.NameOf(element)) return *name;
+    if (std::optional<std::string> name = colourBar_.NameOf(element)) return *name;
+    if (std::optional<std::string> name = power_.NameOf(element)) return *name;
+    return rows_.NameOf(element).value_or("");
 }
 
-RectPx SettingsWindow::DrawnElementRect(int index) const {
+RectPx TabOrder::DrawnElementRect(int index) const {
     const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return {};
     return ElementRect(*drawn[static_cast<std::size_t>(index)]);
 }
 
-RectPx SettingsWindow::ElementRect(const Label& element) const {
+RectPx TabOrder::ElementRect(const Label& element) const {
     const PointTw at = element.FormPosition();
-    return Scaling().PxRect(at.x, at.y, element.Width(), element.Height());
+    return window_.Scaling().PxRect(at.x, at.y, element.Width(), element.Height());
 }
 
-void SettingsWindow::InvokeDrawnElement(int index) {
+void TabOrder::InvokeDrawnElement(int index) {
     const std::vector<Label*> drawn = DrawnElements();
     if (index < 0 || index >= static_cast<int>(drawn.size())) return;
     Invoke(*drawn[static_cast<std::size_t>(index)]);
 }
 
-bool SettingsWindow::DialogKey(int keyCode, int shift) {
+std::vector<AccessibleElement> TabOrder::AccessibleElements() const {
+    std::vector<AccessibleElement> elements;
+    // Which elements take the focus asks, for each option and button, whether anything covers it: once
+    // for the whole tree, not once for each element's name and place.
+    const std::vector<Label*> drawn = DrawnElements();
+    const std::optional<int> focused = FocusedDrawnElement();
+    for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+        const Label& element = *drawn[static_cast<std::size_t>(i)];
+        elements.push_back({i, "element" + std::to_string(i), ElementName(element), ElementRect(element), true,
+                            focused == i, !window_.Visible()});
+    }
+    return elements;
+}
+
+bool TabOrder::DialogKey(int keyCode, int shift) {
     if (keyCode == VkTab && (shift == 0 || shift == ShiftKey)) {
         MoveFocus(shift == ShiftKey ? -1 : 1);
         return true;
@@ -136,14 +147,13 @@ bool SettingsWindow::DialogKey(int keyCode, int shift) {
     return false;
 }
 
-// The keys the window itself gets: the focus is on a drawn element, or on none.
-void SettingsWindow::KeyDown(int keyCode, int shift) {
+void TabOrder::KeyDown(int keyCode, int shift) {
     if ((keyCode != VkReturn && keyCode != VkSpace) || shift != 0) return;
     if (const std::optional<int> focused = FocusedDrawnElement()) InvokeDrawnElement(*focused);
 }
 
 // Round the order, from the place with the focus; with none, from the first or the last.
-void SettingsWindow::MoveFocus(int step) {
+void TabOrder::MoveFocus(int step) {
     const std::vector<TabStop> stops = TabStops();
     if (stops.empty()) return;
     const int count = static_cast<int>(stops.size());
@@ -156,16 +166,16 @@ void SettingsWindow::MoveFocus(int step) {
 
 // A box reached from the keyboard is entered as a click enters it: what is typed there is the user's
 // and is saved. Its text is selected, as in a dialog, so typing replaces it.
-void SettingsWindow::FocusStop(const TabStop& stop) {
+void TabOrder::FocusStop(const TabStop& stop) {
     drawnFocus_ = stop.drawn;
     if (stop.drawn) {
-        Native().Activate();
-        InvalidateWindow();
-        DrawnFocusMoved();
+        window_.Native().Activate();
+        window_.InvalidateWindow();
+        host_.AnnounceDrawnFocus();
         return;
     }
     stop.box->SetFocus();
-    InvalidateWindow();
+    window_.InvalidateWindow();
     rows_.Arm(*stop.box);
     if (auto* text = dynamic_cast<TextBox*>(stop.box)) text->SetSelection(0, text->Length());
 }
@@ -173,12 +183,12 @@ void SettingsWindow::FocusStop(const TabStop& stop) {
 // After the element's action the focus stays on it while it takes the focus; a pop-up's close button
 // and a colour button give it back to what opened the pop-up; otherwise it goes on to the next place
 // that is still there (the list or the box a button opened).
-void SettingsWindow::Invoke(Label& element) {
+void TabOrder::Invoke(Label& element) {
     const TabStop invoked{nullptr, &element};
     const bool inColourBar = colourBar_.Holds(invoked);
     const bool closesPopup = options_.IsCloseButton(element);
     if (!power_.AskAndRun(element) && element.Click) element.Click();
-    if (FocusedControl() || drawnFocus_ != &element || TakesFocus(invoked)) return;
+    if (window_.FocusedControl() || drawnFocus_ != &element || TakesFocus(invoked)) return;
     if (inColourBar) {
         const TabStop glyph = rows_.GlyphStop(colourBar_.Row());
         if (TakesFocus(glyph)) {
@@ -205,7 +215,7 @@ void SettingsWindow::Invoke(Label& element) {
 
 // As the pop-up's own close does, or, with none open, as a click beside the window does. Closing
 // the pop-up that had the focus gives it to what opened it.
-void SettingsWindow::Escape() {
+void TabOrder::Escape() {
     const std::optional<TabStop> focused = FocusedStop();
     const bool optionPopupOpen = options_.PopupOpen();
     const bool inColourBar = focused && colourBar_.Holds(*focused);
@@ -221,13 +231,14 @@ void SettingsWindow::Escape() {
         if (inOptionPopup) FocusStop(opener);
         return;
     }
-    app_.CloseSettingsWindow();
+    host_.CloseWindow();
 }
 
-void SettingsWindow::PaintAbove(Canvas& canvas) const {
-    if (FocusedControl() || !drawnFocus_ || !TakesFocus({nullptr, drawnFocus_})) return;
+void TabOrder::PaintFocusMark(Canvas& canvas) const {
+    if (window_.FocusedControl() || !drawnFocus_ || !TakesFocus({nullptr, drawnFocus_})) return;
     const PointTw at = drawnFocus_->FormPosition();
-    PaintFocusMark(canvas, Scaling().PxRect(at.x, at.y, drawnFocus_->Width(), drawnFocus_->Height()), Scaling());
+    DrawFocusMark(canvas, window_.Scaling().PxRect(at.x, at.y, drawnFocus_->Width(), drawnFocus_->Height()),
+                  window_.Scaling());
 }
 
-}  // namespace tav
+}  // namespace tav::config
