@@ -7,11 +7,21 @@
 
 namespace tav {
 
+// Takes the program's folder and the current folder out of the search for every DLL the process loads
+// from now on, also those that system DLLs load for it: a DLL planted beside the program, as in a
+// Downloads folder, is never loaded in place of the system's. Called before anything else. Windows 7
+// without KB2533623 cannot: there only the current folder goes, and the program's own loads
+// (LoadSystemLibrary) name the system folder themselves.
+void SearchDllsInSystemFolderOnly() noexcept;
+
+// A system DLL of the program's own choosing, from the system folder alone; null where it is missing.
+HMODULE LoadSystemLibrary(const wchar_t* dll) noexcept;
+
 // A function of a system DLL that not every supported Windows version has; null where it is missing.
 template <class Function>
 Function SystemFunction(const wchar_t* dll, const char* name) {
     HMODULE module = ::GetModuleHandleW(dll);
-    if (!module) module = ::LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!module) module = LoadSystemLibrary(dll);
     return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/Win32Platform.h"
 #include "startup/Program.h"
 
@@ -14,6 +15,7 @@ void __gnu_cxx::__verbose_terminate_handler() { std::abort(); }
 #endif
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    tav::SearchDllsInSystemFolderOnly();
     try {
         tav::Win32Platform platform(instance);
         // The windows go before the platform they use.
