@@ -383,9 +383,10 @@ void BarWindow::OnTrayRecreated() {
     AddTrayIcon();
 }
 
+// A new copy that does not start leaves this one running, with its icon.
 void BarWindow::Restart() {
+    if (!StartReplacement(Services(), State(), Native())) return;
     RemoveTrayIcon();
-    StartReplacement(Services(), Native());
     Services().process.Exit(0);
 }
 

@@ -8,11 +8,9 @@ class NativeWindow;
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Opens a file, folder or URL with its default verb (or `verb`), shown normally; a program is
-    // started with `parameters`. A target longer than the system's shell takes fails, as one that does
-    // not exist does.
-    virtual bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {},
-                      const std::string& parameters = {}) = 0;
+    // Opens a file, folder or URL with its default verb (or `verb`), shown normally. A target longer
+    // than the system's shell takes fails, as one that does not exist does.
+    virtual bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {}) = 0;
     // The system About box with the program icon.
     virtual void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) = 0;
     // Writes a shell link at `linkPath` that starts `targetPath`, replacing one that is there.

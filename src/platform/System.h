@@ -107,10 +107,17 @@ public:
     // Waits up to `waitMs` for the process `processId` to end, and does nothing else with it: at
     // most the right to wait on it is asked for.
     virtual void WaitForExit(std::uint32_t processId, unsigned waitMs) = 0;
-    // Becomes the one running instance for this user session at once; false while another runs.
-    virtual bool ClaimSingleInstance() = 0;
-    // Asks the running instance to open its bar, or to bring its start-up screen to the front.
-    virtual void SignalRunningInstance() = 0;
+    // Becomes the one running instance for this user session, waiting up to `waitMs` for the one that
+    // runs to end; false while another runs, also one this process may not even open (an instance
+    // started as administrator, seen from one that was not).
+    virtual bool ClaimSingleInstance(unsigned waitMs) = 0;
+    // Asks the running instance to open its bar, or to bring its start-up screen to the front; true when
+    // a window of it took the request, false when none did (the instance is still making its first
+    // window, or its windows are gone and it is ending).
+    virtual bool SignalRunningInstance() = 0;
+    // Starts the program's own executable again as a new process, with `arguments`, in the program's
+    // folder; false when it did not start.
+    virtual bool StartAgain(const std::string& arguments) = 0;
 };
 
 }  // namespace tav

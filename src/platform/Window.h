@@ -37,6 +37,10 @@ public:
     // sees it, as a dialog's keys do; true takes it from the control (which then gets neither the key
     // nor its character). An open drop-down list keeps these keys for itself.
     virtual bool OnDialogKey(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
+    // F10, or a key pressed with Alt and without Ctrl, went down in the window: the system's keys (its
+    // menus, Alt+F4), which arrive apart from the others and keep the system's handling unless the
+    // window takes them (true).
+    virtual bool OnSystemKeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
     // The window no longer gets the mouse although a button was held (another window took it).
     virtual void OnCaptureLost() {}
     // The notification-area icon of this window reported a mouse message.

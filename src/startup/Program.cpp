@@ -5,9 +5,25 @@
 namespace tav {
 
 namespace {
+
 // The process a restart replaces ends right after it has started this one, though ending can take a
 // few seconds on a busy system; the bound only keeps a hung one from holding up the new start.
 constexpr unsigned ReplacedProcessWaitMs = 10000;
+// How long a second start waits for a running instance that takes no open request, and how often it
+// asks again meanwhile.
+constexpr unsigned HandOverWaitMs = 5000;
+constexpr unsigned HandOverStepMs = 250;
+
+// True when a window of the running instance took the open request. One that takes none is making
+// its first window, or it is ending: the start asks again while it waits for the instance to end, and
+// after a few seconds it runs itself, so that a start never ends without a bar standing.
+bool HandedOver(Process& process) {
+    for (unsigned waited = 0;; waited += HandOverStepMs) {
+        if (process.SignalRunningInstance()) return true;
+        if (waited >= HandOverWaitMs || process.ClaimSingleInstance(HandOverStepMs)) return false;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Application> RunTavolin(Platform& platform) {
@@ -16,8 +32,7 @@ std::unique_ptr<Application> RunTavolin(Platform& platform) {
     if (const auto replaced = ReplacedProcess(process.Arguments()); replaced && *replaced != process.Id()) {
         process.WaitForExit(*replaced, ReplacedProcessWaitMs);
     }
-    if (!process.ClaimSingleInstance()) {
-        process.SignalRunningInstance();
+    if (!process.ClaimSingleInstance(0) && HandedOver(process)) {
         process.Exit(0);
         return nullptr;
     }

@@ -11,11 +11,12 @@ constexpr std::string_view RestartSwitch = "/restart";
 
 }  // namespace
 
-void StartReplacement(Platform& platform, const NativeWindow& owner) {
-    Files& files = platform.files;
-    const std::string program = files.ProgramFolder() + "\\" + files.ExecutableName() + ".exe";
-    (void)platform.shell.Open(&owner, program, {},
-                              std::string(RestartSwitch) + " " + std::to_string(platform.process.Id()));
+bool StartReplacement(Platform& platform, const SharedState& state, const NativeWindow& owner) {
+    if (platform.process.StartAgain(std::string(RestartSwitch) + " " + std::to_string(platform.process.Id()))) {
+        return true;
+    }
+    platform.dialogs.Message(&owner, state.Text(TextId::RestartFailed), ProgramName, MessageIcon::Warning);
+    return false;
 }
 
 std::optional<std::uint32_t> ReplacedProcess(const std::vector<std::string>& arguments) {

@@ -170,9 +170,17 @@ void StartupScreen::ShowArrow(bool visible) {
     for (Line* line : {&arrowRightHead_, &arrowLeftHead_, &arrowShaft_}) line->SetVisible(visible);
 }
 
+// D acts with any modifiers.
 void StartupScreen::KeyDown(int keyCode, int shift) {
     (void)shift;
     if (keyCode == VkD && infoLine_.Visible()) Download();
+}
+
+// Alt+D, which the system sends apart from the other keys, is the screen's D too.
+bool StartupScreen::SystemKeyDown(int keyCode, int shift) {
+    if (keyCode != VkD) return Form::SystemKeyDown(keyCode, shift);
+    KeyDown(keyCode, shift);
+    return true;
 }
 
 void StartupScreen::Download() {
@@ -187,10 +195,11 @@ void StartupScreen::Download() {
     }
 }
 
+// A new copy that does not start leaves the screen waiting.
 void StartupScreen::RestartProgram() {
+    if (!StartReplacement(Services(), State(), Native())) return;
     // The process ends before a deferred unload could run, so the window just goes away first.
     SetVisible(false);
-    StartReplacement(Services(), Native());
     Services().process.Exit(0);
 }
 

@@ -25,6 +25,7 @@ private:
     friend struct StartupScreenProbe;
 
     void KeyDown(int keyCode, int shift) override;
+    bool SystemKeyDown(int keyCode, int shift) override;
     void OnOpenRequest() override;
 
     void AddShippedFont();

@@ -7,6 +7,9 @@ namespace {
 
 const char* EnglishText(TextId id) {
     switch (id) {
+        case TextId::RestartFailed: return "Tavolin could not start again and keeps running.";
+        case TextId::EndedUnexpectedly: return "Tavolin ended unexpectedly the last time. There is a record of it in '{}'.";
+
         case TextId::HotKeyTaken: return "Win+Shift+B is in use by another program.";
         case TextId::SearchCharm: return "Search";
         case TextId::ShareCharm: return "Share";

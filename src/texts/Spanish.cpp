@@ -15,6 +15,8 @@ const char* SpanishText(TextId id) {
         case TextId::DownloadFontButton: return "DESCARGAR";
         case TextId::RestartProgramButton: return "REINICIAR";
         case TextId::NoInternet: return "Se requiere una conexión a Internet para descargar, intente más tarde.";
+        case TextId::RestartFailed: return "Tavolin no pudo iniciarse de nuevo y sigue abierto.";
+        case TextId::EndedUnexpectedly: return "Tavolin se cerró de forma inesperada la última vez. Hay un registro en '{}'.";
 
         case TextId::TrayTip: return "Abrir/Restaurar";
         case TextId::HotKeyTaken: return "Win+Shift+B está en uso por otro programa.";

@@ -13,6 +13,8 @@ enum class TextId {
     DownloadFontButton,
     RestartProgramButton,
     NoInternet,
+    RestartFailed,        // the new copy of a restart did not start
+    EndedUnexpectedly,    // {} the crash record's path
 
     // The bar and its notification icon.
     TrayTip,

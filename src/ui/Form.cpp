@@ -311,6 +311,12 @@ void Form::OnMouseUp(int button, int shift, PointPx client) {
     if (overTarget && target->Click) target->Click();
 }
 
+bool Form::SystemKeyDown(int keyCode, int shift) {
+    if (keyCode != VkF10) return false;
+    KeyDown(keyCode, shift);
+    return true;
+}
+
 void Form::OnCaptureLost() {
     captured_ = nullptr;
     heldButtons_ = 0;

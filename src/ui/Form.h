@@ -67,6 +67,9 @@ protected:
     // Tab or Escape, in the window or in any of its system controls, before the control sees it;
     // true takes it from the control.
     virtual bool DialogKey(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
+    // F10, or a key pressed with Alt and without Ctrl, which the system keeps unless this takes it (true).
+    // F10 goes to KeyDown: Shift+F10 is the keyboard's right click.
+    virtual bool SystemKeyDown(int keyCode, int shift);
     // Paints over the controls (a focus mark).
     virtual void PaintAbove(Canvas& canvas) const { (void)canvas; }
     // The mouse on the window's own background, where no control lies.
@@ -103,6 +106,7 @@ private:
     void OnMouseUp(int button, int shift, PointPx client) override;
     void OnKeyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
     bool OnDialogKey(int keyCode, int shift) override { return DialogKey(keyCode, shift); }
+    bool OnSystemKeyDown(int keyCode, int shift) override { return SystemKeyDown(keyCode, shift); }
     void OnCaptureLost() override;
     void OnDisplayChanged() override { DisplayChanged(); }
     void OnClockChanged() override { ClockChanged(); }

@@ -1,7 +1,5 @@
 #pragma once
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/Shell.h"
@@ -17,20 +15,9 @@ public:
     explicit FakeShell(FakeFiles& files) : files_(files) {}
 
     struct OpenCall {
-        // Most opens pass no parameters; only a program started with some names them.
-        OpenCall(std::string target, std::string verb, bool hadOwner, std::string parameters = {})
-            : target(std::move(target)), verb(std::move(verb)), hadOwner(hadOwner), parameters(std::move(parameters)) {}
         std::string target;
         std::string verb;
         bool hadOwner;
-        std::string parameters;
-        // The parameters as the started program reads them (words without quotes or spaces).
-        std::vector<std::string> Arguments() const {
-            std::vector<std::string> words;
-            std::istringstream text(parameters);
-            for (std::string word; text >> word;) words.push_back(word);
-            return words;
-        }
         friend bool operator==(const OpenCall&, const OpenCall&) = default;
     };
     struct AboutCall {
@@ -39,9 +26,8 @@ public:
         friend bool operator==(const AboutCall&, const AboutCall&) = default;
     };
 
-    bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {},
-              const std::string& parameters = {}) override {
-        opens.push_back({target, verb, owner != nullptr, parameters});
+    bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {}) override {
+        opens.push_back({target, verb, owner != nullptr});
         return openResult;
     }
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override {

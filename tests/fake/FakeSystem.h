@@ -144,7 +144,10 @@ struct ProcessExited {
     int code;
 };
 
-// Keeps, in order, what the program asked of the process, so that a test sees which came first.
+// Keeps, in order, what the program asked of the process, so that a test sees which came first. Another
+// instance of the program may run beside it, and answers as a real one does: while it holds the
+// instance, a claim fails; it takes open requests once its first window stands, none while it ends;
+// it may end while this process waits for it.
 class FakeProcess final : public Process {
 public:
     struct Wait {
@@ -152,7 +155,7 @@ public:
         unsigned waitMs;
         friend bool operator==(const Wait&, const Wait&) = default;
     };
-    enum class Call { WaitForExit, ClaimSingleInstance, SignalRunningInstance, Exit };
+    enum class Call { WaitForExit, ClaimSingleInstance, SignalRunningInstance, StartAgain, Exit };
 
     // Records the code and throws ProcessExited.
     [[noreturn]] void Exit(int code) override;
@@ -162,22 +165,48 @@ public:
         calls.push_back(Call::WaitForExit);
         waits.push_back({processId, waitMs});
     }
-    bool ClaimSingleInstance() override {
+    // The wait passes on the other instance's clock: it may end, or make its first window, meanwhile.
+    bool ClaimSingleInstance(unsigned waitMs) override {
         calls.push_back(Call::ClaimSingleInstance);
-        return claimResult;
+        claimWaits.push_back(waitMs);
+        if (claimResult) return true;
+        waitedForOtherMs += waitMs;
+        return otherEndsAfterMs && waitedForOtherMs >= *otherEndsAfterMs;
     }
-    void SignalRunningInstance() override {
+    bool SignalRunningInstance() override {
         calls.push_back(Call::SignalRunningInstance);
         ++signals;
+        return otherAnswersAfterMs && waitedForOtherMs >= *otherAnswersAfterMs;
     }
+    bool StartAgain(const std::string& startArguments) override {
+        calls.push_back(Call::StartAgain);
+        startedAgain.push_back(startArguments);
+        return startAgainResult;
+    }
+
+    // The started copy's arguments as it reads them (words without quotes or spaces).
+    static std::vector<std::string> Words(const std::string& text);
 
     std::uint32_t id = 4242;
     std::vector<std::string> arguments;
     std::vector<Call> calls;
     std::vector<Wait> waits;
     std::vector<int> exitCodes;
+    // False: another instance holds the instance when the program starts.
     bool claimResult = true;
+    // How long the other instance takes to make its first window, from the program's start; nothing: it
+    // takes no open request at all (it is ending, or hangs).
+    std::optional<unsigned> otherAnswersAfterMs = 0;
+    // How long the other instance takes to end and give up the instance; nothing: it does not end.
+    std::optional<unsigned> otherEndsAfterMs;
+    // Every claim's wait, and how long the program has waited for the other instance so far.
+    std::vector<unsigned> claimWaits;
+    unsigned waitedForOtherMs = 0;
     int signals = 0;
+    // The arguments of every start of the program's executable, and whether a start succeeds (false:
+    // the system refused it, or the executable is gone).
+    std::vector<std::string> startedAgain;
+    bool startAgainResult = true;
 };
 
 }  // namespace tav::fake

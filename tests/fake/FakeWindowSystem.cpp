@@ -63,7 +63,11 @@ void FakeWindow::Click(int button, PointPx client, int shift) {
 
 void FakeWindow::Key(int keyCode, int shift) {
     Deliver([&](WindowEvents& e) {
-        if (!(IsDialogKey(keyCode) && e.OnDialogKey(keyCode, shift))) e.OnKeyDown(keyCode, shift);
+        if (IsSystemKey(keyCode, shift)) {
+            if (!e.OnSystemKeyDown(keyCode, shift)) systemKeysLeft_.push_back(keyCode);
+        } else if (!(IsDialogKey(keyCode) && e.OnDialogKey(keyCode, shift))) {
+            e.OnKeyDown(keyCode, shift);
+        }
     });
 }
 

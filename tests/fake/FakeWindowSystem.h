@@ -17,6 +17,12 @@ class FakeWindowSystem;
 // Tab and Escape: the keys the message loop offers a window before its controls.
 inline bool IsDialogKey(int keyCode) { return keyCode == VkTab || keyCode == VkEscape; }
 
+// The keys Windows sends a window as system keys (WM_SYSKEYDOWN): F10, and any key pressed with Alt
+// unless Ctrl is held too.
+inline bool IsSystemKey(int keyCode, int shift) {
+    return keyCode == VkF10 || ((shift & AltKey) != 0 && (shift & CtrlKey) == 0);
+}
+
 // A native window that records what the program set on it and lets the test send it the
 // messages a user or the system would. Every message method runs the posted tasks after its
 // handler has returned, as the message loop would; the window may be gone afterwards.
@@ -79,12 +85,15 @@ public:
     // Every UI Automation event raised, in order.
     const std::vector<RaisedEvent>& AccessibleEvents() const { return accessibleEvents_; }
     WindowEvents& Events() const { return events_; }
+    // The system keys the window did not take, in order: the system's own handling ran for each.
+    const std::vector<int>& SystemKeysLeft() const { return systemKeysLeft_; }
     const ChildMoveLog& ChildMoves() const { return childMoves_; }
     // The live system controls in the order they were made.
     const std::vector<FakeChild*>& Children() const { return children_; }
 
     // Messages. Keys go down in the window itself (Key) or in a control (FakeChild::PressKey); Tab and
-    // Escape go to the window's OnDialogKey first, as the message loop offers them. Points are client pixels; `shift` is the handlers' shift state.
+    // Escape go to the window's OnDialogKey first, as the message loop offers them, and system keys
+    // (IsSystemKey) to its OnSystemKeyDown alone. Points are client pixels; `shift` is the handlers' shift state.
     void MouseDown(int button, PointPx client, int shift = 0);
     void MouseMove(int buttons, PointPx client, int shift = 0);
     void MouseUp(int button, PointPx client, int shift = 0);
@@ -135,6 +144,7 @@ private:
     std::vector<ToolTip> toolTips_;
     AccessibleTree accessibleTree_;
     std::vector<RaisedEvent> accessibleEvents_;
+    std::vector<int> systemKeysLeft_;
     ChildMoveLog childMoves_;
     std::vector<FakeChild*> children_;
 };

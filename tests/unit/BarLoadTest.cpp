@@ -227,17 +227,44 @@ TEST_F(BarLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAd
     EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
 }
 
+// Not through the shell, whose zone check may stop the new copy at a prompt.
 TEST_F(BarLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     LoadBar();
     auto& window = BarNative();
     EXPECT_THROW(window.TrayMessage(TrayRightUp), fake::ProcessExited);
     EXPECT_EQ(fp.tray.IconCount(), 0);
-    ASSERT_EQ(fp.shell.opens.size(), 1u);
-    EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tavolin\\Tavolin.exe");
-    EXPECT_EQ(fp.shell.opens[0].verb, "");
+    ASSERT_EQ(fp.process.startedAgain.size(), 1u);
     // The new process is told to wait for this one, which still holds the instance.
-    EXPECT_EQ(ReplacedProcess(fp.shell.opens[0].Arguments()), fp.process.id);
+    EXPECT_EQ(ReplacedProcess(fake::FakeProcess::Words(fp.process.startedAgain[0])), fp.process.id);
+    EXPECT_TRUE(fp.shell.opens.empty());
+    EXPECT_TRUE(fp.dialogs.messages.empty());
     EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
+}
+
+// The system refused the new copy (or its executable is gone from the folder): the program runs on
+// with its icon, says so, and the next right click tries again.
+TEST_F(BarLoadTest, ARestartWhoseNewCopyCannotStartKeepsTheProgramRunning) {
+    fp.process.startAgainResult = false;
+    BarWindow& bar = LoadBar();
+    auto& window = BarNative();
+    EXPECT_NO_THROW(window.TrayMessage(TrayRightUp));
+    EXPECT_EQ(fp.process.startedAgain.size(), 1u);
+    EXPECT_TRUE(fp.process.exitCodes.empty());
+    EXPECT_EQ(fp.tray.IconCount(), 1);
+    ASSERT_EQ(fp.dialogs.messages.size(), 1u);
+    const fake::FakeDialogs::Shown& shown = fp.dialogs.messages[0];
+    EXPECT_EQ(shown.text, "Tavolin could not start again and keeps running.");
+    EXPECT_EQ(shown.title, "Tavolin");
+    EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_EQ(shown.owner, &window);
+
+    window.TrayMessage(TrayLeftUp);
+    fp.timers.Advance(1000);
+    EXPECT_TRUE(bar.Visible());
+    fp.process.startAgainResult = true;
+    EXPECT_THROW(window.TrayMessage(TrayRightUp), fake::ProcessExited);
+    EXPECT_EQ(fp.process.startedAgain.size(), 2u);
+    EXPECT_EQ(fp.tray.IconCount(), 0);
 }
 
 TEST_F(BarLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests) {

@@ -28,6 +28,7 @@ TEST_F(ProgramTest, ASecondStartAsksTheRunningInstanceAtOnceAndEnds) {
     EXPECT_THROW((void)RunTavolin(fp.platform()), fake::ProcessExited);
     EXPECT_EQ(fp.process.calls,
               (std::vector<Call>{Call::ClaimSingleInstance, Call::SignalRunningInstance, Call::Exit}));
+    EXPECT_EQ(fp.process.claimWaits, std::vector<unsigned>{0});
     EXPECT_TRUE(fp.process.waits.empty());
     EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
     EXPECT_TRUE(fp.windows.Windows().empty());
@@ -53,11 +54,63 @@ TEST(Program, TheFirstInstanceRemovesTheLeftoverOfAKilledSaveAndASecondStartLeav
     }
 }
 
+unsigned TotalMs(const std::vector<unsigned>& waits) {
+    unsigned total = 0;
+    for (const unsigned ms : waits) total += ms;
+    return total;
+}
+
+// The running instance holds the instance but takes no open request: it is ending, its windows gone
+// (a restart's old process, a killed one the system has not cleared yet). The start waits for it and
+// then runs, asking again meanwhile.
+TEST_F(ProgramTest, ASecondStartWaitsForAnInstanceThatIsEndingAndThenRuns) {
+    fp.process.claimResult = false;
+    fp.process.otherAnswersAfterMs = std::nullopt;
+    fp.process.otherEndsAfterMs = 1200;
+    const auto application = RunTavolin(fp.platform());
+    ASSERT_NE(application, nullptr);
+    EXPECT_NE(application->Startup(), nullptr);
+    EXPECT_TRUE(fp.process.exitCodes.empty());
+    EXPECT_GE(TotalMs(fp.process.claimWaits), 1200u);
+    EXPECT_LT(TotalMs(fp.process.claimWaits), 1200u + 1000u);
+    EXPECT_GT(fp.process.signals, 1);
+    EXPECT_EQ(fp.process.calls.front(), Call::ClaimSingleInstance);
+    EXPECT_EQ(fp.process.calls.back(), Call::ClaimSingleInstance);
+}
+
+// Neither answering nor ending (it hangs, or the request cannot reach it): after a few seconds the start
+// runs all the same, so that a start never ends without a bar standing.
+TEST_F(ProgramTest, ASecondStartThatNoInstanceAnswersRunsAfterAFewSeconds) {
+    fp.process.claimResult = false;
+    fp.process.otherAnswersAfterMs = std::nullopt;
+    const auto application = RunTavolin(fp.platform());
+    ASSERT_NE(application, nullptr);
+    EXPECT_NE(application->Startup(), nullptr);
+    EXPECT_TRUE(fp.process.exitCodes.empty());
+    EXPECT_GE(TotalMs(fp.process.claimWaits), 2000u);
+    EXPECT_LE(TotalMs(fp.process.claimWaits), 10000u);
+}
+
+// The running instance has just claimed the instance and is still making its first window: once that
+// stands it takes the request, and the second start ends without a window of its own.
+TEST_F(ProgramTest, ASecondStartHandsOverToAnInstanceOnceItsFirstWindowStands) {
+    fp.process.claimResult = false;
+    fp.process.otherAnswersAfterMs = 600;
+    EXPECT_THROW((void)RunTavolin(fp.platform()), fake::ProcessExited);
+    EXPECT_EQ(fp.process.exitCodes, std::vector<int>{0});
+    EXPECT_GE(fp.process.waitedForOtherMs, 600u);
+    EXPECT_LT(fp.process.waitedForOtherMs, 600u + 1000u);
+    EXPECT_EQ(fp.process.calls.back(), Call::Exit);
+    EXPECT_TRUE(fp.windows.Windows().empty());
+    EXPECT_EQ(fp.tray.IconCount(), 0);
+}
+
 TEST_F(ProgramTest, TheFirstInstanceOpensItsWindowsWithoutWaiting) {
     const auto application = RunTavolin(fp.platform());
     ASSERT_NE(application, nullptr);
     ASSERT_NE(application->Startup(), nullptr);
     EXPECT_EQ(fp.process.calls, std::vector<Call>{Call::ClaimSingleInstance});
+    EXPECT_EQ(fp.process.claimWaits, std::vector<unsigned>{0});
     EXPECT_TRUE(fp.process.exitCodes.empty());
 }
 
@@ -89,11 +142,11 @@ TEST_F(ProgramTest, TheNewProcessOfARestartWaitsForTheOneThatStartedIt) {
     fake::FakeWindow* screen = fp.windows.FindByTitle("Tavolin - Inicio");
     ASSERT_NE(screen, nullptr);
     EXPECT_THROW(screen->Click(LeftButton, RestartButton), fake::ProcessExited);
-    ASSERT_EQ(fp.shell.opens.size(), 1u);
+    ASSERT_EQ(fp.process.startedAgain.size(), 1u);
 
     fake::FakePlatform next;
     next.process.id = 8092;
-    next.process.arguments = fp.shell.opens[0].Arguments();
+    next.process.arguments = fake::FakeProcess::Words(fp.process.startedAgain[0]);
     const auto started = RunTavolin(next.platform());
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(next.process.waits, (std::vector<Wait>{{8088, ReplacedProcessWaitMs}}));

@@ -253,6 +253,39 @@ TEST_F(StartupScreenTest, TakesTheKeyboardOnlyWhenTheInformationLineShows) {
     }
 }
 
+struct ModifiersCase {
+    const char* name;
+    int shift;
+};
+
+// Alt+D comes to the window as a system key, apart from the others.
+TEST_F(StartupScreenTest, DWithAnyModifiersDownloads) {
+    const ModifiersCase cases[] = {{"D alone", 0},           {"Shift+D", ShiftKey},
+                                   {"Ctrl+D", CtrlKey},      {"Alt+D", AltKey},
+                                   {"Alt+Shift+D", AltKey | ShiftKey}, {"Ctrl+Alt+D", CtrlKey | AltKey}};
+    for (const ModifiersCase& c : cases) {
+        fake::FakePlatform fresh;
+        Application application(fresh.platform());
+        application.Start();
+        FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Inicio");
+        window.Key(VkD, c.shift);
+        EXPECT_TRUE(fresh.shell.opens.empty()) << c.name << " before the information line";
+        fresh.timers.Advance(21 * TickMs);
+        window.Key(VkD, c.shift);
+        EXPECT_EQ(fresh.shell.opens, (std::vector<FakeShell::OpenCall>{{TAVOLIN_FONT_URL, "open", true}})) << c.name;
+        EXPECT_TRUE(Inside(*application.Startup()).downloadStarted) << c.name;
+    }
+}
+
+// Alt+D makes no menu and no beep; Alt+F4 and the other system keys keep the system's handling.
+TEST_F(StartupScreenTest, TakesAltDAndLeavesTheOtherSystemKeysToTheSystem) {
+    constexpr int F4 = 0x73;
+    StartWaiting();
+    for (const int key : {int{VkD}, int{'E'}, F4, int{VkD}}) Window()->Key(key, AltKey);
+    EXPECT_EQ(Window()->SystemKeysLeft(), (std::vector<int>{'E', F4}));
+    EXPECT_EQ(os.shell.opens.size(), 2u);
+}
+
 TEST_F(StartupScreenTest, KeyDOnlyDownloadsWhileTheInformationLineShows) {
     StartupScreen& screen = Start();
     Window()->Key(VkD);
@@ -364,18 +397,32 @@ TEST_F(StartupScreenTest, CloseEndsTheProcessAtOnce) {
 }
 
 TEST_F(StartupScreenTest, RestartStartsTheOwnExecutableAndEnds) {
-    os.files.SetProgramFolder("C:\\Apps\\Barra");
-    os.files.SetExecutableName("Tavolin4");
     StartWaiting();
     EXPECT_THROW(Window()->Click(LeftButton, RestartButton), ProcessExited);
-    ASSERT_EQ(os.shell.opens.size(), 1u);
-    EXPECT_EQ(os.shell.opens[0].target, "C:\\Apps\\Barra\\Tavolin4.exe");
-    EXPECT_EQ(os.shell.opens[0].verb, "");
-    EXPECT_TRUE(os.shell.opens[0].hadOwner);
+    ASSERT_EQ(os.process.startedAgain.size(), 1u);
     // The new process is told to wait for this one, which still holds the instance.
-    EXPECT_EQ(ReplacedProcess(os.shell.opens[0].Arguments()), os.process.id);
+    EXPECT_EQ(ReplacedProcess(fake::FakeProcess::Words(os.process.startedAgain[0])), os.process.id);
+    EXPECT_TRUE(os.shell.opens.empty());
     EXPECT_EQ(os.process.exitCodes, std::vector<int>{0});
     EXPECT_FALSE(Window()->Visible());
+}
+
+// The new copy did not start: the screen waits on, as it was, and says so.
+TEST_F(StartupScreenTest, ARestartWhoseNewCopyCannotStartKeepsTheScreenWaiting) {
+    os.process.startAgainResult = false;
+    StartupScreen& screen = StartWaiting();
+    EXPECT_NO_THROW(Window()->Click(LeftButton, RestartButton));
+    EXPECT_EQ(os.process.startedAgain.size(), 1u);
+    EXPECT_TRUE(os.process.exitCodes.empty());
+    EXPECT_EQ(app.Startup(), &screen);
+    EXPECT_TRUE(Window()->Visible());
+    EXPECT_TRUE(Inside(screen).infoLine.Visible());
+    EXPECT_TRUE(ArrowShown(screen));
+    ASSERT_EQ(os.dialogs.messages.size(), 1u);
+    EXPECT_EQ(os.dialogs.messages[0].text, "Tavolin could not start again and keeps running.");
+    EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
+    EXPECT_EQ(os.dialogs.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(os.dialogs.messages[0].owner, Window());
 }
 
 struct OpenRequestCase {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "platform/win32/ModulePath.h"
 #include "platform/win32/PendingFile.h"
 #include "platform/win32/Wide.h"
 
@@ -77,18 +77,6 @@ WriteResult WriteInPlace(const std::wstring& path, const std::string& bytes) {
     const WriteResult failure = FailureOf(::GetLastError());
     (void)Rewrite(file.get(), *old);
     return failure;
-}
-
-std::wstring ModulePath() {
-    // Paths may be longer than MAX_PATH; the call cuts the name when the buffer is short.
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) return {};
-        if (length < buffer.size()) return std::wstring(buffer.data(), length);
-        if (buffer.size() >= 32768) return {};
-        buffer.resize(buffer.size() * 2);
-    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/win32/Win32Services.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
+#include "platform/win32/ModulePath.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 #include "platform/win32/Win32Window.h"
@@ -20,6 +23,11 @@ constinit SystemCall<decltype(&::AdjustTokenPrivileges)> adjustTokenPrivileges{A
 
 // Per session: another user's bar on the same machine is no second instance.
 constexpr wchar_t InstanceMutexName[] = L"Local\\Tavolin.Bar";
+// How often a claim looks again for a mutex it may not open, which goes with its instance.
+constexpr DWORD ClaimRetryMs = 100;
+// How long a window of the running instance may take to answer an open request. One that does not
+// answer in time is taken for one that is going with its process.
+constexpr UINT OpenRequestAnswerMs = 3000;
 
 // ExitWindowsEx needs the shutdown privilege, which a user's token holds but does not enable.
 // A failure here shows in ExitWindowsEx's result.
@@ -31,6 +39,27 @@ void EnableShutdownPrivilege() {
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
     if (!lookupPrivilegeValue(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) return;
     (void)adjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr);
+}
+
+// A path of MAX_PATH characters or more, in the form that lifts the limit.
+std::wstring ExtendedPath(const std::wstring& path) {
+    constexpr std::wstring_view Extended = L"\\\\?\\";
+    if (path.size() < MAX_PATH || path.starts_with(Extended)) return path;
+    if (path.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + path.substr(2);
+    return std::wstring(Extended) + path;
+}
+
+// The folder of `program`; the system folder when that is too long to be a process's current folder.
+std::wstring StartFolder(const std::wstring& program) {
+    const size_t slash = program.find_last_of(L'\\');
+    if (slash != std::wstring::npos && slash + 2 < MAX_PATH) {
+        // A drive root keeps its backslash: "C:\".
+        const bool driveRoot = slash == 2 && program[1] == L':';
+        return program.substr(0, driveRoot ? slash + 1 : slash);
+    }
+    wchar_t system[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(system, length) : std::wstring();
 }
 
 bool EndSession(UINT how) {
@@ -84,21 +113,35 @@ void Win32Process::WaitForExit(std::uint32_t processId, unsigned waitMs) {
     if (process) ::WaitForSingleObject(process.get(), waitMs);
 }
 
-bool Win32Process::ClaimSingleInstance() {
+bool Win32Process::ClaimSingleInstance(unsigned waitMs) {
     if (instanceMutex_) return true;
-    KernelHandle mutex(::CreateMutexW(nullptr, FALSE, InstanceMutexName));
-    // Without the mutex there is no way to tell; running twice beats not running.
-    if (!mutex) return true;
-    // An instance that ended without releasing the mutex leaves it abandoned, which hands it over.
-    const DWORD wait = ::WaitForSingleObject(mutex.get(), 0);
-    if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) return false;
-    instanceMutex_ = std::move(mutex);
-    return true;
+    const ULONGLONG deadline = ::GetTickCount64() + waitMs;
+    const auto remaining = [deadline] {
+        const ULONGLONG now = ::GetTickCount64();
+        return static_cast<DWORD>(now < deadline ? deadline - now : 0);
+    };
+    for (;;) {
+        KernelHandle mutex(::CreateMutexW(nullptr, FALSE, InstanceMutexName));
+        if (mutex) {
+            // An instance that ended without releasing the mutex leaves it abandoned, which hands it over.
+            const DWORD wait = ::WaitForSingleObject(mutex.get(), remaining());
+            if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) return false;
+            instanceMutex_ = std::move(mutex);
+            return true;
+        }
+        // The mutex of an instance started as administrator refuses this process: that instance runs,
+        // and its mutex goes with it. Without the mutex for any other reason there is no way to tell;
+        // running twice beats not running.
+        if (::GetLastError() != ERROR_ACCESS_DENIED) return true;
+        if (remaining() == 0) return false;
+        ::Sleep(std::min(remaining(), ClaimRetryMs));
+    }
 }
 
-void Win32Process::SignalRunningInstance() {
+bool Win32Process::SignalRunningInstance() {
     const UINT message = OpenRequestMessage();
-    if (!message) return;
+    if (!message) return false;
+    bool taken = false;
     // Every such window of the running instance hears it: for a moment the start-up screen and the bar
     // both stand, and each knows what to do.
     for (HWND window = ::FindWindowExW(nullptr, nullptr, OpenRequestWindowClass, nullptr); window;
@@ -107,8 +150,35 @@ void Win32Process::SignalRunningInstance() {
         // one may only when it is allowed to.
         DWORD owner = 0;
         if (::GetWindowThreadProcessId(window, &owner)) ::AllowSetForegroundWindow(owner);
-        ::PostMessageW(window, message, 0, 0);
+        // Sent, not posted, to hear the answer: a window whose process is ending takes nothing.
+        DWORD_PTR answer = 0;
+        if (::SendMessageTimeoutW(window, message, 0, 0, SMTO_ABORTIFHUNG, OpenRequestAnswerMs, &answer) &&
+            answer == OpenRequestTaken) {
+            taken = true;
+        }
     }
+    return taken;
+}
+
+// Not through the shell, which may stop an executable that came from a downloaded zip at its "Open
+// File - Security Warning" prompt.
+bool Win32Process::StartAgain(const std::string& arguments) {
+    const std::wstring program = ModulePath();
+    if (program.empty()) return false;
+    // The application name lifts the command line's MAX_PATH limit on its first word.
+    const std::wstring application = ExtendedPath(program);
+    std::wstring commandLine = L"\"" + program + L"\" " + Widen(arguments);
+    const std::wstring folder = StartFolder(program);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
+        return false;
+    }
+    const KernelHandle process(started.hProcess);
+    const KernelHandle thread(started.hThread);
+    return true;
 }
 
 }  // namespace tav

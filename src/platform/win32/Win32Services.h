@@ -23,8 +23,7 @@ public:
 class Win32Shell final : public Shell {
 public:
     explicit Win32Shell(Pictures& pictures) : pictures_(pictures) {}
-    bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb,
-              const std::string& parameters) override;
+    bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
 
@@ -139,8 +138,9 @@ public:
     std::uint32_t Id() override;
     std::vector<std::string> Arguments() override;
     void WaitForExit(std::uint32_t processId, unsigned waitMs) override;
-    bool ClaimSingleInstance() override;
-    void SignalRunningInstance() override;
+    bool ClaimSingleInstance(unsigned waitMs) override;
+    bool SignalRunningInstance() override;
+    bool StartAgain(const std::string& arguments) override;
 
 private:
     // Owned for the life of the process: the system releases it when the process ends.

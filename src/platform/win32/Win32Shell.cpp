@@ -33,19 +33,16 @@ NOTIFYICONDATAW IconRecord(NativeWindow& window, unsigned id) {
 
 }  // namespace
 
-bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, const std::string& verb,
-                      const std::string& parameters) {
+bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, const std::string& verb) {
     const std::wstring file = Widen(target);
     // The shell works with paths of at most MAX_PATH characters, the terminating NUL included, and a
     // longer target can bring the process down inside it: such a target fails as one that does not exist.
     if (file.size() >= MAX_PATH) return false;
     const std::wstring operation = Widen(verb);
-    const std::wstring arguments = Widen(parameters);
     // The shell may hand the target to an extension that it reaches through COM.
     ComApartment::Enter();
-    const HINSTANCE result =
-        shellExecute(HandleOf(owner), operation.empty() ? nullptr : operation.c_str(), file.c_str(),
-                     arguments.empty() ? nullptr : arguments.c_str(), nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result = shellExecute(HandleOf(owner), operation.empty() ? nullptr : operation.c_str(),
+                                          file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     return reinterpret_cast<INT_PTR>(result) > 32;
 }

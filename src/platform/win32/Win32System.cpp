@@ -13,6 +13,7 @@
 
 #include "platform/win32/Com.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/ModulePath.h"
 #include "platform/win32/ScopeExit.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
@@ -132,10 +133,15 @@ std::optional<std::string> Win32SystemInfo::UserName() {
     return Narrow(name);
 }
 
+// The answer counts only with no error beside it: a missing sensapi.dll, or the system's event service
+// stopped, is a check that is not available, not a network that is down.
 std::optional<bool> Win32SystemInfo::IsNetworkAlive() {
+    if (!isNetworkAlive.Load()) return std::nullopt;
     DWORD kinds = 0;
-    // Any FALSE counts as no connection: the user is asked to try again later.
-    return isNetworkAlive(&kinds) != FALSE;
+    ::SetLastError(ERROR_SUCCESS);
+    const bool alive = isNetworkAlive(&kinds) != FALSE;
+    if (::GetLastError() != ERROR_SUCCESS) return std::nullopt;
+    return alive;
 }
 
 std::optional<std::string> Win32SystemInfo::PicturesFolder() { return KnownFolder(FOLDERID_Pictures); }
@@ -143,16 +149,8 @@ std::optional<std::string> Win32SystemInfo::PicturesFolder() { return KnownFolde
 std::optional<std::string> Win32SystemInfo::StartupFolder() { return KnownFolder(FOLDERID_Startup); }
 
 std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
-    std::wstring module(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size()));
-        if (length == 0) return std::nullopt;
-        if (length < module.size()) {
-            module.resize(length);
-            break;
-        }
-        module.resize(module.size() * 2);
-    }
+    const std::wstring module = ModulePath();
+    if (module.empty()) return std::nullopt;
     DWORD ignored = 0;
     const DWORD size = versionInfoSize(module.c_str(), &ignored);
     if (size == 0) return std::nullopt;

@@ -272,11 +272,14 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             return true;
         }
         case WM_KEYDOWN: events_.OnKeyDown(static_cast<int>(wParam), KeyboardShift()); return true;
-        // F10 is a system key: Shift+F10, the keyboard's right click, comes as WM_SYSKEYDOWN. Other
-        // system keys (Alt and its combinations) keep the system's handling.
+        // F10 and the keys pressed with Alt. One the window takes makes no menu and no beep: the
+        // character the message loop makes of it goes too.
         case WM_SYSKEYDOWN:
-            if (wParam != VK_F10) return false;
-            events_.OnKeyDown(VK_F10, KeyboardShift());
+            systemKeyTaken_ = events_.OnSystemKeyDown(static_cast<int>(wParam), KeyboardShift());
+            return systemKeyTaken_;
+        case WM_SYSCHAR:
+            if (!systemKeyTaken_) return false;
+            systemKeyTaken_ = false;
             return true;
         case WM_HOTKEY: events_.OnHotKey(static_cast<int>(wParam)); return true;
         case WM_CAPTURECHANGED:
@@ -337,6 +340,7 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     }
     if (receivesOpenRequests_ && message == OpenRequestMessage() && message != 0) {
         events_.OnOpenRequest();
+        result = OpenRequestTaken;
         return true;
     }
     if (receivesOpenRequests_ && message == GuiObjectsMessage() && message != 0) {

@@ -25,6 +25,8 @@ inline constexpr wchar_t OpenRequestWindowClass[] = L"Tavolin.Front";
 
 // Registered messages, the same in every process of the session.
 UINT OpenRequestMessage();     // "Tavolin.OpenRequest": a second start asks for the running window
+// What a window that took an open request answers; a window of any other kind answers 0.
+inline constexpr LRESULT OpenRequestTaken = 0x5441564F;
 UINT TaskbarCreatedMessage();  // "TaskbarCreated": Explorer made a new notification area
 
 // What the windows of the process share.
@@ -87,6 +89,8 @@ private:
     HWND window_ = nullptr;  // known from WM_NCCREATE on, before CreateWindowExW returns
     WindowHandle owned_;
     bool holdsCapture_ = false;
+    // The last WM_SYSKEYDOWN went to the events, which took it.
+    bool systemKeyTaken_ = false;
     bool topMostPending_ = false;
     bool visible_ = false;
     // Where the window goes when it shows, if it was moved while hidden.
