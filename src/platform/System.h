@@ -118,6 +118,9 @@ public:
     // Starts the program's own executable again as a new process, with `arguments`, in the program's
     // folder; false when it did not start.
     virtual bool StartAgain(const std::string& arguments) = 0;
+    // From now on a fault or failure that ends the process first writes its record to `path`, anew
+    // each time, in the form startup/CrashRecord.h describes.
+    virtual void RecordCrashesIn(const std::string& path) = 0;
 };
 
 }  // namespace tav

@@ -4,6 +4,7 @@
 #include "clock/ClockPanel.h"
 #include "config/SettingsWindow.h"
 #include "settings/SettingsFile.h"
+#include "startup/CrashRecord.h"
 #include "startup/StartupScreen.h"
 #include "startup/SystemFacts.h"
 
@@ -16,6 +17,7 @@ Application::~Application() = default;
 void Application::Start() {
     SettleKilledSave(platform_.files);
     ReadSystemFacts(platform_, state_);
+    TellOfCrashRecord(platform_, state_);
     startup_ = std::make_unique<StartupScreen>(*this);
     startup_->Load();
     startup_->SetVisible(true);

@@ -1,5 +1,6 @@
 #include "startup/Program.h"
 
+#include "startup/CrashRecord.h"
 #include "startup/Restart.h"
 
 namespace tav {
@@ -28,6 +29,7 @@ bool HandedOver(Process& process) {
 
 std::unique_ptr<Application> RunTavolin(Platform& platform) {
     Process& process = platform.process;
+    process.RecordCrashesIn(CrashRecordPath(platform.files));
     // Only a restart waits, and only for the process that started it.
     if (const auto replaced = ReplacedProcess(process.Arguments()); replaced && *replaced != process.Id()) {
         process.WaitForExit(*replaced, ReplacedProcessWaitMs);

@@ -183,6 +183,7 @@ public:
         startedAgain.push_back(startArguments);
         return startAgainResult;
     }
+    void RecordCrashesIn(const std::string& path) override { crashRecordPath = path; }
 
     // The started copy's arguments as it reads them (words without quotes or spaces).
     static std::vector<std::string> Words(const std::string& text);
@@ -207,6 +208,8 @@ public:
     // the system refused it, or the executable is gone).
     std::vector<std::string> startedAgain;
     bool startAgainResult = true;
+    // Where a crash would leave its record, once the program said.
+    std::optional<std::string> crashRecordPath;
 };
 
 }  // namespace tav::fake

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/win32/CrashRecorder.h"
 #include "platform/win32/ModulePath.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
@@ -94,6 +95,8 @@ bool Win32Power::RunShutdownCommand(const std::string& arguments) {
     const KernelHandle thread(started.hThread);
     return true;
 }
+
+void Win32Process::RecordCrashesIn(const std::string& path) { RecordCrashesAt(Widen(path)); }
 
 void Win32Process::Exit(int code) { ::ExitProcess(static_cast<UINT>(code)); }
 

@@ -141,6 +141,7 @@ public:
     bool ClaimSingleInstance(unsigned waitMs) override;
     bool SignalRunningInstance() override;
     bool StartAgain(const std::string& arguments) override;
+    void RecordCrashesIn(const std::string& path) override;
 
 private:
     // Owned for the life of the process: the system releases it when the process ends.

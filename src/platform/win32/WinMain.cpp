@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/win32/CrashRecorder.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Win32Platform.h"
 #include "startup/Program.h"
@@ -21,8 +22,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         // The windows go before the platform they use.
         const auto application = tav::RunTavolin(platform.Get());
         return platform.RunMessageLoop();
+    } catch (const std::exception& error) {
+        // Nothing is open that could tell the user; the next start tells of the record.
+        tav::RecordFailure(error.what());
+        return 1;
     } catch (...) {
-        // Nothing is open that could tell the user; end as a failed start.
+        tav::RecordFailure("an exception of no known kind");
         return 1;
     }
 }
