@@ -401,6 +401,20 @@ e2e_tray_icon_pos() {
   fi
 }
 
+# e2e_tray_icon_count: the icons shown in Wine's own notification-area window, cells holding anything darker
+# than its white.
+e2e_tray_icon_count() {
+  local png count=0 index pos x y
+  png="$(e2e_shot tray)"
+  for index in 0 1 2 3 4 5 6 7; do
+    pos="$(e2e_tray_icon_pos "$index")" || break
+    read -r x y <<<"$pos"
+    [[ "$(convert "$png" -crop "12x12+$(( x - 6 ))+$(( y - 6 ))" -alpha off -colorspace gray \
+          -format '%[fx:minima<0.5]' info:)" == "1" ]] && count=$(( count + 1 ))
+  done
+  echo "$count"
+}
+
 # Sets X, Y, WIDTH and HEIGHT to the window's place on the screen (xdotool misplaces windows inside a
 # desktop window).
 _e2e_geometry() {

@@ -24,19 +24,7 @@ FONT_FILE="$E2E_APPDIR/Pictaro IT.ttf"
 screen_in_front() { [[ "$(e2e_shot_pixel screen "$SCREEN_BACK" "$ARROW" | paste -sd ' ')" == "17,17,17 255,255,255" ]]; }
 screen_covered() { ! e2e_startup_screen_shown screen; }
 one_process() { [[ $(e2e_app_pids | wc -l) == 1 ]]; }
-# Icons shown in Wine's notification-area window: cells holding anything darker than its white.
-tray_icon_count() {
-  local png count=0 index pos
-  png="$(e2e_shot tray)"
-  for index in 0 1 2 3 4 5 6 7; do
-    pos="$(e2e_tray_icon_pos "$index")" || break
-    read -r x y <<<"$pos"
-    [[ "$(convert "$png" -crop "12x12+$(( x - 6 ))+$(( y - 6 ))" -alpha off -colorspace gray \
-          -format '%[fx:minima<0.5]' info:)" == "1" ]] && count=$(( count + 1 ))
-  done
-  echo "$count"
-}
-one_icon() { [[ "$(tray_icon_count)" == "1" ]]; }
+one_icon() { [[ "$(e2e_tray_icon_count)" == "1" ]]; }
 one_process_one_icon() { one_process && one_icon; }
 
 # The time in ms a command takes.
