@@ -22,16 +22,13 @@ bool HasSearchFlags() noexcept {
     return has;
 }
 
-// The program's manifest sends some names to a side-by-side copy (the common controls, version 6): such
-// a name is resolved there before any folder is searched, and only by its name.
+// The program's manifest sends some names to a side-by-side copy (the common controls, version 6).
 bool RedirectedSideBySide(const wchar_t* dll) noexcept {
     ACTCTX_SECTION_KEYED_DATA found{};
     found.cbSize = sizeof found;
     return ::FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, dll, &found) != FALSE;
 }
 
-// The DLL by its full path in the system folder; its own imports are then looked for in that folder
-// first, not in the program's.
 HMODULE LoadFromSystemFolder(const wchar_t* dll) noexcept {
     wchar_t path[MAX_PATH] = {};
     const UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
@@ -53,6 +50,10 @@ void SearchDllsInSystemFolderOnly() noexcept {
 
 HMODULE LoadSystemLibrary(const wchar_t* dll) noexcept {
     if (HasSearchFlags()) return ::LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return LoadSystemLibraryWithoutSearchFlags(dll);
+}
+
+HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* dll) noexcept {
     if (RedirectedSideBySide(dll)) return ::LoadLibraryW(dll);
     return LoadFromSystemFolder(dll);
 }

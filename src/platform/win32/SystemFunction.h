@@ -16,6 +16,10 @@ void SearchDllsInSystemFolderOnly() noexcept;
 
 // A system DLL of the program's own choosing, from the system folder alone; null where it is missing.
 HMODULE LoadSystemLibrary(const wchar_t* dll) noexcept;
+// The same where the system lacks the search flags (Windows 7 without KB2533623): by the DLL's full path
+// in the system folder, its imports looked for there first; a name the program's manifest sends to a
+// side-by-side copy (the common controls) by its name, which finds that copy before any folder.
+HMODULE LoadSystemLibraryWithoutSearchFlags(const wchar_t* dll) noexcept;
 
 // A function of a system DLL that not every supported Windows version has; null where it is missing.
 template <class Function>

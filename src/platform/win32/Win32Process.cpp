@@ -22,8 +22,6 @@ constinit SystemCall<decltype(&::LookupPrivilegeValueW)> lookupPrivilegeValue{Ad
 constinit SystemCall<decltype(&::AdjustTokenPrivileges)> adjustTokenPrivileges{Advapi32, "AdjustTokenPrivileges",
                                                                               FALSE};
 
-// Per session: another user's bar on the same machine is no second instance.
-constexpr wchar_t InstanceMutexName[] = L"Local\\Tavolin.Bar";
 // How often a claim looks again for a mutex it may not open, which goes with its instance.
 constexpr DWORD ClaimRetryMs = 100;
 // How long a window of the running instance may take to answer an open request. One that does not

@@ -132,6 +132,10 @@ private:
     DpiAwareness awareness_;
 };
 
+// The mutex the running instance holds. Per session: another user's bar on the same machine is no second
+// instance.
+inline constexpr wchar_t InstanceMutexName[] = L"Local\\Tavolin.Bar";
+
 class Win32Process final : public Process {
 public:
     void Exit(int code) override;
