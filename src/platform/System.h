@@ -112,9 +112,9 @@ public:
     // started as administrator, seen from one that was not).
     virtual bool ClaimSingleInstance(unsigned waitMs) = 0;
     // Asks the running instance to open its bar, or to bring its start-up screen to the front; true when
-    // a window of it took the request, false when none did (the instance is still making its first
-    // window, or its windows are gone and it is ending).
-    virtual bool SignalRunningInstance() = 0;
+    // a window of it took the request within `waitMs`, false when none did (the instance is still making
+    // its first window, or it is ending, its windows gone or going with it).
+    virtual bool SignalRunningInstance(unsigned waitMs) = 0;
     // Starts the program's own executable again as a new process, with `arguments`, in the program's
     // folder; false when it did not start.
     virtual bool StartAgain(const std::string& arguments) = 0;

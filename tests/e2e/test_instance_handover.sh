@@ -4,10 +4,11 @@
 # A start of Tavolin.exe that meets another instance under Wine, which instance_holder.exe stands in for:
 #  1. one whose mutex this process may not open, as one started as administrator, with a window that takes the
 #     open request: the start hands over to it and ends, with no window or icon of its own;
-#  2. one that holds the mutex with no window, as an instance that is ending, and lets it go after 2 s: the
-#     start waits for it and then comes up;
-#  3. one that holds the mutex with no window and never lets it go: after a few seconds the start comes up all
-#     the same.
+#  2. one that holds the mutex with a window that takes no request, as an instance that is ending (a restart's
+#     old copy slow to end on a loaded machine), and lets it go after 2 s: the start waits for it and then
+#     comes up (it ended at once, leaving no process at all, when a window merely stood);
+#  3. one that holds the mutex with such a window and never lets it go: after a few seconds the start comes up
+#     all the same.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"

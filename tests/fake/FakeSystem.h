@@ -165,7 +165,7 @@ public:
         calls.push_back(Call::WaitForExit);
         waits.push_back({processId, waitMs});
     }
-    // The wait passes on the other instance's clock: it may end, or make its first window, meanwhile.
+    // Waits pass on the other instance's clock: it may end, or make its first window, meanwhile.
     bool ClaimSingleInstance(unsigned waitMs) override {
         calls.push_back(Call::ClaimSingleInstance);
         claimWaits.push_back(waitMs);
@@ -173,10 +173,13 @@ public:
         waitedForOtherMs += waitMs;
         return otherEndsAfterMs && waitedForOtherMs >= *otherEndsAfterMs;
     }
-    bool SignalRunningInstance() override {
+    // A request no window takes waits out its time.
+    bool SignalRunningInstance(unsigned waitMs) override {
         calls.push_back(Call::SignalRunningInstance);
         ++signals;
-        return otherAnswersAfterMs && waitedForOtherMs >= *otherAnswersAfterMs;
+        if (otherAnswersAfterMs && waitedForOtherMs >= *otherAnswersAfterMs) return true;
+        waitedForOtherMs += waitMs;
+        return false;
     }
     bool StartAgain(const std::string& startArguments) override {
         calls.push_back(Call::StartAgain);
@@ -200,7 +203,8 @@ public:
     std::optional<unsigned> otherAnswersAfterMs = 0;
     // How long the other instance takes to end and give up the instance; nothing: it does not end.
     std::optional<unsigned> otherEndsAfterMs;
-    // Every claim's wait, and how long the program has waited for the other instance so far.
+    // Every claim's wait, and how long the program has waited for the other instance so far (claims and
+    // unanswered requests).
     std::vector<unsigned> claimWaits;
     unsigned waitedForOtherMs = 0;
     int signals = 0;

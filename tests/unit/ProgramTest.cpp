@@ -54,12 +54,6 @@ TEST(Program, TheFirstInstanceRemovesTheLeftoverOfAKilledSaveAndASecondStartLeav
     }
 }
 
-unsigned TotalMs(const std::vector<unsigned>& waits) {
-    unsigned total = 0;
-    for (const unsigned ms : waits) total += ms;
-    return total;
-}
-
 // The running instance holds the instance but takes no open request: it is ending, its windows gone
 // (a restart's old process, a killed one the system has not cleared yet). The start waits for it and
 // then runs, asking again meanwhile.
@@ -71,8 +65,8 @@ TEST_F(ProgramTest, ASecondStartWaitsForAnInstanceThatIsEndingAndThenRuns) {
     ASSERT_NE(application, nullptr);
     EXPECT_NE(application->Startup(), nullptr);
     EXPECT_TRUE(fp.process.exitCodes.empty());
-    EXPECT_GE(TotalMs(fp.process.claimWaits), 1200u);
-    EXPECT_LT(TotalMs(fp.process.claimWaits), 1200u + 1000u);
+    EXPECT_GE(fp.process.waitedForOtherMs, 1200u);
+    EXPECT_LT(fp.process.waitedForOtherMs, 1200u + 1000u);
     EXPECT_GT(fp.process.signals, 1);
     EXPECT_EQ(fp.process.calls.front(), Call::ClaimSingleInstance);
     EXPECT_EQ(fp.process.calls.back(), Call::ClaimSingleInstance);
@@ -87,8 +81,8 @@ TEST_F(ProgramTest, ASecondStartThatNoInstanceAnswersRunsAfterAFewSeconds) {
     ASSERT_NE(application, nullptr);
     EXPECT_NE(application->Startup(), nullptr);
     EXPECT_TRUE(fp.process.exitCodes.empty());
-    EXPECT_GE(TotalMs(fp.process.claimWaits), 2000u);
-    EXPECT_LE(TotalMs(fp.process.claimWaits), 10000u);
+    EXPECT_GE(fp.process.waitedForOtherMs, 2000u);
+    EXPECT_LE(fp.process.waitedForOtherMs, 10000u);
 }
 
 // The running instance has just claimed the instance and is still making its first window: once that

@@ -24,9 +24,6 @@ constinit SystemCall<decltype(&::AdjustTokenPrivileges)> adjustTokenPrivileges{A
 
 // How often a claim looks again for a mutex it may not open, which goes with its instance.
 constexpr DWORD ClaimRetryMs = 100;
-// How long a window of the running instance may take to answer an open request. One that does not
-// answer in time is taken for one that is going with its process.
-constexpr UINT OpenRequestAnswerMs = 3000;
 
 // ExitWindowsEx needs the shutdown privilege, which a user's token holds but does not enable.
 // A failure here shows in ExitWindowsEx's result.
@@ -139,7 +136,7 @@ bool Win32Process::ClaimSingleInstance(unsigned waitMs) {
     }
 }
 
-bool Win32Process::SignalRunningInstance() {
+bool Win32Process::SignalRunningInstance(unsigned waitMs) {
     const UINT message = OpenRequestMessage();
     if (!message) return false;
     bool taken = false;
@@ -153,7 +150,7 @@ bool Win32Process::SignalRunningInstance() {
         if (::GetWindowThreadProcessId(window, &owner)) ::AllowSetForegroundWindow(owner);
         // Sent, not posted, to hear the answer: a window whose process is ending takes nothing.
         DWORD_PTR answer = 0;
-        if (::SendMessageTimeoutW(window, message, 0, 0, SMTO_ABORTIFHUNG, OpenRequestAnswerMs, &answer) &&
+        if (::SendMessageTimeoutW(window, message, 0, 0, SMTO_ABORTIFHUNG, waitMs, &answer) &&
             answer == OpenRequestTaken) {
             taken = true;
         }

@@ -143,7 +143,7 @@ public:
     std::vector<std::string> Arguments() override;
     void WaitForExit(std::uint32_t processId, unsigned waitMs) override;
     bool ClaimSingleInstance(unsigned waitMs) override;
-    bool SignalRunningInstance() override;
+    bool SignalRunningInstance(unsigned waitMs) override;
     bool StartAgain(const std::string& arguments) override;
     void RecordCrashesIn(const std::string& path) override;
 

@@ -6,7 +6,8 @@
 //       from one that was not, and has a window that takes open requests as the program's do, adding a line
 //       "request" to the request file for each; until the stop file exists
 //   instance_holder.exe ending <ms> | <stop file>
-//       holds the mutex with no window, as an instance does while it ends, and ends after that many
+//       holds the mutex with a window that takes no open request, as an instance does while it ends (its
+//       thread in the system's ending of the process, its windows still there), and ends after that many
 //       milliseconds, or once the stop file exists
 //
 // Prints "held" once it holds the mutex. Exit code 0: held and let go; 1: the mutex was held already; 2: bad
@@ -36,13 +37,30 @@ LRESULT CALLBACK TakeRequests(HWND window, UINT message, WPARAM wParam, LPARAM l
     return tav::OpenRequestTaken;
 }
 
+// A hidden window of the class the program's bar and start-up screen have.
+void MakeWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &TakeRequests;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = tav::OpenRequestWindowClass;
+    ::RegisterClassExW(&windowClass);
+    ::CreateWindowExW(WS_EX_TOOLWINDOW, tav::OpenRequestWindowClass, L"instance_holder", WS_POPUP, 0, 0, 0, 0, nullptr,
+                      nullptr, windowClass.hInstance, nullptr);
+}
+
 bool Exists(const wchar_t* path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
-// Runs the window's messages until the stop file exists, or without one until the time is up.
-void Hold(const wchar_t* stopFile, DWORD ms) {
+// Until the stop file exists, or without one until the time is up; the window's messages run only when
+// it answers.
+void Hold(const wchar_t* stopFile, DWORD ms, bool answers) {
     const ULONGLONG end = ::GetTickCount64() + ms;
     for (;;) {
         if (stopFile ? Exists(stopFile) : ::GetTickCount64() >= end) return;
+        if (!answers) {
+            ::Sleep(50);
+            continue;
+        }
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
@@ -70,21 +88,13 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "instance_holder: the mutex is held already\n");
         return 1;
     }
-    if (elevated) {
-        requestFile = argv[2];
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &TakeRequests;
-        windowClass.hInstance = ::GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = tav::OpenRequestWindowClass;
-        ::RegisterClassExW(&windowClass);
-        ::CreateWindowExW(WS_EX_TOOLWINDOW, tav::OpenRequestWindowClass, L"instance_holder", WS_POPUP, 0, 0, 0, 0,
-                          nullptr, nullptr, windowClass.hInstance, nullptr);
-    }
+    if (elevated) requestFile = argv[2];
+    MakeWindow();
     std::printf("held\n");
     std::fflush(stdout);
     const bool timed = ending && std::iswdigit(argv[2][0]);
-    Hold(elevated ? argv[3] : (timed ? nullptr : argv[2]), timed ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 0);
+    Hold(elevated ? argv[3] : (timed ? nullptr : argv[2]), timed ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 0,
+         elevated);
     ::ReleaseMutex(mutex);
     ::CloseHandle(mutex);
     return 0;
