@@ -74,6 +74,7 @@ BarWindow::BarWindow(Application& app)
       fadeOutTimer_(app.Services().timers, 10, false),
       holdToQuitTimer_(app.Services().timers, 1000, false),
       screenshotTimer_(app.Services().timers, 100, false),
+      sessionWatchTimer_(app.Services().timers, 10000, false),
       app_(app),
       shots_(app.Services(), app.State().InterfaceTexts()) {
     background_.Move(0, 0, 4125, 11520);
@@ -194,6 +195,7 @@ void BarWindow::Start() {
     RegisterOpenKey();
     AddTrayIcon();
     for (Timer* timer : {&watchTimer_, &restTimer_, &slideTimer_}) timer->SetEnabled(true);
+    WatchSession();
 }
 
 void BarWindow::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
@@ -254,10 +256,11 @@ void BarWindow::MoveToMonitor(const Monitor& monitor) {
     if (app_.LoadedClock() != nullptr) app_.UnloadClock();
 }
 
-// The monitor under the pointer, else the primary one.
+// The monitor under the pointer, else (on none, or unread) the primary one.
 const Monitor& BarWindow::HomeMonitor() {
     MonitorList& monitors = app_.Monitors();
-    const Monitor* under = monitors.At(Services().input.CursorPos());
+    const std::optional<PointPx> p = Services().input.CursorPos();
+    const Monitor* under = p ? monitors.At(*p) : nullptr;
     return under ? *under : monitors.Primary();
 }
 

@@ -82,6 +82,7 @@ private:
     void OnTrayRecreated() override;
     void OnOpenRequest() override;
     void OnHotKey(int id) override;
+    void OnSessionLockChanged(bool locked) override;
     void KeyDown(int keyCode, int shift) override;
     void DisplayChanged() override;
     void DpiChanged() override;
@@ -127,6 +128,7 @@ private:
 
     // The edge watcher and the animations (EdgeWatcher.cpp).
     void WireWatcher();
+    void WatchSession();
     void WatchEdge();
     void RestElapsed();
     void StartSlideIn();
@@ -204,6 +206,7 @@ private:
     Timer fadeOutTimer_;
     Timer holdToQuitTimer_;  // a press held on the background
     Timer screenshotTimer_;  // the Share charm's screenshot, once the screen has been drawn again without the bar
+    Timer sessionWatchTimer_;  // asks again to hear of the session's lock while the system has not taken the request
 
     // The edge watcher's state.
     bool edgeArmed_ = false;       // seen on the edge column with the left button up

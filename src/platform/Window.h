@@ -47,6 +47,9 @@ public:
     virtual void OnOpenRequest() {}
     // The hot key registered with this id was pressed.
     virtual void OnHotKey(int id) { (void)id; }
+    // The user's session was locked (the lock screen, or another user's session, is in front) or
+    // unlocked again; only for a window that watches the session.
+    virtual void OnSessionLockChanged(bool locked) { (void)locked; }
     // The monitors, their resolution or their work areas changed.
     virtual void OnDisplayChanged() {}
     // The system's time was set or the computer woke from sleep: the local time jumped.
@@ -100,6 +103,10 @@ public:
     // keyboard, once a press however long it is held; false when another program holds them. The
     // window gives them back when it is destroyed.
     [[nodiscard]] virtual bool RegisterHotKey(int id, HotKey keys) = 0;
+    // Makes the locking and unlocking of the session report to this window
+    // (WindowEvents::OnSessionLockChanged); false when the system did not take the request, as while its
+    // session service is still starting at sign-in. The window gives it back when it is destroyed.
+    [[nodiscard]] virtual bool WatchSessionLock() = 0;
     // The drawn elements UI Automation's clients find in the window from now on.
     virtual void SetAccessibleTree(const AccessibleTree& tree) = 0;
     // Tells the clients listening that element `id` of the tree took the focus or was invoked.

@@ -76,6 +76,7 @@ protected:
     void OnTrayRecreated() override {}
     void OnOpenRequest() override {}
     void OnHotKey(int id) override { (void)id; }
+    void OnSessionLockChanged(bool locked) override { (void)locked; }
     // The monitors, their resolution or their work areas changed.
     virtual void DisplayChanged() {}
     // The local time jumped: the system's time was set or the computer woke from sleep.

@@ -25,6 +25,12 @@ bool FakeWindow::RegisterHotKey(int id, HotKey keys) {
     return !taken;
 }
 
+bool FakeWindow::WatchSessionLock() {
+    if (system_ == nullptr || system_->sessionServiceStarting) return false;
+    watchesSession_ = true;
+    return true;
+}
+
 void FakeWindow::SetBounds(RectPx screen) {
     bounds_ = screen;
     boundsHistory_.push_back(screen);
@@ -94,6 +100,10 @@ void FakeWindow::HotKeyPressed(int id) {
     Deliver([id](WindowEvents& e) { e.OnHotKey(id); });
 }
 
+void FakeWindow::SessionLockChange(bool locked) {
+    Deliver([locked](WindowEvents& e) { e.OnSessionLockChanged(locked); });
+}
+
 void FakeWindow::AccessibleInvoke(int id) {
     Deliver([id](WindowEvents& e) { e.OnAccessibleInvoke(id); });
 }
@@ -148,6 +158,14 @@ void FakeWindowSystem::RunPosted() {
 void FakeWindowSystem::TakeFocusFromControls() {
     for (FakeWindow* window : std::vector<FakeWindow*>(windows_)) {
         for (FakeChild* child : std::vector<FakeChild*>(window->children_)) child->LoseFocus();
+    }
+}
+
+void FakeWindowSystem::LockSession(bool locked) {
+    for (FakeWindow* window : std::vector<FakeWindow*>(windows_)) {
+        // A window that an earlier one's handler destroyed hears nothing.
+        const bool live = std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+        if (live && window->watchesSession_) window->SessionLockChange(locked);
     }
 }
 

@@ -41,6 +41,8 @@ public:
     void ReleaseMouse() override { captured_ = false; }
     void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
     bool RegisterHotKey(int id, HotKey keys) override;
+    // Fails while the window system's sessionServiceStarting is set.
+    bool WatchSessionLock() override;
     void SetAccessibleTree(const AccessibleTree& tree) override { accessibleTree_ = tree; }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessibleEvents_.push_back({event, id}); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
@@ -62,6 +64,8 @@ public:
     bool Visible() const { return visible_; }
     int TopMostCount() const { return topMostCount_; }
     int ActivateCount() const { return activations_; }
+    // The window hears when the session is locked and unlocked.
+    bool WatchesSessionLock() const { return watchesSession_; }
     bool Layered() const { return layered_; }
     int Alpha() const { return alpha_; }
     // Every accepted alpha, in order.
@@ -98,6 +102,8 @@ public:
     void OpenRequest();
     // The hot key registered with `id` reports a press (see also FakeWindowSystem::PressHotKey).
     void HotKeyPressed(int id);
+    // The session was locked or unlocked (see also FakeWindowSystem::LockSession).
+    void SessionLockChange(bool locked);
     // A UI Automation client invokes drawn element `id`, or gives it the focus.
     void AccessibleInvoke(int id);
     void AccessibleFocus(int id);
@@ -126,6 +132,7 @@ private:
     int dpi_ = 0;
     bool visible_ = false;
     int activations_ = 0;
+    bool watchesSession_ = false;
     int topMostCount_ = 0;
     bool layered_ = false;
     int alpha_ = 255;
@@ -153,6 +160,11 @@ public:
     void RunPosted();
     // Another window (a message box) takes the keyboard: the control that has it loses it.
     void TakeFocusFromControls();
+    // The user locks the session, or unlocks it: every window that watches the session hears of it.
+    void LockSession(bool locked);
+    // While set, no window can watch the session, as before the system's session service has started
+    // at sign-in.
+    bool sessionServiceStarting = false;
     int PostedCount() const { return static_cast<int>(posted_.size()); }
 
     // The live windows in the order they were made; a window leaves when it is destroyed.

@@ -62,6 +62,7 @@ NotificationState Win32Desktop::UserNotificationState() {
         case QUNS_BUSY: return NotificationState::Busy;
         case QUNS_RUNNING_D3D_FULL_SCREEN: return NotificationState::D3dFullScreen;
         case QUNS_PRESENTATION_MODE: return NotificationState::PresentationMode;
+        case QUNS_NOT_PRESENT: return NotificationState::NotPresent;
         default: return NotificationState::Other;
     }
 }
@@ -76,6 +77,11 @@ std::optional<ForegroundWindow> Win32Desktop::Foreground() {
     ForegroundWindow window;
     RECT bounds{};
     if (::GetWindowRect(root, &bounds)) window.bounds = ToRectPx(bounds);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (::GetMonitorInfoW(::MonitorFromWindow(root, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        window.monitor = ToRectPx(monitor.rcMonitor);
+    }
     window.className = ClassName(root);
     DWORD processId = 0;
     ::GetWindowThreadProcessId(root, &processId);

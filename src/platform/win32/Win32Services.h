@@ -16,7 +16,7 @@ namespace tav {
 
 class Win32Input final : public Input {
 public:
-    PointPx CursorPos() override;
+    std::optional<PointPx> CursorPos() override;
     ButtonReading LeftButton() override;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Window.h"
 
 #include <windowsx.h>
+#include <wtsapi32.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -13,6 +14,7 @@
 #include "platform/win32/Win32Child.h"
 #include "platform/win32/ShiftState.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/UiaCore.h"
 #include "platform/win32/Wide.h"
 
@@ -21,6 +23,12 @@ namespace tav {
 namespace {
 
 constexpr wchar_t PlainWindowClass[] = L"Tavolin.Window";
+
+constexpr const wchar_t* Wtsapi32 = L"wtsapi32.dll";
+constinit SystemCall<decltype(&::WTSRegisterSessionNotification)> registerSessionNotification{
+    Wtsapi32, "WTSRegisterSessionNotification", FALSE};
+constinit SystemCall<decltype(&::WTSUnRegisterSessionNotification)> unregisterSessionNotification{
+    Wtsapi32, "WTSUnRegisterSessionNotification", FALSE};
 
 PointPx ClientPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -85,6 +93,7 @@ Win32Window::~Win32Window() {
     // The events' owner is going away: no message may reach it from here on.
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     for (const int id : hotKeys_) ::UnregisterHotKey(window_, id);
+    if (watchesSession_) (void)unregisterSessionNotification(window_);
     // UI Automation's clients let the window's providers go while the window still stands.
     accessible_->Disconnect();
     // The tip control the window owns goes before it.
@@ -214,6 +223,11 @@ bool Win32Window::RegisterHotKey(int id, HotKey keys) {
     return true;
 }
 
+bool Win32Window::WatchSessionLock() {
+    if (!watchesSession_) watchesSession_ = registerSessionNotification(window_, NOTIFY_FOR_THIS_SESSION) != FALSE;
+    return watchesSession_;
+}
+
 std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, childMoves_,
                                         window_, ++lastChildId_, request, events);
@@ -279,6 +293,11 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             events_.OnKeyDown(VK_F10, KeyboardShift());
             return true;
         case WM_HOTKEY: events_.OnHotKey(static_cast<int>(wParam)); return true;
+        case WM_WTSSESSION_CHANGE:
+            if (wParam == WTS_SESSION_LOCK || wParam == WTS_SESSION_UNLOCK) {
+                events_.OnSessionLockChanged(wParam == WTS_SESSION_LOCK);
+            }
+            return true;
         case WM_CAPTURECHANGED:
             if (holdsCapture_ && reinterpret_cast<HWND>(lParam) != window_) {
                 ReleaseMouse();

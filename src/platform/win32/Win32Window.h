@@ -62,6 +62,7 @@ public:
     void BeginChildMoves() override { childMoves_.Begin(); }
     void EndChildMoves() override { childMoves_.End(window_); }
     bool RegisterHotKey(int id, HotKey keys) override;
+    bool WatchSessionLock() override;
     void SetAccessibleTree(const AccessibleTree& tree) override { accessible_->SetTree(tree); }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessible_->Raise(event, id); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
@@ -96,6 +97,7 @@ private:
     std::vector<ToolTip> toolTips_;
     UINT lastChildId_ = 0;
     std::vector<int> hotKeys_;  // the ids registered on the window
+    bool watchesSession_ = false;
     std::shared_ptr<AccessibleHost> accessible_;
     BackBuffer backBuffer_;
 };
