@@ -46,6 +46,9 @@ public:
     virtual std::optional<ForegroundWindow> Foreground() = 0;
     // Every monitor of the desktop, the primary one among them; never none.
     virtual std::vector<Monitor> Monitors() = 0;
+    // The monitor the system puts a window of that rectangle on (MonitorFromRect): the one that holds the
+    // largest part of it, else the nearest one; nothing when the system cannot describe it.
+    virtual std::optional<Monitor> MonitorOf(RectPx rect) = 0;
 };
 
 }  // namespace tav

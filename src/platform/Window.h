@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,12 @@ public:
     // The system's time was set or the computer woke from sleep: the local time jumped.
     virtual void OnClockChanged() {}
     // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user
-    // changed the display scale. `suggested` is where the system would put it, in screen pixels.
+    // changed the display scale. `suggested` is where the system would put it, in screen pixels. It comes
+    // also while the window is hidden and during the window's own moves.
     virtual void OnDpiChanged(int dpi, RectPx suggested) { (void)dpi, (void)suggested; }
+    // The size in pixels the window takes at `dpi` (WM_GETDPISCALEDSIZE, just before a WM_DPICHANGED),
+    // from which the system works out its suggestion; nothing lets the system scale the present size.
+    virtual std::optional<SizePx> OnScaledSize(int dpi) { (void)dpi; return std::nullopt; }
     // A UI Automation client asks to invoke drawn element `id`, or to give it the keyboard focus. Both
     // arrive on the window's thread, after the client's call has returned.
     virtual void OnAccessibleInvoke(int id) { (void)id; }

@@ -34,6 +34,12 @@ bool FakeWindow::WatchSessionLock() {
 void FakeWindow::SetBounds(RectPx screen) {
     bounds_ = screen;
     boundsHistory_.push_back(screen);
+    if (whilePlacing) whilePlacing();
+}
+
+void FakeWindow::SetVisible(bool visible) {
+    visible_ = visible;
+    if (visible && whilePlacing) whilePlacing();
 }
 
 void FakeWindow::SetLayeredAlpha(int alpha) {
@@ -123,6 +129,8 @@ void FakeWindow::ClockChange() {
 void FakeWindow::DpiChanged(int dpi, RectPx suggested) {
     Deliver([&](WindowEvents& e) { e.OnDpiChanged(dpi, suggested); });
 }
+
+std::optional<SizePx> FakeWindow::ScaledSize(int dpi) { return events_.OnScaledSize(dpi); }
 
 std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<FakeChild>(*system_, request, events, children_, childMoves_);

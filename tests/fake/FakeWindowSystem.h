@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     // NativeWindow
     void SetBounds(RectPx screen) override;
     void SetDpi(int dpi) override { dpi_ = dpi; }
-    void SetVisible(bool visible) override { visible_ = visible; }
+    void SetVisible(bool visible) override;
     // The window takes the keyboard from its controls.
     void Activate() override;
     void SetTopMost() override { ++topMostCount_; }
@@ -113,6 +114,11 @@ public:
     void ClockChange();
     // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.
     void DpiChanged(int dpi, RectPx suggested);
+    // WM_GETDPISCALEDSIZE: the size the window answers for `dpi`; nothing lets the system scale it.
+    std::optional<SizePx> ScaledSize(int dpi);
+    // Runs inside every SetBounds and inside the SetVisible that shows the window, as the system's own
+    // messages do: WM_DPICHANGED comes during the move that takes a window onto a monitor of another scale.
+    std::function<void()> whilePlacing;
     // Paints the window on a fresh recording canvas and returns the record.
     RecordingCanvas Paint();
 

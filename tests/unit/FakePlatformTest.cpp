@@ -419,6 +419,30 @@ TEST(FakeWindowTest, PaintReturnsTheRecordOfTheCanvas) {
     EXPECT_EQ(canvas.FindText("hi")->rect, (RectPx{0, 0, 10, 10}));
 }
 
+TEST(FakeDesktopTest, MonitorOfARectangleIsTheOneWithItsLargestPartElseTheNearest) {
+    FakeDesktop desktop;
+    const RectPx left{0, 0, 1280, 800}, right{1280, 0, 1024, 768};
+    desktop.monitors = {{left, left, 96, true}, {right, right, 192, false}};
+    const struct {
+        RectPx rect;
+        RectPx monitor;
+    } cases[] = {
+        {{100, 100, 50, 50}, left},
+        {{1200, 100, 200, 50}, right},    // 120 columns on the right one, 80 on the left
+        {{1180, 100, 200, 50}, left},     // 100 and 100: the first of equals
+        {{2000, 780, 100, 100}, right},   // under the smaller one, on none: the nearest
+        {{1100, 900, 100, 100}, left},
+        {{-500, -500, 10, 10}, left},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Monitor> found = desktop.MonitorOf(c.rect);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->bounds, c.monitor) << c.rect.left << "," << c.rect.top;
+    }
+    desktop.monitors.clear();
+    EXPECT_EQ(desktop.MonitorOf({0, 0, 10, 10}), std::nullopt);
+}
+
 TEST(RecordingCanvasTest, EachCallCarriesTheIntersectionOfThePushedClips) {
     RecordingCanvas canvas;
     canvas.PushClip({0, 0, 100, 50});

@@ -43,12 +43,17 @@ int DpiOf(HMONITOR monitor) {
     return SystemDpi();
 }
 
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+std::optional<Monitor> Describe(HMONITOR monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (::GetMonitorInfoW(monitor, &info)) {
-        reinterpret_cast<std::vector<Monitor>*>(list)->push_back(
-            {ToRectPx(info.rcMonitor), ToRectPx(info.rcWork), DpiOf(monitor), (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    if (!monitor || !::GetMonitorInfoW(monitor, &info)) return std::nullopt;
+    return Monitor{ToRectPx(info.rcMonitor), ToRectPx(info.rcWork), DpiOf(monitor),
+                   (info.dwFlags & MONITORINFOF_PRIMARY) != 0};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    if (const std::optional<Monitor> described = Describe(monitor)) {
+        reinterpret_cast<std::vector<Monitor>*>(list)->push_back(*described);
     }
     return TRUE;
 }
@@ -108,12 +113,20 @@ std::vector<Monitor> Win32Desktop::Monitors() {
         const bool haveWork = ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) != FALSE;
         monitors.push_back({screen, haveWork ? ToRectPx(work) : screen, DpiOf(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY)), true});
     }
-    // A monitor's own DPI would be wrong for a process the system scales at the system DPI.
-    if (!PerMonitorAware(awareness_)) {
-        const int dpi = SystemDpi();
-        for (Monitor& monitor : monitors) monitor.dpi = dpi;
-    }
+    for (Monitor& monitor : monitors) AsScaled(monitor);
     return monitors;
+}
+
+std::optional<Monitor> Win32Desktop::MonitorOf(RectPx rect) {
+    const RECT r{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    std::optional<Monitor> monitor = Describe(::MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST));
+    if (monitor) AsScaled(*monitor);
+    return monitor;
+}
+
+// A monitor's own DPI would be wrong for a process the system scales at the system DPI.
+void Win32Desktop::AsScaled(Monitor& monitor) const {
+    if (!PerMonitorAware(awareness_)) monitor.dpi = SystemDpi();
 }
 
 }  // namespace tav

@@ -128,8 +128,11 @@ public:
     NotificationState UserNotificationState() override;
     std::optional<ForegroundWindow> Foreground() override;
     std::vector<Monitor> Monitors() override;
+    std::optional<Monitor> MonitorOf(RectPx rect) override;
 
 private:
+    void AsScaled(Monitor& monitor) const;
+
     DpiAwareness awareness_;
 };
 

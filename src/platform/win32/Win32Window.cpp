@@ -24,6 +24,9 @@ namespace {
 
 constexpr wchar_t PlainWindowClass[] = L"Tavolin.Window";
 
+// WM_GETDPISCALEDSIZE, sent from Windows 10 version 1703 on; the headers name it only for that version.
+constexpr UINT GetDpiScaledSizeMessage = 0x02E4;
+
 constexpr const wchar_t* Wtsapi32 = L"wtsapi32.dll";
 constinit SystemCall<decltype(&::WTSRegisterSessionNotification)> registerSessionNotification{
     Wtsapi32, "WTSRegisterSessionNotification", FALSE};
@@ -333,6 +336,14 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             events_.OnDpiChanged(LOWORD(wParam), {r.left, r.top, r.right - r.left, r.bottom - r.top});
             return true;
         }
+        case GetDpiScaledSizeMessage:
+            // The size the layout makes at the new DPI, so that the suggestion that follows fits it.
+            if (const std::optional<SizePx> size = events_.OnScaledSize(LOWORD(wParam))) {
+                *reinterpret_cast<SIZE*>(lParam) = {size->width, size->height};
+                result = TRUE;
+                return true;
+            }
+            return false;
         case WM_COMMAND:
             if (Win32Child* child = Win32Child::From(window_, reinterpret_cast<HWND>(lParam))) {
                 child->Notify(HIWORD(wParam));
