@@ -200,12 +200,16 @@ void BarWindow::Start() {
 
 void BarWindow::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
 
-// The icon's tip tells, once and without a box, that the bar's hot key belongs to another program.
+// The icon's tip tells, once and without a box, that the bar's hot key belongs to another program, or
+// that it could not take the keyboard for the bar just now.
 std::string BarWindow::TrayTipText() const {
     const std::string tip = State().Text(TextId::TrayTip);
-    if (openKeyRegistered_) return tip;
-    return tip + "\n" + State().Text(TextId::HotKeyTaken);
+    if (!openKeyRegistered_) return tip + "\n" + State().Text(TextId::HotKeyTaken);
+    if (keyboardAwaited_) return tip + "\n" + State().Text(TextId::KeyboardRefused);
+    return tip;
 }
+
+void BarWindow::ShowTrayTip() { (void)Services().tray.SetTip(Native(), TrayIconId, TrayTipText()); }
 
 // Takes what the settings file holds and, when there is one, shows it.
 void BarWindow::ReadSettingsFile() {

@@ -117,6 +117,8 @@ private:
     void ShowLogoFont();
 
     std::string TrayTipText() const;
+    // The icon shows the tip as the bar's state has it now.
+    void ShowTrayTip();
     void RemoveTrayIcon();
     void Restart();
     void Quit();
@@ -174,6 +176,9 @@ private:
     // The keyboard (Keys.cpp).
     void RegisterOpenKey();
     void ToggleFromOpenKey();
+    void TakeKeyboard();
+    // The first key the bar gets after the hot key could not give it the keyboard.
+    void MarkAwaitedFocus();
     // The shown tiles, then the charms: the order Up and Down go through.
     std::vector<int> FocusOrder() const;
     void StepFocus(int step);
@@ -226,7 +231,9 @@ private:
     std::array<Look, ButtonCount> looks_{};  // by button; the Start charm's top strip has none
     std::optional<int> focus_;   // the focused button, or the pointer's while the keyboard has not been used
     bool focusMarked_ = false;   // the keyboard has been used since the bar opened: the focus is shown
-    bool takeKeyboard_ = false;  // the bar activates itself when it shows
+    // The hot key opened the bar, but the system left the keyboard with the program in front: the focus
+    // mark waits for the first key the bar gets, and the icon's tip tells how to give it the keys.
+    bool keyboardAwaited_ = false;
     bool openKeyRegistered_ = false;
 };
 

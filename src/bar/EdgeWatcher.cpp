@@ -235,10 +235,6 @@ void BarWindow::Slide() {
 
 void BarWindow::FadeIn() {
     SetVisible(true);
-    if (takeKeyboard_) {
-        takeKeyboard_ = false;
-        Native().Activate();
-    }
     StandOnEdge();
     if (level_ >= FadeInDoneLevel) {
         // The bar goes fully opaque; the level, and with it the panel, stays where it is.

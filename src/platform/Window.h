@@ -93,8 +93,10 @@ public:
     virtual void SetDpi(int dpi) = 0;
     // Shows or hides the window without taking the keyboard from the window that has it.
     virtual void SetVisible(bool visible) = 0;
-    // Brings the window to the foreground, so that it gets the keyboard.
-    virtual void Activate() = 0;
+    // Brings the window to the foreground, so that it gets the keyboard; false when the system left the
+    // foreground with another program, as it does unless this one handles the user's latest input (a hot
+    // key's message, a click on its window).
+    virtual bool Activate() = 0;
     virtual void SetTopMost() = 0;
     // Makes the window layered (WS_EX_LAYERED) and sets its alpha, 0-255.
     virtual void SetLayeredAlpha(int alpha) = 0;

@@ -77,6 +77,8 @@ const char* EnglishText(TextId id) {
         case TextId::AskRestart: return "Restart now?";
         case TextId::AboutText: return "{}\r\n{}: Version {}.{}.{}";
 
+        case TextId::KeyboardRefused: return "Win+Shift+B could not take the keyboard: click the bar to use its keys.";
+
         // Not in English yet: the start-up screen, the icon's tip, the tips of the glyph boxes, the backup
         // buttons and the pop-ups' close button, the rest time's unit and the description line's first
         // word show in Spanish.

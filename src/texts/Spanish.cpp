@@ -93,6 +93,8 @@ const char* SpanishText(TextId id) {
         case TextId::AskShutDown: return "¿Apagar ahora?";
         case TextId::AskRestart: return "¿Reiniciar ahora?";
         case TextId::AboutText: return "{}\r\n{}: Versión {}.{}.{}";
+        case TextId::KeyboardRefused:
+            return "Win+Shift+B no pudo tomar el teclado: haga clic en la barra para usar sus teclas.";
     }
     return "";
 }

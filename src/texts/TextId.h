@@ -98,6 +98,9 @@ enum class TextId {
     AskShutDown,
     AskRestart,
     AboutText,            // {} company, {} product, {} major, {} minor, {} revision
+
+    // The bar from the keyboard.
+    KeyboardRefused,      // the icon's tip, after the hot key found the keyboard kept by the program in front
 };
 
 }  // namespace tav

@@ -28,7 +28,8 @@ std::optional<Monitor> FakeDesktop::MonitorOf(RectPx rect) {
         const std::int64_t dx = Gap(rect.left, rect.width, b.left, b.width);
         const std::int64_t dy = Gap(rect.top, rect.height, b.top, b.height);
         const std::int64_t distance = dx * dx + dy * dy;
-        const bool better = best == nullptr || area > bestArea || (area == 0 && bestArea == 0 && distance < bestDistance);
+        const bool nearer = area == 0 && bestArea == 0 && distance < bestDistance;
+        const bool better = best == nullptr || area > bestArea || nearer;
         if (better) {
             best = &m;
             bestArea = area;

@@ -28,6 +28,15 @@ bool FakeTray::Delete(NativeWindow& window, unsigned id) {
     return ok;
 }
 
+bool FakeTray::SetTip(NativeWindow& window, unsigned id, const std::string& tip) {
+    const unsigned handle = HandleOf(window);
+    const auto it = icons_.find(Key{handle, id});
+    const bool ok = !fail && it != icons_.end();
+    if (ok) it->second = tip;
+    calls.push_back({Call::Kind::SetTip, id, tip, &window, handle, ok});
+    return ok;
+}
+
 bool FakeTray::HasIcon(const FakeWindow& window, unsigned id) const {
     return icons_.count(Key{window.Handle(), id}) != 0;
 }

@@ -16,10 +16,10 @@ class FakeWindow;
 class FakeTray final : public Tray {
 public:
     struct Call {
-        enum class Kind { Add, Delete };
+        enum class Kind { Add, Delete, SetTip };
         Kind kind;
         unsigned id;
-        std::string tip;  // Add only
+        std::string tip;  // Add and SetTip only
         const NativeWindow* window;
         unsigned windowHandle;
         bool succeeded;
@@ -27,6 +27,8 @@ public:
 
     bool Add(NativeWindow& window, unsigned id, const std::string& tip) override;
     bool Delete(NativeWindow& window, unsigned id) override;
+    // Fails for an icon that is not there, as NIM_MODIFY does.
+    bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) override;
     void Prepare() override { ++prepares; }
 
     bool HasIcon(const FakeWindow& window, unsigned id) const;

@@ -13,6 +13,7 @@ FakeWindow::~FakeWindow() {
     *alive_ = false;
     if (system_ == nullptr) return;
     std::erase(system_->windows_, this);
+    if (system_->foreground_ == this) system_->foreground_ = nullptr;
     std::erase_if(system_->hotKeys_, [this](const FakeWindowSystem::HeldHotKey& held) { return held.window == this; });
 }
 
@@ -55,16 +56,30 @@ void FakeWindow::Deliver(const std::function<void(WindowEvents&)>& message) {
     if (system != nullptr) system->RunPosted();
 }
 
+void FakeWindow::DeliverInput(const std::function<void(WindowEvents&)>& message) {
+    if (system_ == nullptr) {
+        Deliver(message);
+        return;
+    }
+    // Counted on the system: `this` may be destroyed by the message; a handler may throw (Exit does).
+    struct Handling {
+        int& count;
+        explicit Handling(int& c) : count(c) { ++count; }
+        ~Handling() { --count; }
+    } handling(system_->handlingInput_);
+    Deliver(message);
+}
+
 void FakeWindow::MouseDown(int button, PointPx client, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnMouseDown(button, shift, client); });
+    DeliverInput([&](WindowEvents& e) { e.OnMouseDown(button, shift, client); });
 }
 
 void FakeWindow::MouseMove(int buttons, PointPx client, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnMouseMove(buttons, shift, client); });
+    DeliverInput([&](WindowEvents& e) { e.OnMouseMove(buttons, shift, client); });
 }
 
 void FakeWindow::MouseUp(int button, PointPx client, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnMouseUp(button, shift, client); });
+    DeliverInput([&](WindowEvents& e) { e.OnMouseUp(button, shift, client); });
 }
 
 void FakeWindow::Click(int button, PointPx client, int shift) {
@@ -74,15 +89,21 @@ void FakeWindow::Click(int button, PointPx client, int shift) {
 }
 
 void FakeWindow::Key(int keyCode, int shift) {
-    Deliver([&](WindowEvents& e) {
+    DeliverInput([&](WindowEvents& e) {
         if (!(IsDialogKey(keyCode) && e.OnDialogKey(keyCode, shift))) e.OnKeyDown(keyCode, shift);
     });
 }
 
-void FakeWindow::Activate() {
+bool FakeWindow::Activate() {
     ++activations_;
     // The window itself takes the keyboard.
     for (FakeChild* child : std::vector<FakeChild*>(children_)) child->LoseFocus();
+    if (system_ == nullptr) return false;
+    using Rule = FakeWindowSystem::ForegroundRule;
+    const Rule rule = system_->foregroundRule;
+    const bool allowed = rule == Rule::Always || (rule == Rule::WhileHandlingInput && system_->handlingInput_ > 0);
+    if (allowed) system_->foreground_ = this;
+    return system_->foreground_ == this;
 }
 
 void FakeWindow::LoseCapture() {
@@ -91,7 +112,7 @@ void FakeWindow::LoseCapture() {
 }
 
 void FakeWindow::TrayMessage(unsigned mouseMessage) {
-    Deliver([&](WindowEvents& e) { e.OnTrayMessage(mouseMessage); });
+    DeliverInput([&](WindowEvents& e) { e.OnTrayMessage(mouseMessage); });
 }
 
 void FakeWindow::TrayRecreated() {
@@ -103,7 +124,7 @@ void FakeWindow::OpenRequest() {
 }
 
 void FakeWindow::HotKeyPressed(int id) {
-    Deliver([id](WindowEvents& e) { e.OnHotKey(id); });
+    DeliverInput([id](WindowEvents& e) { e.OnHotKey(id); });
 }
 
 void FakeWindow::SessionLockChange(bool locked) {

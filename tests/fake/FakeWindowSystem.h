@@ -32,8 +32,9 @@ public:
     void SetBounds(RectPx screen) override;
     void SetDpi(int dpi) override { dpi_ = dpi; }
     void SetVisible(bool visible) override;
-    // The window takes the keyboard from its controls.
-    void Activate() override;
+    // The window takes the keyboard from its controls and, as the window system's foregroundRule lets
+    // it, the foreground.
+    bool Activate() override;
     void SetTopMost() override { ++topMostCount_; }
     // Values outside 0..255 are ignored altogether, as the program's own SetWindowOpacity does.
     void SetLayeredAlpha(int alpha) override;
@@ -126,6 +127,8 @@ private:
     friend class FakeWindowSystem;
     // Sends one message and then runs the posted tasks, which may destroy this window.
     void Deliver(const std::function<void(WindowEvents&)>& message);
+    // The same for the user's input to the program, which lets it take the foreground meanwhile.
+    void DeliverInput(const std::function<void(WindowEvents&)>& message);
 
     FakeWindowSystem* system_;  // nullptr once the system is gone
     unsigned handle_;
@@ -166,6 +169,17 @@ public:
     void RunPosted();
     // Another window (a message box) takes the keyboard: the control that has it loses it.
     void TakeFocusFromControls();
+
+    // When a window's Activate takes the foreground: always, as most tests need; only while the program
+    // handles the user's input (a hot key's message, a click or a key in one of its windows, a click on its
+    // notification icon), as Windows lets the process that got the last input take it; or never, as
+    // while another program keeps it (one in a menu, or holding the mouse).
+    enum class ForegroundRule { Always, WhileHandlingInput, Never };
+    ForegroundRule foregroundRule = ForegroundRule::Always;
+    // The window of the program that has the foreground; nullptr for another program's.
+    FakeWindow* Foreground() const { return foreground_; }
+    // Another program takes the foreground.
+    void ForegroundElsewhere() { foreground_ = nullptr; }
     // The user locks the session, or unlocks it: every window that watches the session hears of it.
     void LockSession(bool locked);
     // While set, no window can watch the session, as before the system's session service has started
@@ -205,6 +219,8 @@ private:
 
     std::deque<std::function<void()>> posted_;
     bool runningPosted_ = false;
+    int handlingInput_ = 0;  // the input messages being handled
+    FakeWindow* foreground_ = nullptr;
     std::vector<FakeWindow*> windows_;
     unsigned lastHandle_ = 0;
 };

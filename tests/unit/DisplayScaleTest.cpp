@@ -150,7 +150,8 @@ TEST_F(DpiChangeTest, TheWindowTellsTheSystemTheSizeItsTwipsMakeAtTheNewDpi) {
         SCOPED_TRACE(dpi);
         const std::optional<SizePx> size = BarNative().ScaledSize(dpi);
         ASSERT_TRUE(size.has_value());
-        const RectPx laidOut = Scale{dpi}.PxRect(CurrentBar().Left(), CurrentBar().Top(), OpenWidth, CurrentBar().Height());
+        const BarWindow& bar = CurrentBar();
+        const RectPx laidOut = Scale{dpi}.PxRect(bar.Left(), bar.Top(), OpenWidth, bar.Height());
         EXPECT_EQ(*size, (SizePx{laidOut.width, laidOut.height}));
     }
     EXPECT_EQ(BarNative().ScaledSize(144), (SizePx{159, 1861}));
@@ -189,7 +190,9 @@ protected:
     static constexpr RectPx Left{0, 0, 1280, 800};
     static constexpr RectPx Right{1280, 0, 1280, 800};
     MonitorDpiChangeTest() { AtScales(96, 192); }
-    void AtScales(int left, int right) { os.desktop.monitors = {{Left, Left, left, true}, {Right, Right, right, false}}; }
+    void AtScales(int left, int right) {
+        os.desktop.monitors = {{Left, Left, left, true}, {Right, Right, right, false}};
+    }
     // The right bar open on the right monitor: 212 pixels wide at its right edge, 880 high.
     static constexpr RectPx OpenOnTheRight{2560 - 212, -2, 212, 880};
     void OpenOnTheRightMonitor() {

@@ -384,6 +384,40 @@ TEST(FakeWindowSystemTest, WindowDestroyedByAPostedTaskGetsNoMoreMessages) {
     EXPECT_THAT(windows.Windows(), IsEmpty());
 }
 
+TEST(FakeWindowSystemTest, TheForegroundGoesToAWindowAsTheRuleAllows) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    auto bar = windows.Create({"bar", {0, 0, 10, 10}}, events);
+    auto panel = windows.Create({"panel", {0, 0, 10, 10}}, events);
+    FakeWindow& first = *windows.FindByTitle("bar");
+    FakeWindow& second = *windows.FindByTitle("panel");
+    EXPECT_TRUE(first.Activate());
+    EXPECT_EQ(windows.Foreground(), &first);
+
+    windows.foregroundRule = FakeWindowSystem::ForegroundRule::WhileHandlingInput;
+    EXPECT_FALSE(second.Activate());
+    EXPECT_EQ(windows.Foreground(), &first);
+    bool taken = false;
+    events.onMouse = [&] { taken = second.Activate(); };
+    first.MouseMove(0, {1, 1});
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(windows.Foreground(), &second);
+    // Posted tasks run inside the input's handling, as the message loop runs them before the next input.
+    windows.ForegroundElsewhere();
+    events.onMouse = [&] { windows.Post([&] { taken = first.Activate(); }); };
+    second.MouseDown(LeftButton, {1, 1});
+    EXPECT_TRUE(taken);
+
+    windows.foregroundRule = FakeWindowSystem::ForegroundRule::Never;
+    events.onMouse = [&] { taken = second.Activate(); };
+    first.MouseUp(LeftButton, {1, 1});
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(windows.Foreground(), &first);
+    panel.reset();
+    bar.reset();
+    EXPECT_EQ(windows.Foreground(), nullptr);
+}
+
 TEST(FakeWindowSystemTest, FindByTitleGivesTheNewestLiveWindow) {
     FakeWindowSystem windows;
     RecordingEvents events;

@@ -37,6 +37,7 @@ public:
     explicit Win32Tray(Pictures& pictures) : pictures_(pictures) {}
     bool Add(NativeWindow& window, unsigned id, const std::string& tip) override;
     bool Delete(NativeWindow& window, unsigned id) override;
+    bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) override;
     void Prepare() override;
 
 private:

@@ -82,6 +82,13 @@ bool Win32Tray::Delete(NativeWindow& window, unsigned id) {
     return notifyIcon(NIM_DELETE, &record) != FALSE;
 }
 
+bool Win32Tray::SetTip(NativeWindow& window, unsigned id, const std::string& tip) {
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    record.uFlags = NIF_TIP | NIF_SHOWTIP;
+    Widen(tip).copy(record.szTip, std::size(record.szTip) - 1);
+    return notifyIcon(NIM_MODIFY, &record) != FALSE;
+}
+
 // The shell's library loads with the function, the slow part of the first icon.
 void Win32Tray::Prepare() { (void)notifyIcon.Load(); }
 

@@ -148,9 +148,12 @@ void Win32Window::SetVisible(bool visible) {
                    std::max(0, bounds.height), flags);
 }
 
-void Win32Window::Activate() {
-    ::SetForegroundWindow(window_);
+// The system may refuse the foreground and only flash the window's place; what counts is the window in
+// front afterwards.
+bool Win32Window::Activate() {
+    (void)::SetForegroundWindow(window_);
     ::SetFocus(window_);
+    return ::GetForegroundWindow() == window_;
 }
 
 void Win32Window::SetTopMost() {

@@ -52,7 +52,7 @@ public:
     void SetBounds(RectPx screen) override;
     void SetDpi(int dpi) override;
     void SetVisible(bool visible) override;
-    void Activate() override;
+    bool Activate() override;
     void SetTopMost() override;
     void SetLayeredAlpha(int alpha) override;
     void Invalidate() override;
