@@ -380,6 +380,34 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"Escape", {Down, {VkEscape}}, {}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FirstFocusCase {
+    const char* name;
+    Press key;
+    int focused;
+};
+
+void PrintTo(const FirstFocusCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstFocusTest : public BarKeysTest, public ::testing::WithParamInterface<FirstFocusCase> {};
+
+// Opened by the icon, with the pointer over no button: forward starts at the first button, backward at
+// the last, Tab at the tiles and Shift+Tab at the charms.
+TEST_P(FirstFocusTest, AKeyWithNoFocusStartsAtTheEndOfTheOrderItGoesFrom) {
+    LoadBar(RightBar, ClickMode);
+    OpenByTray();
+    ASSERT_EQ(Bar().FocusedElement(), std::nullopt);
+    Keys({GetParam().key});
+    EXPECT_EQ(Bar().FocusedElement(), GetParam().focused);
+    EXPECT_THAT(Marked(), ElementsAre(GetParam().focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FirstFocusTest,
+    ::testing::Values(FirstFocusCase{"Down", {VkDown}, 0}, FirstFocusCase{"Up", {VkUp}, SettingsCharm},
+                      FirstFocusCase{"Tab", {VkTab}, 0}, FirstFocusCase{"ShiftTab", {VkTab, ShiftKey}, SearchCharm},
+                      FirstFocusCase{"Home", {VkHome}, 0}, FirstFocusCase{"End", {VkEnd}, SettingsCharm}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Opened by the icon, the bar has no focus until a key gives it one: the menu key is a right click
 // on the background, and Enter does nothing.
 TEST_F(BarKeysTest, WithoutAFocusEnterDoesNothingAndTheMenuKeyOpensTheSettingsWindow) {

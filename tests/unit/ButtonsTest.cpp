@@ -320,6 +320,29 @@ TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItCloses
     EXPECT_EQ(os.capture.takes, 1);
 }
 
+// The screen shows the bar again if it comes back before the delay ends; hidden again, the bar is drawn
+// away only with the screen's next drawing, so the delay counts from that last hiding.
+TEST_F(ButtonsTest, ABarShownAndHiddenAgainWithinTheScreenshotsDelayPutsItOffFromTheLastHiding) {
+    std::vector<bool> shownAtTake;
+    os.capture.onTake = [&] { shownAtTake.push_back(BarNative().Visible() || app.LoadedClock() != nullptr); };
+    Click(Inside(Bar()).glyphs[ShareCharm]);
+    os.timers.Advance(130);
+    ASSERT_TRUE(IsClosed());
+    os.timers.Advance(20);
+    BarNative().TrayMessage(TrayLeftUp);
+    os.timers.Advance(10);  // the fade-in's first step shows it
+    ASSERT_TRUE(BarNative().Visible());
+    BarNative().Key(VkEscape);
+    os.timers.Advance(10);  // and the fade-out's first hides it again
+    ASSERT_TRUE(IsClosed());
+    os.timers.Advance(90);
+    EXPECT_EQ(os.capture.takes, 0);
+    os.timers.Advance(10);
+    EXPECT_EQ(os.capture.takes, 1);
+    EXPECT_THAT(shownAtTake, ElementsAre(false));
+    EXPECT_FALSE(Inside(Bar()).capturePending);
+}
+
 // Which target a sequence of presses and releases on the bar's controls opens.
 struct PressEvent {
     bool down;

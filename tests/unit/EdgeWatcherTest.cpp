@@ -349,9 +349,10 @@ TEST_F(EdgeWatcherTest, AClosedBarWithThePointerAwayRunsNothingButTheWatcher) {
     os.timers.Advance(250);
     EXPECT_TRUE(IsClosed());
     const int painted = BarNative().InvalidateCount();
-    for (int tick = 0; tick < 20; ++tick) {
-        os.timers.Advance(100);
-        EXPECT_FALSE(Inside(Bar()).fadeOutTimer.Enabled());
+    // Looked at every 10 ms: a fade-out the watcher starts ends after one step, before its next tick.
+    for (int step = 0; step < 200; ++step) {
+        os.timers.Advance(10);
+        EXPECT_FALSE(Inside(Bar()).fadeOutTimer.Enabled()) << "at " << os.timers.Now() << " ms";
         EXPECT_EQ(os.timers.RunningCount(), 1);
         EXPECT_TRUE(Inside(Bar()).watchTimer.Enabled());
     }
