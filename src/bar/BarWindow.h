@@ -158,6 +158,7 @@ private:
     void BackDown(int button);
     void BackMove();
     void BackClick();
+    void OpenTileFolder(int tile);
     void OpenSettingsWindow();
     // Gives every tile and charm glyph label but `index` the plain look.
     void ShowPlainLookExcept(int index);

@@ -13,6 +13,10 @@ public:
     // not exist does.
     virtual bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb = {},
                       const std::string& parameters = {}) = 0;
+    // Opens the file or folder at `path`, a fully qualified path, as Explorer opens it, and only that
+    // item: where nothing is at the path, nothing opens (Open would start the program whose name is
+    // the path with ".exe" added).
+    virtual bool OpenItem(const NativeWindow* owner, const std::string& path) = 0;
     // The system About box with the program icon.
     virtual void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) = 0;
     // Writes a shell link at `linkPath` that starts `targetPath`, replacing one that is there.

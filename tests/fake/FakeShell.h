@@ -11,7 +11,9 @@ namespace tav::fake {
 class FakeFiles;
 
 // Records what the program asked the shell for. A shortcut is a small file on the fake drive that
-// names its target, written where a real one could be written.
+// names its target, written where a real one could be written. An item opened by OpenItem is recorded
+// among the opens, without a verb or parameters; as on Windows, it fails where the fake drive has
+// nothing at its path.
 class FakeShell final : public Shell {
 public:
     explicit FakeShell(FakeFiles& files) : files_(files) {}
@@ -44,6 +46,7 @@ public:
         opens.push_back({target, verb, owner != nullptr, parameters});
         return openResult;
     }
+    bool OpenItem(const NativeWindow* owner, const std::string& path) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override {
         (void)owner;
         abouts.push_back({title, otherText});

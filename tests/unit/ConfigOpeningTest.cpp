@@ -179,6 +179,7 @@ TEST_F(ConfigTest, ARightClickOnTheSettingsCharmOpensTheWindow) {
 }
 
 TEST_F(ConfigTest, ATileActionUnloadsTheWindowAndReloadsTheBar) {
+    os.files.MakeFolder("C:\\Tiles\\2");
     Open(RightBar);
     Settle();
     const unsigned oldBar = BarNative().Handle();

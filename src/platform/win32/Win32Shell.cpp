@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Services.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 #include <shobjidl.h>
 
 #include <iterator>
@@ -17,8 +18,13 @@ namespace {
 
 constexpr const wchar_t* Shell32 = L"shell32.dll";
 constinit SystemCall<decltype(&::ShellExecuteW)> shellExecute{Shell32, "ShellExecuteW", nullptr};
+constinit SystemCall<decltype(&::ShellExecuteExW)> shellExecuteEx{Shell32, "ShellExecuteExW", FALSE};
+constinit SystemCall<decltype(&::SHParseDisplayName)> parseDisplayName{Shell32, "SHParseDisplayName", FunctionMissing};
 constinit SystemCall<decltype(&::ShellAboutW)> shellAbout{Shell32, "ShellAboutW", FALSE};
 constinit SystemCall<decltype(&::Shell_NotifyIconW)> notifyIcon{Shell32, "Shell_NotifyIconW", FALSE};
+
+// An item's place in the shell's namespace, allocated as COM allocates.
+using ItemIdList = OwnedHandle<PIDLIST_ABSOLUTE, &FreeCoTaskMemory>;
 
 // The owners are top-most bars that never take the focus: a box must come to the front.
 constexpr UINT BoxPlacement = MB_SETFOREGROUND | MB_TOPMOST;
@@ -48,6 +54,21 @@ bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, cons
                      arguments.empty() ? nullptr : arguments.c_str(), nullptr, SW_SHOWNORMAL);
     // Values above 32 mean success.
     return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+// By the item's place in the shell's namespace, which only a path that names something has: given the
+// path as a file to open, the shell takes one that names nothing as a command.
+bool Win32Shell::OpenItem(const NativeWindow* owner, const std::string& path) {
+    ComApartment::Enter();
+    ItemIdList item;
+    if (FAILED(parseDisplayName(Widen(path).c_str(), nullptr, item.put(), 0, nullptr))) return false;
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_INVOKEIDLIST;
+    execute.hwnd = HandleOf(owner);
+    execute.lpIDList = const_cast<ITEMIDLIST*>(item.get());
+    execute.nShow = SW_SHOWNORMAL;
+    return shellExecuteEx(&execute) != FALSE;
 }
 
 void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& otherText) {
