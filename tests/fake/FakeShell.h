@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -53,6 +54,10 @@ public:
     }
 
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
+    bool StartupShortcutDisabled(const std::string& linkName) override {
+        return disabledStartupShortcuts.contains(linkName);
+    }
+    bool EnableStartupShortcut(const std::string& linkName) override;
 
     struct ShortcutCall {
         std::string link;
@@ -67,6 +72,10 @@ public:
     std::vector<ShortcutCall> shortcuts;
     bool openResult = true;
     bool shortcutResult = true;
+    // The shortcuts the user turned off in the system's list of start-up apps, by file name.
+    std::set<std::string> disabledStartupShortcuts;
+    // When set, that list keeps every mark (the registry refuses the change).
+    bool keepStartupMarks = false;
 
 private:
     FakeFiles& files_;

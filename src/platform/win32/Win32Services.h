@@ -28,6 +28,8 @@ public:
     bool OpenItem(const NativeWindow* owner, const std::string& path) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
+    bool StartupShortcutDisabled(const std::string& linkName) override;
+    bool EnableStartupShortcut(const std::string& linkName) override;
 
 private:
     Pictures& pictures_;

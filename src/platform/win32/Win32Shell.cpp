@@ -22,12 +22,22 @@ constinit SystemCall<decltype(&::ShellExecuteExW)> shellExecuteEx{Shell32, "Shel
 constinit SystemCall<decltype(&::SHParseDisplayName)> parseDisplayName{Shell32, "SHParseDisplayName", FunctionMissing};
 constinit SystemCall<decltype(&::ShellAboutW)> shellAbout{Shell32, "ShellAboutW", FALSE};
 constinit SystemCall<decltype(&::Shell_NotifyIconW)> notifyIcon{Shell32, "Shell_NotifyIconW", FALSE};
+constexpr const wchar_t* Advapi32 = L"advapi32.dll";
+constinit SystemCall<decltype(&::RegGetValueW)> regGetValue{Advapi32, "RegGetValueW", ERROR_PROC_NOT_FOUND};
+constinit SystemCall<decltype(&::RegSetKeyValueW)> regSetKeyValue{Advapi32, "RegSetKeyValueW", ERROR_PROC_NOT_FOUND};
 
 // An item's place in the shell's namespace, allocated as COM allocates.
 using ItemIdList = OwnedHandle<PIDLIST_ABSOLUTE, &FreeCoTaskMemory>;
 
 // The owners are top-most bars that never take the focus: a box must come to the front.
 constexpr UINT BoxPlacement = MB_SETFOREGROUND | MB_TOPMOST;
+
+// The system's list of start-up apps keeps, for each shortcut of the Startup folder it has been told
+// about, a value named after the shortcut's file: its first byte is odd while the user has the app
+// turned off, and even (2, with the rest zero, as the list writes it) while it is on.
+constexpr const wchar_t* StartupApprovedKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\StartupFolder";
+constexpr BYTE StartupEnabled[12] = {2};
 
 NOTIFYICONDATAW IconRecord(NativeWindow& window, unsigned id) {
     NOTIFYICONDATAW record{};
@@ -87,6 +97,21 @@ bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& 
     ComPtr<IPersistFile> file;
     if (FAILED(link.As(&file))) return false;
     return SUCCEEDED(file->Save(Widen(linkPath).c_str(), TRUE));
+}
+
+bool Win32Shell::StartupShortcutDisabled(const std::string& linkName) {
+    BYTE state[64] = {};
+    DWORD size = sizeof state;
+    const LSTATUS read = regGetValue(HKEY_CURRENT_USER, StartupApprovedKey, Widen(linkName).c_str(), RRF_RT_REG_BINARY,
+                                     nullptr, state, &size);
+    return read == ERROR_SUCCESS && size > 0 && (state[0] & 1) != 0;
+}
+
+bool Win32Shell::EnableStartupShortcut(const std::string& linkName) {
+    if (!StartupShortcutDisabled(linkName)) return true;
+    const LSTATUS written = regSetKeyValue(HKEY_CURRENT_USER, StartupApprovedKey, Widen(linkName).c_str(), REG_BINARY,
+                                           StartupEnabled, sizeof StartupEnabled);
+    return written == ERROR_SUCCESS && !StartupShortcutDisabled(linkName);
 }
 
 bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip) {
