@@ -116,6 +116,8 @@ private:
     void ShowLogoFont();
 
     std::string TrayTipText() const;
+    void AddTrayIconAfresh();
+    void RescaleTrayIcon();
     void RemoveTrayIcon();
     void Restart();
     void Quit();
@@ -205,6 +207,7 @@ private:
     Timer fadeOutTimer_;
     Timer holdToQuitTimer_;  // a press held on the background
     Timer screenshotTimer_;  // the Share charm's screenshot, once the screen has been drawn again without the bar
+    Timer trayRetryTimer_;   // adds the notification icon again while the notification area refuses it
 
     // The edge watcher's state.
     bool edgeArmed_ = false;       // seen on the edge column with the left button up
@@ -226,6 +229,8 @@ private:
     bool focusMarked_ = false;   // the keyboard has been used since the bar opened: the focus is shown
     bool takeKeyboard_ = false;  // the bar activates itself when it shows
     bool openKeyRegistered_ = false;
+    int trayDpi_ = 0;              // the DPI the notification icon's picture is drawn for; 0 while it is not shown
+    bool traySelections_ = false;  // the shell reports the icon's selections, not only the mouse's messages
 };
 
 }  // namespace tav

@@ -95,7 +95,7 @@ protected:
     // pointer resting on the bar.
     void OpenByTray() {
         os.input.SetCursor(FromEdge(50, Hpx / 2));
-        BarNative().TrayMessage(TrayLeftUp);
+        os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
         os.timers.Advance(400);
     }
 

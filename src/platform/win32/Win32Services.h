@@ -38,11 +38,15 @@ private:
 class Win32Tray final : public Tray {
 public:
     explicit Win32Tray(Pictures& pictures) : pictures_(pictures) {}
-    bool Add(NativeWindow& window, unsigned id, const std::string& tip) override;
+    bool Add(NativeWindow& window, unsigned id, const std::string& tip, int dpi) override;
+    bool ReportSelections(NativeWindow& window, unsigned id) override;
+    bool Rescale(NativeWindow& window, unsigned id, int dpi) override;
     bool Delete(NativeWindow& window, unsigned id) override;
     void Prepare() override;
 
 private:
+    HICON IconFor(int dpi);
+
     Pictures& pictures_;
 };
 

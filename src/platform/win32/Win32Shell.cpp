@@ -4,10 +4,12 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
 #include "platform/win32/Com.h"
+#include "platform/win32/DpiAwareness.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Win32Window.h"
 #include "platform/win32/Wide.h"
@@ -25,6 +27,8 @@ constinit SystemCall<decltype(&::Shell_NotifyIconW)> notifyIcon{Shell32, "Shell_
 constexpr const wchar_t* Advapi32 = L"advapi32.dll";
 constinit SystemCall<decltype(&::RegGetValueW)> regGetValue{Advapi32, "RegGetValueW", ERROR_PROC_NOT_FOUND};
 constinit SystemCall<decltype(&::RegSetKeyValueW)> regSetKeyValue{Advapi32, "RegSetKeyValueW", ERROR_PROC_NOT_FOUND};
+// GetSystemMetricsForDpi, from Windows 10 1607 on.
+constinit SystemCall<int(WINAPI*)(int, UINT)> systemMetricsForDpi{L"user32.dll", "GetSystemMetricsForDpi", 0};
 
 // An item's place in the shell's namespace, allocated as COM allocates.
 using ItemIdList = OwnedHandle<PIDLIST_ABSOLUTE, &FreeCoTaskMemory>;
@@ -76,7 +80,7 @@ bool Win32Shell::OpenItem(const NativeWindow* owner, const std::string& path) {
     execute.cbSize = sizeof execute;
     execute.fMask = SEE_MASK_INVOKEIDLIST;
     execute.hwnd = HandleOf(owner);
-    execute.lpIDList = const_cast<ITEMIDLIST*>(item.get());
+    execute.lpIDList = item.get();
     execute.nShow = SW_SHOWNORMAL;
     return shellExecuteEx(&execute) != FALSE;
 }
@@ -114,13 +118,39 @@ bool Win32Shell::EnableStartupShortcut(const std::string& linkName) {
     return written == ERROR_SUCCESS && !StartupShortcutDisabled(linkName);
 }
 
-bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip) {
+// The small icon's size at the notification area's DPI, which need not be the process's system DPI:
+// that one stays the primary monitor's at sign-in while the user may change the scale since.
+HICON Win32Tray::IconFor(int dpi) {
+    int size = systemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi));
+    if (size <= 0) size = ::MulDiv(::GetSystemMetrics(SM_CXSMICON), dpi, SystemDpi());
+    return pictures_.AppIcon(size, size);
+}
+
+// With version 4 the standard tip shows only when asked for.
+bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip, int dpi) {
     NOTIFYICONDATAW record = IconRecord(window, id);
-    record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
     record.uCallbackMessage = TrayCallbackMessage;
-    record.hIcon = pictures_.AppIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    record.hIcon = IconFor(dpi);
     Widen(tip).copy(record.szTip, std::size(record.szTip) - 1);
     return notifyIcon(NIM_ADD, &record) != FALSE;
+}
+
+// Windows XP's version 3 reports the same selections.
+bool Win32Tray::ReportSelections(NativeWindow& window, unsigned id) {
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    for (const UINT version : {NOTIFYICON_VERSION_4, NOTIFYICON_VERSION}) {
+        record.uVersion = version;
+        if (notifyIcon(NIM_SETVERSION, &record) != FALSE) return true;
+    }
+    return false;
+}
+
+bool Win32Tray::Rescale(NativeWindow& window, unsigned id, int dpi) {
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    record.uFlags = NIF_ICON;
+    record.hIcon = IconFor(dpi);
+    return notifyIcon(NIM_MODIFY, &record) != FALSE;
 }
 
 bool Win32Tray::Delete(NativeWindow& window, unsigned id) {
