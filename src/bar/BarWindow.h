@@ -119,6 +119,8 @@ private:
     std::string TrayTipText() const;
     // The icon shows the tip as the bar's state has it now.
     void ShowTrayTip();
+    void AddTrayIconAfresh();
+    void RescaleTrayIcon();
     void RemoveTrayIcon();
     void Restart();
     void Quit();
@@ -162,6 +164,7 @@ private:
     void BackDown(int button);
     void BackMove();
     void BackClick();
+    void OpenTileFolder(int tile);
     void OpenSettingsWindow();
     // Gives every tile and charm glyph label but `index` the plain look.
     void ShowPlainLookExcept(int index);
@@ -212,6 +215,7 @@ private:
     Timer holdToQuitTimer_;  // a press held on the background
     Timer screenshotTimer_;  // the Share charm's screenshot, once the screen has been drawn again without the bar
     Timer sessionWatchTimer_;  // asks again to hear of the session's lock while the system has not taken the request
+    Timer trayRetryTimer_;   // adds the notification icon again while the notification area refuses it
 
     // The edge watcher's state.
     bool edgeArmed_ = false;       // seen on the edge column with the left button up
@@ -235,6 +239,8 @@ private:
     // mark waits for the first key the bar gets, and the icon's tip tells how to give it the keys.
     bool keyboardAwaited_ = false;
     bool openKeyRegistered_ = false;
+    int trayDpi_ = 0;              // the DPI the notification icon's picture is drawn for; 0 while it is not shown
+    bool traySelections_ = false;  // the shell reports the icon's selections, not only the mouse's messages
 };
 
 }  // namespace tav

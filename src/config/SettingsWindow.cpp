@@ -68,6 +68,7 @@ void SettingsWindow::Load() {
     ShowRowCount();
     HoldSpeedInRange();
     options_.LockCountOnSmallScreen();
+    options_.ReadStartWithWindows();
     options_.ShowOptions();
 }
 

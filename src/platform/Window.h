@@ -14,8 +14,17 @@ namespace tav {
 // Mouse button codes as the windows' handlers receive them.
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
-// Mouse messages the notification-area icon reports (WM_LBUTTONUP, WM_RBUTTONUP, ...).
-enum TrayMouseMessage : unsigned { TrayLeftUp = 0x202, TrayRightUp = 0x205 };
+// What the notification-area icon reports, by the system's numbers: the mouse's own messages
+// (WM_LBUTTONUP, WM_RBUTTONUP, ...) and, once the shell reports selections (Tray::ReportSelections),
+// what a click or a key meant: a selection by the mouse (NIN_SELECT) or by Enter or Space
+// (NIN_KEYSELECT), and a request for the icon's menu (WM_CONTEXTMENU).
+enum TrayNotification : unsigned {
+    TrayLeftUp = 0x202,
+    TrayRightUp = 0x205,
+    TrayContextMenu = 0x7B,
+    TraySelect = 0x400,
+    TrayKeySelect = 0x401,
+};
 
 // A key combination that reaches its window whichever program has the keyboard (the values of MOD_*).
 enum HotKeyModifier : unsigned { HotKeyAlt = 1, HotKeyCtrl = 2, HotKeyShift = 4, HotKeyWin = 8 };
@@ -40,8 +49,8 @@ public:
     virtual bool OnDialogKey(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
     // The window no longer gets the mouse although a button was held (another window took it).
     virtual void OnCaptureLost() {}
-    // The notification-area icon of this window reported a mouse message.
-    virtual void OnTrayMessage(unsigned mouseMessage) { (void)mouseMessage; }
+    // The notification-area icon of this window reported a TrayNotification (or another message).
+    virtual void OnTrayMessage(unsigned message) { (void)message; }
     // The notification area was created again (Explorer restarted): icons must be added again.
     virtual void OnTrayRecreated() {}
     // A second start of the program asks the running one for its window.

@@ -14,6 +14,7 @@ const char* EnglishText(TextId id) {
         case TextId::DevicesCharm: return "Devices";
         case TextId::SettingsCharm: return "Settings";
         case TextId::ScreenshotFailed: return "Error.";
+        case TextId::TileFolderMissing: return "The folder '{}' cannot be found.";
 
         case TextId::SaveDiskFull: return "Unable to save configuration, the disk of '{}' is full.";
         case TextId::SaveWriteProtected: return "Unable to save configuration, make sure '{}' is not write-protected.";

@@ -24,6 +24,7 @@ const char* SpanishText(TextId id) {
         case TextId::DevicesCharm: return "Dispositivos";
         case TextId::SettingsCharm: return "Configuración";
         case TextId::ScreenshotFailed: return "Error.";
+        case TextId::TileFolderMissing: return "No se encuentra la carpeta '{}'.";
 
         case TextId::SaveDiskFull: return "No se puede guardar la configuración, el disco de '{}' está lleno.";
         case TextId::SaveWriteProtected:

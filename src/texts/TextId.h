@@ -23,6 +23,7 @@ enum class TextId {
     DevicesCharm,
     SettingsCharm,
     ScreenshotFailed,
+    TileFolderMissing,    // {} the tile's folder line
 
     // The settings file.
     SaveDiskFull,         // {} the program's folder

@@ -72,7 +72,7 @@ protected:
     // The mouse on the window's own background, where no control lies.
     virtual void BackgroundMouseDown(int button) { (void)button; }
     virtual void BackgroundMouseMove() {}
-    void OnTrayMessage(unsigned mouseMessage) override { (void)mouseMessage; }
+    void OnTrayMessage(unsigned message) override { (void)message; }
     void OnTrayRecreated() override {}
     void OnOpenRequest() override {}
     void OnHotKey(int id) override { (void)id; }

@@ -111,8 +111,16 @@ void FakeWindow::LoseCapture() {
     Deliver([](WindowEvents& e) { e.OnCaptureLost(); });
 }
 
-void FakeWindow::TrayMessage(unsigned mouseMessage) {
-    DeliverInput([&](WindowEvents& e) { e.OnTrayMessage(mouseMessage); });
+void FakeWindow::TrayMessage(unsigned message) {
+    DeliverInput([&](WindowEvents& e) { e.OnTrayMessage(message); });
+}
+
+void FakeWindow::TrayMessages(const std::vector<unsigned>& messages) {
+    const std::shared_ptr<bool> alive = alive_;
+    for (const unsigned message : messages) {
+        if (!*alive) return;
+        TrayMessage(message);
+    }
 }
 
 void FakeWindow::TrayRecreated() {

@@ -99,7 +99,10 @@ public:
     void Key(int keyCode, int shift = 0);
     // Another window took the mouse: the capture ends and the window is told.
     void LoseCapture();
-    void TrayMessage(unsigned mouseMessage);
+    void TrayMessage(unsigned message);
+    // The messages of one gesture on the window's notification icon, in order (FakeTray::Act); those
+    // after one whose tasks destroyed the window are not sent.
+    void TrayMessages(const std::vector<unsigned>& messages);
     void TrayRecreated();
     void OpenRequest();
     // The hot key registered with `id` reports a press (see also FakeWindowSystem::PressHotKey).

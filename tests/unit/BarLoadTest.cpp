@@ -230,7 +230,7 @@ TEST_F(BarLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAd
 TEST_F(BarLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     LoadBar();
     auto& window = BarNative();
-    EXPECT_THROW(window.TrayMessage(TrayRightUp), fake::ProcessExited);
+    EXPECT_THROW(fp.tray.Act(window, 1, fake::TrayGesture::RightClick), fake::ProcessExited);
     EXPECT_EQ(fp.tray.IconCount(), 0);
     ASSERT_EQ(fp.shell.opens.size(), 1u);
     EXPECT_EQ(fp.shell.opens[0].target, "C:\\Tavolin\\Tavolin.exe");
@@ -246,7 +246,7 @@ TEST_F(BarLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests) {
     EXPECT_FALSE(bar.Visible());
     fp.input.SetCursor(13, 32);  // over the left bar's column: no tick closes the bar first
     fp.timers.Advance(300);
-    BarNative().TrayMessage(TrayLeftUp);
+    fp.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     fp.timers.Advance(1000);
     EXPECT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Width(), 1590);

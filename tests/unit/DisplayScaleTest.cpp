@@ -44,7 +44,7 @@ protected:
     // Loads the bar and opens it by the notification icon to stay, at rest.
     void OpenBar() {
         LoadBar(RightBar, MoveCursor);
-        BarNative().TrayMessage(TrayLeftUp);
+        os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
         os.timers.Advance(400);
     }
     // A right click on the open bar's background opens the settings window; it grows and slides in.
@@ -131,7 +131,7 @@ TEST_P(BarDpiChangeTest, TheBarIsLaidOutAgainForItsMonitorAtTheNewScale) {
     BarNative().DpiChanged(144, BarNative().Bounds());
     os.timers.Advance(1000);
     EXPECT_FALSE(BarNative().Visible());
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(400);
     EXPECT_EQ(state.ScreenWidth, 19200);
     EXPECT_EQ(state.ScreenHeight, 12000);

@@ -497,8 +497,8 @@ TEST(FakeTrayTest, AddingTwiceOrDeletingAMissingIconFails) {
     auto native = windows.Create({"bar", {}}, events);
     FakeWindow& window = *windows.FindByTitle("bar");
     FakeTray tray;
-    EXPECT_TRUE(tray.Add(window, 1, "Abrir/Restaurar"));
-    EXPECT_FALSE(tray.Add(window, 1, "again"));
+    EXPECT_TRUE(tray.Add(window, 1, "Abrir/Restaurar", 96));
+    EXPECT_FALSE(tray.Add(window, 1, "again", 96));
     EXPECT_EQ(tray.TipOf(window, 1), "Abrir/Restaurar");
     EXPECT_TRUE(tray.Delete(window, 1));
     EXPECT_FALSE(tray.Delete(window, 1));

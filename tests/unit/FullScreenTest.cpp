@@ -247,7 +247,7 @@ TEST_F(FullScreenTest, TheIconAndASecondStartOpenTheBarToStayOverAFullScreenProg
     LoadBar(RightBar, ClickMode);
     os.desktop.foreground = Game();
     os.desktop.notificationState = NotificationState::D3dFullScreen;
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     Hold({Wpx / 2, Middle}, false, 1000);
     EXPECT_TRUE(IsOpen());
 

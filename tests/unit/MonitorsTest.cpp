@@ -62,7 +62,7 @@ protected:
     // The icon opens the bar on the monitor under `pointer`; the pointer then rests at `rest`, on the bar.
     void OpenByIcon(PointPx pointer, PointPx rest) {
         os.input.SetCursor(pointer);
-        BarNative().TrayMessage(TrayLeftUp);
+        os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
         Hold(rest, false, 400);
     }
     // A right click on the open bar's background opens the settings window, which then slides in.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/Gdi.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
@@ -24,13 +23,6 @@ std::string ClassName(HWND window) {
     wchar_t name[257] = {};
     const int length = ::GetClassNameW(window, name, static_cast<int>(std::size(name)));
     return length > 0 ? Narrow(std::wstring_view(name, static_cast<size_t>(length))) : std::string();
-}
-
-// The one DPI of every monitor for a process that is not per-monitor aware.
-int SystemDpi() {
-    const ScreenDc screen = GetScreenDc();
-    const int dpi = screen ? ::GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
-    return dpi > 0 ? dpi : DefaultDpi;
 }
 
 // GetDpiForMonitor is in shcore.dll from Windows 8.1 on; before it every monitor has the system's DPI.

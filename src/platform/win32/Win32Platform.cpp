@@ -2,6 +2,19 @@
 
 namespace tav {
 
+namespace {
+
+// The process starts in the folder of whatever started it (a command prompt's, a download folder),
+// where the shell and the loader look for what a name alone gives; the system folder holds only the
+// system's own.
+void LeaveStartFolder() noexcept {
+    wchar_t system[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) ::SetCurrentDirectoryW(system);
+}
+
+}  // namespace
+
 Win32Platform::Win32Platform(HINSTANCE instance)
     : dpiAwareness_(BecomeDpiAware()),
       pictures_(instance),
@@ -13,7 +26,9 @@ Win32Platform::Win32Platform(HINSTANCE instance)
       clipboard_(dispatcher_.Window()),
       desktop_(dpiAwareness_),
       platform_{windows_, dispatcher_, input_,   shell_,     tray_,  files_,  fontServices_, locale_,
-                clock_,   system_,     dialogs_, clipboard_, power_, capture_, process_, desktop_} {}
+                clock_,   system_,     dialogs_, clipboard_, power_, capture_, process_, desktop_} {
+    LeaveStartFolder();
+}
 
 int Win32Platform::RunMessageLoop() {
     MSG message{};

@@ -25,8 +25,11 @@ public:
     explicit Win32Shell(Pictures& pictures) : pictures_(pictures) {}
     bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb,
               const std::string& parameters) override;
+    bool OpenItem(const NativeWindow* owner, const std::string& path) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
+    bool StartupShortcutDisabled(const std::string& linkName) override;
+    bool EnableStartupShortcut(const std::string& linkName) override;
 
 private:
     Pictures& pictures_;
@@ -35,12 +38,16 @@ private:
 class Win32Tray final : public Tray {
 public:
     explicit Win32Tray(Pictures& pictures) : pictures_(pictures) {}
-    bool Add(NativeWindow& window, unsigned id, const std::string& tip) override;
+    bool Add(NativeWindow& window, unsigned id, const std::string& tip, int dpi) override;
+    bool ReportSelections(NativeWindow& window, unsigned id) override;
+    bool Rescale(NativeWindow& window, unsigned id, int dpi) override;
     bool Delete(NativeWindow& window, unsigned id) override;
     bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) override;
     void Prepare() override;
 
 private:
+    HICON IconFor(int dpi);
+
     Pictures& pictures_;
 };
 
