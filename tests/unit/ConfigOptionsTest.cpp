@@ -294,6 +294,8 @@ TEST_P(ConfigStartupStateTest, TheOptionSaysWhetherWindowsStartsTheProgram) {
     SettingsWindowProbe w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.StartWithWindows = c.saved; });
     Settle();
     EXPECT_EQ(w.optionButtons[StartupOption].Caption(), c.shown);
+    // The opening's one save already holds what the option shows.
+    EXPECT_EQ(File(), FileWith(RightBar, {{38, std::string(c.shown) == "Yes" ? "1" : "0"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
