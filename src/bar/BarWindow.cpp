@@ -16,6 +16,7 @@ using namespace bar;
 constexpr Color CaptionGrey = Rgb(180, 180, 180);
 constexpr Color TileCaptionGrey = Rgb(160, 160, 160);
 constexpr unsigned TrayIconId = 1;
+constexpr unsigned TrayRetryMs = 1000;
 constexpr const char* LogoFont = "Pictaro it";
 
 const FontSpec CaptionFont{"Segoe UI", 11.25};
@@ -74,6 +75,8 @@ BarWindow::BarWindow(Application& app)
       fadeOutTimer_(app.Services().timers, 10, false),
       holdToQuitTimer_(app.Services().timers, 1000, false),
       screenshotTimer_(app.Services().timers, 100, false),
+      sessionWatchTimer_(app.Services().timers, 10000, false),
+      trayRetryTimer_(app.Services().timers, TrayRetryMs, false),
       app_(app),
       shots_(app.Services(), app.State().InterfaceTexts()) {
     background_.Move(0, 0, 4125, 11520);
@@ -85,6 +88,7 @@ BarWindow::BarWindow(Application& app)
     userName_.SetVisible(false);
     holdToQuitTimer_.OnTick = [this] { Quit(); };
     screenshotTimer_.OnTick = [this] { TakePendingShot(); };
+    trayRetryTimer_.OnTick = [this] { AddTrayIconAfresh(); };
     WireWatcher();
     WireButtons();
 }
@@ -194,16 +198,38 @@ void BarWindow::Start() {
     RegisterOpenKey();
     AddTrayIcon();
     for (Timer* timer : {&watchTimer_, &restTimer_, &slideTimer_}) timer->SetEnabled(true);
+    WatchSession();
 }
 
-void BarWindow::AddTrayIcon() { (void)Services().tray.Add(Native(), TrayIconId, TrayTipText()); }
+// The notification area lies on the primary monitor's taskbar. At sign-in it may refuse the icon while
+// Explorer is still starting, and no TaskbarCreated need follow: the add is tried again until it takes.
+void BarWindow::AddTrayIcon() {
+    Tray& tray = Services().tray;
+    const int dpi = app_.Monitors().Primary().dpi;
+    const bool added = tray.Add(Native(), TrayIconId, TrayTipText(), dpi);
+    trayRetryTimer_.SetEnabled(!added);
+    if (!added) return;
+    trayDpi_ = dpi;
+    traySelections_ = tray.ReportSelections(Native(), TrayIconId);
+}
 
-// The icon's tip tells, once and without a box, that the bar's hot key belongs to another program.
+// A new scale on the primary monitor is the notification area's too.
+void BarWindow::RescaleTrayIcon() {
+    const int dpi = app_.Monitors().Primary().dpi;
+    if (trayDpi_ == 0 || dpi == trayDpi_) return;
+    if (Services().tray.Rescale(Native(), TrayIconId, dpi)) trayDpi_ = dpi;
+}
+
+// The icon's tip tells, once and without a box, that the bar's hot key belongs to another program, or
+// that it could not take the keyboard for the bar just now.
 std::string BarWindow::TrayTipText() const {
     const std::string tip = State().Text(TextId::TrayTip);
-    if (openKeyRegistered_) return tip;
-    return tip + "\n" + State().Text(TextId::HotKeyTaken);
+    if (!openKeyRegistered_) return tip + "\n" + State().Text(TextId::HotKeyTaken);
+    if (keyboardAwaited_) return tip + "\n" + State().Text(TextId::KeyboardRefused);
+    return tip;
 }
+
+void BarWindow::ShowTrayTip() { (void)Services().tray.SetTip(Native(), TrayIconId, TrayTipText()); }
 
 // Takes what the settings file holds and, when there is one, shows it.
 void BarWindow::ReadSettingsFile() {
@@ -254,10 +280,11 @@ void BarWindow::MoveToMonitor(const Monitor& monitor) {
     if (app_.LoadedClock() != nullptr) app_.UnloadClock();
 }
 
-// The monitor under the pointer, else the primary one.
+// The monitor under the pointer, else (on none, or unread) the primary one.
 const Monitor& BarWindow::HomeMonitor() {
     MonitorList& monitors = app_.Monitors();
-    const Monitor* under = monitors.At(Services().input.CursorPos());
+    const std::optional<PointPx> p = Services().input.CursorPos();
+    const Monitor* under = p ? monitors.At(*p) : nullptr;
     return under ? *under : monitors.Primary();
 }
 
@@ -284,7 +311,9 @@ void BarWindow::FollowMonitors() {
 // follows what changed since.
 void BarWindow::DisplayChanged() {
     app_.Monitors().Refresh();
-    if (started_) FollowMonitors();
+    if (!started_) return;
+    FollowMonitors();
+    RescaleTrayIcon();
 }
 
 // A new display scale changes the monitor's size in twips: the layout made for it ends as it does for
@@ -362,11 +391,19 @@ bool BarWindow::IsClosed() const { return Width() == ClosedWidth; }
 
 void BarWindow::Resize() { Native().SetTopMost(); }
 
-void BarWindow::RemoveTrayIcon() { (void)Services().tray.Delete(Native(), TrayIconId); }
+void BarWindow::RemoveTrayIcon() {
+    trayDpi_ = 0;
+    (void)Services().tray.Delete(Native(), TrayIconId);
+}
 
-void BarWindow::OnTrayMessage(unsigned mouseMessage) {
-    if (mouseMessage == TrayLeftUp) OpenToStay();
-    if (mouseMessage == TrayRightUp) Restart();
+// A click, Enter or Space on the icon opens the bar; a right click, Shift+F10 or the menu key restarts
+// the program. The mouse's own messages come before the selections they make, and alone from a shell
+// that keeps the old way, which also reports the keys as a right click.
+void BarWindow::OnTrayMessage(unsigned message) {
+    const bool select = traySelections_ ? message == TraySelect || message == TrayKeySelect : message == TrayLeftUp;
+    const bool menu = traySelections_ ? message == TrayContextMenu : message == TrayRightUp;
+    if (select) OpenToStay();
+    if (menu) Restart();
 }
 
 // A second start of the program asks for the bar, as the icon's left click does; while the bar loads
@@ -378,7 +415,12 @@ void BarWindow::OnOpenRequest() {
 // Explorer restarted and lost every notification-area icon. The same broadcast also comes without a
 // restart, and then the icon is still there and would refuse the add: it is put in afresh.
 void BarWindow::OnTrayRecreated() {
-    if (!started_) return;
+    if (started_) AddTrayIconAfresh();
+}
+
+// So is an icon tried again: a busy notification area may have taken it although it answered with a
+// failure.
+void BarWindow::AddTrayIconAfresh() {
     RemoveTrayIcon();
     AddTrayIcon();
 }

@@ -82,6 +82,7 @@ private:
     void OnTrayRecreated() override;
     void OnOpenRequest() override;
     void OnHotKey(int id) override;
+    void OnSessionLockChanged(bool locked) override;
     void KeyDown(int keyCode, int shift) override;
     void DisplayChanged() override;
     void DpiChanged() override;
@@ -116,6 +117,10 @@ private:
     void ShowLogoFont();
 
     std::string TrayTipText() const;
+    // The icon shows the tip as the bar's state has it now.
+    void ShowTrayTip();
+    void AddTrayIconAfresh();
+    void RescaleTrayIcon();
     void RemoveTrayIcon();
     void Restart();
     void Quit();
@@ -127,6 +132,7 @@ private:
 
     // The edge watcher and the animations (EdgeWatcher.cpp).
     void WireWatcher();
+    void WatchSession();
     void WatchEdge();
     void RestElapsed();
     void StartSlideIn();
@@ -158,6 +164,7 @@ private:
     void BackDown(int button);
     void BackMove();
     void BackClick();
+    void OpenTileFolder(int tile);
     void OpenSettingsWindow();
     // Gives every tile and charm glyph label but `index` the plain look.
     void ShowPlainLookExcept(int index);
@@ -172,6 +179,9 @@ private:
     // The keyboard (Keys.cpp).
     void RegisterOpenKey();
     void ToggleFromOpenKey();
+    void TakeKeyboard();
+    // The first key the bar gets after the hot key could not give it the keyboard.
+    void MarkAwaitedFocus();
     // The shown tiles, then the charms: the order Up and Down go through.
     std::vector<int> FocusOrder() const;
     void StepFocus(int step);
@@ -204,6 +214,8 @@ private:
     Timer fadeOutTimer_;
     Timer holdToQuitTimer_;  // a press held on the background
     Timer screenshotTimer_;  // the Share charm's screenshot, once the screen has been drawn again without the bar
+    Timer sessionWatchTimer_;  // asks again to hear of the session's lock while the system has not taken the request
+    Timer trayRetryTimer_;   // adds the notification icon again while the notification area refuses it
 
     // The edge watcher's state.
     bool edgeArmed_ = false;       // seen on the edge column with the left button up
@@ -223,8 +235,12 @@ private:
     std::array<Look, ButtonCount> looks_{};  // by button; the Start charm's top strip has none
     std::optional<int> focus_;   // the focused button, or the pointer's while the keyboard has not been used
     bool focusMarked_ = false;   // the keyboard has been used since the bar opened: the focus is shown
-    bool takeKeyboard_ = false;  // the bar activates itself when it shows
+    // The hot key opened the bar, but the system left the keyboard with the program in front: the focus
+    // mark waits for the first key the bar gets, and the icon's tip tells how to give it the keys.
+    bool keyboardAwaited_ = false;
     bool openKeyRegistered_ = false;
+    int trayDpi_ = 0;              // the DPI the notification icon's picture is drawn for; 0 while it is not shown
+    bool traySelections_ = false;  // the shell reports the icon's selections, not only the mouse's messages
 };
 
 }  // namespace tav

@@ -1,6 +1,7 @@
 // The tiles, the charms and the bar's background: their looks under the mouse and their actions.
 #include "bar/BarLook.h"
 #include "bar/BarWindow.h"
+#include "platform/Paths.h"
 #include "settings/BarSettings.h"
 
 namespace tav {
@@ -173,7 +174,7 @@ void BarWindow::ShowPage(bool charms) {
 
 void BarWindow::RunAction(int index) {
     if (index >= 0 && index < TileCount) {
-        (void)Services().shell.Open(&Native(), State().BarSettings.TileFolder[index]);
+        OpenTileFolder(index);
     } else if (IsCharm(index)) {
         const CharmAction& action = CharmOf(index).action;
         if (action.kind == CharmAction::Screenshot) {
@@ -185,6 +186,19 @@ void BarWindow::RunAction(int index) {
     app_.CloseSettingsWindow();
     keepOpen_ = false;
     fadeOutTimer_.SetEnabled(true);
+}
+
+// A tile opens the folder, or the file dropped on it, that its line names in full, and nothing else:
+// the shell would take a line that names nothing as a program's name, and run "Gone.exe" beside a
+// folder "Gone" that has gone, or "Documents.exe" from the current folder for "Documents".
+void BarWindow::OpenTileFolder(int tile) {
+    const std::string& line = State().BarSettings.TileFolder[tile];
+    if (IsFullyQualified(line) && Services().files.Attributes(line)) {
+        (void)Services().shell.OpenItem(&Native(), line);
+        return;
+    }
+    Services().dialogs.Message(&Native(), State().InterfaceTexts().Format(TextId::TileFolderMissing, {line}),
+                               ProgramName, MessageIcon::Warning);
 }
 
 void BarWindow::OpenSettingsWindow() {

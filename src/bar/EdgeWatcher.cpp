@@ -1,6 +1,7 @@
 // The edge watcher, which opens and closes the bar, and the slide and fade animations.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "bar/BarLook.h"
 #include "bar/BarWindow.h"
@@ -79,12 +80,28 @@ void BarWindow::WireWatcher() {
     slideTimer_.OnTick = [this] { Slide(); };
     fadeInTimer_.OnTick = [this] { FadeIn(); };
     fadeOutTimer_.OnTick = [this] { FadeOut(); };
+    sessionWatchTimer_.OnTick = [this] { WatchSession(); };
 }
 
+// At sign-in, when the program starts with Windows, the system's session service may not take the
+// request yet: it is asked again every ten seconds until it does.
+void BarWindow::WatchSession() { sessionWatchTimer_.SetEnabled(!Native().WatchSessionLock()); }
+
+// The lock screen covers every monitor and the pointer is not the desktop's: from the lock to the unlock
+// the watcher rests, and a corner rest under way ends, so that nothing opens behind the lock screen.
+void BarWindow::OnSessionLockChanged(bool locked) {
+    watchTimer_.SetEnabled(!locked);
+    if (locked) restTimer_.SetEnabled(false);
+}
+
+// A tick without a pointer reading (the lock screen or a UAC prompt has the input) does nothing: the
+// pointer is not on this desktop, and no place stands for it.
 void BarWindow::WatchEdge() {
     Input& input = Services().input;
     const BarSettingsRecord& s = State().BarSettings;
-    const PointPx p = input.CursorPos();
+    const std::optional<PointPx> reading = input.CursorPos();
+    if (!reading) return;
+    const PointPx p = *reading;
     MonitorList& monitors = app_.Monitors();
     const Monitor* under = monitors.At(p);
     FollowMonitors();
@@ -173,7 +190,8 @@ void BarWindow::CouplePanel() {
 // open the bar there, where only a click may. A rest that a full-screen program keeps from opening
 // the bar starts again with the next tick on the corner.
 void BarWindow::RestElapsed() {
-    const Monitor* monitor = EdgeMonitor(app_.Monitors().At(Services().input.CursorPos()));
+    const std::optional<PointPx> p = Services().input.CursorPos();
+    const Monitor* monitor = p ? EdgeMonitor(app_.Monitors().At(*p)) : nullptr;
     if (State().BarSettings.OpenMode == 0 && monitor != nullptr && !EdgeTakenOver(Services(), *monitor)) {
         OpenFromEdge(*monitor);
     }
@@ -217,10 +235,6 @@ void BarWindow::Slide() {
 
 void BarWindow::FadeIn() {
     SetVisible(true);
-    if (takeKeyboard_) {
-        takeKeyboard_ = false;
-        Native().Activate();
-    }
     StandOnEdge();
     if (level_ >= FadeInDoneLevel) {
         // The bar goes fully opaque; the level, and with it the panel, stays where it is.

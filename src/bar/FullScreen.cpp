@@ -28,9 +28,14 @@ bool TakesOverMonitor(const ForegroundWindow& window, RectPx monitor, std::uint3
 }  // namespace
 
 bool FullScreenProgramOn(Desktop& desktop, std::uint32_t ownProcess, RectPx monitor) {
-    if (ShellSaysFullScreen(desktop.UserNotificationState())) return true;
+    const NotificationState state = desktop.UserNotificationState();
+    // The lock screen and a screen saver cover every monitor.
+    if (state == NotificationState::NotPresent) return true;
     const std::optional<ForegroundWindow> foreground = desktop.Foreground();
-    return foreground && TakesOverMonitor(*foreground, monitor, ownProcess);
+    if (!foreground) return false;
+    // The shell answers for the whole system: a game on one monitor leaves the others' edges to the bar.
+    if (ShellSaysFullScreen(state) && foreground->monitor == monitor) return true;
+    return TakesOverMonitor(*foreground, monitor, ownProcess);
 }
 
 }  // namespace tav

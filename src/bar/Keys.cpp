@@ -25,7 +25,9 @@ void BarWindow::OnHotKey(int id) {
 
 // The hot key opens the bar to stay, as the icon does, over a full-screen program too, with the
 // keyboard on the first tile; pressed while the bar is open, it closes it. A bar on its way out comes
-// back.
+// back. The system lets the bar take the keyboard only while the key's message is handled (the keys'
+// releases then go to the program in front): the bar shows and takes it now, with the fade-in's first
+// step.
 void BarWindow::ToggleFromOpenKey() {
     if (IsShownOpen()) {
         StartClosing();
@@ -33,13 +35,37 @@ void BarWindow::ToggleFromOpenKey() {
     }
     fadeOutTimer_.SetEnabled(false);
     OpenToStay();
-    takeKeyboard_ = true;
-    FocusElement(0);
+    FadeIn();
+    TakeKeyboard();
+}
+
+// The mark shows only when the keys come to the bar. Refused them, the bar keeps the focus on the first
+// tile unmarked until the first key it does get, and the icon's tip says how to give it the keys.
+void BarWindow::TakeKeyboard() {
+    if (Native().Activate()) {
+        FocusElement(0);
+        return;
+    }
+    MoveFocus(0);
+    ShowPage(false);
+    keyboardAwaited_ = true;
+    ShowTrayTip();
+}
+
+void BarWindow::MarkAwaitedFocus() {
+    if (!keyboardAwaited_) return;
+    keyboardAwaited_ = false;
+    ShowTrayTip();
+    const std::optional<int> before = FocusedElement();
+    focusMarked_ = true;
+    FocusChanged(before);
 }
 
 // Enter and Space click the focused button as the left button does, Shift+F10 and the context-menu
-// key as the right one does; with no button focused, that is a right click on the background.
+// key as the right one does; with no button focused, that is a right click on the background. The
+// first key after the hot key found the keyboard elsewhere shows the mark, and then acts.
 void BarWindow::KeyDown(int keyCode, int shift) {
+    MarkAwaitedFocus();
     const bool shifted = (shift & ShiftKey) != 0;
     switch (keyCode) {
         case VkDown: StepFocus(1); break;
@@ -110,9 +136,12 @@ void BarWindow::FocusChanged(std::optional<int> before) {
 void BarWindow::ForgetFocus() {
     const std::optional<int> before = FocusedElement();
     focusMarked_ = false;
-    takeKeyboard_ = false;
     focus_ = std::nullopt;
     FocusChanged(before);
+    if (keyboardAwaited_) {
+        keyboardAwaited_ = false;
+        ShowTrayTip();
+    }
 }
 
 }  // namespace tav

@@ -39,12 +39,14 @@ void SettingsWindow::SlideIn() {
 
 // A left click beside the window's column closes it: pressed and released there. A press beside it
 // released over the window is a drag from another program, such as files dropped on a row. The
-// column is that of the edge the window opened on.
+// column is that of the edge the window opened on. A tick without a pointer reading (the lock screen or
+// a UAC prompt has the input) does nothing.
 void SettingsWindow::WatchClicks() {
     Input& input = Services().input;
-    const PointPx p = input.CursorPos();
+    const std::optional<PointPx> p = input.CursorPos();
+    if (!p) return;
     const ButtonReading left = input.LeftButton();
-    const bool beside = Beside(p);
+    const bool beside = Beside(*p);
     if (left.downNow) {
         if (!clickHeld_) pressedBeside_ = beside;
         clickHeld_ = true;

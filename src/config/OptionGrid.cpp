@@ -263,21 +263,37 @@ void OptionGrid::LockCountOnSmallScreen() {
     buttons_[CountUp].SetEnabled(false);
 }
 
-// A shortcut that cannot be made or removed puts the option back, so "Yes" always has its shortcut.
+// The Startup folder as the system reports it: profiles need not live in "C:\Users\<name>".
+std::optional<std::string> OptionGrid::StartupShortcut() const {
+    const std::optional<std::string> folder = host_.Services().system.StartupFolder();
+    if (!folder) return std::nullopt;
+    return Joined(*folder, ShortcutName);
+}
+
+// Windows starts the program when its shortcut is in the Startup folder and the user has not turned it
+// off in the system's list of start-up apps, which keeps the shortcut: the setting was true when it was
+// saved, and either may have changed since.
+void OptionGrid::ReadStartWithWindows() {
+    Platform& os = host_.Services();
+    const std::optional<std::string> link = StartupShortcut();
+    const bool starts = link && os.files.Attributes(*link) && !os.shell.StartupShortcutDisabled(ShortcutName);
+    host_.State().BarSettings.StartWithWindows = starts ? 1 : 0;
+}
+
+// A shortcut that cannot be made or removed, or that stays turned off, puts the option back, so "Yes"
+// always has its shortcut and Windows starts it.
 void OptionGrid::UpdateStartupShortcut() {
     Platform& os = host_.Services();
     BarSettingsRecord& s = host_.State().BarSettings;
-    // The Startup folder as the system reports it: profiles need not live in "C:\Users\<name>".
-    const std::optional<std::string> folder = os.system.StartupFolder();
+    const std::optional<std::string> link = StartupShortcut();
     bool done = false;
-    if (folder) {
-        const std::string link = Joined(*folder, ShortcutName);
+    if (link) {
         if (s.StartWithWindows == 0) {
             // A shortcut that is already gone is as good as deleted.
-            done = !os.files.Attributes(link) || os.files.Remove(link);
+            done = !os.files.Attributes(*link) || os.files.Remove(*link);
         } else {
             const std::string exe = Joined(os.files.ProgramFolder(), os.files.ExecutableName() + ".exe");
-            done = os.shell.CreateShortcut(link, exe);
+            done = os.shell.CreateShortcut(*link, exe) && os.shell.EnableStartupShortcut(ShortcutName);
         }
     }
     if (!done) {

@@ -32,6 +32,8 @@ public:
 
     // Selects the saved icon font in the font list, which saves the file once.
     void ChooseSavedFont();
+    // StartWithWindows as Windows has it now.
+    void ReadStartWithWindows();
     // The captions of the options that show their settings.
     void ShowOptions();
     // On a small screen the number of tiles cannot change.
@@ -67,6 +69,7 @@ private:
     std::string Meaning(int index) const;
     // Creates or deletes the start-up shortcut as StartWithWindows says, then saves.
     void UpdateStartupShortcut();
+    std::optional<std::string> StartupShortcut() const;
     // FontChoice.cpp
     void FontChosen();
     void FontTyped();

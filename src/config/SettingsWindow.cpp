@@ -50,9 +50,9 @@ SettingsWindow::~SettingsWindow() = default;
 
 // The window takes the bar's monitor and side first: every placement below depends on them. The edits are
 // disarmed before the rows are filled, so that filling them saves nothing through the rows; the rows are
-// filled before the icon font is chosen, because that choice saves them (the one save the opening
-// makes); the speed is held in its range only after that save, so the file written now keeps the speed
-// as it was read. The system controls are placed and shown once, at the end.
+// filled, and whether Windows starts the program read from the system, before the icon font is chosen,
+// because that choice saves them (the one save the opening makes); the speed is held in its range only
+// after that save, so the file written now keeps the speed as it was read. The system controls are placed and shown once, at the end.
 void SettingsWindow::Load() {
     const ChildMoveBatch together(*this);
     StandOn(State().BarMonitor);
@@ -64,6 +64,7 @@ void SettingsWindow::Load() {
     ApplySavedColour();
     FitToScreen();
     FillRows();
+    options_.ReadStartWithWindows();
     options_.ChooseSavedFont();
     ShowRowCount();
     HoldSpeedInRange();

@@ -9,13 +9,15 @@
 namespace tav {
 
 // What the shell says the user is doing (SHQueryUserNotificationState), as far as it matters here;
-// everything else, and a failed query, is Other.
-enum class NotificationState { Other, Busy, D3dFullScreen, PresentationMode };
+// everything else, and a failed query, is Other. NotPresent: the session is locked, a screen saver runs
+// or another user's session is in front.
+enum class NotificationState { Other, Busy, D3dFullScreen, PresentationMode, NotPresent };
 
 // The top-level window that has the foreground (the root of the one the system names), as the system
 // describes it.
 struct ForegroundWindow {
-    RectPx bounds;  // the whole window, frame included, in screen pixels
+    RectPx bounds;   // the whole window, frame included, in screen pixels
+    RectPx monitor;  // the whole of the monitor the system counts the window on (MonitorFromWindow)
     std::string className;
     std::uint32_t processId = 0;
     bool visible = false;
@@ -44,6 +46,9 @@ public:
     virtual std::optional<ForegroundWindow> Foreground() = 0;
     // Every monitor of the desktop, the primary one among them; never none.
     virtual std::vector<Monitor> Monitors() = 0;
+    // The monitor the system puts a window of that rectangle on (MonitorFromRect): the one that holds the
+    // largest part of it, else the nearest one; nothing when the system cannot describe it.
+    virtual std::optional<Monitor> MonitorOf(RectPx rect) = 0;
 };
 
 }  // namespace tav

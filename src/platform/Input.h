@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/Geometry.h"
 
 namespace tav {
@@ -23,8 +25,9 @@ struct ButtonReading {
 class Input {
 public:
     virtual ~Input() = default;
-    // The pointer in screen pixels.
-    virtual PointPx CursorPos() = 0;
+    // The pointer in screen pixels; nothing when the system does not tell, as while the lock screen, a
+    // UAC prompt or the Ctrl+Alt+Del screen has the input (the pointer is then on another desktop).
+    virtual std::optional<PointPx> CursorPos() = 0;
     // Reading the button forgets the press it reports, anywhere in the process.
     virtual ButtonReading LeftButton() = 0;
     // A press that happened before now must not count as a click later.

@@ -115,8 +115,8 @@ public:
     // a window of it took the request within `waitMs`, false when none did (the instance is still making
     // its first window, or it is ending, its windows gone or going with it).
     virtual bool SignalRunningInstance(unsigned waitMs) = 0;
-    // Starts the program's own executable again as a new process, with `arguments`, in the program's
-    // folder; false when it did not start.
+    // Starts the program's own executable again as a new process, with `arguments`; false when it did
+    // not start.
     virtual bool StartAgain(const std::string& arguments) = 0;
     // From now on a fault or failure that ends the process first writes its record to `path`, anew
     // each time, in the form startup/CrashRecord.h describes.

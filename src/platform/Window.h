@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,17 @@ namespace tav {
 // Mouse button codes as the windows' handlers receive them.
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
-// Mouse messages the notification-area icon reports (WM_LBUTTONUP, WM_RBUTTONUP, ...).
-enum TrayMouseMessage : unsigned { TrayLeftUp = 0x202, TrayRightUp = 0x205 };
+// What the notification-area icon reports, by the system's numbers: the mouse's own messages
+// (WM_LBUTTONUP, WM_RBUTTONUP, ...) and, once the shell reports selections (Tray::ReportSelections),
+// what a click or a key meant: a selection by the mouse (NIN_SELECT) or by Enter or Space
+// (NIN_KEYSELECT), and a request for the icon's menu (WM_CONTEXTMENU).
+enum TrayNotification : unsigned {
+    TrayLeftUp = 0x202,
+    TrayRightUp = 0x205,
+    TrayContextMenu = 0x7B,
+    TraySelect = 0x400,
+    TrayKeySelect = 0x401,
+};
 
 // A key combination that reaches its window whichever program has the keyboard (the values of MOD_*).
 enum HotKeyModifier : unsigned { HotKeyAlt = 1, HotKeyCtrl = 2, HotKeyShift = 4, HotKeyWin = 8 };
@@ -43,21 +53,28 @@ public:
     virtual bool OnSystemKeyDown(int keyCode, int shift) { (void)keyCode, (void)shift; return false; }
     // The window no longer gets the mouse although a button was held (another window took it).
     virtual void OnCaptureLost() {}
-    // The notification-area icon of this window reported a mouse message.
-    virtual void OnTrayMessage(unsigned mouseMessage) { (void)mouseMessage; }
+    // The notification-area icon of this window reported a TrayNotification (or another message).
+    virtual void OnTrayMessage(unsigned message) { (void)message; }
     // The notification area was created again (Explorer restarted): icons must be added again.
     virtual void OnTrayRecreated() {}
     // A second start of the program asks the running one for its window.
     virtual void OnOpenRequest() {}
     // The hot key registered with this id was pressed.
     virtual void OnHotKey(int id) { (void)id; }
+    // The user's session was locked (the lock screen, or another user's session, is in front) or
+    // unlocked again; only for a window that watches the session.
+    virtual void OnSessionLockChanged(bool locked) { (void)locked; }
     // The monitors, their resolution or their work areas changed.
     virtual void OnDisplayChanged() {}
     // The system's time was set or the computer woke from sleep: the local time jumped.
     virtual void OnClockChanged() {}
     // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user
-    // changed the display scale. `suggested` is where the system would put it, in screen pixels.
+    // changed the display scale. `suggested` is where the system would put it, in screen pixels. It comes
+    // also while the window is hidden and during the window's own moves.
     virtual void OnDpiChanged(int dpi, RectPx suggested) { (void)dpi, (void)suggested; }
+    // The size in pixels the window takes at `dpi` (WM_GETDPISCALEDSIZE, just before a WM_DPICHANGED),
+    // from which the system works out its suggestion; nothing lets the system scale the present size.
+    virtual std::optional<SizePx> OnScaledSize(int dpi) { (void)dpi; return std::nullopt; }
     // A UI Automation client asks to invoke drawn element `id`, or to give it the keyboard focus. Both
     // arrive on the window's thread, after the client's call has returned.
     virtual void OnAccessibleInvoke(int id) { (void)id; }
@@ -89,8 +106,10 @@ public:
     virtual void SetDpi(int dpi) = 0;
     // Shows or hides the window without taking the keyboard from the window that has it.
     virtual void SetVisible(bool visible) = 0;
-    // Brings the window to the foreground, so that it gets the keyboard.
-    virtual void Activate() = 0;
+    // Brings the window to the foreground, so that it gets the keyboard; false when the system left the
+    // foreground with another program, as it does unless this one handles the user's latest input (a hot
+    // key's message, a click on its window).
+    virtual bool Activate() = 0;
     virtual void SetTopMost() = 0;
     // Makes the window layered (WS_EX_LAYERED) and sets its alpha, 0-255.
     virtual void SetLayeredAlpha(int alpha) = 0;
@@ -104,6 +123,10 @@ public:
     // keyboard, once a press however long it is held; false when another program holds them. The
     // window gives them back when it is destroyed.
     [[nodiscard]] virtual bool RegisterHotKey(int id, HotKey keys) = 0;
+    // Makes the locking and unlocking of the session report to this window
+    // (WindowEvents::OnSessionLockChanged); false when the system did not take the request, as while its
+    // session service is still starting at sign-in. The window gives it back when it is destroyed.
+    [[nodiscard]] virtual bool WatchSessionLock() = 0;
     // The drawn elements UI Automation's clients find in the window from now on.
     virtual void SetAccessibleTree(const AccessibleTree& tree) = 0;
     // Tells the clients listening that element `id` of the tree took the focus or was invoked.

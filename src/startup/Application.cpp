@@ -10,7 +10,7 @@
 
 namespace tav {
 
-Application::Application(Platform& platform) : platform_(platform), monitors_(platform.desktop) {}
+Application::Application(Platform& platform) : platform_(platform), monitors_(platform.desktop, platform.timers) {}
 
 Application::~Application() = default;
 

@@ -17,6 +17,7 @@ const char* EnglishText(TextId id) {
         case TextId::DevicesCharm: return "Devices";
         case TextId::SettingsCharm: return "Settings";
         case TextId::ScreenshotFailed: return "Error.";
+        case TextId::TileFolderMissing: return "The folder '{}' cannot be found.";
 
         case TextId::SaveDiskFull: return "Unable to save configuration, the disk of '{}' is full.";
         case TextId::SaveWriteProtected: return "Unable to save configuration, make sure '{}' is not write-protected.";
@@ -79,6 +80,8 @@ const char* EnglishText(TextId id) {
         case TextId::AskShutDown: return "Shut down now?";
         case TextId::AskRestart: return "Restart now?";
         case TextId::AboutText: return "{}\r\n{}: Version {}.{}.{}";
+
+        case TextId::KeyboardRefused: return "Win+Shift+B could not take the keyboard: click the bar to use its keys.";
 
         // Not in English yet: the start-up screen, the icon's tip, the tips of the glyph boxes, the backup
         // buttons and the pop-ups' close button, the rest time's unit and the description line's first

@@ -26,6 +26,7 @@ const char* SpanishText(TextId id) {
         case TextId::DevicesCharm: return "Dispositivos";
         case TextId::SettingsCharm: return "Configuración";
         case TextId::ScreenshotFailed: return "Error.";
+        case TextId::TileFolderMissing: return "No se encuentra la carpeta '{}'.";
 
         case TextId::SaveDiskFull: return "No se puede guardar la configuración, el disco de '{}' está lleno.";
         case TextId::SaveWriteProtected:
@@ -95,6 +96,8 @@ const char* SpanishText(TextId id) {
         case TextId::AskShutDown: return "¿Apagar ahora?";
         case TextId::AskRestart: return "¿Reiniciar ahora?";
         case TextId::AboutText: return "{}\r\n{}: Versión {}.{}.{}";
+        case TextId::KeyboardRefused:
+            return "Win+Shift+B no pudo tomar el teclado: haga clic en la barra para usar sus teclas.";
     }
     return "";
 }

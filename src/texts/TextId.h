@@ -25,6 +25,7 @@ enum class TextId {
     DevicesCharm,
     SettingsCharm,
     ScreenshotFailed,
+    TileFolderMissing,    // {} the tile's folder line
 
     // The settings file.
     SaveDiskFull,         // {} the program's folder
@@ -100,6 +101,9 @@ enum class TextId {
     AskShutDown,
     AskRestart,
     AboutText,            // {} company, {} product, {} major, {} minor, {} revision
+
+    // The bar from the keyboard.
+    KeyboardRefused,      // the icon's tip, after the hot key found the keyboard kept by the program in front
 };
 
 }  // namespace tav

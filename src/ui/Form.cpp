@@ -84,14 +84,19 @@ int PrimaryDpi(Desktop& desktop) {
     return DefaultDpi;
 }
 
-// The monitor whose bounds hold the middle of `rect`, if any.
-std::optional<Monitor> MonitorHolding(Desktop& desktop, const RectPx& rect) {
-    const PointPx middle{rect.left + rect.width / 2, rect.top + rect.height / 2};
-    for (const Monitor& monitor : desktop.Monitors()) {
-        if (monitor.bounds.Contains(middle)) return monitor;
-    }
-    return std::nullopt;
-}
+// Raises the flag while the window moves or shows its native window, also when a handler the system
+// calls meanwhile throws.
+class Placing {
+public:
+    explicit Placing(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Placing() { flag_ = was_; }
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
 
 }  // namespace
 
@@ -136,9 +141,16 @@ void Form::SetScale(Scale scale) {
     InvalidateWindow();
 }
 
+// The suggestion is for where the native window stands. A hidden window stands where it was last shown,
+// not where its layout has it (it is placed only when it shows), and a window placing itself has put
+// itself on the monitor its layout is for already: neither takes the suggestion.
 void Form::OnDpiChanged(int dpi, RectPx suggested) {
+    if (!visible_ || placing_) {
+        DpiChanged();
+        return;
+    }
     // The system's rectangle gives the place; the size stays what the twips make at the new DPI.
-    Monitor monitor = MonitorHolding(platform_.desktop, suggested).value_or(Screen());
+    Monitor monitor = platform_.desktop.MonitorOf(suggested).value_or(Screen());
     monitor.dpi = dpi;
     const Scale scale{dpi};
     left_ = scale.Tw(suggested.left - monitor.workArea.left);
@@ -146,6 +158,12 @@ void Form::OnDpiChanged(int dpi, RectPx suggested) {
     StandOn(monitor);
     PlaceNative();
     DpiChanged();
+}
+
+std::optional<SizePx> Form::OnScaledSize(int dpi) {
+    if (dpi <= 0) return std::nullopt;
+    const RectPx bounds = Scale{dpi}.PxRect(left_, top_, width_, height_);
+    return SizePx{bounds.width, bounds.height};
 }
 
 RectPx Form::ScreenBounds() const {
@@ -158,7 +176,10 @@ RectPx Form::ScreenBounds() const {
 
 void Form::PlaceNative() {
     const RectPx bounds = ScreenBounds();
-    native_->SetBounds(bounds);
+    {
+        const Placing placing(placing_);
+        native_->SetBounds(bounds);
+    }
     // The elements' screen places move with the window; the window describes them only after a paint.
     if (!accessible_.empty() && PointPx{bounds.left, bounds.top} != accessibleOrigin_) PublishAccessibleTree();
 }
@@ -208,7 +229,11 @@ void Form::OnAccessibleFocus(int id) {
 void Form::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    native_->SetVisible(visible);
+    {
+        // Shown, it goes where its layout has it.
+        const Placing placing(placing_);
+        native_->SetVisible(visible);
+    }
     // A hidden window paints no more: its elements leave the screen now.
     UpdateAccessibleTree();
 }

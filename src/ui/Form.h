@@ -75,15 +75,19 @@ protected:
     // The mouse on the window's own background, where no control lies.
     virtual void BackgroundMouseDown(int button) { (void)button; }
     virtual void BackgroundMouseMove() {}
-    void OnTrayMessage(unsigned mouseMessage) override { (void)mouseMessage; }
+    void OnTrayMessage(unsigned message) override { (void)message; }
     void OnTrayRecreated() override {}
     void OnOpenRequest() override {}
     void OnHotKey(int id) override { (void)id; }
+    void OnSessionLockChanged(bool locked) override { (void)locked; }
     // The monitors, their resolution or their work areas changed.
     virtual void DisplayChanged() {}
     // The local time jumped: the system's time was set or the computer woke from sleep.
     virtual void ClockChanged() {}
-    // The window stands at a new DPI now, placed and scaled for it.
+    // The system reported a new DPI for the window: the display scale of a monitor changed, or the window
+    // went onto another. A shown window that the system moved or rescaled stands at the new DPI now,
+    // placed and scaled for it; a hidden one, or one placing itself, keeps the place and scale of its
+    // layout, and may find that the monitors have changed.
     virtual void DpiChanged() {}
 
     // What UI Automation shows of the window's drawn elements: buttons in navigation order, with their
@@ -111,6 +115,7 @@ private:
     void OnDisplayChanged() override { DisplayChanged(); }
     void OnClockChanged() override { ClockChanged(); }
     void OnDpiChanged(int dpi, RectPx suggested) override;
+    std::optional<SizePx> OnScaledSize(int dpi) override;
     void OnAccessibleInvoke(int id) override;
     void OnAccessibleFocus(int id) override;
 
@@ -135,6 +140,9 @@ private:
     Scale scale_ = DefaultScale;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = false;
+    // The native window is being moved or shown by the window itself: what the system says of its place
+    // meanwhile answers the window's own move.
+    bool placing_ = false;
     Color backColor_ = 0x00C0C0C0;
     bool invalidated_ = false;
     Control* captured_ = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "ui/Timer.h"
 
 namespace tav {
 
@@ -12,12 +13,14 @@ namespace tav {
 // lies on none of the monitors known.
 class MonitorList {
 public:
-    explicit MonitorList(Desktop& desktop) : desktop_(desktop) {}
+    MonitorList(Desktop& desktop, Timers& timers);
 
     // The monitor the point lies on. A point on none of those known reads the list again, once for as
-    // long as the pointer stays there; nothing when it lies on none even then (beside a smaller monitor).
+    // long as the pointer stays there and at most once a second while it moves on (in the strip beside a
+    // smaller monitor, where it lies on none even then: nothing).
     const Monitor* At(PointPx p);
-    // The monitor of the primary screen, whose top-left corner is the screen's origin.
+    // The monitor of the primary screen, whose top-left corner is the screen's origin; one of no size
+    // while no reading has given any monitor.
     const Monitor& Primary();
     // Whether a known monitor holds the point; asks nothing.
     bool Covers(PointPx p) const;
@@ -36,9 +39,11 @@ private:
 
     Desktop& desktop_;
     std::vector<Monitor> monitors_;
-    bool read_ = false;
     std::uint32_t changes_ = 0;
     std::optional<PointPx> missed_;  // the last point that lay on no monitor after a fresh reading
+    // Runs for a second after a point on no monitor made a reading; no other such point makes one meanwhile.
+    Timer missPause_;
+    const Monitor none_;  // the primary monitor while none is known
 };
 
 }  // namespace tav

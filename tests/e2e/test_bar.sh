@@ -14,7 +14,8 @@
 #  4. a settings file with seven tiles in click mode on the bare screen: started with the pointer resting on
 #     the bar's column, the bar stays closed; the tiles page shows all seven tiles; tiles whose folders do not
 #     exist (one as long as the shell takes, 259 characters) and one whose folder line is 100 000 characters
-#     long close the bar, open nothing and leave the program running.
+#     long say in a box that the folder cannot be found, then close the bar, open nothing and leave the
+#     program running.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -149,10 +150,18 @@ e2e_click "$BAR_X" "$E2E_BAR_BACKGROUND_Y"
 e2e_wait_for 10 e2e_tiles_in_place 7 0 1 2 3 4 5 6 || e2e_fail "the tiles page does not show seven tiles"
 e2e_shot seven_tiles >/dev/null
 
-# A click on the tile closes the bar, shows no window and leaves the program running.
+# A click on the tile says that its folder cannot be found; once the box is closed the bar closes, no
+# window is left and the program runs on.
 nothing_new() { e2e_app_running && [[ "$(other_windows)" == "$closed_windows" ]]; }
+no_message() { ! e2e_message_text >/dev/null; }
 click_tile() {
+  local expected="The folder '$3' cannot be found." text
   e2e_click "$BAR_X" "$(tile_y "$1")"
+  text="$(e2e_wait_for 20 e2e_message_text)" || e2e_fail "the click on tile $1 ($2) showed no message"
+  # The helper reads at most 1023 characters of a box's text.
+  [[ "${text:0:1000}" == "${expected:0:1000}" ]] || e2e_fail "tile $1 ($2) said '${text:0:100}...'"
+  e2e_key Return
+  e2e_wait_for 10 no_message || e2e_fail "the message of tile $1 ($2) did not close"
   e2e_wait_for 10 e2e_bar_closed || e2e_fail "the bar did not close after the click on tile $1 ($2)"
   e2e_mouse_move 640 400
   if ! e2e_stays 3 nothing_new; then
@@ -164,13 +173,13 @@ reopen_tiles() {
   open_bar
   e2e_wait_for 10 e2e_tiles_in_place 7 0 1 2 3 4 5 6 || e2e_fail "the tiles page is not shown again"
 }
-click_tile 1 "missing"
+click_tile 1 "missing" 'C:\Missing'
 reopen_tiles
-click_tile 2 "missing, 259 characters"
+click_tile 2 "missing, 259 characters" "$longest"
 e2e_shot missing_folders >/dev/null
 for round in 1 2 3; do
   reopen_tiles
-  click_tile 0 "100 000 characters, round $round"
+  click_tile 0 "100 000 characters, round $round" "$long_folder"
 done
 e2e_shot long_folder >/dev/null
 e2e_click "$tray_x" "$tray_y"

@@ -15,7 +15,10 @@
 #     and after closing it the bar and the settings window open on the right;
 #  3. a file with colours of 1000000 (in range) and 99999999999 (beyond it, in the window's and the logo's
 #     lines): opening the window, switching the clock and closing it leaves every line as expected, the
-#     colours beyond the range saved as the window's and the logo's own.
+#     colours beyond the range saved as the window's and the logo's own;
+#  4. Windows' list of start-up apps: with the shortcut made and then turned off there (which keeps the
+#     shortcut and marks it disabled in the registry), the start with Windows says "No"; switching it on
+#     takes the mark away and it says "Yes".
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -176,5 +179,42 @@ e2e_open_bar_from_edge right
 e2e_shot colours_bar >/dev/null
 cmp -s "$expected" "$E2E_SETTINGS" ||
   e2e_fail "the saved file differs from the expected one: $(diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$E2E_SETTINGS") | tr '\n' ' ')"
+e2e_restart_wine
+
+# --- 4. Windows' list of start-up apps ---------------------------------------------------------------------
+# Settings > Apps > Startup and Task Manager keep a value for each shortcut of the Startup folder: its first
+# byte odd while the app is turned off there, then the time it was turned off.
+APPROVED='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\StartupFolder'
+approval() {
+  "$WINE" reg query "$APPROVED" /v Tavolin.lnk 2>/dev/null | tr -d '\r' | awk '$1 == "Tavolin.lnk" { print $3 }'
+}
+enabled_again() { [[ "$(approval)" == 02* ]]; }
+# startup_caption <name>: the start with Windows caption at rest, as $E2E_OUT/<name>_after.png.
+startup_caption() {
+  CAPTION=($(( STARTUP_X - 60 )) $(( STARTUP_Y - 10 )) 120 20) CAPTION_NAME="$1"
+  e2e_mouse_move "$STARTUP_X" 300
+  rm -f "$E2E_OUT/$1_after.png"
+  e2e_wait_for 10 caption_at_rest || e2e_fail "$1: the caption did not come to rest"
+}
+e2e_write_settings "$E2E_SETTINGS"
+start_program
+open_settings right
+startup_caption apps_no
+click_option apps_on "$STARTUP_X" "$STARTUP_Y" StartWithWindows 1
+shortcut >/dev/null || e2e_fail "switching the start with Windows on made no shortcut"
+e2e_close_settings right
+"$WINE" reg add "$APPROVED" /v Tavolin.lnk /t REG_BINARY /d 0300000080B3D1A3C04AD901 /f >/dev/null 2>&1 ||
+  e2e_fail "could not turn the shortcut off in the registry"
+open_settings right
+startup_caption apps_turned_off
+e2e_same_picture "$E2E_OUT/apps_turned_off_after.png" "$E2E_OUT/apps_no_after.png" ||
+  e2e_fail "a shortcut turned off in Windows' list of start-up apps does not show \"No\""
+e2e_click "$STARTUP_X" "$STARTUP_Y"
+e2e_wait_for 10 enabled_again || e2e_fail "switching the start with Windows on left the mark '$(approval)'"
+shortcut >/dev/null || e2e_fail "switching the start with Windows on again left no shortcut"
+startup_caption apps_on_again
+e2e_same_picture "$E2E_OUT/apps_on_again_after.png" "$E2E_OUT/apps_on_after.png" ||
+  e2e_fail "the start with Windows does not show \"Yes\" once switched on again"
+e2e_close_settings right
 
 e2e_pass

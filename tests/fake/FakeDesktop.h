@@ -22,6 +22,9 @@ public:
         ++monitorReads;
         return monitors;
     }
+    // As MonitorFromRect decides: the monitor with the largest part of the rectangle, the first of
+    // equals, else the nearest.
+    std::optional<Monitor> MonitorOf(RectPx rect) override;
 
     // One monitor of that size at 96 DPI, its work area the whole of it.
     void SetScreenSize(SizePx size) {

@@ -13,6 +13,7 @@ FakeWindow::~FakeWindow() {
     *alive_ = false;
     if (system_ == nullptr) return;
     std::erase(system_->windows_, this);
+    if (system_->foreground_ == this) system_->foreground_ = nullptr;
     std::erase_if(system_->hotKeys_, [this](const FakeWindowSystem::HeldHotKey& held) { return held.window == this; });
 }
 
@@ -25,9 +26,21 @@ bool FakeWindow::RegisterHotKey(int id, HotKey keys) {
     return !taken;
 }
 
+bool FakeWindow::WatchSessionLock() {
+    if (system_ == nullptr || system_->sessionServiceStarting) return false;
+    watchesSession_ = true;
+    return true;
+}
+
 void FakeWindow::SetBounds(RectPx screen) {
     bounds_ = screen;
     boundsHistory_.push_back(screen);
+    if (whilePlacing) whilePlacing();
+}
+
+void FakeWindow::SetVisible(bool visible) {
+    visible_ = visible;
+    if (visible && whilePlacing) whilePlacing();
 }
 
 void FakeWindow::SetLayeredAlpha(int alpha) {
@@ -43,16 +56,30 @@ void FakeWindow::Deliver(const std::function<void(WindowEvents&)>& message) {
     if (system != nullptr) system->RunPosted();
 }
 
+void FakeWindow::DeliverInput(const std::function<void(WindowEvents&)>& message) {
+    if (system_ == nullptr) {
+        Deliver(message);
+        return;
+    }
+    // Counted on the system: `this` may be destroyed by the message; a handler may throw (Exit does).
+    struct Handling {
+        int& count;
+        explicit Handling(int& c) : count(c) { ++count; }
+        ~Handling() { --count; }
+    } handling(system_->handlingInput_);
+    Deliver(message);
+}
+
 void FakeWindow::MouseDown(int button, PointPx client, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnMouseDown(button, shift, client); });
+    DeliverInput([&](WindowEvents& e) { e.OnMouseDown(button, shift, client); });
 }
 
 void FakeWindow::MouseMove(int buttons, PointPx client, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnMouseMove(buttons, shift, client); });
+    DeliverInput([&](WindowEvents& e) { e.OnMouseMove(buttons, shift, client); });
 }
 
 void FakeWindow::MouseUp(int button, PointPx client, int shift) {
-    Deliver([&](WindowEvents& e) { e.OnMouseUp(button, shift, client); });
+    DeliverInput([&](WindowEvents& e) { e.OnMouseUp(button, shift, client); });
 }
 
 void FakeWindow::Click(int button, PointPx client, int shift) {
@@ -62,7 +89,7 @@ void FakeWindow::Click(int button, PointPx client, int shift) {
 }
 
 void FakeWindow::Key(int keyCode, int shift) {
-    Deliver([&](WindowEvents& e) {
+    DeliverInput([&](WindowEvents& e) {
         if (IsSystemKey(keyCode, shift)) {
             if (!e.OnSystemKeyDown(keyCode, shift)) systemKeysLeft_.push_back(keyCode);
         } else if (!(IsDialogKey(keyCode) && e.OnDialogKey(keyCode, shift))) {
@@ -71,10 +98,16 @@ void FakeWindow::Key(int keyCode, int shift) {
     });
 }
 
-void FakeWindow::Activate() {
+bool FakeWindow::Activate() {
     ++activations_;
     // The window itself takes the keyboard.
     for (FakeChild* child : std::vector<FakeChild*>(children_)) child->LoseFocus();
+    if (system_ == nullptr) return false;
+    using Rule = FakeWindowSystem::ForegroundRule;
+    const Rule rule = system_->foregroundRule;
+    const bool allowed = rule == Rule::Always || (rule == Rule::WhileHandlingInput && system_->handlingInput_ > 0);
+    if (allowed) system_->foreground_ = this;
+    return system_->foreground_ == this;
 }
 
 void FakeWindow::LoseCapture() {
@@ -82,8 +115,16 @@ void FakeWindow::LoseCapture() {
     Deliver([](WindowEvents& e) { e.OnCaptureLost(); });
 }
 
-void FakeWindow::TrayMessage(unsigned mouseMessage) {
-    Deliver([&](WindowEvents& e) { e.OnTrayMessage(mouseMessage); });
+void FakeWindow::TrayMessage(unsigned message) {
+    DeliverInput([&](WindowEvents& e) { e.OnTrayMessage(message); });
+}
+
+void FakeWindow::TrayMessages(const std::vector<unsigned>& messages) {
+    const std::shared_ptr<bool> alive = alive_;
+    for (const unsigned message : messages) {
+        if (!*alive) return;
+        TrayMessage(message);
+    }
 }
 
 void FakeWindow::TrayRecreated() {
@@ -95,7 +136,11 @@ void FakeWindow::OpenRequest() {
 }
 
 void FakeWindow::HotKeyPressed(int id) {
-    Deliver([id](WindowEvents& e) { e.OnHotKey(id); });
+    DeliverInput([id](WindowEvents& e) { e.OnHotKey(id); });
+}
+
+void FakeWindow::SessionLockChange(bool locked) {
+    Deliver([locked](WindowEvents& e) { e.OnSessionLockChanged(locked); });
 }
 
 void FakeWindow::AccessibleInvoke(int id) {
@@ -117,6 +162,8 @@ void FakeWindow::ClockChange() {
 void FakeWindow::DpiChanged(int dpi, RectPx suggested) {
     Deliver([&](WindowEvents& e) { e.OnDpiChanged(dpi, suggested); });
 }
+
+std::optional<SizePx> FakeWindow::ScaledSize(int dpi) { return events_.OnScaledSize(dpi); }
 
 std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<FakeChild>(*system_, request, events, children_, childMoves_);
@@ -152,6 +199,14 @@ void FakeWindowSystem::RunPosted() {
 void FakeWindowSystem::TakeFocusFromControls() {
     for (FakeWindow* window : std::vector<FakeWindow*>(windows_)) {
         for (FakeChild* child : std::vector<FakeChild*>(window->children_)) child->LoseFocus();
+    }
+}
+
+void FakeWindowSystem::LockSession(bool locked) {
+    for (FakeWindow* window : std::vector<FakeWindow*>(windows_)) {
+        // A window that an earlier one's handler destroyed hears nothing.
+        const bool live = std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+        if (live && window->watchesSession_) window->SessionLockChange(locked);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,10 @@ public:
     // NativeWindow
     void SetBounds(RectPx screen) override;
     void SetDpi(int dpi) override { dpi_ = dpi; }
-    void SetVisible(bool visible) override { visible_ = visible; }
-    // The window takes the keyboard from its controls.
-    void Activate() override;
+    void SetVisible(bool visible) override;
+    // The window takes the keyboard from its controls and, as the window system's foregroundRule lets
+    // it, the foreground.
+    bool Activate() override;
     void SetTopMost() override { ++topMostCount_; }
     // Values outside 0..255 are ignored altogether, as the program's own SetWindowOpacity does.
     void SetLayeredAlpha(int alpha) override;
@@ -47,6 +49,8 @@ public:
     void ReleaseMouse() override { captured_ = false; }
     void SetToolTips(const std::vector<ToolTip>& tips) override { toolTips_ = tips; }
     bool RegisterHotKey(int id, HotKey keys) override;
+    // Fails while the window system's sessionServiceStarting is set.
+    bool WatchSessionLock() override;
     void SetAccessibleTree(const AccessibleTree& tree) override { accessibleTree_ = tree; }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessibleEvents_.push_back({event, id}); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
@@ -68,6 +72,8 @@ public:
     bool Visible() const { return visible_; }
     int TopMostCount() const { return topMostCount_; }
     int ActivateCount() const { return activations_; }
+    // The window hears when the session is locked and unlocked.
+    bool WatchesSessionLock() const { return watchesSession_; }
     bool Layered() const { return layered_; }
     int Alpha() const { return alpha_; }
     // Every accepted alpha, in order.
@@ -102,11 +108,16 @@ public:
     void Key(int keyCode, int shift = 0);
     // Another window took the mouse: the capture ends and the window is told.
     void LoseCapture();
-    void TrayMessage(unsigned mouseMessage);
+    void TrayMessage(unsigned message);
+    // The messages of one gesture on the window's notification icon, in order (FakeTray::Act); those
+    // after one whose tasks destroyed the window are not sent.
+    void TrayMessages(const std::vector<unsigned>& messages);
     void TrayRecreated();
     void OpenRequest();
     // The hot key registered with `id` reports a press (see also FakeWindowSystem::PressHotKey).
     void HotKeyPressed(int id);
+    // The session was locked or unlocked (see also FakeWindowSystem::LockSession).
+    void SessionLockChange(bool locked);
     // A UI Automation client invokes drawn element `id`, or gives it the focus.
     void AccessibleInvoke(int id);
     void AccessibleFocus(int id);
@@ -116,6 +127,11 @@ public:
     void ClockChange();
     // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.
     void DpiChanged(int dpi, RectPx suggested);
+    // WM_GETDPISCALEDSIZE: the size the window answers for `dpi`; nothing lets the system scale it.
+    std::optional<SizePx> ScaledSize(int dpi);
+    // Runs inside every SetBounds and inside the SetVisible that shows the window, as the system's own
+    // messages do: WM_DPICHANGED comes during the move that takes a window onto a monitor of another scale.
+    std::function<void()> whilePlacing;
     // Paints the window on a fresh recording canvas and returns the record.
     RecordingCanvas Paint();
 
@@ -123,6 +139,8 @@ private:
     friend class FakeWindowSystem;
     // Sends one message and then runs the posted tasks, which may destroy this window.
     void Deliver(const std::function<void(WindowEvents&)>& message);
+    // The same for the user's input to the program, which lets it take the foreground meanwhile.
+    void DeliverInput(const std::function<void(WindowEvents&)>& message);
 
     FakeWindowSystem* system_;  // nullptr once the system is gone
     unsigned handle_;
@@ -135,6 +153,7 @@ private:
     int dpi_ = 0;
     bool visible_ = false;
     int activations_ = 0;
+    bool watchesSession_ = false;
     int topMostCount_ = 0;
     bool layered_ = false;
     int alpha_ = 255;
@@ -163,6 +182,22 @@ public:
     void RunPosted();
     // Another window (a message box) takes the keyboard: the control that has it loses it.
     void TakeFocusFromControls();
+
+    // When a window's Activate takes the foreground: always, as most tests need; only while the program
+    // handles the user's input (a hot key's message, a click or a key in one of its windows, a click on its
+    // notification icon), as Windows lets the process that got the last input take it; or never, as
+    // while another program keeps it (one in a menu, or holding the mouse).
+    enum class ForegroundRule { Always, WhileHandlingInput, Never };
+    ForegroundRule foregroundRule = ForegroundRule::Always;
+    // The window of the program that has the foreground; nullptr for another program's.
+    FakeWindow* Foreground() const { return foreground_; }
+    // Another program takes the foreground.
+    void ForegroundElsewhere() { foreground_ = nullptr; }
+    // The user locks the session, or unlocks it: every window that watches the session hears of it.
+    void LockSession(bool locked);
+    // While set, no window can watch the session, as before the system's session service has started
+    // at sign-in.
+    bool sessionServiceStarting = false;
     int PostedCount() const { return static_cast<int>(posted_.size()); }
 
     // The live windows in the order they were made; a window leaves when it is destroyed.
@@ -197,6 +232,8 @@ private:
 
     std::deque<std::function<void()>> posted_;
     bool runningPosted_ = false;
+    int handlingInput_ = 0;  // the input messages being handled
+    FakeWindow* foreground_ = nullptr;
     std::vector<FakeWindow*> windows_;
     unsigned lastHandle_ = 0;
 };

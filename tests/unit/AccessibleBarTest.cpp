@@ -26,6 +26,7 @@ protected:
         record.OpenMode = ClickMode;
         for (int i = 0; i < TileCount; ++i) {
             record.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
+            os.files.MakeFolder(record.TileFolder[i]);
             record.TileName[i] = "T" + std::to_string(i);
         }
         record.TileName[1] = "R&&D";

@@ -287,7 +287,7 @@ TEST_F(BadSettingsInputTest, TheBarLoadsFromEachBadFileOpensClosesAndLeavesTheFi
         auto& window = *fp.windows.FindByTitle("Tavolin");
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
 
-        window.TrayMessage(TrayLeftUp);  // opens the bar to stay while the pointer is elsewhere
+        fp.tray.Act(window, 1, fake::TrayGesture::LeftClick);  // opens the bar to stay while the pointer is elsewhere
         fp.timers.Advance(1000);
         EXPECT_TRUE(bar.Visible());
         EXPECT_EQ(bar.Width(), OpenWidth);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,6 +161,116 @@ TEST_F(BarKeysTest, TheBarLoadedAgainAfterTheSettingsWindowHasTheHotKey) {
     EXPECT_EQ(reloaded.FocusedElement(), 0);
 }
 
+using Raised = fake::FakeWindow::RaisedEvent;
+using Rule = fake::FakeWindowSystem::ForegroundRule;
+
+// The count of focus events the bar raised for screen readers.
+int FocusEvents(const fake::FakeWindow& window) {
+    const auto& events = window.AccessibleEvents();
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [](const Raised& e) { return e.event == AccessibleEvent::FocusChanged; }));
+}
+
+// Windows lets the program take the foreground while it handles the hot key's message, and no longer once
+// the keys' releases have gone to the program in front.
+TEST_F(BarKeysTest, TheHotKeyTakesTheKeyboardWhileItsMessageIsHandled) {
+    os.windows.foregroundRule = Rule::WhileHandlingInput;
+    LoadBar(RightBar, ClickMode);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        os.windows.ForegroundElsewhere();
+        PressOpenKey();
+        EXPECT_EQ(os.windows.Foreground(), &BarNative());
+        EXPECT_TRUE(BarNative().Visible());
+        EXPECT_THAT(Marked(), ElementsAre(0));
+        os.timers.Advance(400);
+        EXPECT_TRUE(IsOpen());
+        EXPECT_EQ(Bar().FocusedElement(), 0);
+        EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+        PressOpenKey();
+        os.timers.Advance(400);
+        ASSERT_TRUE(IsClosed());
+    }
+}
+
+struct AwaitedKeyCase {
+    const char* name;
+    Press first;
+    std::optional<int> focused;  // after the first key
+    std::vector<OpenCall> opened;
+};
+
+void PrintTo(const AwaitedKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedKeyboardTest : public BarKeysTest, public ::testing::WithParamInterface<AwaitedKeyCase> {
+protected:
+    RefusedKeyboardTest() {
+        os.windows.foregroundRule = Rule::Never;
+        UiLanguage = "ENGLISH";
+    }
+    static constexpr const char* RefusedTip =
+        "Abrir/Restaurar\nWin+Shift+B could not take the keyboard: click the bar to use its keys.";
+};
+
+// Another program keeps the foreground (it is in a menu, or holds the mouse): the bar opens to stay on its
+// tiles, without a mark a key could not move, and tells in the icon's tip how to give it the keys. The
+// first key it does get shows the mark on the first tile and acts from there.
+TEST_P(RefusedKeyboardTest, TheMarkWaitsForTheFirstKeyTheBarGets) {
+    const AwaitedKeyCase& c = GetParam();
+    LoadBar(RightBar, ClickMode);
+    const int focusEvents = FocusEvents(BarNative());
+    PressOpenKey();
+    os.timers.Advance(400);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(os.windows.Foreground(), nullptr);
+    EXPECT_TRUE(TilesShown());
+    EXPECT_EQ(Bar().FocusedElement(), std::nullopt);
+    EXPECT_THAT(Marked(), IsEmpty());
+    EXPECT_EQ(FocusEvents(BarNative()), focusEvents);
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), RefusedTip);
+    os.timers.Advance(2000);
+    EXPECT_TRUE(IsOpen());
+
+    Keys({c.first});
+    EXPECT_EQ(Bar().FocusedElement(), c.focused);
+    EXPECT_EQ(os.shell.opens, c.opened);
+    EXPECT_GT(FocusEvents(BarNative()), focusEvents);
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstKeys, RefusedKeyboardTest,
+    ::testing::Values(AwaitedKeyCase{"Down", {VkDown}, 1, {}}, AwaitedKeyCase{"Up", {VkUp}, SettingsCharm, {}},
+                      AwaitedKeyCase{"ALetter", {'A'}, 0, {}},
+                      AwaitedKeyCase{"Enter", {VkReturn}, 0, {{"C:\\Tiles\\0", "", true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The pointer over a tile moves the waiting focus, as it moves a shown one.
+TEST_F(BarKeysTest, AWaitingFocusFollowsThePointerAndTheBarsCloseEndsTheWait) {
+    os.windows.foregroundRule = Rule::Never;
+    LoadBar(RightBar, ClickMode);
+    PressOpenKey();
+    os.timers.Advance(400);
+    BarNative().MouseMove(0, Centre(Inside(Bar()).glyphs[3]));
+    EXPECT_THAT(Marked(), IsEmpty());
+    Keys({{VkSpace}});
+    EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\3", "", true}));
+    os.timers.Advance(400);
+    ASSERT_TRUE(IsClosed());
+
+    // Closed without a key, the bar waits no more, and the tip is the plain one again.
+    PressOpenKey();
+    os.timers.Advance(400);
+    ASSERT_NE(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+    PressOpenKey();
+    os.timers.Advance(400);
+    ASSERT_TRUE(IsClosed());
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+    os.windows.foregroundRule = Rule::Always;
+    OpenByKey();
+    EXPECT_THAT(Marked(), ElementsAre(0));
+}
+
 struct OrderCase {
     const char* name;
     int elementCount;  // tiles shown minus one
@@ -267,6 +378,34 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"TheMenuKeyOnATileOpensItsFolder", {Down, {VkApps}}, {{"C:\\Tiles\\1", "", true}}, false, false},
         ActionCase{"ShiftF10OnStartRunsIt", {Tab, Down, Down, {VkF10, ShiftKey}}, {{Programs, "", true}}, false, false},
         ActionCase{"Escape", {Down, {VkEscape}}, {}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FirstFocusCase {
+    const char* name;
+    Press key;
+    int focused;
+};
+
+void PrintTo(const FirstFocusCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstFocusTest : public BarKeysTest, public ::testing::WithParamInterface<FirstFocusCase> {};
+
+// Opened by the icon, with the pointer over no button: forward starts at the first button, backward at
+// the last, Tab at the tiles and Shift+Tab at the charms.
+TEST_P(FirstFocusTest, AKeyWithNoFocusStartsAtTheEndOfTheOrderItGoesFrom) {
+    LoadBar(RightBar, ClickMode);
+    OpenByTray();
+    ASSERT_EQ(Bar().FocusedElement(), std::nullopt);
+    Keys({GetParam().key});
+    EXPECT_EQ(Bar().FocusedElement(), GetParam().focused);
+    EXPECT_THAT(Marked(), ElementsAre(GetParam().focused));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FirstFocusTest,
+    ::testing::Values(FirstFocusCase{"Down", {VkDown}, 0}, FirstFocusCase{"Up", {VkUp}, SettingsCharm},
+                      FirstFocusCase{"Tab", {VkTab}, 0}, FirstFocusCase{"ShiftTab", {VkTab, ShiftKey}, SearchCharm},
+                      FirstFocusCase{"Home", {VkHome}, 0}, FirstFocusCase{"End", {VkEnd}, SettingsCharm}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Opened by the icon, the bar has no focus until a key gives it one: the menu key is a right click

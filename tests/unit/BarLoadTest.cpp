@@ -231,7 +231,7 @@ TEST_F(BarLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAd
 TEST_F(BarLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
     LoadBar();
     auto& window = BarNative();
-    EXPECT_THROW(window.TrayMessage(TrayRightUp), fake::ProcessExited);
+    EXPECT_THROW(fp.tray.Act(window, 1, fake::TrayGesture::RightClick), fake::ProcessExited);
     EXPECT_EQ(fp.tray.IconCount(), 0);
     ASSERT_EQ(fp.process.startedAgain.size(), 1u);
     // The new process is told to wait for this one, which still holds the instance.
@@ -247,7 +247,7 @@ TEST_F(BarLoadTest, ARestartWhoseNewCopyCannotStartKeepsTheProgramRunning) {
     fp.process.startAgainResult = false;
     BarWindow& bar = LoadBar();
     auto& window = BarNative();
-    EXPECT_NO_THROW(window.TrayMessage(TrayRightUp));
+    EXPECT_NO_THROW(fp.tray.Act(window, 1, fake::TrayGesture::RightClick));
     EXPECT_EQ(fp.process.startedAgain.size(), 1u);
     EXPECT_TRUE(fp.process.exitCodes.empty());
     EXPECT_EQ(fp.tray.IconCount(), 1);
@@ -258,11 +258,11 @@ TEST_F(BarLoadTest, ARestartWhoseNewCopyCannotStartKeepsTheProgramRunning) {
     EXPECT_EQ(shown.icon, MessageIcon::Warning);
     EXPECT_EQ(shown.owner, &window);
 
-    window.TrayMessage(TrayLeftUp);
+    fp.tray.Act(window, 1, fake::TrayGesture::LeftClick);
     fp.timers.Advance(1000);
     EXPECT_TRUE(bar.Visible());
     fp.process.startAgainResult = true;
-    EXPECT_THROW(window.TrayMessage(TrayRightUp), fake::ProcessExited);
+    EXPECT_THROW(fp.tray.Act(window, 1, fake::TrayGesture::RightClick), fake::ProcessExited);
     EXPECT_EQ(fp.process.startedAgain.size(), 2u);
     EXPECT_EQ(fp.tray.IconCount(), 0);
 }
@@ -273,7 +273,7 @@ TEST_F(BarLoadTest, TheFirstOpeningSlidesTheCharmsInWhereverThePointerRests) {
     EXPECT_FALSE(bar.Visible());
     fp.input.SetCursor(13, 32);  // over the left bar's column: no tick closes the bar first
     fp.timers.Advance(300);
-    BarNative().TrayMessage(TrayLeftUp);
+    fp.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     fp.timers.Advance(1000);
     EXPECT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Width(), 1590);

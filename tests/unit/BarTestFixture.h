@@ -59,6 +59,7 @@ protected:
         record.OpenSpeed = openSpeed;
         for (int i = 0; i < TileCount; ++i) record.TileFolder[i] = "C:\\Tiles\\" + std::to_string(i);
         if (editSettings) editSettings(record);
+        for (int i = 0; i < TileCount; ++i) os.files.MakeFolder("C:\\Tiles\\" + std::to_string(i));
         os.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", SettingsText(record, os.locale));
         WindowsVersion = 10.0;
         side_ = side;
@@ -94,7 +95,7 @@ protected:
     // pointer resting on the bar.
     void OpenByTray() {
         os.input.SetCursor(FromEdge(50, Hpx / 2));
-        BarNative().TrayMessage(TrayLeftUp);
+        os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
         os.timers.Advance(400);
     }
 

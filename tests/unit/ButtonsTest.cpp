@@ -186,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonsTest, AClickOnATileGlyphOpensTheTilesFolderWhateverItsCharacters) {
     ShowTiles();
     BarSettings.TileFolder[4] = "C:\\Users\\ana\\Música ñ";
+    os.files.MakeFolder(BarSettings.TileFolder[4]);
     Click(Inside(Bar()).glyphs[4]);
     EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Users\\ana\\Música ñ", "", true}));
 }
@@ -227,19 +228,69 @@ TEST_F(ButtonsTest, EnterOnTheClockPanelOpensTheTileThePointerIsOver) {
     }
 }
 
-// The shell refuses a folder it cannot open, a missing one or one too long for it; the tile then
-// closes the bar as after any other click.
+// The shell may refuse a folder that is there (one the user has no rights to); the tile then closes
+// the bar as after any other click, and the shell has said why.
 TEST_F(ButtonsTest, ATileWhoseFolderTheShellRefusesClosesTheBarAsAnyOther) {
     os.shell.openResult = false;
     ShowTiles();
-    const std::string folder = "C:\\" + std::string(99997, 'x');
-    BarSettings.TileFolder[1] = folder;
     Click(Inside(Bar()).glyphs[1]);
-    EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{folder, "", true}));
+    EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{"C:\\Tiles\\1", "", true}));
+    EXPECT_THAT(os.dialogs.messages, IsEmpty());
     EXPECT_FALSE(Inside(Bar()).keepOpen);
     os.timers.Advance(200);
     EXPECT_TRUE(IsClosed());
 }
+
+// A tile opens what its line names in full and is there, nothing else: the shell would take a line that
+// names nothing as a program's name and run the program of that name with ".exe" added, beside it or in
+// the current folder. Such a line opens nothing, and a box says so; the bar closes as after any click.
+struct TileLineCase {
+    const char* name;
+    std::string line;
+    bool opens;
+};
+
+class TileLineTest : public ButtonsTest, public ::testing::WithParamInterface<TileLineCase> {};
+
+TEST_P(TileLineTest, OpensOnlyAFullPathThatIsThereAndSaysSoOfAnyOther) {
+    const TileLineCase& c = GetParam();
+    os.files.WriteFile("C:\\probe\\Gone.exe", "MZ");
+    os.files.WriteFile("C:\\probe\\Tool.exe", "MZ");
+    os.files.WriteFile("C:\\Tavolin\\Documents.exe", "MZ");
+    os.files.WriteFile("C:\\Users\\ana\\Notas.txt", "dropped here");
+    ShowTiles();
+    BarSettings.TileFolder[2] = c.line;
+    Click(Inside(Bar()).glyphs[2]);
+    if (c.opens) {
+        EXPECT_THAT(os.shell.opens, ElementsAre(OpenCall{c.line, "", true}));
+        EXPECT_THAT(os.dialogs.messages, IsEmpty());
+    } else {
+        EXPECT_THAT(os.shell.opens, IsEmpty());
+        ASSERT_EQ(os.dialogs.messages.size(), 1u);
+        EXPECT_EQ(os.dialogs.messages[0].text, "No se encuentra la carpeta '" + c.line + "'.");
+        EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
+        EXPECT_EQ(os.dialogs.messages[0].owner, &BarNative());
+    }
+    EXPECT_FALSE(Inside(Bar()).keepOpen);
+    os.timers.Advance(200);
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(os.dialogs.messages.size(), c.opens ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TileLineTest,
+    ::testing::Values(TileLineCase{"AFolderThatIsThere", "C:\\Tiles\\3", true},
+                      TileLineCase{"AFolderWithASlashAtItsEnd", "C:\\Tiles\\3\\", true},
+                      TileLineCase{"AFileDroppedOnTheTile", "C:\\Users\\ana\\Notas.txt", true},
+                      TileLineCase{"AGoneFolderBesideAProgramOfItsName", "C:\\probe\\Gone", false},
+                      TileLineCase{"AProgramWithoutItsExtension", "C:\\probe\\Tool", false},
+                      TileLineCase{"ARelativeLine", "Documents", false},
+                      TileLineCase{"ALineFromTheCurrentDrivesRoot", "\\Tiles\\3", false},
+                      TileLineCase{"ALineFromTheCurrentFolderOfADrive", "C:Tiles\\3", false},
+                      TileLineCase{"AnAddress", "https://example.org", false},
+                      TileLineCase{"AnEmptyLine", "", false},
+                      TileLineCase{"ALineLongerThanAnyPath", "C:\\" + std::string(99997, 'x'), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Hidden windows leave the screen when the system next draws it, so the screen is read a while later.
 TEST_F(ButtonsTest, TheShareCharmReadsTheScreenAMomentAfterTheFadeOutHasHiddenTheBarAndThePanel) {
@@ -318,6 +369,29 @@ TEST_F(ButtonsTest, ABarOpenedAgainWhileTheScreenshotWaitsPutsItOffUntilItCloses
     EXPECT_FALSE(Inside(Bar()).capturePending);
     os.timers.Advance(1000);
     EXPECT_EQ(os.capture.takes, 1);
+}
+
+// The screen shows the bar again if it comes back before the delay ends; hidden again, the bar is drawn
+// away only with the screen's next drawing, so the delay counts from that last hiding.
+TEST_F(ButtonsTest, ABarShownAndHiddenAgainWithinTheScreenshotsDelayPutsItOffFromTheLastHiding) {
+    std::vector<bool> shownAtTake;
+    os.capture.onTake = [&] { shownAtTake.push_back(BarNative().Visible() || app.LoadedClock() != nullptr); };
+    Click(Inside(Bar()).glyphs[ShareCharm]);
+    os.timers.Advance(130);
+    ASSERT_TRUE(IsClosed());
+    os.timers.Advance(20);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
+    os.timers.Advance(10);  // the fade-in's first step shows it
+    ASSERT_TRUE(BarNative().Visible());
+    BarNative().Key(VkEscape);
+    os.timers.Advance(10);  // and the fade-out's first hides it again
+    ASSERT_TRUE(IsClosed());
+    os.timers.Advance(90);
+    EXPECT_EQ(os.capture.takes, 0);
+    os.timers.Advance(10);
+    EXPECT_EQ(os.capture.takes, 1);
+    EXPECT_THAT(shownAtTake, ElementsAre(false));
+    EXPECT_FALSE(Inside(Bar()).capturePending);
 }
 
 // Which target a sequence of presses and releases on the bar's controls opens.

@@ -319,7 +319,10 @@ TEST_F(ClockPanelTest, EnterOrSpaceOpensTheHighlightedTile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opened);
         BarWindow& bar = app.LoadBar();
-        for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
+        for (int i = 0; i < TileCount; ++i) {
+            BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
+            fp.files.MakeFolder(BarSettings.TileFolder[i]);
+        }
         for (int i : c.hovered) Inside(bar).ShowLook(i, BarProbe::Look::Hover);
         app.Clock();
         fp.shell.opens.clear();
@@ -341,7 +344,10 @@ TEST_F(ClockPanelTest, EnterOrSpaceOpensTheHighlightedTile) {
 // paint it, does not choose the tile.
 TEST_F(ClockPanelTest, EnterReadsTheHoveredTileFromTheBarNotFromALabelsColour) {
     BarWindow& bar = app.LoadBar();
-    for (int i = 0; i < TileCount; ++i) BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
+    for (int i = 0; i < TileCount; ++i) {
+        BarSettings.TileFolder[i] = "C:\\Tile" + std::to_string(i);
+        fp.files.MakeFolder(BarSettings.TileFolder[i]);
+    }
     Inside(bar).glyphs[3].SetBackColor(Rgb(50, 50, 50));
     app.Clock();
     Window().Key(VkReturn);

@@ -139,7 +139,7 @@ TEST_F(ConfigTest, ClosingReloadsTheBarWithTheNewSettingsOneIconAndOnePanel) {
     EXPECT_EQ(CurrentBar().Width(), 1);
     // Opened, it shows on the left with one clock panel.
     os.input.SetCursor(50, Hpx / 2);
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(400);
     EXPECT_TRUE(CurrentBar().Visible());
     EXPECT_EQ(CurrentBar().Left(), 0);
@@ -169,7 +169,7 @@ TEST_F(ConfigTest, ARightClickOnTheSettingsCharmOpensTheWindow) {
     Open(RightBar);
     ScreenClick(100);
     ASSERT_EQ(app.Settings(), nullptr);
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(400);
     BarNative().Click(RightButton, Centre(Inside(CurrentBar()).glyphs[SettingsCharm]));
     ASSERT_NE(app.Settings(), nullptr);
@@ -179,6 +179,7 @@ TEST_F(ConfigTest, ARightClickOnTheSettingsCharmOpensTheWindow) {
 }
 
 TEST_F(ConfigTest, ATileActionUnloadsTheWindowAndReloadsTheBar) {
+    os.files.MakeFolder("C:\\Tiles\\2");
     Open(RightBar);
     Settle();
     const unsigned oldBar = BarNative().Handle();
@@ -276,7 +277,7 @@ TEST_F(ConfigTest, ABarStillFadingInClosesWhenTheWindowOpens) {
     ScreenClick(100);
     ASSERT_EQ(app.Settings(), nullptr);
     os.input.SetCursor(Wpx - 50, Hpx / 2);
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(50);
     ASSERT_TRUE(Inside(CurrentBar()).fadeInTimer.Enabled());
     // The background is still sliding in from the edge.

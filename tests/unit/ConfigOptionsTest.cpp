@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -239,10 +240,13 @@ TEST_F(ConfigStartupTest, TheShortcutFollowsTheProgramsOwnName) {
     EXPECT_EQ(os.shell.shortcuts[0].target, "C:\\Tavolin\\Barra.exe");
 }
 
+// Someone else took the shortcut away while the window was open.
 TEST_F(ConfigStartupTest, ASwitchOffWhenTheShortcutIsAlreadyGoneCountsAsDone) {
+    os.files.WriteFile(Link, "old");
     SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
     Settle();
     EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "Yes");
+    std::filesystem::remove(os.files.HostPath(Link));
     ClickOn(w.optionButtons[StartupOption]);
     EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
     EXPECT_EQ(WritesSinceOpening(), 2);
@@ -268,6 +272,63 @@ TEST_F(ConfigStartupTest, AShortcutThatCannotBeRemovedPutsTheOptionBack) {
     EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "Yes");
     EXPECT_EQ(BarSettings.StartWithWindows, 1);
     EXPECT_TRUE(os.files.Exists(Link));
+    EXPECT_EQ(WritesSinceOpening(), 1);
+}
+
+// Turning Tavolin off in Settings > Apps > Startup or in Task Manager keeps the shortcut and marks it
+// disabled; the option says what Windows will do at the next sign-in, whatever the file says.
+struct StartupStateCase {
+    const char* name;
+    bool shortcut;
+    bool turnedOff;  // in the system's list of start-up apps
+    int saved;       // StartWithWindows in the settings file
+    const char* shown;
+};
+
+class ConfigStartupStateTest : public ConfigStartupTest, public ::testing::WithParamInterface<StartupStateCase> {};
+
+TEST_P(ConfigStartupStateTest, TheOptionSaysWhetherWindowsStartsTheProgram) {
+    const StartupStateCase& c = GetParam();
+    if (c.shortcut) os.files.WriteFile(Link, fake::FakeShell::ShortcutBytes("C:\\Tavolin\\Tavolin.exe"));
+    if (c.turnedOff) os.shell.disabledStartupShortcuts.insert("Tavolin.lnk");
+    SettingsWindowProbe w = Open(RightBar, English, [&](BarSettingsRecord& s) { s.StartWithWindows = c.saved; });
+    Settle();
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), c.shown);
+    // The opening's one save already holds what the option shows.
+    EXPECT_EQ(File(), FileWith(RightBar, {{38, std::string(c.shown) == "Yes" ? "1" : "0"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ConfigStartupStateTest,
+    ::testing::Values(StartupStateCase{"TheShortcutOn", true, false, 1, "Yes"},
+                      StartupStateCase{"TheShortcutTurnedOffInTheSystemsList", true, true, 1, "No"},
+                      StartupStateCase{"TheShortcutGone", false, false, 1, "No"},
+                      StartupStateCase{"AShortcutTheFileDoesNotKnow", true, false, 0, "Yes"},
+                      StartupStateCase{"NoShortcut", false, false, 0, "No"},
+                      StartupStateCase{"AMarkLeftFromAnOlderShortcut", false, true, 0, "No"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A shortcut written again stays turned off: switching the option on also takes the mark away.
+TEST_F(ConfigStartupTest, SwitchingOnAShortcutTheUserTurnedOffTurnsItOnAgain) {
+    os.files.WriteFile(Link, fake::FakeShell::ShortcutBytes("C:\\Tavolin\\Tavolin.exe"));
+    os.shell.disabledStartupShortcuts.insert("Tavolin.lnk");
+    SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.StartWithWindows = 1; });
+    Settle();
+    ClickOn(w.optionButtons[StartupOption]);
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "Yes");
+    EXPECT_TRUE(os.shell.disabledStartupShortcuts.empty());
+    EXPECT_EQ(os.files.ReadFile(Link), fake::FakeShell::ShortcutBytes("C:\\Tavolin\\Tavolin.exe"));
+    EXPECT_EQ(File(), FileWith(RightBar, {{38, "1"}}));
+}
+
+TEST_F(ConfigStartupTest, AMarkThatCannotBeTakenAwayPutsTheOptionBack) {
+    os.shell.disabledStartupShortcuts.insert("Tavolin.lnk");
+    os.shell.keepStartupMarks = true;
+    SettingsWindowProbe w = Open(RightBar);
+    Settle();
+    ClickOn(w.optionButtons[StartupOption]);
+    EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
+    EXPECT_EQ(BarSettings.StartWithWindows, 0);
     EXPECT_EQ(WritesSinceOpening(), 1);
 }
 

@@ -44,7 +44,7 @@ protected:
     // Loads the bar and opens it by the notification icon to stay, at rest.
     void OpenBar() {
         LoadBar(RightBar, MoveCursor);
-        BarNative().TrayMessage(TrayLeftUp);
+        os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
         os.timers.Advance(400);
     }
     // A right click on the open bar's background opens the settings window; it grows and slides in.
@@ -131,7 +131,7 @@ TEST_P(BarDpiChangeTest, TheBarIsLaidOutAgainForItsMonitorAtTheNewScale) {
     BarNative().DpiChanged(144, BarNative().Bounds());
     os.timers.Advance(1000);
     EXPECT_FALSE(BarNative().Visible());
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(400);
     EXPECT_EQ(state.ScreenWidth, 19200);
     EXPECT_EQ(state.ScreenHeight, 12000);
@@ -141,6 +141,25 @@ TEST_P(BarDpiChangeTest, TheBarIsLaidOutAgainForItsMonitorAtTheNewScale) {
 
 INSTANTIATE_TEST_SUITE_P(OpenOrClosed, BarDpiChangeTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Open" : "Closed"; });
+
+// Asked first for its size at the new DPI, the window answers what its twips make there, so that the
+// rectangle the system then suggests is the one the window takes.
+TEST_F(DpiChangeTest, TheWindowTellsTheSystemTheSizeItsTwipsMakeAtTheNewDpi) {
+    OpenBar();
+    for (const int dpi : {120, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const std::optional<SizePx> size = BarNative().ScaledSize(dpi);
+        ASSERT_TRUE(size.has_value());
+        const BarWindow& bar = CurrentBar();
+        const RectPx laidOut = Scale{dpi}.PxRect(bar.Left(), bar.Top(), OpenWidth, bar.Height());
+        EXPECT_EQ(*size, (SizePx{laidOut.width, laidOut.height}));
+    }
+    EXPECT_EQ(BarNative().ScaledSize(144), (SizePx{159, 1861}));
+    const SizePx at192 = *BarNative().ScaledSize(192);
+    NowAt144();
+    BarNative().DpiChanged(192, {1708, -2, at192.width, at192.height});
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{1708, -2, at192.width, at192.height}));
+}
 
 TEST_F(DpiChangeTest, FontsAreMadeAgainAtTheNewDpi) {
     OpenBar();
@@ -161,6 +180,79 @@ TEST_F(DpiChangeTest, SystemControlsGetFontsAtTheNewDpiAndTheirPlaceInItsPixels)
     for (const fake::FakeChild* child : SettingsNative().Children()) EXPECT_EQ(child->FontDpi(), 144);
     // The box is placed again in the new pixels: half as large again, within the pixel its edges round to.
     EXPECT_NEAR(box.Bounds().width, before.width * 1.5, 1.0);
+}
+
+// The primary monitor at 100 % and one right of it at 200 %, each 1280 x 800. The native window of a
+// hidden bar stays where it was last shown, and its layout places it only when it shows: the system's
+// messages about its DPI speak of where the native window is, not of where the layout has the bar.
+class MonitorDpiChangeTest : public BarTest {
+protected:
+    static constexpr RectPx Left{0, 0, 1280, 800};
+    static constexpr RectPx Right{1280, 0, 1280, 800};
+    MonitorDpiChangeTest() { AtScales(96, 192); }
+    void AtScales(int left, int right) {
+        os.desktop.monitors = {{Left, Left, left, true}, {Right, Right, right, false}};
+    }
+    // The right bar open on the right monitor: 212 pixels wide at its right edge, 880 high.
+    static constexpr RectPx OpenOnTheRight{2560 - 212, -2, 212, 880};
+    void OpenOnTheRightMonitor() {
+        Hold({2559, 400}, false, 100);
+        Hold({2559, 400}, true, 100);
+        Hold({2559, 400}, false, 400);
+    }
+};
+
+// The system, whatever rectangle it suggests during the bar's own move, is answering that move.
+TEST_F(MonitorDpiChangeTest, ASuggestionDuringTheBarsOwnMoveLeavesItWhereItPlacedItself) {
+    LoadBar(RightBar, ClickMode);
+    int sent = 0;
+    BarNative().whilePlacing = [&] {
+        const RectPx at = BarNative().Bounds();
+        if (!BarNative().Visible() || at.left < Right.left || BarNative().Dpi() != 192 || sent > 0) return;
+        // Where the window stood before the move, at the size the new scale gives it.
+        ++sent;
+        BarNative().DpiChanged(192, {1280 - 212, -1, 212, 880});
+    };
+    OpenOnTheRightMonitor();
+    ASSERT_EQ(sent, 1);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(BarNative().Bounds(), OpenOnTheRight);
+    EXPECT_EQ(Bar().Screen().bounds, Right);
+    EXPECT_EQ(state.BarMonitor.bounds, Right);
+}
+
+// The closed bar moves to the right monitor when a press on its edge starts, and its native window stays
+// hidden on the left one; there the user then sets 150 %.
+TEST_F(MonitorDpiChangeTest, ASuggestionWhileTheBarIsHiddenLeavesItOnItsMonitor) {
+    LoadBar(RightBar, MoveCursor);
+    Hold({2559, 400}, true, 100);
+    Hold({2559, 400}, false, 100);
+    ASSERT_TRUE(IsClosed());
+    ASSERT_EQ(state.BarMonitor.bounds, Right);
+    AtScales(144, 192);
+    BarNative().DpiChanged(144, {1280 - 159, -1, 159, 840});
+    EXPECT_EQ(Bar().Screen().bounds, Right);
+    Hold({2559, 0}, false, 650);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(BarNative().Bounds(), OpenOnTheRight);
+    EXPECT_EQ(BarNative().Dpi(), 192);
+}
+
+// A new scale of the bar's own monitor while the bar is hidden: the monitors are read again and the bar is
+// laid out for its monitor at that scale.
+TEST_F(MonitorDpiChangeTest, AScaleChangedWhileTheBarIsHiddenIsTakenFromTheMonitorsReadAgain) {
+    LoadBar(RightBar, ClickMode);
+    OpenOnTheRightMonitor();
+    ASSERT_TRUE(IsOpen());
+    Hold({640, 400}, false, 400);
+    ASSERT_TRUE(IsClosed());
+    AtScales(96, 144);
+    BarNative().DpiChanged(144, {2560 - 212, -1, 212, 880});
+    EXPECT_EQ(state.BarMonitor, (Monitor{Right, Right, 144, false}));
+    OpenOnTheRightMonitor();
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{2560 - 159, -2, 159, 861}));
+    EXPECT_EQ(BarNative().Dpi(), 144);
 }
 
 // A line's width is given in pixels at 100 %: wider in proportion at a higher scale, never under a pixel.

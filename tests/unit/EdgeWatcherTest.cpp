@@ -192,7 +192,7 @@ TEST_F(EdgeWatcherTest, LeavingDuringTheFadeInStopsItAndFadesOutFromWhereItWas) 
 TEST_F(EdgeWatcherTest, ATileClickDuringTheFadeInClosesTheBarAndTheRunningFadeInOpensItAgain) {
     LoadBar(RightBar, ClickMode);
     os.input.SetCursor(FromEdge(50, Middle));
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(50);
     ASSERT_TRUE(Inside(Bar()).fadeInTimer.Enabled());
     const PointTw search = Inside(Bar()).glyphs[SearchCharm].FormPosition();
@@ -216,7 +216,7 @@ TEST_F(EdgeWatcherTest, AnOpeningDuringTheFadeOutReopensWithoutANewSlide) {
     OpenByClick();
     Hold({Wpx / 2, Middle}, false, 100);
     ASSERT_TRUE(Inside(Bar()).fadeOutTimer.Enabled());
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     EXPECT_FALSE(Inside(Bar()).slideTimer.Enabled());
     const std::size_t reopened = BarNative().BoundsHistory().size();
     for (int ms = 0; ms < 500; ms += 10) {
@@ -232,7 +232,7 @@ class SlideTest : public EdgeWatcherTest, public ::testing::WithParamInterface<i
 TEST_P(SlideTest, MovesTheContentInThirteenStepsOf120AndOneOf30) {
     const int side = GetParam();
     LoadBar(side, ClickMode);
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     const int sign = side == LeftBar ? -1 : 1;
     EXPECT_EQ(Inside(Bar()).tilesPage.Left(), sign * 1590);
     EXPECT_EQ(Inside(Bar()).background.Left(), sign * 1590);
@@ -262,14 +262,14 @@ TEST_F(EdgeWatcherTest, TheLeftBarOpensAtTheLeftScreenEdge) {
 
 struct OpenToStayCase {
     const char* name;
-    void (*send)(fake::FakeWindow&);
+    void (*send)(fake::FakePlatform&, fake::FakeWindow&);
 };
 
 class OpenToStayTest : public EdgeWatcherTest, public ::testing::WithParamInterface<OpenToStayCase> {};
 
 TEST_P(OpenToStayTest, OpensTheBarToStayUntilALeftPressBeyondIt) {
     LoadBar(RightBar, ClickMode);
-    GetParam().send(BarNative());
+    GetParam().send(os, BarNative());
     EXPECT_TRUE(Inside(Bar()).keepOpen);
     Hold({Wpx / 2, Middle}, false, 1000);
     EXPECT_TRUE(IsOpen());
@@ -281,8 +281,11 @@ TEST_P(OpenToStayTest, OpensTheBarToStayUntilALeftPressBeyondIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EntryPoints, OpenToStayTest,
-    ::testing::Values(OpenToStayCase{"TrayLeftClick", [](fake::FakeWindow& w) { w.TrayMessage(TrayLeftUp); }},
-                      OpenToStayCase{"SecondStart", [](fake::FakeWindow& w) { w.OpenRequest(); }}),
+    ::testing::Values(OpenToStayCase{"TrayLeftClick",
+                                     [](fake::FakePlatform& os, fake::FakeWindow& w) {
+                                         os.tray.Act(w, 1, fake::TrayGesture::LeftClick);
+                                     }},
+                      OpenToStayCase{"SecondStart", [](fake::FakePlatform&, fake::FakeWindow& w) { w.OpenRequest(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct QuietStartCase {
@@ -349,9 +352,10 @@ TEST_F(EdgeWatcherTest, AClosedBarWithThePointerAwayRunsNothingButTheWatcher) {
     os.timers.Advance(250);
     EXPECT_TRUE(IsClosed());
     const int painted = BarNative().InvalidateCount();
-    for (int tick = 0; tick < 20; ++tick) {
-        os.timers.Advance(100);
-        EXPECT_FALSE(Inside(Bar()).fadeOutTimer.Enabled());
+    // Looked at every 10 ms: a fade-out the watcher starts ends after one step, before its next tick.
+    for (int step = 0; step < 200; ++step) {
+        os.timers.Advance(10);
+        EXPECT_FALSE(Inside(Bar()).fadeOutTimer.Enabled()) << "at " << os.timers.Now() << " ms";
         EXPECT_EQ(os.timers.RunningCount(), 1);
         EXPECT_TRUE(Inside(Bar()).watchTimer.Enabled());
     }

@@ -384,6 +384,40 @@ TEST(FakeWindowSystemTest, WindowDestroyedByAPostedTaskGetsNoMoreMessages) {
     EXPECT_THAT(windows.Windows(), IsEmpty());
 }
 
+TEST(FakeWindowSystemTest, TheForegroundGoesToAWindowAsTheRuleAllows) {
+    FakeWindowSystem windows;
+    RecordingEvents events;
+    auto bar = windows.Create({"bar", {0, 0, 10, 10}}, events);
+    auto panel = windows.Create({"panel", {0, 0, 10, 10}}, events);
+    FakeWindow& first = *windows.FindByTitle("bar");
+    FakeWindow& second = *windows.FindByTitle("panel");
+    EXPECT_TRUE(first.Activate());
+    EXPECT_EQ(windows.Foreground(), &first);
+
+    windows.foregroundRule = FakeWindowSystem::ForegroundRule::WhileHandlingInput;
+    EXPECT_FALSE(second.Activate());
+    EXPECT_EQ(windows.Foreground(), &first);
+    bool taken = false;
+    events.onMouse = [&] { taken = second.Activate(); };
+    first.MouseMove(0, {1, 1});
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(windows.Foreground(), &second);
+    // Posted tasks run inside the input's handling, as the message loop runs them before the next input.
+    windows.ForegroundElsewhere();
+    events.onMouse = [&] { windows.Post([&] { taken = first.Activate(); }); };
+    second.MouseDown(LeftButton, {1, 1});
+    EXPECT_TRUE(taken);
+
+    windows.foregroundRule = FakeWindowSystem::ForegroundRule::Never;
+    events.onMouse = [&] { taken = second.Activate(); };
+    first.MouseUp(LeftButton, {1, 1});
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(windows.Foreground(), &first);
+    panel.reset();
+    bar.reset();
+    EXPECT_EQ(windows.Foreground(), nullptr);
+}
+
 TEST(FakeWindowSystemTest, FindByTitleGivesTheNewestLiveWindow) {
     FakeWindowSystem windows;
     RecordingEvents events;
@@ -419,6 +453,30 @@ TEST(FakeWindowTest, PaintReturnsTheRecordOfTheCanvas) {
     EXPECT_EQ(canvas.FindText("hi")->rect, (RectPx{0, 0, 10, 10}));
 }
 
+TEST(FakeDesktopTest, MonitorOfARectangleIsTheOneWithItsLargestPartElseTheNearest) {
+    FakeDesktop desktop;
+    const RectPx left{0, 0, 1280, 800}, right{1280, 0, 1024, 768};
+    desktop.monitors = {{left, left, 96, true}, {right, right, 192, false}};
+    const struct {
+        RectPx rect;
+        RectPx monitor;
+    } cases[] = {
+        {{100, 100, 50, 50}, left},
+        {{1200, 100, 200, 50}, right},    // 120 columns on the right one, 80 on the left
+        {{1180, 100, 200, 50}, left},     // 100 and 100: the first of equals
+        {{2000, 780, 100, 100}, right},   // under the smaller one, on none: the nearest
+        {{1100, 900, 100, 100}, left},
+        {{-500, -500, 10, 10}, left},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Monitor> found = desktop.MonitorOf(c.rect);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->bounds, c.monitor) << c.rect.left << "," << c.rect.top;
+    }
+    desktop.monitors.clear();
+    EXPECT_EQ(desktop.MonitorOf({0, 0, 10, 10}), std::nullopt);
+}
+
 TEST(RecordingCanvasTest, EachCallCarriesTheIntersectionOfThePushedClips) {
     RecordingCanvas canvas;
     canvas.PushClip({0, 0, 100, 50});
@@ -439,8 +497,8 @@ TEST(FakeTrayTest, AddingTwiceOrDeletingAMissingIconFails) {
     auto native = windows.Create({"bar", {}}, events);
     FakeWindow& window = *windows.FindByTitle("bar");
     FakeTray tray;
-    EXPECT_TRUE(tray.Add(window, 1, "Abrir/Restaurar"));
-    EXPECT_FALSE(tray.Add(window, 1, "again"));
+    EXPECT_TRUE(tray.Add(window, 1, "Abrir/Restaurar", 96));
+    EXPECT_FALSE(tray.Add(window, 1, "again", 96));
     EXPECT_EQ(tray.TipOf(window, 1), "Abrir/Restaurar");
     EXPECT_TRUE(tray.Delete(window, 1));
     EXPECT_FALSE(tray.Delete(window, 1));

@@ -26,6 +26,7 @@ constexpr int Middle = BarTest::Hpx / 2;
 ForegroundWindow Game() {
     ForegroundWindow window;
     window.bounds = Monitor;
+    window.monitor = Monitor;
     window.className = "GameWindow";
     window.processId = 77;
     window.visible = true;
@@ -39,8 +40,17 @@ struct RuleCase {
     bool fullScreen;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 void NoForeground(std::optional<ForegroundWindow>& w) { w.reset(); }
 void AsIs(std::optional<ForegroundWindow>&) {}
+// A small window, as a game's launcher or the presenter's view beside a slide show is.
+void Small(std::optional<ForegroundWindow>& w) { w->bounds = {100, 100, 400, 300}; }
+// The same on the monitor right of this one.
+void OnTheNextMonitor(std::optional<ForegroundWindow>& w) {
+    w->bounds = {1380, 100, 400, 300};
+    w->monitor = {1280, 0, 1280, 800};
+}
 void Maximised(std::optional<ForegroundWindow>& w) {
     // A maximised window's frame lies outside the monitor.
     w->bounds = {-8, -8, 1296, 816};
@@ -64,10 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, FullScreenRuleTest,
     ::testing::Values(
         RuleCase{"NothingInTheForeground", NS::Other, NoForeground, false},
-        RuleCase{"ShellReportsDirect3DFullScreen", NS::D3dFullScreen, NoForeground, true},
-        RuleCase{"ShellReportsPresentationMode", NS::PresentationMode, NoForeground, true},
+        // The shell's word is for the whole system: it counts on the monitor of the window in front.
+        RuleCase{"ShellReportsDirect3DFullScreen", NS::D3dFullScreen, Small, true},
+        RuleCase{"ShellReportsPresentationMode", NS::PresentationMode, Small, true},
+        RuleCase{"ShellReportsDirect3DFullScreenOnTheNextMonitor", NS::D3dFullScreen, OnTheNextMonitor, false},
+        RuleCase{"ShellReportsPresentationModeOnTheNextMonitor", NS::PresentationMode, OnTheNextMonitor, false},
+        RuleCase{"ShellReportsDirect3DFullScreenWithNothingInTheForeground", NS::D3dFullScreen, NoForeground, false},
         // Overlays report it on an empty desktop.
         RuleCase{"ShellReportsBusyAlone", NS::Busy, NoForeground, false},
+        RuleCase{"ShellReportsBusyWithASmallWindow", NS::Busy, Small, false},
+        // The lock screen or a screen saver covers every monitor.
+        RuleCase{"TheUserIsNotPresent", NS::NotPresent, NoForeground, true},
+        RuleCase{"TheUserIsNotPresentBesideAWindowOnTheNextMonitor", NS::NotPresent, OnTheNextMonitor, true},
         RuleCase{"BorderlessWindowFillingTheMonitor", NS::Other, AsIs, true},
         RuleCase{"WindowReachingPastTheMonitor", NS::Other, [](auto& w) { w->bounds = {-8, -8, 1296, 816}; }, true},
         RuleCase{"MaximisedWindowWithoutCaption", NS::Other, Maximised, true},
@@ -98,8 +116,14 @@ TEST(FullScreenRule, AsksNoMoreThanItNeeds) {
     EXPECT_TRUE(FullScreenProgramOn(desktop, OwnProcess, Monitor));
     EXPECT_EQ(desktop.queries, 2);
 
-    // The shell's word is enough.
+    // The shell's word needs the monitor of the window in front.
     desktop.notificationState = NotificationState::D3dFullScreen;
+    desktop.queries = 0;
+    EXPECT_TRUE(FullScreenProgramOn(desktop, OwnProcess, Monitor));
+    EXPECT_EQ(desktop.queries, 2);
+
+    // Away from the desktop, no window matters.
+    desktop.notificationState = NotificationState::NotPresent;
     desktop.queries = 0;
     EXPECT_TRUE(FullScreenProgramOn(desktop, OwnProcess, Monitor));
     EXPECT_EQ(desktop.queries, 1);
@@ -158,6 +182,8 @@ class FullScreenTest : public BarTest {};
 TEST_F(FullScreenTest, APointerRestingOnTheCornerOpensTheBarOnceTheProgramHasGone) {
     LoadBar(RightBar, MoveCursor);
     os.desktop.notificationState = NotificationState::PresentationMode;
+    os.desktop.foreground = Game();
+    Small(os.desktop.foreground);
     Hold(FromEdge(0, 0), false, 2000);
     EXPECT_TRUE(IsClosed());
     os.desktop.notificationState = NotificationState::Other;
@@ -189,12 +215,39 @@ TEST_F(FullScreenTest, AMaximisedWindowWithACaptionLeavesTheEdgeToTheBar) {
     EXPECT_TRUE(IsOpen());
 }
 
+// The shell reports a full-screen game for the whole system; it has only the monitor it is on. Two
+// monitors, one above the other, each with a right edge of its own; the game is on the lower one.
+TEST_F(FullScreenTest, AGameReportedByTheShellTakesOnlyTheEdgesOfItsOwnMonitor) {
+    const RectPx lower{0, Hpx, Wpx, Hpx};
+    os.desktop.monitors = {{Monitor, Monitor, DefaultDpi, true}, {lower, lower, DefaultDpi, false}};
+    os.desktop.notificationState = NotificationState::D3dFullScreen;
+    os.desktop.foreground = Game();
+    // An exclusive full-screen game's window need not cover its monitor; the shell's word tells.
+    os.desktop.foreground->bounds = {0, Hpx, 640, 480};
+    os.desktop.foreground->monitor = lower;
+    LoadBar(RightBar, ClickMode);
+    const auto clickAt = [&](PointPx p) {
+        Hold(p, false, 100);
+        Hold(p, true, 400);
+        Hold(p, false, 100);
+    };
+    for (int round = 0; round < 2; ++round) {
+        clickAt({Wpx - 1, Hpx + Middle});
+        EXPECT_TRUE(IsClosed()) << "round " << round;
+        clickAt({Wpx - 1, Middle});
+        EXPECT_TRUE(IsOpen()) << "round " << round;
+        Hold({Wpx / 2, Middle}, true, 100);
+        Hold({Wpx / 2, Middle}, false, 400);
+        ASSERT_TRUE(IsClosed());
+    }
+}
+
 // Both are the user asking for the bar outright.
 TEST_F(FullScreenTest, TheIconAndASecondStartOpenTheBarToStayOverAFullScreenProgram) {
     LoadBar(RightBar, ClickMode);
     os.desktop.foreground = Game();
     os.desktop.notificationState = NotificationState::D3dFullScreen;
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     Hold({Wpx / 2, Middle}, false, 1000);
     EXPECT_TRUE(IsOpen());
 

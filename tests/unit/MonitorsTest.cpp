@@ -4,11 +4,16 @@
 // followed, and a closed bar's poll asks the system nothing about them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "BarTestFixture.h"
 #include "config/SettingsWindow.h"
+#include "fake/FakeDesktop.h"
+#include "fake/FakeTimers.h"
+#include "startup/StartupScreen.h"
+#include "ui/MonitorList.h"
 
 namespace tav {
 namespace {
@@ -57,7 +62,7 @@ protected:
     // The icon opens the bar on the monitor under `pointer`; the pointer then rests at `rest`, on the bar.
     void OpenByIcon(PointPx pointer, PointPx rest) {
         os.input.SetCursor(pointer);
-        BarNative().TrayMessage(TrayLeftUp);
+        os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
         Hold(rest, false, 400);
     }
     // A right click on the open bar's background opens the settings window, which then slides in.
@@ -205,6 +210,23 @@ TEST_F(MonitorTest, ThePointerInTheDeadZoneOpensNothingAndReadsTheMonitorsOnceWh
     EXPECT_EQ(os.desktop.monitorReads, reads + 2);
 }
 
+// Without the pause a pointer crossing the strip would read the monitors on every tick.
+TEST_F(MonitorTest, APointerMovingThroughTheDeadZoneReadsTheMonitorsAtMostOnceASecond) {
+    UseMonitors(Smaller);
+    LoadBar(RightBar, ClickMode);
+    const int reads = os.desktop.monitorReads;
+    for (int tick = 0; tick < 30; ++tick) Hold({1300 + 30 * tick, 790}, false, 100);
+    EXPECT_GE(os.desktop.monitorReads, reads + 1);
+    EXPECT_LE(os.desktop.monitorReads, reads + 3);
+    EXPECT_TRUE(IsClosed());
+    // A larger monitor plugged in there without a word from the system is found within a second.
+    UseMonitors({Whole(Primary, true), Whole({1280, 0, 1280, 800})});
+    Hold({2559, 400}, false, 1000);
+    Hold({2559, 400}, true, 100);
+    Hold({2559, 400}, false, 400);
+    EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(MonitorTest, AClosedBarsPollReadsNoMonitorsWithThePointerAwayOrOnAnEdge) {
     UseMonitors(SideBySide);
     LoadBar(RightBar, MoveCursor, false);
@@ -313,6 +335,73 @@ TEST_F(MonitorTest, AClickOnAnotherMonitorClosesTheSettingsWindow) {
     // Left of the window's column, on the monitor beyond its edge.
     ClickAt({-500, 400});
     EXPECT_EQ(app.Settings(), nullptr);
+}
+
+// The list itself, read from the desktop.
+class MonitorListTest : public ::testing::Test {
+protected:
+    fake::FakeDesktop desktop;
+    fake::FakeTimers timers;
+    MonitorList list{desktop, timers};
+};
+
+const Monitor Left = Whole({-1024, 0, 1024, 768});
+const Monitor Main = Whole(Primary, true);
+
+struct PrimaryCase {
+    const char* name;
+    std::vector<Monitor> monitors;
+    Monitor primary;
+};
+
+void PrintTo(const PrimaryCase& c, std::ostream* os) { *os << c.name; }
+
+class PrimaryTest : public MonitorListTest, public ::testing::WithParamInterface<PrimaryCase> {};
+
+TEST_P(PrimaryTest, ThePrimaryIsTheOneTheSystemNamesElseTheOneAtTheOrigin) {
+    desktop.monitors = GetParam().monitors;
+    EXPECT_EQ(list.Primary(), GetParam().primary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PrimaryTest,
+    ::testing::Values(PrimaryCase{"NamedFirst", {Main, Left}, Main}, PrimaryCase{"NamedLast", {Left, Main}, Main},
+                      PrimaryCase{"NamedAwayFromTheOrigin", {Whole(Primary), Whole({1280, 0, 1280, 800}, true)},
+                                  Whole({1280, 0, 1280, 800}, true)},
+                      PrimaryCase{"NoneNamed", {Left, Whole(Primary)}, Whole(Primary)},
+                      PrimaryCase{"NoneNamedAndNoneAtTheOrigin", {Left, Whole({1280, 0, 1280, 800})}, Left}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop always has a monitor: an answer without one is a reading that failed.
+TEST_F(MonitorListTest, AFailedReadingKeepsTheMonitorsKnown) {
+    desktop.monitors = {Left, Main};
+    ASSERT_EQ(list.Primary(), Main);
+    const std::uint32_t changes = list.Changes();
+    desktop.monitors.clear();
+    list.Refresh();
+    EXPECT_EQ(list.Changes(), changes);
+    EXPECT_EQ(list.Primary(), Main);
+    ASSERT_NE(list.At({-500, 300}), nullptr);
+    EXPECT_EQ(*list.At({-500, 300}), Left);
+}
+
+TEST_F(MonitorListTest, AfterAFailedFirstReadingTheNextQuestionReadsAgain) {
+    desktop.monitors.clear();
+    EXPECT_EQ(list.Primary(), Monitor{});
+    EXPECT_EQ(list.At({100, 100}), nullptr);
+    desktop.monitors = {Main};
+    EXPECT_EQ(list.Primary(), Main);
+    EXPECT_EQ(list.Changes(), 1u);
+}
+
+// It stands where the system centres its own dialogs, whatever the order of the system's list.
+TEST(StartupScreenMonitorTest, TheStartupScreenOpensOnThePrimaryMonitor) {
+    fake::FakePlatform os;
+    os.desktop.monitors = {Left, Main};
+    Application app{os.platform()};
+    app.Start();
+    const RectPx at = os.windows.FindByTitle("Tavolin - Inicio")->Bounds();
+    EXPECT_EQ(at, (RectPx{379, 251, 521, 297}));
 }
 
 }  // namespace

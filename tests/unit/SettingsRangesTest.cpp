@@ -235,7 +235,7 @@ TEST_P(SideRangeTest, TheBarAndTheClockStandOnTheSideTheOptionNames) {
     EXPECT_EQ(bar.Left(), c.left ? 0 : ScreenWidthTw - 4125);
 
     os.input.SetCursor(c.left ? 50 : Wpx - 50, Hpx / 2);
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(400);
     ASSERT_TRUE(bar.Visible());
     EXPECT_EQ(bar.Left(), c.left ? 0 : ScreenWidthTw - 1590);
@@ -313,7 +313,7 @@ TEST_F(RangesTest, AClockFormatBelowZeroShowsTheTwentyFourHourTime) {
     os.clock.now = fake::MakeDateTime(2026, 12, 21, 15, 45);
     LoadBarFrom(With(FileLines(), ClockLine, "-1"));
     os.input.SetCursor(50, Hpx / 2);
-    BarNative().TrayMessage(TrayLeftUp);
+    os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
     os.timers.Advance(400);
     EXPECT_EQ(Inside(app.Clock()).time.Caption(), "15:45");
 }

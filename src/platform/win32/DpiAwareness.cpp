@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/Geometry.h"
+#include "platform/win32/Gdi.h"
 #include "platform/win32/SystemFunction.h"
 
 namespace tav {
@@ -57,6 +59,12 @@ DpiAwareness BecomeDpiAware() {
     if (setProcess && FAILED(setProcess(PerMonitorAwareValue))) setProcess(SystemAwareValue);
     if (Granted() == DpiAwareness::Unaware) ::SetProcessDPIAware();
     return Granted();
+}
+
+int SystemDpi() {
+    const ScreenDc screen = GetScreenDc();
+    const int dpi = screen ? ::GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
+    return dpi > 0 ? dpi : DefaultDpi;
 }
 
 }  // namespace tav

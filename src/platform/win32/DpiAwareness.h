@@ -15,6 +15,10 @@ enum class DpiAwareness {
 // choice stands when the system already applied it. To be called before the first window.
 DpiAwareness BecomeDpiAware();
 
+// The one DPI of every monitor for a process that is not per-monitor aware, and the one the system's
+// metrics are given in.
+int SystemDpi();
+
 inline bool PerMonitorAware(DpiAwareness awareness) {
     return awareness == DpiAwareness::PerMonitor || awareness == DpiAwareness::PerMonitorV2;
 }

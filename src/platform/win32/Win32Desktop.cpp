@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/Gdi.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 
@@ -26,13 +25,6 @@ std::string ClassName(HWND window) {
     return length > 0 ? Narrow(std::wstring_view(name, static_cast<size_t>(length))) : std::string();
 }
 
-// The one DPI of every monitor for a process that is not per-monitor aware.
-int SystemDpi() {
-    const ScreenDc screen = GetScreenDc();
-    const int dpi = screen ? ::GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
-    return dpi > 0 ? dpi : DefaultDpi;
-}
-
 // GetDpiForMonitor is in shcore.dll from Windows 8.1 on; before it every monitor has the system's DPI.
 int DpiOf(HMONITOR monitor) {
     static const auto getDpi =
@@ -43,12 +35,17 @@ int DpiOf(HMONITOR monitor) {
     return SystemDpi();
 }
 
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+std::optional<Monitor> Describe(HMONITOR monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (::GetMonitorInfoW(monitor, &info)) {
-        reinterpret_cast<std::vector<Monitor>*>(list)->push_back(
-            {ToRectPx(info.rcMonitor), ToRectPx(info.rcWork), DpiOf(monitor), (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    if (!monitor || !::GetMonitorInfoW(monitor, &info)) return std::nullopt;
+    return Monitor{ToRectPx(info.rcMonitor), ToRectPx(info.rcWork), DpiOf(monitor),
+                   (info.dwFlags & MONITORINFOF_PRIMARY) != 0};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    if (const std::optional<Monitor> described = Describe(monitor)) {
+        reinterpret_cast<std::vector<Monitor>*>(list)->push_back(*described);
     }
     return TRUE;
 }
@@ -62,6 +59,7 @@ NotificationState Win32Desktop::UserNotificationState() {
         case QUNS_BUSY: return NotificationState::Busy;
         case QUNS_RUNNING_D3D_FULL_SCREEN: return NotificationState::D3dFullScreen;
         case QUNS_PRESENTATION_MODE: return NotificationState::PresentationMode;
+        case QUNS_NOT_PRESENT: return NotificationState::NotPresent;
         default: return NotificationState::Other;
     }
 }
@@ -76,6 +74,11 @@ std::optional<ForegroundWindow> Win32Desktop::Foreground() {
     ForegroundWindow window;
     RECT bounds{};
     if (::GetWindowRect(root, &bounds)) window.bounds = ToRectPx(bounds);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (::GetMonitorInfoW(::MonitorFromWindow(root, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        window.monitor = ToRectPx(monitor.rcMonitor);
+    }
     window.className = ClassName(root);
     DWORD processId = 0;
     ::GetWindowThreadProcessId(root, &processId);
@@ -102,12 +105,20 @@ std::vector<Monitor> Win32Desktop::Monitors() {
         const bool haveWork = ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) != FALSE;
         monitors.push_back({screen, haveWork ? ToRectPx(work) : screen, DpiOf(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY)), true});
     }
-    // A monitor's own DPI would be wrong for a process the system scales at the system DPI.
-    if (!PerMonitorAware(awareness_)) {
-        const int dpi = SystemDpi();
-        for (Monitor& monitor : monitors) monitor.dpi = dpi;
-    }
+    for (Monitor& monitor : monitors) AsScaled(monitor);
     return monitors;
+}
+
+std::optional<Monitor> Win32Desktop::MonitorOf(RectPx rect) {
+    const RECT r{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    std::optional<Monitor> monitor = Describe(::MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST));
+    if (monitor) AsScaled(*monitor);
+    return monitor;
+}
+
+// A monitor's own DPI would be wrong for a process the system scales at the system DPI.
+void Win32Desktop::AsScaled(Monitor& monitor) const {
+    if (!PerMonitorAware(awareness_)) monitor.dpi = SystemDpi();
 }
 
 }  // namespace tav

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/ModulePath.h"
+#include "platform/win32/KnownPaths.h"
 #include "platform/win32/PendingFile.h"
 #include "platform/win32/Wide.h"
 

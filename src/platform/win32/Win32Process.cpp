@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/win32/CrashRecorder.h"
-#include "platform/win32/ModulePath.h"
+#include "platform/win32/KnownPaths.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
 #include "platform/win32/Win32Window.h"
@@ -45,17 +45,19 @@ std::wstring ExtendedPath(const std::wstring& path) {
     return std::wstring(Extended) + path;
 }
 
-// The folder of `program`; the system folder when that is too long to be a process's current folder.
-std::wstring StartFolder(const std::wstring& program) {
-    const size_t slash = program.find_last_of(L'\\');
-    if (slash != std::wstring::npos && slash + 2 < MAX_PATH) {
-        // A drive root keeps its backslash: "C:\".
-        const bool driveRoot = slash == 2 && program[1] == L':';
-        return program.substr(0, driveRoot ? slash + 1 : slash);
+// Starts `application` (a full path) with `commandLine`, whose first word names it, in the system folder,
+// the one current folder that is neither too long for a process nor anyone's to fill.
+bool StartProcess(const std::wstring& application, std::wstring commandLine, STARTUPINFOW startup) {
+    const std::wstring folder = SystemFolder();
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
+        return false;
     }
-    wchar_t system[MAX_PATH] = {};
-    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(system, length) : std::wstring();
+    const KernelHandle process(started.hProcess);
+    const KernelHandle thread(started.hThread);
+    return true;
 }
 
 bool EndSession(UINT how) {
@@ -72,23 +74,13 @@ bool Win32Power::Restart() { return EndSession(EWX_REBOOT); }
 bool Win32Power::RunShutdownCommand(const std::string& arguments) {
     // By its full path in the system folder: no file beside the program or on the search path can
     // stand in for it.
-    wchar_t system[MAX_PATH] = {};
-    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-    const std::wstring program = std::wstring(system) + L"\\shutdown.exe";
-    std::wstring commandLine = L"\"" + program + L"\" " + Widen(arguments);
+    const std::wstring system = SystemFolder();
+    if (system.empty()) return false;
+    const std::wstring program = system + L"\\shutdown.exe";
     STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWMINIMIZED;
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, system, &startup,
-                          &started)) {
-        return false;
-    }
-    const KernelHandle process(started.hProcess);
-    const KernelHandle thread(started.hThread);
-    return true;
+    return StartProcess(program, L"\"" + program + L"\" " + Widen(arguments), startup);
 }
 
 void Win32Process::RecordCrashesIn(const std::string& path) { RecordCrashesAt(Widen(path)); }
@@ -164,19 +156,7 @@ bool Win32Process::StartAgain(const std::string& arguments) {
     const std::wstring program = ModulePath();
     if (program.empty()) return false;
     // The application name lifts the command line's MAX_PATH limit on its first word.
-    const std::wstring application = ExtendedPath(program);
-    std::wstring commandLine = L"\"" + program + L"\" " + Widen(arguments);
-    const std::wstring folder = StartFolder(program);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.empty() ? nullptr : folder.c_str(), &startup, &started)) {
-        return false;
-    }
-    const KernelHandle process(started.hProcess);
-    const KernelHandle thread(started.hThread);
-    return true;
+    return StartProcess(ExtendedPath(program), L"\"" + program + L"\" " + Widen(arguments), STARTUPINFOW{});
 }
 
 }  // namespace tav

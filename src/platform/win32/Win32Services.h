@@ -16,7 +16,7 @@ namespace tav {
 
 class Win32Input final : public Input {
 public:
-    PointPx CursorPos() override;
+    std::optional<PointPx> CursorPos() override;
     ButtonReading LeftButton() override;
 };
 
@@ -24,8 +24,11 @@ class Win32Shell final : public Shell {
 public:
     explicit Win32Shell(Pictures& pictures) : pictures_(pictures) {}
     bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb) override;
+    bool OpenItem(const NativeWindow* owner, const std::string& path) override;
     void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
+    bool StartupShortcutDisabled(const std::string& linkName) override;
+    bool EnableStartupShortcut(const std::string& linkName) override;
 
 private:
     Pictures& pictures_;
@@ -34,11 +37,16 @@ private:
 class Win32Tray final : public Tray {
 public:
     explicit Win32Tray(Pictures& pictures) : pictures_(pictures) {}
-    bool Add(NativeWindow& window, unsigned id, const std::string& tip) override;
+    bool Add(NativeWindow& window, unsigned id, const std::string& tip, int dpi) override;
+    bool ReportSelections(NativeWindow& window, unsigned id) override;
+    bool Rescale(NativeWindow& window, unsigned id, int dpi) override;
     bool Delete(NativeWindow& window, unsigned id) override;
+    bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) override;
     void Prepare() override;
 
 private:
+    HICON IconFor(int dpi);
+
     Pictures& pictures_;
 };
 
@@ -127,8 +135,11 @@ public:
     NotificationState UserNotificationState() override;
     std::optional<ForegroundWindow> Foreground() override;
     std::vector<Monitor> Monitors() override;
+    std::optional<Monitor> MonitorOf(RectPx rect) override;
 
 private:
+    void AsScaled(Monitor& monitor) const;
+
     DpiAwareness awareness_;
 };
 

@@ -1,12 +1,15 @@
 #include "platform/win32/Win32Services.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 #include <shobjidl.h>
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
 #include "platform/win32/Com.h"
+#include "platform/win32/DpiAwareness.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Win32Window.h"
 #include "platform/win32/Wide.h"
@@ -17,11 +20,28 @@ namespace {
 
 constexpr const wchar_t* Shell32 = L"shell32.dll";
 constinit SystemCall<decltype(&::ShellExecuteW)> shellExecute{Shell32, "ShellExecuteW", nullptr};
+constinit SystemCall<decltype(&::ShellExecuteExW)> shellExecuteEx{Shell32, "ShellExecuteExW", FALSE};
+constinit SystemCall<decltype(&::SHParseDisplayName)> parseDisplayName{Shell32, "SHParseDisplayName", FunctionMissing};
 constinit SystemCall<decltype(&::ShellAboutW)> shellAbout{Shell32, "ShellAboutW", FALSE};
 constinit SystemCall<decltype(&::Shell_NotifyIconW)> notifyIcon{Shell32, "Shell_NotifyIconW", FALSE};
+constexpr const wchar_t* Advapi32 = L"advapi32.dll";
+constinit SystemCall<decltype(&::RegGetValueW)> regGetValue{Advapi32, "RegGetValueW", ERROR_PROC_NOT_FOUND};
+constinit SystemCall<decltype(&::RegSetKeyValueW)> regSetKeyValue{Advapi32, "RegSetKeyValueW", ERROR_PROC_NOT_FOUND};
+// GetSystemMetricsForDpi, from Windows 10 1607 on.
+constinit SystemCall<int(WINAPI*)(int, UINT)> systemMetricsForDpi{L"user32.dll", "GetSystemMetricsForDpi", 0};
+
+// An item's place in the shell's namespace, allocated as COM allocates.
+using ItemIdList = OwnedHandle<PIDLIST_ABSOLUTE, &FreeCoTaskMemory>;
 
 // The owners are top-most bars that never take the focus: a box must come to the front.
 constexpr UINT BoxPlacement = MB_SETFOREGROUND | MB_TOPMOST;
+
+// The system's list of start-up apps keeps, for each shortcut of the Startup folder it has been told
+// about, a value named after the shortcut's file: its first byte is odd while the user has the app
+// turned off, and even (2, with the rest zero, as the list writes it) while it is on.
+constexpr const wchar_t* StartupApprovedKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\StartupFolder";
+constexpr BYTE StartupEnabled[12] = {2};
 
 NOTIFYICONDATAW IconRecord(NativeWindow& window, unsigned id) {
     NOTIFYICONDATAW record{};
@@ -47,6 +67,21 @@ bool Win32Shell::Open(const NativeWindow* owner, const std::string& target, cons
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
+// By the item's place in the shell's namespace, which only a path that names something has: given the
+// path as a file to open, the shell takes one that names nothing as a command.
+bool Win32Shell::OpenItem(const NativeWindow* owner, const std::string& path) {
+    ComApartment::Enter();
+    ItemIdList item;
+    if (FAILED(parseDisplayName(Widen(path).c_str(), nullptr, item.put(), 0, nullptr))) return false;
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_INVOKEIDLIST;
+    execute.hwnd = HandleOf(owner);
+    execute.lpIDList = item.get();
+    execute.nShow = SW_SHOWNORMAL;
+    return shellExecuteEx(&execute) != FALSE;
+}
+
 void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& otherText) {
     const int size = ::GetSystemMetrics(SM_CXICON);
     (void)shellAbout(HandleOf(owner), Widen(title).c_str(), Widen(otherText).c_str(), pictures_.AppIcon(size, size));
@@ -65,18 +100,66 @@ bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& 
     return SUCCEEDED(file->Save(Widen(linkPath).c_str(), TRUE));
 }
 
-bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip) {
+bool Win32Shell::StartupShortcutDisabled(const std::string& linkName) {
+    BYTE state[64] = {};
+    DWORD size = sizeof state;
+    const LSTATUS read = regGetValue(HKEY_CURRENT_USER, StartupApprovedKey, Widen(linkName).c_str(), RRF_RT_REG_BINARY,
+                                     nullptr, state, &size);
+    return read == ERROR_SUCCESS && size > 0 && (state[0] & 1) != 0;
+}
+
+bool Win32Shell::EnableStartupShortcut(const std::string& linkName) {
+    if (!StartupShortcutDisabled(linkName)) return true;
+    const LSTATUS written = regSetKeyValue(HKEY_CURRENT_USER, StartupApprovedKey, Widen(linkName).c_str(), REG_BINARY,
+                                           StartupEnabled, sizeof StartupEnabled);
+    return written == ERROR_SUCCESS && !StartupShortcutDisabled(linkName);
+}
+
+// The small icon's size at the notification area's DPI, which need not be the process's system DPI:
+// that one stays the primary monitor's at sign-in while the user may change the scale since.
+HICON Win32Tray::IconFor(int dpi) {
+    int size = systemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi));
+    if (size <= 0) size = ::MulDiv(::GetSystemMetrics(SM_CXSMICON), dpi, SystemDpi());
+    return pictures_.AppIcon(size, size);
+}
+
+// With version 4 the standard tip shows only when asked for.
+bool Win32Tray::Add(NativeWindow& window, unsigned id, const std::string& tip, int dpi) {
     NOTIFYICONDATAW record = IconRecord(window, id);
-    record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
     record.uCallbackMessage = TrayCallbackMessage;
-    record.hIcon = pictures_.AppIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    record.hIcon = IconFor(dpi);
     Widen(tip).copy(record.szTip, std::size(record.szTip) - 1);
     return notifyIcon(NIM_ADD, &record) != FALSE;
+}
+
+// Windows XP's version 3 reports the same selections.
+bool Win32Tray::ReportSelections(NativeWindow& window, unsigned id) {
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    for (const UINT version : {NOTIFYICON_VERSION_4, NOTIFYICON_VERSION}) {
+        record.uVersion = version;
+        if (notifyIcon(NIM_SETVERSION, &record) != FALSE) return true;
+    }
+    return false;
+}
+
+bool Win32Tray::Rescale(NativeWindow& window, unsigned id, int dpi) {
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    record.uFlags = NIF_ICON;
+    record.hIcon = IconFor(dpi);
+    return notifyIcon(NIM_MODIFY, &record) != FALSE;
 }
 
 bool Win32Tray::Delete(NativeWindow& window, unsigned id) {
     NOTIFYICONDATAW record = IconRecord(window, id);
     return notifyIcon(NIM_DELETE, &record) != FALSE;
+}
+
+bool Win32Tray::SetTip(NativeWindow& window, unsigned id, const std::string& tip) {
+    NOTIFYICONDATAW record = IconRecord(window, id);
+    record.uFlags = NIF_TIP | NIF_SHOWTIP;
+    Widen(tip).copy(record.szTip, std::size(record.szTip) - 1);
+    return notifyIcon(NIM_MODIFY, &record) != FALSE;
 }
 
 // The shell's library loads with the function, the slow part of the first icon.

@@ -13,7 +13,7 @@
 
 #include "platform/win32/Com.h"
 #include "platform/win32/Handles.h"
-#include "platform/win32/ModulePath.h"
+#include "platform/win32/KnownPaths.h"
 #include "platform/win32/ScopeExit.h"
 #include "platform/win32/SystemFunction.h"
 #include "platform/win32/Wide.h"
@@ -78,10 +78,11 @@ bool PutOnClipboard(HWND owner, UINT format, GlobalMemory memory) {
 
 }  // namespace
 
-PointPx Win32Input::CursorPos() {
+std::optional<PointPx> Win32Input::CursorPos() {
     POINT point{};
-    ::GetCursorPos(&point);
-    return {point.x, point.y};
+    // It fails while the input desktop is the lock screen or a UAC prompt, and leaves the point as it was.
+    if (!::GetCursorPos(&point)) return std::nullopt;
+    return PointPx{point.x, point.y};
 }
 
 ButtonReading Win32Input::LeftButton() {

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Window.h"
 
 #include <windowsx.h>
+#include <wtsapi32.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -13,6 +14,7 @@
 #include "platform/win32/Win32Child.h"
 #include "platform/win32/ShiftState.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/SystemFunction.h"
 #include "platform/win32/UiaCore.h"
 #include "platform/win32/Wide.h"
 
@@ -21,6 +23,15 @@ namespace tav {
 namespace {
 
 constexpr wchar_t PlainWindowClass[] = L"Tavolin.Window";
+
+// WM_GETDPISCALEDSIZE, sent from Windows 10 version 1703 on; the headers name it only for that version.
+constexpr UINT GetDpiScaledSizeMessage = 0x02E4;
+
+constexpr const wchar_t* Wtsapi32 = L"wtsapi32.dll";
+constinit SystemCall<decltype(&::WTSRegisterSessionNotification)> registerSessionNotification{
+    Wtsapi32, "WTSRegisterSessionNotification", FALSE};
+constinit SystemCall<decltype(&::WTSUnRegisterSessionNotification)> unregisterSessionNotification{
+    Wtsapi32, "WTSUnRegisterSessionNotification", FALSE};
 
 PointPx ClientPoint(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -85,6 +96,7 @@ Win32Window::~Win32Window() {
     // The events' owner is going away: no message may reach it from here on.
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     for (const int id : hotKeys_) ::UnregisterHotKey(window_, id);
+    if (watchesSession_) (void)unregisterSessionNotification(window_);
     // UI Automation's clients let the window's providers go while the window still stands.
     accessible_->Disconnect();
     // The tip control the window owns goes before it.
@@ -136,9 +148,12 @@ void Win32Window::SetVisible(bool visible) {
                    std::max(0, bounds.height), flags);
 }
 
-void Win32Window::Activate() {
-    ::SetForegroundWindow(window_);
+// The system may refuse the foreground and only flash the window's place; what counts is the window in
+// front afterwards.
+bool Win32Window::Activate() {
+    (void)::SetForegroundWindow(window_);
     ::SetFocus(window_);
+    return ::GetForegroundWindow() == window_;
 }
 
 void Win32Window::SetTopMost() {
@@ -214,6 +229,11 @@ bool Win32Window::RegisterHotKey(int id, HotKey keys) {
     return true;
 }
 
+bool Win32Window::WatchSessionLock() {
+    if (!watchesSession_) watchesSession_ = registerSessionNotification(window_, NOTIFY_FOR_THIS_SESSION) != FALSE;
+    return watchesSession_;
+}
+
 std::unique_ptr<NativeChild> Win32Window::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<Win32Child>(services_.instance, services_.dispatcher, services_.fonts, childMoves_,
                                         window_, ++lastChildId_, request, events);
@@ -282,6 +302,11 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             systemKeyTaken_ = false;
             return true;
         case WM_HOTKEY: events_.OnHotKey(static_cast<int>(wParam)); return true;
+        case WM_WTSSESSION_CHANGE:
+            if (wParam == WTS_SESSION_LOCK || wParam == WTS_SESSION_UNLOCK) {
+                events_.OnSessionLockChanged(wParam == WTS_SESSION_LOCK);
+            }
+            return true;
         case WM_CAPTURECHANGED:
             if (holdsCapture_ && reinterpret_cast<HWND>(lParam) != window_) {
                 ReleaseMouse();
@@ -317,6 +342,14 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             events_.OnDpiChanged(LOWORD(wParam), {r.left, r.top, r.right - r.left, r.bottom - r.top});
             return true;
         }
+        case GetDpiScaledSizeMessage:
+            // The size the layout makes at the new DPI, so that the suggestion that follows fits it.
+            if (const std::optional<SizePx> size = events_.OnScaledSize(LOWORD(wParam))) {
+                *reinterpret_cast<SIZE*>(lParam) = {size->width, size->height};
+                result = TRUE;
+                return true;
+            }
+            return false;
         case WM_COMMAND:
             if (Win32Child* child = Win32Child::From(window_, reinterpret_cast<HWND>(lParam))) {
                 child->Notify(HIWORD(wParam));

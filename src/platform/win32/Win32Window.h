@@ -54,7 +54,7 @@ public:
     void SetBounds(RectPx screen) override;
     void SetDpi(int dpi) override;
     void SetVisible(bool visible) override;
-    void Activate() override;
+    bool Activate() override;
     void SetTopMost() override;
     void SetLayeredAlpha(int alpha) override;
     void Invalidate() override;
@@ -64,6 +64,7 @@ public:
     void BeginChildMoves() override { childMoves_.Begin(); }
     void EndChildMoves() override { childMoves_.End(window_); }
     bool RegisterHotKey(int id, HotKey keys) override;
+    bool WatchSessionLock() override;
     void SetAccessibleTree(const AccessibleTree& tree) override { accessible_->SetTree(tree); }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessible_->Raise(event, id); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
@@ -100,6 +101,7 @@ private:
     std::vector<ToolTip> toolTips_;
     UINT lastChildId_ = 0;
     std::vector<int> hotKeys_;  // the ids registered on the window
+    bool watchesSession_ = false;
     std::shared_ptr<AccessibleHost> accessible_;
     BackBuffer backBuffer_;
 };

@@ -19,4 +19,12 @@ inline std::wstring ModulePath() {
     }
 }
 
+// The system folder ("C:\Windows\System32"), which holds only the system's own files; empty when the
+// system cannot tell it.
+inline std::wstring SystemFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
+}
+
 }  // namespace tav
