@@ -80,6 +80,7 @@ done
 while IFS='|' read -r name path; do
   path="${path%$'\r'}"
   lower="${path,,}"
+  # shellcheck disable=SC1003  # the backslashes belong to the folder
   [[ "$lower" == "c:\\windows\\system32\\$name" || ( "$name" == comctl32.dll && "$lower" == 'c:\windows\winsxs\'* ) ]] ||
     e2e_fail "without the search flags $name came from $path"
 done <"$E2E_OUT/fallback.txt"

@@ -61,7 +61,10 @@ E2E_APP_PID=$!
 e2e_wait_started || e2e_fail "the program did not come up from beyond MAX_PATH"
 running="$(e2e_app_pids)"
 right_click_icon
-outcome() { replaced "$running" >/dev/null && one_process_one_icon && echo restarted || { said_cannot_start && echo stayed; }; }
+outcome() {
+  if replaced "$running" >/dev/null && one_process_one_icon; then echo restarted; return; fi
+  said_cannot_start && echo stayed
+}
 case "$(e2e_wait_for 30 outcome)" in
   restarted) tav_log "from beyond MAX_PATH: restarted"; e2e_stays 2 one_process_one_icon || e2e_fail "not one process with one icon after the restart from beyond MAX_PATH" ;;
   stayed) tav_log "from beyond MAX_PATH: the new copy did not start"; stayed "beyond_max_path" "$running" ;;
