@@ -202,10 +202,13 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     number(s.LogoColor);
     std::string all;
     for (const std::string& line : lines) all += line + LineEnd;
-    // The code page's form only when it holds every character as it is: a character it lacks, or
-    // has only without its accent, would change at the next reading.
+    // The code page's form only when it holds every character as it is (a character it lacks, or has
+    // only without its accent, would change at the next reading) and the reader takes it for ANSI:
+    // code-page bytes can happen to be UTF-8 ("É" and a no-break space are C9 A0, which is "ɠ" in UTF-8)
+    // or begin with the bytes of the mark. Where the ANSI code page is UTF-8 itself, any text beyond
+    // ASCII goes out with the mark this way.
     std::string ansi = locale.ToAnsi(all);
-    if (locale.FromAnsi(ansi) == all) return ansi;
+    if (locale.FromAnsi(ansi) == all && !IsUtf8File(ansi)) return ansi;
     return std::string(Utf8Mark) + all;
 }
 

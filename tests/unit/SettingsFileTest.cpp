@@ -143,6 +143,19 @@ TEST_F(SettingsFileTest, TheFileIsAnsiWhereEveryLineConvertsExactlyAndElseUtf8Wi
         // a best fit would give "a": not exact either
         {"a letter the code page holds only without its mark", "ana",
          [](BarSettingsRecord& s) { s.TileName[3] = "\xC4\x81"; }, utf8(changed(utf8Lines, {{4, "\xC4\x81"}}))},
+        // "É" and a no-break space are C9 A0 in the code page, which UTF-8 reads as one letter, "ɠ"
+        {"ANSI bytes that would read back as UTF-8", "ana",
+         [](BarSettingsRecord& s) {
+             s.TileName[0] = "JOS\xC3\x89\xC2\xA0LUIS";
+             for (std::string& glyph : s.TileGlyph) glyph = "A";
+         },
+         utf8(changed(ExampleLines("A"), {{1, "JOS\xC3\x89\xC2\xA0LUIS"}}))},
+        {"the same bytes beside a glyph byte that is not UTF-8", "ana",
+         [](BarSettingsRecord& s) { s.TileName[0] = "JOS\xC3\x89\xC2\xA0LUIS"; },
+         Joined(changed(ExampleLines(), {{1, "JOS\xC9\xA0LUIS"}}))},
+        {"ANSI bytes that begin as the mark does", "ana",
+         [](BarSettingsRecord& s) { s.TileName[0] = "\xC3\xAF\xC2\xBB\xC2\xBFStart"; },  // "ï»¿Start"
+         utf8(changed(utf8Lines, {{1, "\xC3\xAF\xC2\xBB\xC2\xBFStart"}}))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
