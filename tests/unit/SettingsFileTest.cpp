@@ -173,6 +173,24 @@ TEST_F(SettingsFileTest, TheFileIsAnsiWhereEveryLineConvertsExactlyAndElseUtf8Wi
     }
 }
 
+// With "Use Unicode UTF-8" the ANSI form of any text beyond ASCII is UTF-8 without the mark, which the
+// rule reads back only by its bytes: the file goes out with the mark instead.
+TEST_F(SettingsFileTest, WhereTheAnsiCodePageIsUtf8TheFileIsUtf8WithItsMarkOrPlainAscii) {
+    fp.locale.utf8CodePage = true;
+    BarSettings = Defaults();
+    const BarSettingsRecord defaults = BarSettings;
+    SaveSettings(fp.platform(), state);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), Utf8Mark + Joined(ExampleLines("\xC3\x8C")));
+    BarSettings = {};
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings, defaults);
+
+    for (std::string& glyph : BarSettings.TileGlyph) glyph = "A";
+    SaveSettings(fp.platform(), state);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), Joined(ExampleLines("A")));
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+}
+
 TEST_F(SettingsFileTest, AUtf8FileThatNeedsUtf8IsSavedBackByteForByte) {
     std::vector<std::string> lines = ExampleLines("\xC3\x8C");
     lines[0] = "\xCE\xA9mega";
