@@ -2,7 +2,7 @@
 // own writer, as the settings window does, so that a test can kill a save at any moment.
 //
 //   settings_saver.exe a       one save of the settings "a" (a right bar); exit code 0 saved, 1 failed,
-//                              3 failed for a full disk
+//                              3 failed for a full disk, 4 refused although the folder's rights allow it
 //   settings_saver.exe b       the same with the settings "b" (a left bar)
 //   settings_saver.exe loop    saves "a" and "b" in turn until it is killed
 //
@@ -42,6 +42,7 @@ int wmain(int argc, wchar_t** argv) {
         switch (tav::WriteSettingsFile(files, locale, Choose(static_cast<char>(mode[0])))) {
         case tav::WriteResult::Written: return 0;
         case tav::WriteResult::DiskFull: return 3;
+        case tav::WriteResult::Blocked: return 4;
         case tav::WriteResult::Failed: return 1;
         }
         return 1;
