@@ -595,6 +595,13 @@ int WINAPI CompareStringOrdinal(LPCWSTR first, int firstLength, LPCWSTR second, 
     return a < b ? CSTR_LESS_THAN : a == b ? CSTR_EQUAL : CSTR_GREATER_THAN;
 }
 
+UINT WINAPI GetDriveTypeW(LPCWSTR root) {
+    const std::wstring key = System::Key(root);
+    if (key.size() != 2 || key[1] != L':' || !TheSystem().Find(key)) return DRIVE_NO_ROOT_DIR;
+    const bool network = TheSystem().networkDrives.find(static_cast<wchar_t>(key[0] - L'a' + L'A')) != std::wstring::npos;
+    return network ? DRIVE_REMOTE : DRIVE_FIXED;
+}
+
 UINT WINAPI GetACP() { return TheSystem().ansiCodePage; }
 
 BOOL WINAPI GetCPInfo(UINT codePage, LPCPINFO info) {

@@ -17,7 +17,8 @@ namespace tav::stand_in {
 // be replaced until it is let go; a folder that Windows' ransomware protection guards refuses new
 // files as though it were missing, though its permissions allow them; "Use Unicode UTF-8" makes the
 // ANSI code page 65001, for which WideCharToMultiByte refuses WC_NO_BEST_FIT_CHARS. Paths are Windows
-// paths, compared without regard to ASCII case; the drive C: exists from the start.
+// paths, compared without regard to ASCII case; the drive C: exists from the start, another drive or a
+// share (\\\\server\\share) once a folder is made on it.
 //
 // One system serves the whole test program (the functions are free functions); a test starts with
 // Reset.
@@ -65,6 +66,8 @@ public:
     // Windows-1253 only ASCII and the Greek capital letters.
     UINT ansiCodePage = 1252;
     DWORD processId = 0x1F4;
+    // The letters of drives that are network shares; the others are the computer's own disks.
+    std::wstring networkDrives;
     std::wstring modulePath = L"C:\\Tavolin\\Tavolin.exe";
 
     // What the program did: the milliseconds of each Sleep, and how often each call was made.

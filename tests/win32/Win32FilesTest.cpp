@@ -241,6 +241,20 @@ TEST_F(Win32FilesTest, ARefusalInAFolderWhosePermissionsAllowTheWriteIsBlocked) 
     EXPECT_EQ(files.WriteReplacing("C:\\Missing\\Tavolin3.txt", "new"), WriteResult::Failed);
 }
 
+// On a network share the share's own permissions may refuse what the folder's allow: that is no sign of
+// security software.
+TEST_F(Win32FilesTest, ARefusalOnANetworkShareFailsPlainly) {
+    system.networkDrives = L"Z";
+    for (const std::string folder : {"Z:\\Tavolin", "\\\\server\\share\\Tavolin", "D:\\Tavolin"}) {
+        SCOPED_TRACE(folder);
+        const std::string path = folder + "\\Tavolin3.txt";
+        system.WriteFile(path, "old");
+        system.Protect(folder, ERROR_ACCESS_DENIED);
+        EXPECT_EQ(files.WriteReplacing(path, "new"), folder[0] == 'D' ? WriteResult::Blocked : WriteResult::Failed);
+        EXPECT_EQ(system.ReadFile(path), "old");
+    }
+}
+
 TEST_F(Win32FilesTest, ReadsAFileOthersHoldOpenUnlessTheyShareNoReading) {
     system.WriteFile(Path, "settings");
     system.Hold(Path, FILE_SHARE_READ | FILE_SHARE_WRITE, 1000);

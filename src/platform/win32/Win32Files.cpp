@@ -82,10 +82,19 @@ bool IsFolder(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// A write into the folder refused: by its permissions, or by something that overrides them, such as
-// the ransomware protection of Windows' security.
+// A drive of this computer, not a network share, whose own permissions come on top of the folder's.
+bool IsOnLocalDrive(std::wstring_view path) {
+    if (path.starts_with(L"\\\\?\\")) path.remove_prefix(4);
+    if (path.size() < 2 || path[1] != L':') return false;
+    const wchar_t root[] = {path[0], L':', L'\\', L'\0'};
+    const UINT type = ::GetDriveTypeW(root);
+    return type == DRIVE_FIXED || type == DRIVE_REMOVABLE;
+}
+
+// A write into the folder refused: by its permissions, or, where they allow it, by something that
+// overrides them, such as the ransomware protection of Windows' security.
 WriteResult Refusal(const std::wstring& folder) {
-    return RightsAllowNewFiles(folder) ? WriteResult::Blocked : WriteResult::Failed;
+    return IsOnLocalDrive(folder) && RightsAllowNewFiles(folder) ? WriteResult::Blocked : WriteResult::Failed;
 }
 
 // The bytes from the file's start, and its end after them, flushed.
