@@ -89,8 +89,9 @@ TEST_F(Win32FilesTest, AReplaceRefusedForAMomentIsTriedAgain) {
         {"a lock violation", ERROR_LOCK_VIOLATION, 2, WriteResult::Written, {20, 40}},
         {"the replaced file not removed", ERROR_UNABLE_TO_REMOVE_REPLACED, 6, WriteResult::Written,
          {20, 40, 80, 160, 300, 500}},
-        // another copy's replace has the old file out of the way for a moment
+        // another copy's replace has the old file out of the way for a moment, also between the call's steps
         {"the replaced file not found", ERROR_FILE_NOT_FOUND, 1, WriteResult::Written, {20}},
+        {"the call's handle to the file gone", ERROR_INVALID_HANDLE, 1, WriteResult::Written, {20}},
         {"a sharing violation on and on", ERROR_SHARING_VIOLATION, 7, WriteResult::Failed,
          {20, 40, 80, 160, 300, 500}},
         {"a device not ready", ERROR_NOT_READY, 1, WriteResult::Failed, {}},

@@ -23,14 +23,16 @@ std::string Hex(unsigned long value) {
 // The answers of a replace that the system gives while something holds the file for a moment: the
 // scanners and sync clients that open a file just written (denied, sharing and lock violations,
 // "unable to remove the replaced file"), and another process's replace of the same file, which can
-// take the old file out of the way for an instant (not found).
+// take the old file out of the way for an instant, also between the steps of the call (not found, or
+// the call's own handle to it no longer valid).
 bool IsMomentary(DWORD error) {
     switch (error) {
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
         case ERROR_UNABLE_TO_REMOVE_REPLACED:
-        case ERROR_FILE_NOT_FOUND: return true;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_INVALID_HANDLE: return true;
         default: return false;
     }
 }
