@@ -49,7 +49,8 @@ public:
     // rights (the user may change files there but not add any) is the file written in place instead:
     // not in one step, but the only way such a file can be saved at all; when that write fails
     // half-way, the old bytes are put back. Any other failure to make the temporary file, a full
-    // disk above all, fails the write.
+    // disk above all, fails the write. A refusal on a drive of the computer whose folder's
+    // permissions allow the write is Blocked.
     virtual WriteResult WriteReplacing(const std::string& path, const std::string& bytes) = 0;
     // The temporary files of writes to `path` that lie beside it, in no particular order.
     virtual std::vector<TemporaryFile> TemporaryFiles(const std::string& path) = 0;

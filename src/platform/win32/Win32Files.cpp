@@ -53,7 +53,7 @@ std::optional<std::string> ReadAll(HANDLE file) {
 
 using SearchHandle = OwnedHandle<HANDLE, &::FindClose>;
 
-inline SearchHandle OwnSearchHandle(HANDLE handle) noexcept {
+SearchHandle OwnSearchHandle(HANDLE handle) noexcept {
     return SearchHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
