@@ -16,7 +16,7 @@ void TileRows::Backup(int row) {
     const std::string path = folder + "\\" + SettingsFileName;
     if (!IsFullyQualified(path)) return;
     Platform& os = host_.Services();
-    (void)os.files.WriteReplacing(path, SettingsText(host_.State().BarSettings, os.locale));
+    (void)ReplaceWholeFile(os.files, path, SettingsText(host_.State().BarSettings, os.locale));
 }
 
 }  // namespace tav::config

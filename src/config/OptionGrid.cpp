@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "config/ConfigLook.h"
+#include "platform/SymbolCodes.h"
 #include "settings/IconFonts.h"
 #include "settings/Numbers.h"
 
@@ -162,7 +163,7 @@ void OptionGrid::Click(int index) {
             iconList_.SetVisible(true);
             std::vector<std::string> glyphs;
             for (int code = 33; code <= 255; ++code) {
-                glyphs.push_back(host_.Services().locale.FromAnsi(std::string(1, static_cast<char>(code))));
+                glyphs.push_back(SymbolCharacterText(static_cast<unsigned char>(code)));
             }
             iconList_.SetItems(std::move(glyphs));
             closeFrame_.SetLeft(120);

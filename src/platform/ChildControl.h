@@ -49,7 +49,7 @@ public:
 };
 
 // One child control. Texts are UTF-8; for a symbol font, each character stands for the byte of the
-// same code in the ANSI code page, which the control hands to the font as it is.
+// same code in Windows-1252 (SymbolCodes.h), which the control hands to the font as it is.
 class NativeChild {
 public:
     virtual ~NativeChild() = default;

@@ -108,20 +108,41 @@ void CopyOldSettingsFile(Files& files) {
     std::string copy;
     for (const std::string& line : SplitLines(*old)) copy += line + LineEnd;
     // Replaced in one step, so a failed copy leaves no half-written file behind.
-    (void)files.WriteReplacing(SettingsFilePath(files), copy);
+    (void)ReplaceWholeFile(files, SettingsFilePath(files), copy);
+}
+
+// A save takes a second at most, its retries included, so a temporary file that no write has touched
+// for a minute is no save's under way: not even one of another copy of the program in another session.
+constexpr std::int64_t StaleAfterSeconds = 60;
+
+void RemoveStaleTemporaryFiles(Files& files, const std::string& path) {
+    for (const TemporaryFile& temporary : files.TemporaryFiles(path)) {
+        if (temporary.secondsSinceWritten >= StaleAfterSeconds) (void)files.Remove(temporary.path);
+    }
 }
 
 }  // namespace
 
+WriteResult ReplaceWholeFile(Files& files, const std::string& path, const std::string& bytes) {
+    RemoveStaleTemporaryFiles(files, path);
+    return files.WriteReplacing(path, bytes);
+}
+
 void SettleKilledSave(Files& files) {
     const std::string path = SettingsFilePath(files);
-    const std::string temporary = ReplacingTemporaryPath(path);
     if (!files.Attributes(path)) {
-        const auto saved = files.Read(temporary);
-        // Written again under the settings file's name, which also removes the temporary file.
-        if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved) == WriteResult::Written) return;
+        // The newest whole one first: the last save's. It is written again under the settings file's
+        // name and left to go once stale, as it may be another copy's save under way.
+        std::vector<TemporaryFile> temporaries = files.TemporaryFiles(path);
+        std::stable_sort(temporaries.begin(), temporaries.end(), [](const TemporaryFile& a, const TemporaryFile& b) {
+            return a.secondsSinceWritten < b.secondsSinceWritten;
+        });
+        for (const TemporaryFile& temporary : temporaries) {
+            const auto saved = files.Read(temporary.path);
+            if (saved && IsWholeSave(*saved) && files.WriteReplacing(path, *saved) == WriteResult::Written) break;
+        }
     }
-    (void)files.Remove(temporary);
+    RemoveStaleTemporaryFiles(files, path);
 }
 
 std::optional<std::string> FindSettingsFile(Files& files) {
@@ -202,21 +223,26 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     number(s.LogoColor);
     std::string all;
     for (const std::string& line : lines) all += line + LineEnd;
-    // The code page's form only when it holds every character as it is: a character it lacks, or
-    // has only without its accent, would change at the next reading.
+    // The code page's form only when it holds every character as it is (a character it lacks, or has
+    // only without its accent, would change at the next reading) and the reader takes it for ANSI:
+    // code-page bytes can happen to be UTF-8 ("É" and a no-break space are C9 A0, which is "ɠ" in UTF-8)
+    // or begin with the bytes of the mark. Where the ANSI code page is UTF-8 itself, any text beyond
+    // ASCII goes out with the mark this way.
     std::string ansi = locale.ToAnsi(all);
-    if (locale.FromAnsi(ansi) == all) return ansi;
+    if (locale.FromAnsi(ansi) == all && !IsUtf8File(ansi)) return ansi;
     return std::string(Utf8Mark) + all;
 }
 
 WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRecord& settings) {
-    return files.WriteReplacing(SettingsFilePath(files), SettingsText(settings, locale));
+    return ReplaceWholeFile(files, SettingsFilePath(files), SettingsText(settings, locale));
 }
 
 void SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner) {
     const WriteResult result = WriteSettingsFile(platform.files, platform.locale, state.BarSettings);
     if (result == WriteResult::Written) return;
-    const TextId message = result == WriteResult::DiskFull ? TextId::SaveDiskFull : TextId::SaveWriteProtected;
+    const TextId message = result == WriteResult::DiskFull  ? TextId::SaveDiskFull
+                           : result == WriteResult::Blocked ? TextId::SaveBlocked
+                                                            : TextId::SaveWriteProtected;
     platform.dialogs.Message(owner, state.InterfaceTexts().Format(message, {platform.files.ProgramFolder()}),
                              ProgramName, MessageIcon::Error);
 }

@@ -18,11 +18,17 @@ std::string SettingsFilePath(Files& files);
 // Lines ended by CR LF or by CR alone; a lone LF belongs to the line's text.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Settles what a save killed half-way left beside the settings file: its temporary file is removed,
-// unless the kill came after the old file had been moved out of the way for it (the system's replace
-// is not one step everywhere) and the temporary file is complete; then it becomes the settings file.
-// For the program's start, once it knows it is the only instance: a running one may be saving.
+// Settles what saves killed half-way left beside the settings file. Where there is no settings file,
+// because a kill came after the old file had been moved out of the way (the system's replace is not
+// one step everywhere), the newest complete temporary file becomes the settings file. Temporary files
+// that no write has touched for a minute are removed; a newer one may belong to a save under way in
+// another copy of the program (another session). For the program's start, once it knows it is the
+// only instance of its session.
 void SettleKilledSave(Files& files);
+
+// Writes the bytes to `path` in one step (Files::WriteReplacing), first removing the temporary files
+// that killed writes to it left there and that no write has touched for a minute.
+WriteResult ReplaceWholeFile(Files& files, const std::string& path, const std::string& bytes);
 
 enum class ReadOutcome {
     NoFile,          // nothing was read; the settings are unchanged

@@ -21,6 +21,10 @@ const char* EnglishText(TextId id) {
 
         case TextId::SaveDiskFull: return "Unable to save configuration, the disk of '{}' is full.";
         case TextId::SaveWriteProtected: return "Unable to save configuration, make sure '{}' is not write-protected.";
+        case TextId::SaveBlocked:
+            return "Unable to save configuration: Windows refused to write to '{}'. Ransomware protection "
+                   "(Controlled folder access) may be blocking Tavolin there: allow Tavolin through it, or move "
+                   "the Tavolin folder to another place.";
 
         case TextId::DocumentsTile: return "Documents";
         case TextId::PicturesTile: return "Pictures";

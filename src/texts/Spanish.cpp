@@ -31,6 +31,10 @@ const char* SpanishText(TextId id) {
         case TextId::SaveDiskFull: return "No se puede guardar la configuración, el disco de '{}' está lleno.";
         case TextId::SaveWriteProtected:
             return "No se puede guardar la configuración, revise que '{}' no esté protegido contra escritura.";
+        case TextId::SaveBlocked:
+            return "No se puede guardar la configuración: Windows no permitió escribir en '{}'. Puede que la "
+                   "protección contra ransomware (Acceso controlado a carpetas) bloquee a Tavolin ahí: permita "
+                   "Tavolin en ella o mueva la carpeta de Tavolin a otro lugar.";
 
         case TextId::DocumentsTile: return "Documentos";
         case TextId::PicturesTile: return "Imágenes";

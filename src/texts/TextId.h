@@ -30,6 +30,7 @@ enum class TextId {
     // The settings file.
     SaveDiskFull,         // {} the program's folder
     SaveWriteProtected,   // {} the program's folder
+    SaveBlocked,          // {} the program's folder, which the user may write to but a save was refused
 
     // The tiles' default names, and before Windows Vista the paths of their folders in the profile.
     DocumentsTile,

@@ -1,6 +1,7 @@
 #include "fake/FakeFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <span>
@@ -182,10 +183,10 @@ WriteResult FakeFiles::WriteAsSystem(const std::string& path, const std::string&
     if (!host || WriteDenied(path) || !fs::is_directory(host->parent_path(), ec) || fs::is_directory(*host, ec)) {
         return WriteResult::Failed;
     }
-    const std::string tempPath = ReplacingTemporaryPath(path);
+    if (Below(protectedFolders_, path)) return WriteResult::Blocked;
+    const std::string tempPath = TemporaryPathOf(path, "fake" + std::to_string(++temporaryFilesMade_));
     const fs::path temp = *Map(tempPath);
-    if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
-    if (Below(noNewFileFolders_, tempPath) || fs::exists(temp, ec)) {
+    if (Below(noNewFileFolders_, tempPath)) {
         // No temporary file for want of rights: the file itself is written, if it exists.
         const auto old = ReadHostFile(*host);
         if (!old) return WriteResult::Failed;
@@ -220,10 +221,27 @@ WriteResult FakeFiles::WriteBytes(const fs::path& file, const std::string& bytes
     return failure;
 }
 
+std::vector<TemporaryFile> FakeFiles::TemporaryFiles(const std::string& path) {
+    std::vector<TemporaryFile> found;
+    const auto host = Map(path);
+    const std::size_t slash = path.find_last_of("\\/");
+    if (!host || slash == std::string::npos) return found;
+    const std::string fileName = path.substr(slash + 1);
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(host->parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(ec) || !IsTemporaryNameOf(name, fileName)) continue;
+        const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - it->last_write_time(ec)).count();
+        found.push_back({path.substr(0, slash + 1) + name, std::max<std::int64_t>(age, 0)});
+    }
+    return found;
+}
+
 bool FakeFiles::Remove(const std::string& path) {
     const auto host = Map(path);
     std::error_code ec;
-    if (!host || WriteDenied(path) || !fs::is_regular_file(*host, ec)) return false;
+    if (!host || WriteDenied(path) || Below(protectedFolders_, path) || !fs::is_regular_file(*host, ec)) return false;
     return fs::remove(*host, ec);
 }
 
@@ -242,6 +260,8 @@ void FakeFiles::DenyWrites(const std::string& winFolder) { deniedFolders_.push_b
 void FakeFiles::SetReadOnly(const std::string& winPath) { readOnlyFiles_.push_back(FolderNames(winPath)); }
 
 void FakeFiles::DenyNewFiles(const std::string& winFolder) { noNewFileFolders_.push_back(FolderNames(winFolder)); }
+
+void FakeFiles::ProtectFolder(const std::string& winFolder) { protectedFolders_.push_back(FolderNames(winFolder)); }
 
 fs::path FakeFiles::HostPath(const std::string& winPath) const {
     auto host = Map(winPath);
@@ -265,6 +285,10 @@ bool FakeFiles::Exists(const std::string& winPath) const {
 }
 
 void FakeFiles::MakeFolder(const std::string& winPath) { fs::create_directories(HostPath(winPath)); }
+
+void FakeFiles::SetSecondsSinceWritten(const std::string& winPath, int seconds) {
+    fs::last_write_time(HostPath(winPath), fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
 
 int FakeFiles::WriteCount() const {
     return static_cast<int>(

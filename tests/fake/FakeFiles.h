@@ -37,14 +37,17 @@ public:
     // Files
     std::optional<std::uint32_t> Attributes(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
-    // Writes under ReplacingTemporaryPath, after removing a stale file there, and renames the
-    // result over the file. Where that temporary file is refused for want of rights (under a folder
-    // given to DenyNewFiles, or where a folder has its name) an existing file is written in place,
-    // and gets its old bytes back when that write fails. Fails when the folder is missing, when the
-    // path is a folder or a read-only file, or when it lies under a folder given to DenyWrites;
-    // gives DiskFull as FillDisk says.
+    // Writes under a temporary name of its own (TemporaryPathOf, the tag "fake" and a number no write
+    // of this fake used before) and renames the result over the file. Where that temporary file is
+    // refused for want of rights (under a folder given to DenyNewFiles) an existing file is written in
+    // place, and gets its old bytes back when that write fails. Fails when the folder is missing, when
+    // the path is a folder or a read-only file, or when it lies under a folder given to DenyWrites;
+    // gives DiskFull as FillDisk says, and Blocked under a folder given to ProtectFolder.
     WriteResult WriteReplacing(const std::string& path, const std::string& bytes) override;
-    // Removes a file (not a folder); fails under a folder given to DenyWrites.
+    // The files beside `path` whose names IsTemporaryNameOf takes for its temporary files, with the
+    // time since each was last written by the host's clock.
+    std::vector<TemporaryFile> TemporaryFiles(const std::string& path) override;
+    // Removes a file (not a folder); fails under a folder given to DenyWrites or ProtectFolder.
     bool Remove(const std::string& path) override;
     std::string ProgramFolder() override { return programFolder_; }
     std::string ExecutableName() override { return executableName_; }
@@ -62,6 +65,10 @@ public:
     void DenyNewFiles(const std::string& winFolder);
     // The file takes the read-only attribute: it can still be read, but neither replaced nor removed.
     void SetReadOnly(const std::string& winPath);
+    // Windows' ransomware protection ("Controlled folder access") guards the folder and below it from
+    // now on: the folder's rights let the user write there, but no write, replace or removal of the
+    // program's goes through, and a write answers Blocked.
+    void ProtectFolder(const std::string& winFolder);
     // The next write puts only its first `bytes` bytes on the disk and then fails, as when the
     // medium goes away half-way. A temporary file is then removed as the system's write removes it.
     void FailNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
@@ -83,6 +90,8 @@ public:
     void WriteFile(const std::string& winPath, const std::string& bytes);
     std::optional<std::string> ReadFile(const std::string& winPath) const;
     bool Exists(const std::string& winPath) const;
+    // Sets the file's last write time that many seconds back.
+    void SetSecondsSinceWritten(const std::string& winPath, int seconds);
     void MakeFolder(const std::string& winPath);
 
     // What the program did.
@@ -105,6 +114,8 @@ private:
     std::vector<std::vector<std::string>> deniedFolders_;  // names in lower case
     std::vector<std::vector<std::string>> noNewFileFolders_;  // the same
     std::vector<std::vector<std::string>> readOnlyFiles_;  // the same
+    std::vector<std::vector<std::string>> protectedFolders_;  // the same
+    int temporaryFilesMade_ = 0;
     std::optional<std::size_t> failAfter_;
     enum class Full { No, SpaceOnly, SpaceAndEntries } diskFull_ = Full::No;
     std::vector<WriteRecord> writes_;

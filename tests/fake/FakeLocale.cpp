@@ -30,8 +30,19 @@ std::string EnglishLongDate(const DateTime& when) {
            " " + std::to_string(when.day) + ", " + std::to_string(when.year);
 }
 
-std::string FakeLocale::ToAnsi(std::string_view utf8) { return Utf8ToCp1252(utf8); }
+namespace {
 
-std::string FakeLocale::FromAnsi(std::string_view ansi) { return Cp1252ToUtf8(ansi); }
+// Bytes that are not UTF-8 become U+FFFD, as MultiByteToWideChar makes them.
+std::string WellFormed(std::string_view utf8) {
+    std::string out;
+    for (const char32_t c : DecodeUtf8(utf8)) AppendUtf8(out, c);
+    return out;
+}
+
+}  // namespace
+
+std::string FakeLocale::ToAnsi(std::string_view utf8) { return utf8CodePage ? WellFormed(utf8) : Utf8ToCp1252(utf8); }
+
+std::string FakeLocale::FromAnsi(std::string_view ansi) { return utf8CodePage ? WellFormed(ansi) : Cp1252ToUtf8(ansi); }
 
 }  // namespace tav::fake

@@ -13,7 +13,8 @@ DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0
 // "dddd, MMMM d, yyyy" in English, e.g. "Tuesday, December 22, 2026"; the weekday comes from the date.
 std::string EnglishLongDate(const DateTime& when);
 
-// An English (United States) locale unless the test changes it; the ANSI code page is Windows-1252.
+// An English (United States) locale unless the test changes it; the ANSI code page is Windows-1252,
+// or UTF-8 with `utf8CodePage`, as "Use Unicode UTF-8 for worldwide language support" makes it.
 class FakeLocale final : public Locale {
 public:
     std::optional<std::string> EnglishLanguageName() override { return englishLanguageName; }
@@ -28,6 +29,7 @@ public:
     std::function<std::string(const DateTime&)> longDate = EnglishLongDate;
     std::string amMarker = "AM";
     std::string pmMarker = "PM";
+    bool utf8CodePage = false;
 };
 
 class FakeClock final : public Clock {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/SymbolCodes.h"
+
 namespace tav::fake {
 
 namespace {
@@ -10,27 +12,10 @@ constexpr char32_t Replacement = 0xFFFD;
 
 char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Bytes 0x80-0x9F; the others equal their Unicode code point.
-constexpr char32_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
-};
-
-int UnicodeToCp1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i) {
-        if (HighControls[i] == c) return 0x80 + i;
-    }
-    return -1;
-}
-
 }  // namespace
 
-char32_t Cp1252ToUnicode(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : static_cast<char32_t>(byte);
-}
+// The program's own table of the code page, which holds its symbol-font codes, is the system's.
+char32_t Cp1252ToUnicode(unsigned char byte) { return SymbolCharacter(byte); }
 
 std::string Cp1252ToUtf8(std::string_view ansi) {
     std::string out;
@@ -41,8 +26,8 @@ std::string Cp1252ToUtf8(std::string_view ansi) {
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     for (const char32_t c : DecodeUtf8(utf8)) {
-        const int byte = UnicodeToCp1252(c);
-        out += byte < 0 ? '?' : static_cast<char>(byte);
+        const auto byte = SymbolCode(c);
+        out += byte ? static_cast<char>(*byte) : '?';
     }
     return out;
 }

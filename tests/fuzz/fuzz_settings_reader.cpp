@@ -53,10 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!tav::CheckUtf8(first.IconFontName).wellFormed) std::abort();
     }
-    // A first caption that begins with the bytes of the mark ("ï»¿" in Windows-1252) is written as
-    // the mark and read back without it; no round trip can keep it.
-    while (first.TileName[0].substr(0, mark.size()) == mark) first.TileName[0].erase(0, mark.size());
-
     tav::BarSettingsRecord second;
     if (tav::ParseSettings(tav::SettingsText(first, locale), locale, WindowsVersion, second) != tav::ReadOutcome::Complete) std::abort();
 

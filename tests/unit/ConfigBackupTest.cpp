@@ -49,7 +49,7 @@ TEST_P(ConfigBackupPathTest, TheCopyGoesToTheFolderWithOneBackslashOrNowhere) {
     }
     if (c.written) {
         EXPECT_EQ(os.files.ReadFile(c.target), FileWith(RightBar, {{10, c.folder}}));
-        EXPECT_FALSE(os.files.Exists(ReplacingTemporaryPath(c.target)));
+        EXPECT_TRUE(os.files.TemporaryFiles(c.target).empty());
     } else {
         EXPECT_FALSE(os.files.Exists("C:\\Tavolin3.txt"));
         EXPECT_FALSE(os.files.Exists("D:\\Tavolin3.txt"));
@@ -90,7 +90,21 @@ TEST_F(ConfigBackupTest, ASecondClickReplacesTheCopyWithTheFileAsSavedSince) {
     EXPECT_EQ(*first, FileWith(RightBar, {{10, "D:\\Backup"}}));
     EXPECT_EQ(*second, FileWith(RightBar, {{10, "D:\\Backup"}, {34, "1"}}));
     EXPECT_EQ(os.files.Writes().back().path, "D:\\Backup\\Tavolin3.txt");
-    EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt.tmp"));
+    EXPECT_TRUE(os.files.TemporaryFiles("D:\\Backup\\Tavolin3.txt").empty());
+}
+
+// A copy killed half-way long ago left its temporary file; one written a moment ago may be another
+// copy's of the program, under way.
+TEST_F(ConfigBackupTest, ACopyRemovesWhatAKilledCopyLeftLongAgoButNotAFreshOne) {
+    SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
+    os.files.WriteFile("D:\\Backup\\Tavolin3.txt.old.tmp", "half a co");
+    os.files.SetSecondsSinceWritten("D:\\Backup\\Tavolin3.txt.old.tmp", 61);
+    os.files.WriteFile("D:\\Backup\\Tavolin3.txt.fresh.tmp", "half a co");
+    os.files.SetSecondsSinceWritten("D:\\Backup\\Tavolin3.txt.fresh.tmp", 59);
+    ClickOn(w.backupButtons[Row]);
+    EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}}));
+    EXPECT_FALSE(os.files.Exists("D:\\Backup\\Tavolin3.txt.old.tmp"));
+    EXPECT_TRUE(os.files.Exists("D:\\Backup\\Tavolin3.txt.fresh.tmp"));
 }
 
 TEST_F(ConfigBackupTest, EachRowWritesIntoItsOwnFolder) {

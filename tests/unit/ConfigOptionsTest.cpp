@@ -90,6 +90,28 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"TheSpeedItselfDoesNothing", {}, SpeedOption, Speed, 300, "0.3 segs", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The list shows the codes of the symbol font as Windows-1252 has them on every system: with "Use
+// Unicode UTF-8" the ANSI code page has no character for a lone byte from 0x80 on.
+TEST_F(ConfigTest, WhereTheAnsiCodePageIsUtf8TheGlyphListStillShowsEachCodeAsWindows1252HasIt) {
+    os.locale.utf8CodePage = true;
+    SettingsWindowProbe w = Open(RightBar);
+    Settle();
+    ClickOn(w.optionButtons[IconsOption]);
+    ASSERT_EQ(w.iconList.ListCount(), 223);
+    const std::pair<int, const char*> codes[] = {
+        {0x21, "!"},
+        {0x7E, "~"},
+        {0x80, "\xE2\x82\xAC"},  // "€"
+        {0x81, "\xC2\x81"},      // undefined: the control character of that value
+        {0x9F, "\xC5\xB8"},      // "Ÿ"
+        {0xA0, "\xC2\xA0"},      // the no-break space
+        {0xCC, "\xC3\x8C"},      // "Ì", the default glyph
+        {0xFF, "\xC3\xBF"},      // "ÿ"
+    };
+    for (const auto& [code, text] : codes) EXPECT_EQ(w.iconList.List(code - 33), text) << code;
+    EXPECT_EQ(w.glyphBoxes[0].Text(), "\xC3\x8C");
+}
+
 TEST_F(ConfigTest, MoreElementsShowAnotherRow) {
     SettingsWindowProbe w = Open(RightBar);
     Settle();

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -228,7 +229,7 @@ TEST(FakeFilesTest, AFolderThatTakesNoNewFilesLetsItsFilesBeWrittenInPlaceAndRem
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Sub\\Tavolin3.txt", "new"), WriteResult::Written);
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Other.txt", "new"), WriteResult::Failed);
     EXPECT_FALSE(files.Exists("C:\\Shared\\Other.txt"));
-    EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
+    EXPECT_TRUE(files.TemporaryFiles("C:\\Shared\\Tavolin3.txt").empty());
     EXPECT_TRUE(files.Remove("C:\\Shared\\Tavolin3.txt"));
     EXPECT_EQ(files.WriteReplacing("C:\\Elsewhere.txt", "new"), WriteResult::Written);
 }
@@ -239,7 +240,7 @@ TEST(FakeFilesTest, AWriteFailingAfterSomeBytesFailsOnceAndLeavesTheOldFile) {
     files.FailNextWriteAfter(2);
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Failed);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "old");
-    EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
+    EXPECT_TRUE(files.TemporaryFiles("C:\\Shared\\Tavolin3.txt").empty());
     // only the next write fails
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Written);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");
@@ -276,7 +277,7 @@ TEST(FakeFilesTest, AFullDiskRefusesNewFilesAndGrowthButNotARewriteWithinTheFile
         files.FillDisk(c.roomForNewFiles);
         EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", c.bytes), c.result);
         EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), c.file);
-        EXPECT_FALSE(files.Exists("C:\\Shared\\Tavolin3.txt.tmp"));
+        EXPECT_TRUE(files.TemporaryFiles("C:\\Shared\\Tavolin3.txt").empty());
     }
 }
 
@@ -290,6 +291,37 @@ TEST(FakeFilesTest, AReadOnlyFileIsReadButNeitherReplacedNorRemoved) {
     EXPECT_FALSE(files.Remove("C:\\Shared\\Tavolin3.txt"));
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "old");
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Other.txt", "new"), WriteResult::Written);
+}
+
+TEST(FakeFilesTest, ListsTheTemporaryFilesOfAPathWithTheirAge) {
+    FakeFiles files;
+    files.WriteFile("C:\\Shared\\Tavolin3.txt.1-1.tmp", "a");
+    files.WriteFile("C:\\Shared\\tavolin3.TXT.TMP", "b");
+    files.SetSecondsSinceWritten("C:\\Shared\\tavolin3.TXT.TMP", 90);
+    files.WriteFile("C:\\Shared\\Tavolin3.txt", "c");
+    files.WriteFile("C:\\Shared\\Tavolin3.txt.a.b.tmp", "d");
+    files.WriteFile("C:\\Shared\\Tavolin3.txt..tmp", "e");
+    files.MakeFolder("C:\\Shared\\Tavolin3.txt.2-1.tmp");
+    std::vector<TemporaryFile> found = files.TemporaryFiles("c:/shared/Tavolin3.txt");
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].path, "c:/shared/Tavolin3.txt.1-1.tmp");
+    EXPECT_LE(found[0].secondsSinceWritten, 1);
+    EXPECT_EQ(found[1].path, "c:/shared/tavolin3.TXT.TMP");
+    EXPECT_GE(found[1].secondsSinceWritten, 90);
+    EXPECT_LE(found[1].secondsSinceWritten, 91);
+    EXPECT_TRUE(files.TemporaryFiles("C:\\Missing\\Tavolin3.txt").empty());
+}
+
+TEST(FakeFilesTest, AProtectedFolderBlocksEveryWriteOfTheProgramThere) {
+    FakeFiles files;
+    files.WriteFile("C:\\Users\\ana\\Documents\\Tavolin\\Tavolin3.txt", "old");
+    files.ProtectFolder("C:\\Users\\ana\\Documents");
+    EXPECT_EQ(files.WriteReplacing("C:\\Users\\ana\\Documents\\Tavolin\\Tavolin3.txt", "new"), WriteResult::Blocked);
+    EXPECT_EQ(files.WriteReplacing("C:\\Users\\ana\\Documents\\New.txt", "new"), WriteResult::Blocked);
+    EXPECT_FALSE(files.Remove("C:\\Users\\ana\\Documents\\Tavolin\\Tavolin3.txt"));
+    EXPECT_EQ(files.Read("C:\\Users\\ana\\Documents\\Tavolin\\Tavolin3.txt"), "old");
+    EXPECT_EQ(files.WriteReplacing("C:\\Users\\ana\\Tavolin3.txt", "new"), WriteResult::Written);
 }
 
 TEST(FakeFilesTest, ScratchDriveGoesAwayWithTheFake) {

@@ -42,6 +42,7 @@ TEST(Program, TheFirstInstanceRemovesTheLeftoverOfAKilledSaveAndASecondStartLeav
         fake::FakePlatform fp;
         fp.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", "kept\r\n");
         fp.files.WriteFile(leftover, "half a fi");
+        fp.files.SetSecondsSinceWritten(leftover, 60);
         fp.process.claimResult = first;
         std::unique_ptr<Application> application;
         if (first) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 
 #include "fake/FakePlatform.h"
 #include "settings/Defaults.h"
@@ -13,7 +14,8 @@ namespace {
 using fake::FakePlatform;
 
 const char* const ProgramFile = "C:\\Tavolin\\Tavolin3.txt";
-const char* const TemporaryFile = "C:\\Tavolin\\Tavolin3.txt.tmp";
+// What a save of the process 0x1F4 writes first.
+const char* const TemporaryFile = "C:\\Tavolin\\Tavolin3.txt.1f4-1.tmp";
 
 class SettingsFileTest : public ::testing::Test {
 protected:
@@ -143,6 +145,19 @@ TEST_F(SettingsFileTest, TheFileIsAnsiWhereEveryLineConvertsExactlyAndElseUtf8Wi
         // a best fit would give "a": not exact either
         {"a letter the code page holds only without its mark", "ana",
          [](BarSettingsRecord& s) { s.TileName[3] = "\xC4\x81"; }, utf8(changed(utf8Lines, {{4, "\xC4\x81"}}))},
+        // "É" and a no-break space are C9 A0 in the code page, which UTF-8 reads as one letter, "ɠ"
+        {"ANSI bytes that would read back as UTF-8", "ana",
+         [](BarSettingsRecord& s) {
+             s.TileName[0] = "JOS\xC3\x89\xC2\xA0LUIS";
+             for (std::string& glyph : s.TileGlyph) glyph = "A";
+         },
+         utf8(changed(ExampleLines("A"), {{1, "JOS\xC3\x89\xC2\xA0LUIS"}}))},
+        {"the same bytes beside a glyph byte that is not UTF-8", "ana",
+         [](BarSettingsRecord& s) { s.TileName[0] = "JOS\xC3\x89\xC2\xA0LUIS"; },
+         Joined(changed(ExampleLines(), {{1, "JOS\xC9\xA0LUIS"}}))},
+        {"ANSI bytes that begin as the mark does", "ana",
+         [](BarSettingsRecord& s) { s.TileName[0] = "\xC3\xAF\xC2\xBB\xC2\xBFStart"; },  // "ï»¿Start"
+         utf8(changed(utf8Lines, {{1, "\xC3\xAF\xC2\xBB\xC2\xBFStart"}}))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +173,24 @@ TEST_F(SettingsFileTest, TheFileIsAnsiWhereEveryLineConvertsExactlyAndElseUtf8Wi
         EXPECT_EQ(ReadSettingsFile(os.files, os.locale, state), ReadOutcome::Complete);
         EXPECT_EQ(BarSettings, saved);
     }
+}
+
+// With "Use Unicode UTF-8" the ANSI form of any text beyond ASCII is UTF-8 without the mark, which the
+// rule reads back only by its bytes: the file goes out with the mark instead.
+TEST_F(SettingsFileTest, WhereTheAnsiCodePageIsUtf8TheFileIsUtf8WithItsMarkOrPlainAscii) {
+    fp.locale.utf8CodePage = true;
+    BarSettings = Defaults();
+    const BarSettingsRecord defaults = BarSettings;
+    SaveSettings(fp.platform(), state);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), Utf8Mark + Joined(ExampleLines("\xC3\x8C")));
+    BarSettings = {};
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings, defaults);
+
+    for (std::string& glyph : BarSettings.TileGlyph) glyph = "A";
+    SaveSettings(fp.platform(), state);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), Joined(ExampleLines("A")));
+    EXPECT_TRUE(fp.dialogs.messages.empty());
 }
 
 TEST_F(SettingsFileTest, AUtf8FileThatNeedsUtf8IsSavedBackByteForByte) {
@@ -317,6 +350,16 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhyInTheLanguageAndKeepsTheOldFileWhole)
         {"a write-protected folder", "SPANISH", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); },
          "No se puede guardar la configuración, revise que 'C:\\Tavolin' no esté protegido contra escritura."},
         {"a full disk", "ENGLISH", [](fake::FakeFiles& f) { f.FillDisk(); }, DiskFull},
+        {"a folder that ransomware protection guards", "ENGLISH",
+         [](fake::FakeFiles& f) { f.ProtectFolder("C:\\Tavolin"); },
+         "Unable to save configuration: Windows refused to write to 'C:\\Tavolin'. Ransomware protection (Controlled "
+         "folder access) may be blocking Tavolin there: allow Tavolin through it, or move the Tavolin folder to "
+         "another place."},
+        {"a folder that ransomware protection guards", "SPANISH",
+         [](fake::FakeFiles& f) { f.ProtectFolder("C:\\Tavolin"); },
+         "No se puede guardar la configuración: Windows no permitió escribir en 'C:\\Tavolin'. Puede que la protección "
+         "contra ransomware (Acceso controlado a carpetas) bloquee a Tavolin ahí: permita Tavolin en ella o mueva la "
+         "carpeta de Tavolin a otro lugar."},
         {"a full disk", "SPANISH", [](fake::FakeFiles& f) { f.FillDisk(); },
          "No se puede guardar la configuración, el disco de 'C:\\Tavolin' está lleno."},
         {"a full disk with free file entries", "ENGLISH", [](fake::FakeFiles& f) { f.FillDisk(true); }, DiskFull},
@@ -346,7 +389,7 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhyInTheLanguageAndKeepsTheOldFileWhole)
         EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
         EXPECT_EQ(os.dialogs.messages[0].icon, MessageIcon::Error);
         EXPECT_EQ(os.files.ReadFile(ProgramFile), "old contents\r\n");
-        EXPECT_FALSE(os.files.Exists(TemporaryFile));
+        EXPECT_TRUE(os.files.TemporaryFiles(ProgramFile).empty());
         EXPECT_EQ(BarSettings.TileName[1], c.language == std::string("ENGLISH") ? "Documents" : "Documentos");
     }
 }
@@ -368,7 +411,7 @@ TEST_F(SettingsFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileWholeAndSaysSo
         fp.files.FailNextWriteAfter(n);
         SaveSettings(fp.platform(), state);
         ASSERT_EQ(fp.files.ReadFile(ProgramFile), previous);
-        ASSERT_FALSE(fp.files.Exists(TemporaryFile));
+        ASSERT_TRUE(fp.files.TemporaryFiles(ProgramFile).empty());
         ASSERT_EQ(fp.dialogs.messages.size(), 1u);
         EXPECT_EQ(fp.dialogs.messages[0].text,
                   "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected.");
@@ -406,7 +449,7 @@ TEST_F(SettingsFileTest, ASaveThatCannotReplaceTheFileLeavesWhatIsThere) {
         EXPECT_EQ(os.dialogs.messages.size(), 1u);
         EXPECT_EQ(os.files.ReadFile(SettingsFilePath(os.files)), before);
         EXPECT_EQ(os.files.Attributes(SettingsFilePath(os.files)) == fake::FakeFiles::DirectoryAttribute, c.folder);
-        EXPECT_FALSE(os.files.Exists(ReplacingTemporaryPath(SettingsFilePath(os.files))));
+        EXPECT_TRUE(os.files.TemporaryFiles(SettingsFilePath(os.files)).empty());
     }
 }
 
@@ -418,7 +461,7 @@ TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesTheWritableFileIsSavedInPla
     SaveSettings(fp.platform(), state);
     EXPECT_TRUE(fp.dialogs.messages.empty());
     EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile))[0], "Saved");
-    EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+    EXPECT_TRUE(fp.files.TemporaryFiles(ProgramFile).empty());
 }
 
 TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesAMissingFileCannotBeMade) {
@@ -429,21 +472,41 @@ TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesAMissingFileCannotBeMade) {
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
 
-// What a save killed after making its temporary file leaves behind.
-TEST_F(SettingsFileTest, TheNextSaveReplacesTheTemporaryFileAKilledSaveLeft) {
+// What saves killed after making their temporary files left behind: the next save removes what is a
+// minute old, and leaves what is newer, which may be another copy's save under way (another session
+// saving into the same folder). Other files stay.
+TEST_F(SettingsFileTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSavesOnceAMinuteOld) {
+    const struct {
+        const char* name;
+        int seconds;  // since it was written
+        bool kept;
+    } files[] = {
+        {"C:\\Tavolin\\Tavolin3.txt.tmp", 60, false},  // the name earlier versions wrote
+        {"C:\\Tavolin\\Tavolin3.txt.1f4-2.tmp", 3600, false},
+        {"C:\\Tavolin\\TAVOLIN3.TXT.1F4-3.TMP", 61, false},
+        {"C:\\Tavolin\\Tavolin3.txt.2a0-1.tmp", 59, true},
+        {"C:\\Tavolin\\Tavolin3.txt.2a0-2.tmp", 0, true},
+        {"C:\\Tavolin\\Tavolin3.txt.bak", 3600, true},
+        {"C:\\Tavolin\\Other.txt.1f4-2.tmp", 3600, true},
+    };
     fp.files.WriteFile(ProgramFile, "old contents\r\n");
-    fp.files.WriteFile(TemporaryFile, "half a fi");
+    for (const auto& f : files) {
+        fp.files.WriteFile(f.name, "half a fi");
+        fp.files.SetSecondsSinceWritten(f.name, f.seconds);
+    }
     BarSettings = Defaults();
     SaveSettings(fp.platform(), state);
     EXPECT_TRUE(fp.dialogs.messages.empty());
-    EXPECT_EQ(SplitLines(*fp.files.ReadFile(ProgramFile)).size(), 39u);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), ExampleFile());
+    for (const auto& f : files) EXPECT_EQ(fp.files.Exists(f.name), f.kept) << f.name;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fp.files.HostPath("C:\\Tavolin")),
                             std::filesystem::directory_iterator()),
-              1);
+              5);
 }
 
 TEST_F(SettingsFileTest, TheSearchNeverTakesTheTemporaryFileForTheSettingsFile) {
     fp.files.WriteFile(TemporaryFile, NumberedFile(39, "1"));
+    fp.files.SetSecondsSinceWritten(TemporaryFile, 60);
     BarSettings = Defaults();
     const BarSettingsRecord before = BarSettings;
     EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
@@ -456,12 +519,19 @@ TEST_F(SettingsFileTest, TheSearchNeverTakesTheTemporaryFileForTheSettingsFile) 
     EXPECT_FALSE(fp.files.Exists(TemporaryFile));
 }
 
-TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFile) {
+TEST_F(SettingsFileTest, RemovingTheLeftoverOfAKilledSaveKeepsTheSettingsFileAndAnotherCopysSave) {
+    const std::string underWay = "C:\\Tavolin\\Tavolin3.txt.2a0-1.tmp";
     fp.files.WriteFile(ProgramFile, "kept\r\n");
     fp.files.WriteFile(TemporaryFile, NumberedFile(39, "1"));
+    fp.files.SetSecondsSinceWritten(TemporaryFile, 60);
+    fp.files.WriteFile(underWay, NumberedFile(39, "2"));
     SettleKilledSave(fp.files);
     EXPECT_FALSE(fp.files.Exists(TemporaryFile));
+    EXPECT_EQ(fp.files.ReadFile(underWay), NumberedFile(39, "2"));
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
+    fp.files.SetSecondsSinceWritten(underWay, 60);
+    SettleKilledSave(fp.files);
+    EXPECT_FALSE(fp.files.Exists(underWay));
     SettleKilledSave(fp.files);  // nothing left to remove
     EXPECT_EQ(fp.files.ReadFile(ProgramFile), "kept\r\n");
 }
@@ -484,6 +554,7 @@ TEST_F(SettingsFileTest, AKilledSaveWhoseOldFileIsGoneLeavesTheNewFileOnlyWhenIt
         SCOPED_TRACE(leftover.size());
         fp.files.Remove(ProgramFile);
         fp.files.WriteFile(TemporaryFile, leftover);
+        fp.files.SetSecondsSinceWritten(TemporaryFile, 60);
         SettleKilledSave(fp.files);
         EXPECT_EQ(fp.files.ReadFile(ProgramFile), settings);
         EXPECT_FALSE(fp.files.Exists(TemporaryFile));
@@ -494,6 +565,29 @@ TEST_F(SettingsFileTest, AKilledSaveWhoseOldFileIsGoneLeavesTheNewFileOnlyWhenIt
     SettleKilledSave(fp.files);
     EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
     EXPECT_EQ(BarSettings.TileName[0], "New");
+}
+
+// Of several saves killed so, or under way in other copies, the newest whole one gives the settings
+// file; the new ones stay, as they may be under way.
+TEST_F(SettingsFileTest, WithoutASettingsFileTheNewestWholeTemporaryFileBecomesIt) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        int seconds;
+    } files[] = {
+        {"C:\\Tavolin\\Tavolin3.txt.1f4-1.tmp", ExampleFile(1, "Oldest"), 120},
+        {"C:\\Tavolin\\Tavolin3.txt.1f4-2.tmp", ExampleFile(1, "Newest"), 2},
+        {"C:\\Tavolin\\Tavolin3.txt.2a0-1.tmp", ExampleFile(1, "Older"), 5},
+        {"C:\\Tavolin\\Tavolin3.txt.2a0-2.tmp", "half a fi", 1},  // newer, but cut short
+    };
+    for (const auto& f : files) {
+        fp.files.WriteFile(f.name, f.bytes);
+        fp.files.SetSecondsSinceWritten(f.name, f.seconds);
+    }
+    SettleKilledSave(fp.files);
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), ExampleFile(1, "Newest"));
+    EXPECT_FALSE(fp.files.Exists(files[0].name));
+    for (const auto& f : std::span(files).subspan(1)) EXPECT_EQ(fp.files.ReadFile(f.name), f.bytes) << f.name;
 }
 
 struct EncodingCase {

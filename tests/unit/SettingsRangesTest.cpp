@@ -117,6 +117,10 @@ std::vector<ColourCase> ColourCases() {
     std::vector<ColourCase> cases;
     for (const Slot& slot : slots) {
         cases.push_back({std::string(slot.name) + "AMillion", slot.line, "1000000", "1000000"});
+        // The two ends of the range, and one step beyond the upper one.
+        cases.push_back({std::string(slot.name) + "Black", slot.line, "0", "0"});
+        cases.push_back({std::string(slot.name) + "White", slot.line, "16777215", "16777215"});
+        cases.push_back({std::string(slot.name) + "BeyondWhite", slot.line, "16777216", slot.design});
         cases.push_back({std::string(slot.name) + "Beyond32Bits", slot.line, "99999999999", slot.design});
         cases.push_back({std::string(slot.name) + "MinusOne", slot.line, "-1", slot.design});
     }

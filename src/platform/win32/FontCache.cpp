@@ -1,5 +1,6 @@
 #include "platform/win32/FontCache.h"
 
+#include "platform/win32/SymbolText.h"
 #include "platform/win32/Wide.h"
 
 namespace tav {
@@ -50,41 +51,6 @@ std::shared_ptr<const GdiObject<HFONT>> FontCache::Shared(const FontSpec& reques
     if (!*font) return nullptr;
     shared_.emplace_back(key, font);
     return font;
-}
-
-std::wstring SymbolText(std::string_view utf8) {
-    const std::wstring wide = Widen(utf8);
-    std::wstring mapped;
-    mapped.reserve(wide.size());
-    for (std::size_t i = 0; i < wide.size();) {
-        const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size();
-        const std::wstring_view character(wide.data() + i, pair ? 2 : 1);
-        i += character.size();
-        const std::string bytes = WideToAnsi(character);
-        if (AnsiToWide(bytes) != character) {
-            mapped += character;
-            continue;
-        }
-        for (const char byte : bytes) mapped.push_back(static_cast<wchar_t>(0xF000 | static_cast<unsigned char>(byte)));
-    }
-    return mapped;
-}
-
-std::string FromSymbolText(std::wstring_view text) {
-    std::wstring wide;
-    // The codes of a run are read in the code page together, where two bytes may make one character.
-    std::string codes;
-    for (const wchar_t c : text) {
-        if (c >= 0xF000 && c <= 0xF0FF) {
-            codes.push_back(static_cast<char>(c & 0xFF));
-            continue;
-        }
-        wide += AnsiToWide(codes);
-        codes.clear();
-        wide.push_back(c);
-    }
-    wide += AnsiToWide(codes);
-    return Narrow(wide);
 }
 
 std::wstring TextForSelectedFont(HDC dc, std::string_view utf8) {

@@ -39,15 +39,8 @@ private:
 // A new font for the request at `dpi`, owned by the caller.
 GdiObject<HFONT> CreateFontFor(const FontSpec& request, int dpi);
 
-// Text for a control or a call that draws in a symbol font: each character the ANSI code page holds
-// as its byte b in the font's private range (U+F000 + b), any other as it is, so that no text is
-// lost; and back.
-std::wstring SymbolText(std::string_view utf8);
-std::string FromSymbolText(std::wstring_view text);
-
-// The text as the font selected into `dc` should receive it. A symbol font maps byte codes, so
-// each character goes as its ANSI byte b in the font's private range (U+F000 + b); other fonts
-// get the text as Unicode.
+// The text as the font selected into `dc` should receive it: SymbolText for a symbol font, which
+// maps byte codes; other fonts get the text as Unicode.
 std::wstring TextForSelectedFont(HDC dc, std::string_view utf8);
 
 }  // namespace tav

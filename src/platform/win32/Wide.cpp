@@ -36,7 +36,8 @@ std::string FromWide(UINT codePage, std::wstring_view wide) {
 
 std::wstring Widen(std::string_view utf8) { return ToWide(CP_UTF8, utf8); }
 std::string Narrow(std::wstring_view wide) { return FromWide(CP_UTF8, wide); }
-std::string WideToAnsi(std::wstring_view wide) { return FromWide(CP_ACP, wide); }
-std::wstring AnsiToWide(std::string_view ansi) { return ToWide(CP_ACP, ansi); }
+// By its number, not CP_ACP, which the flags above would not tell from UTF-8 ("Use Unicode UTF-8").
+std::string WideToAnsi(std::wstring_view wide) { return FromWide(::GetACP(), wide); }
+std::wstring AnsiToWide(std::string_view ansi) { return ToWide(::GetACP(), ansi); }
 
 }  // namespace tav

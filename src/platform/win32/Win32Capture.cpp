@@ -77,7 +77,10 @@ std::optional<ScreenImage> Win32ScreenCapture::Take() {
 
 NewFile Win32ScreenCapture::SaveAsPng(const ScreenImage& image, const std::string& path) {
     PendingFile pending(path);
-    // The encoder's objects, and with them the file, are closed when EncodePng returns.
+    if (!pending.File()) return NewFile::Failed;
+    // The encoder opens the file by its name; its objects, and with them the file, are closed when
+    // EncodePng returns.
+    pending.Close();
     if (!EncodePng(image, pending.TemporaryPath())) return NewFile::Failed;
     return pending.CommitNew();
 }

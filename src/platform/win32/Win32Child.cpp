@@ -9,6 +9,7 @@
 
 #include "platform/Window.h"
 #include "platform/win32/FontCache.h"
+#include "platform/win32/SymbolText.h"
 #include "platform/win32/ToolTipWindow.h"
 #include "platform/win32/ShiftState.h"
 #include "platform/win32/SystemFunction.h"

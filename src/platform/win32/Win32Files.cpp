@@ -1,9 +1,13 @@
-#include "platform/win32/Win32Services.h"
+#include "platform/win32/Win32Files.h"
+
+#include <windows.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "platform/win32/FolderRights.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/KnownPaths.h"
 #include "platform/win32/PendingFile.h"
 #include "platform/win32/Wide.h"
@@ -47,6 +51,16 @@ std::optional<std::string> ReadAll(HANDLE file) {
     return bytes;
 }
 
+using SearchHandle = OwnedHandle<HANDLE, &::FindClose>;
+
+SearchHandle OwnSearchHandle(HANDLE handle) noexcept {
+    return SearchHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+unsigned long long TimeOf(const FILETIME& time) {
+    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
 // What a failed call's error says of the write.
 WriteResult FailureOf(DWORD error) {
     return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? WriteResult::DiskFull : WriteResult::Failed;
@@ -55,6 +69,32 @@ WriteResult FailureOf(DWORD error) {
 // The folder's rights forbid a new file, which leaves the file itself to be written.
 bool IsRefusedForRights(DWORD error) {
     return error == ERROR_ACCESS_DENIED || error == ERROR_NETWORK_ACCESS_DENIED || error == ERROR_PRIVILEGE_NOT_HELD;
+}
+
+// The folder of a path, without its last backslash.
+std::wstring FolderOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A drive of this computer, not a network share, whose own permissions come on top of the folder's.
+bool IsOnLocalDrive(std::wstring_view path) {
+    if (path.starts_with(L"\\\\?\\")) path.remove_prefix(4);
+    if (path.size() < 2 || path[1] != L':') return false;
+    const wchar_t root[] = {path[0], L':', L'\\', L'\0'};
+    const UINT type = ::GetDriveTypeW(root);
+    return type == DRIVE_FIXED || type == DRIVE_REMOVABLE;
+}
+
+// A write into the folder refused: by its permissions, or, where they allow it, by something that
+// overrides them, such as the ransomware protection of Windows' security.
+WriteResult Refusal(const std::wstring& folder) {
+    return IsOnLocalDrive(folder) && RightsAllowNewFiles(folder) ? WriteResult::Blocked : WriteResult::Failed;
 }
 
 // The bytes from the file's start, and its end after them, flushed.
@@ -97,16 +137,44 @@ std::optional<std::string> Win32Files::Read(const std::string& path) {
 
 WriteResult Win32Files::WriteReplacing(const std::string& path, const std::string& bytes) {
     PendingFile pending(path);
-    KernelHandle temporary = OwnFileHandle(::CreateFileW(pending.TemporaryPath().c_str(), GENERIC_WRITE, 0, nullptr,
-                                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!temporary) {
+    if (!pending.File()) {
         const DWORD error = ::GetLastError();
+        const std::wstring wide = Widen(path);
+        if (IsRefusedForRights(error)) {
+            const WriteResult inPlace = WriteInPlace(wide, bytes);
+            return inPlace == WriteResult::Failed ? Refusal(FolderOf(wide)) : inPlace;
+        }
+        // Ransomware protection refuses a new file in a folder it guards as though the folder were not there.
+        if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && IsFolder(FolderOf(wide))) {
+            return Refusal(FolderOf(wide));
+        }
         // On a full disk the file itself would take only as many bytes as it already has room for.
-        return IsRefusedForRights(error) ? WriteInPlace(Widen(path), bytes) : FailureOf(error);
+        return FailureOf(error);
     }
-    if (!WriteAll(temporary.get(), bytes) || !::FlushFileBuffers(temporary.get())) return FailureOf(::GetLastError());
-    temporary.reset();
+    if (!WriteAll(pending.File(), bytes) || !::FlushFileBuffers(pending.File())) return FailureOf(::GetLastError());
+    pending.Close();
     return pending.Commit() ? WriteResult::Written : FailureOf(::GetLastError());
+}
+
+std::vector<TemporaryFile> Win32Files::TemporaryFiles(const std::string& path) {
+    std::vector<TemporaryFile> found;
+    const size_t slash = path.find_last_of('\\');
+    if (slash == std::string::npos) return found;
+    const std::string fileName = path.substr(slash + 1);
+    // Every name that starts with the file's; the rule picks out the temporary ones.
+    WIN32_FIND_DATAW entry{};
+    const SearchHandle search = OwnSearchHandle(::FindFirstFileW(Widen(path + "*").c_str(), &entry));
+    if (!search) return found;
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    do {
+        const std::string name = Narrow(entry.cFileName);
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !IsTemporaryNameOf(name, fileName)) continue;
+        // File times count 100 ns.
+        const std::int64_t age = static_cast<std::int64_t>(TimeOf(now) - TimeOf(entry.ftLastWriteTime)) / 10'000'000;
+        found.push_back({path.substr(0, slash + 1) + name, std::max<std::int64_t>(age, 0)});
+    } while (::FindNextFileW(search.get(), &entry));
+    return found;
 }
 
 bool Win32Files::Remove(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != FALSE; }

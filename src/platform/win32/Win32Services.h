@@ -11,6 +11,7 @@
 #include "platform/win32/FontCache.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Pictures.h"
+#include "platform/win32/Win32Files.h"
 
 namespace tav {
 
@@ -48,16 +49,6 @@ private:
     HICON IconFor(int dpi);
 
     Pictures& pictures_;
-};
-
-class Win32Files final : public Files {
-public:
-    std::optional<std::uint32_t> Attributes(const std::string& path) override;
-    std::optional<std::string> Read(const std::string& path) override;
-    WriteResult WriteReplacing(const std::string& path, const std::string& bytes) override;
-    bool Remove(const std::string& path) override;
-    std::string ProgramFolder() override;
-    std::string ExecutableName() override;
 };
 
 class Win32Fonts final : public Fonts {
