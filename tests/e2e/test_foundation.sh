@@ -13,9 +13,11 @@ e2e_begin foundation
 LOGO=30,120,240  # the Windows logo of the Start charm
 icon() { e2e_wait_for 60 e2e_tray_icon_pos >/dev/null || e2e_fail "no notification icon ($1)"; }
 
-# 1. No settings file, only the temporary file of a killed save, which the start removes: the icon appears;
-# the closed bar is invisible; opened from the icon it is on the right.
+# 1. No settings file, only the temporary file of a save killed a while ago (as an earlier version named it),
+# which the start removes: the icon appears; the closed bar is invisible; opened from the icon it is on the
+# right.
 printf 'half a fi' >"$E2E_APPDIR/Tavolin3.txt.tmp"
+touch -d '2 minutes ago' "$E2E_APPDIR/Tavolin3.txt.tmp"
 e2e_start_app
 icon "first start"
 read -r ix iy <<<"$(e2e_tray_icon_pos)"
