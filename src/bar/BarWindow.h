@@ -119,6 +119,7 @@ private:
     std::string TrayTipText() const;
     // The icon shows the tip as the bar's state has it now.
     void ShowTrayTip();
+    void ShowTrayMenu();
     void AddTrayIconAfresh();
     void RescaleTrayIcon();
     void RemoveTrayIcon();

@@ -43,6 +43,8 @@ public:
     bool Rescale(NativeWindow& window, unsigned id, int dpi) override;
     bool Delete(NativeWindow& window, unsigned id) override;
     bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) override;
+    std::optional<std::size_t> ShowMenu(NativeWindow& window, unsigned id, const std::vector<std::string>& items,
+                                        std::size_t defaultItem) override;
     void Prepare() override;
 
 private:
