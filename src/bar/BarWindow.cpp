@@ -318,6 +318,9 @@ void BarWindow::DisplayChanged() {
     RescaleTrayIcon();
 }
 
+// The bar lives as long as the program: it keeps the setting for every window.
+void BarWindow::OnSystemSettingChanged() { State().Animations = Services().desktop.ShowsAnimations(); }
+
 // A new display scale changes the monitor's size in twips: the layout made for it ends as it does for
 // any other change of the monitor.
 void BarWindow::DpiChanged() { DisplayChanged(); }

@@ -83,6 +83,7 @@ private:
     void OnOpenRequest() override;
     void OnHotKey(int id) override;
     void OnSessionLockChanged(bool locked) override;
+    void OnSystemSettingChanged() override;
     void KeyDown(int keyCode, int shift) override;
     void DisplayChanged() override;
     void DpiChanged() override;

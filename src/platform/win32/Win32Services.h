@@ -129,6 +129,7 @@ public:
     std::optional<ForegroundWindow> Foreground() override;
     std::vector<Monitor> Monitors() override;
     std::optional<Monitor> MonitorOf(RectPx rect) override;
+    bool ShowsAnimations() override;
 
 private:
     void AsScaled(Monitor& monitor) const;
