@@ -468,6 +468,9 @@ e2e_tray_menu_window() {
   return 1
 }
 
+# The menu's item at that point shows the selection's colour, not the menu's white.
+_e2e_menu_item_lit() { [[ "$(e2e_shot_pixel probe_menu "$1,$2")" != 255,255,255 ]]; }
+
 # e2e_tray_menu [key]: right-clicks the first notification icon, waits for its menu and rests the pointer on the
 # menu's bottom item until it lights up (under Wine the keys reach the menu of a hidden window only once the
 # pointer has been over it), then presses the key (an xdotool name: o, s, r, q, Escape) when given.
@@ -478,8 +481,7 @@ e2e_tray_menu() {
   menu="$(e2e_wait_for 10 e2e_tray_menu_window "$ix" "$iy")" || return 1
   IFS='x+' read -r w h x y <<<"$menu"
   e2e_mouse_move $(( x + 6 )) $(( y + h - 10 ))
-  _e2e_lit() { [[ "$(e2e_shot_pixel probe_menu "$1,$2")" != 255,255,255 ]]; }
-  e2e_wait_for 5 _e2e_lit $(( x + 6 )) $(( y + h - 10 )) || return 1
+  e2e_wait_for 5 _e2e_menu_item_lit $(( x + 6 )) $(( y + h - 10 )) || return 1
   if [[ -n "${1:-}" ]]; then e2e_key "$1"; fi
 }
 
