@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
@@ -121,7 +124,9 @@ void SettingsWindow::SaveRows() {
     rows_.StoreInto(s);
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = options_.IconFontFace();
-    SaveSettings(boxes_.Services(), State(), &Native());
+    const std::optional<std::string> failure = SaveFailure(boxes_.Services(), State());
+    if (!failure || std::exchange(saveFailureTold_, true)) return;
+    boxes_.Message(&Native(), *failure, ProgramName, MessageIcon::Error);
 }
 
 void SettingsWindow::ShowRowCount() { rows_.ShowRows(State().BarSettings.ElementCount); }
