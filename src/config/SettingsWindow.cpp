@@ -88,14 +88,14 @@ void SettingsWindow::ApplySavedColour() {
     PaintWindowColour();
 }
 
-// As tall as the screen and a little more, on the bar's edge, with the power buttons at the bottom.
+// From just above the work area down to its bottom, on the bar's edge, with the power buttons at the
+// bottom.
 void SettingsWindow::FitToScreen() {
     const int screenHeight = ScreenHeightTw();
-    SetHeight(screenHeight);
     SetTop(Top() + 360);
-    SetHeight(Height() + 600);
+    SetHeight(screenHeight - Top());
     rowsFrame_.SetTop(1320);
-    optionsFrame_.SetTop(Height() - optionsFrame_.Height() - 1200);
+    optionsFrame_.SetTop(screenHeight - optionsFrame_.Height() - 600);
     powerFrame_.SetTop(screenHeight - 975);
     const int sideX = leftEdge_ ? 5160 : 0;
     sideLine_.SetPoints(sideX, 0, sideX, Height());

@@ -33,7 +33,7 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     EXPECT_EQ(w.window.Left(), c.left);
     EXPECT_EQ(w.window.Width(), 4000);
     EXPECT_EQ(w.window.Top(), -15);
-    EXPECT_EQ(w.window.Height(), ScreenHeightTw + 600);
+    EXPECT_EQ(w.window.Top() + w.window.Height(), ScreenHeightTw);
     EXPECT_TRUE(w.window.Visible());
     EXPECT_EQ(w.rowsFrame.Left(), c.frame1Left);
     EXPECT_EQ(w.optionsFrame.Left(), c.frame2Left);
