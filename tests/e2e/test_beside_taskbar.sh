@@ -15,11 +15,12 @@ WORK_BOTTOM=760  # the first row of the taskbar
 # The X server forgets the root window's properties when its last client goes: one stays connected meanwhile.
 xprop -root -spy _NET_WORKAREA >/dev/null 2>&1 &
 e2e_wait_for 10 xprop -root _XKB_RULES_NAMES >/dev/null || e2e_fail "no X connection"
-xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "_NET_WORKAREA,_GTK_WORKAREAS" &&
+if ! { xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED "_NET_WORKAREA,_GTK_WORKAREAS" &&
   xprop -root -f _NET_CURRENT_DESKTOP 32c -set _NET_CURRENT_DESKTOP 0 &&
   xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, $E2E_SCREEN_W, $WORK_BOTTOM" &&
-  xprop -root -f _GTK_WORKAREAS_D0 32c -set _GTK_WORKAREAS_D0 "0, 0, $E2E_SCREEN_W, $WORK_BOTTOM" ||
+  xprop -root -f _GTK_WORKAREAS_D0 32c -set _GTK_WORKAREAS_D0 "0, 0, $E2E_SCREEN_W, $WORK_BOTTOM"; }; then
   e2e_fail "could not set the work area"
+fi
 # Wine reads the work area when its session starts.
 e2e_restart_wine
 
