@@ -19,14 +19,14 @@ void MakeBox(TextBox& box, int left, int top, int width, int height) {
     box.SetBackColor(DesignBackColor);
 }
 
-void WirePressLook(Label& label) {
+void WirePressLook(Label& label, const SettingsHost& host) {
     label.MouseDown = [&label](const MouseArgs&) {
         label.SetBackStyle(BackStyle::Opaque);
         label.SetForeColor(Black);
     };
-    label.MouseUp = [&label](const MouseArgs&) {
+    label.MouseUp = [&label, &host](const MouseArgs&) {
         label.SetBackStyle(BackStyle::Transparent);
-        label.SetForeColor(White);
+        label.SetForeColor(host.Colours().ink);
     };
 }
 

@@ -117,7 +117,7 @@ void OptionGrid::Build() {
 
 void OptionGrid::Wire() {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
-        WirePressLook(buttons_[i]);
+        WirePressLook(buttons_[i], host_);
         buttons_[i].Click = [this, i] { Click(i); };
         buttons_[i].MouseMove = [this, i](const MouseArgs&) { host_.ShowTip(OptionIds[i], Meaning(i)); };
     }
@@ -129,7 +129,7 @@ void OptionGrid::Wire() {
         return true;
     };
     iconList_.DblClick = [this] { CopyGlyph(); };
-    WirePressLook(closeButton_);
+    WirePressLook(closeButton_, host_);
     closeButton_.Click = [this] { ClosePopup(); };
     closeButton_.MouseMove = [this](const MouseArgs&) { host_.ClearTip(); };
 }
@@ -307,11 +307,18 @@ void OptionGrid::UpdateStartupShortcut() {
 
 void OptionGrid::SetIconListFace(const FontSpec& font) { iconList_.SetFont(InFaceOf(iconList_.Font(), font)); }
 
-void OptionGrid::PaintWindowColour(Color colour, Color accent) {
-    closeFrame_.SetBackColor(colour);
-    typedFontFrame_.SetBackColor(colour);
-    typedFontBox_.SetBackColor(colour);
-    iconList_.SetBackColor(colour);
+void OptionGrid::PaintWindowColour(const WindowColours& colours, Color accent) {
+    closeFrame_.SetBackColor(colours.back);
+    typedFontFrame_.SetBackColor(colours.back);
+    for (NativeControl* box : {static_cast<NativeControl*>(&typedFontBox_), static_cast<NativeControl*>(&iconList_)}) {
+        box->SetBackColor(colours.back);
+        box->SetForeColor(colours.ink);
+    }
+    for (Label& button : buttons_) button.SetForeColor(colours.ink);
+    closeButton_.SetForeColor(colours.ink);
+    for (Shape& border : borders_) border.SetBorderColor(colours.ink);
+    typedFontBorder_.SetBorderColor(colours.ink);
+    closeBorder_.SetBorderColor(colours.ink);
     accentLine_.SetBorderColor(accent);
 }
 

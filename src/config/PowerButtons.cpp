@@ -17,12 +17,17 @@ PowerButtons::PowerButtons(Frame& frame, SettingsHost& host) : host_(host), bord
         MakeBorder(borders_[i], left, 0, 1935, 375);
         Label& button = buttons_[i];
         MakeButton(button, left, 0, 1935, host_.Text(shutDown ? TextId::ShutDownButton : TextId::RestartButton), 12.75);
-        WirePressLook(button);
+        WirePressLook(button, host_);
         button.Click = [this, i] { Run(i); };
         button.MouseMove = [this, i, shutDown](const MouseArgs&) {
             host_.ShowTip(shutDown ? DescriptionId::ShutDown : DescriptionId::Restart, Meaning(i));
         };
     }
+}
+
+void PowerButtons::PaintWindowColour(const WindowColours& colours) {
+    for (Label& button : buttons_) button.SetForeColor(colours.ink);
+    for (Shape& border : borders_) border.SetBorderColor(colours.ink);
 }
 
 std::string PowerButtons::Meaning(int index) const {

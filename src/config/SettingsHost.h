@@ -2,6 +2,7 @@
 #include <string>
 
 #include "config/DescriptionLine.h"
+#include "config/WindowColours.h"
 #include "platform/Platform.h"
 #include "settings/BarSettings.h"
 #include "texts/TextId.h"
@@ -43,6 +44,8 @@ public:
     virtual void SetGlyphFace(const FontSpec& font) = 0;
     // Paints the window and its boxes in `colour`.
     virtual void SetWindowColour(Color colour) = 0;
+    // What the window paints with now.
+    virtual WindowColours Colours() const = 0;
 
     // The window's message boxes, each owned by the window and modal to it.
     virtual void Warn(const std::string& text) = 0;

@@ -132,13 +132,16 @@ void SettingsWindow::SetWindowColour(Color colour) {
 }
 
 void SettingsWindow::PaintWindowColour() {
-    SetBackColor(windowColour_);
-    for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(windowColour_);
-    colourBar_.PaintWindowColour(windowColour_);
-    description_.PaintWindowColour(windowColour_);
-    rows_.PaintWindowColour(windowColour_);
+    const WindowColours colours = Colours();
+    SetBackColor(colours.back);
+    for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(colours.back);
+    title_.SetForeColor(colours.ink);
+    colourBar_.PaintWindowColour(colours);
+    description_.PaintWindowColour(colours);
+    rows_.PaintWindowColour(colours);
+    power_.PaintWindowColour(colours);
     const ColorParts accent = AccentParts(windowColour_);
-    options_.PaintWindowColour(windowColour_, Rgb(accent.red, accent.green, accent.blue));
+    options_.PaintWindowColour(colours, Rgb(accent.red, accent.green, accent.blue));
     sideLine_.SetBorderColor(
         Rgb(std::max(accent.red - 50, 0), std::max(accent.green - 50, 0), std::max(accent.blue - 50, 0)));
 }

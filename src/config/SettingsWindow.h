@@ -54,6 +54,7 @@ private:
     void SetGlyphColour(int row, Color colour) override { rows_.SetGlyphColour(row, colour); }
     void SetGlyphFace(const FontSpec& font) override { rows_.SetGlyphFace(font); }
     void SetWindowColour(Color colour) override;
+    config::WindowColours Colours() const override { return {windowColour_, config::InkOn(windowColour_)}; }
     void Warn(const std::string& text) override;
     bool Ask(const std::string& question) override;
     bool MessageShowing() const override { return boxes_.Showing(); }

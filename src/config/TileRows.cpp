@@ -78,7 +78,7 @@ void TileRows::Wire() {
         swapBoxes_[i].Click = [this, i] { SwapBoxClicked(i); };
         swapBoxes_[i].MouseMove = clearTip;
         Label& backup = backupButtons_[i];
-        WirePressLook(backup);
+        WirePressLook(backup, host_);
         backup.SetToolTipText(host_.Text(TextId::BackupTip));
         backup.Click = [this, i] { Backup(i); };
         backup.MouseMove = clearTip;
@@ -120,12 +120,17 @@ void TileRows::ShowRows(int count) {
 }
 
 // The glyph boxes keep their own dark background.
-void TileRows::PaintWindowColour(Color colour) {
+void TileRows::PaintWindowColour(const WindowColours& colours) {
     for (int i = 0; i < TileCount; ++i) {
-        nameBoxes_[i].SetBackColor(colour);
-        folderBoxes_[i].SetBackColor(colour);
-        swapBoxes_[i].SetBackColor(colour);
+        for (TextBox* box : {&nameBoxes_[i], &folderBoxes_[i]}) {
+            box->SetBackColor(colours.back);
+            box->SetForeColor(colours.ink);
+        }
+        swapBoxes_[i].SetBackColor(colours.back);
+        backupButtons_[i].SetForeColor(colours.ink);
+        rowBorders_[i].SetBorderColor(colours.ink);
     }
+    for (Line& line : rowLines_) line.SetBorderColor(colours.ink);
 }
 
 void TileRows::SetGlyphColour(int row, Color colour) {

@@ -32,7 +32,7 @@ public:
     void StoreInto(BarSettingsRecord& settings) const;
     // Shows rows 0 to `count` and sizes the frame to them.
     void ShowRows(int count);
-    void PaintWindowColour(Color colour);
+    void PaintWindowColour(const WindowColours& colours);
 
     Color GlyphColour(int row) const { return glyphBoxes_[static_cast<std::size_t>(row)].ForeColor(); }
     void SetGlyphColour(int row, Color colour);
