@@ -18,6 +18,10 @@ constexpr int SpeedStep = 100;
 constexpr int SlowestSpeed = 1000;
 constexpr int FastestSpeed = 100;
 constexpr const char* ShortcutName = "Tavolin.lnk";
+// The glyph list ends a little above the power buttons, so that its scroll bar and their top border
+// stay apart, and its close box stands clear of its left edge.
+constexpr int GlyphListHeight = 2220;
+constexpr int GlyphCloseLeft = 90;
 
 constexpr DescriptionId OptionIds[] = {
     DescriptionId::Icons,     DescriptionId::Font,    DescriptionId::OpenMode,  DescriptionId::Clock,
@@ -166,9 +170,9 @@ void OptionGrid::Click(int index) {
                 glyphs.push_back(SymbolCharacterText(static_cast<unsigned char>(code)));
             }
             iconList_.SetItems(std::move(glyphs));
-            closeFrame_.SetLeft(120);
+            closeFrame_.SetLeft(GlyphCloseLeft);
             closeFrame_.SetTop(360);
-            iconList_.SetHeight(2550);
+            iconList_.SetHeight(GlyphListHeight);
             break;
         }
         case FontOption:

@@ -64,7 +64,13 @@ void PowerButtons::ShowAbout() {
     const std::string text = host_.State().InterfaceTexts().Format(
         TextId::AboutText, {version->company, version->product, std::to_string(version->major),
                             std::to_string(version->minor), std::to_string(version->revision)});
-    host_.ShowAboutBox(text);
+    // The version, the text's last line, leads the box; the company goes below the system's lines.
+    const std::size_t lastBreak = text.rfind("\r\n");
+    if (lastBreak == std::string::npos) {
+        host_.ShowAboutBox(text, "");
+    } else {
+        host_.ShowAboutBox(text.substr(lastBreak + 2), text.substr(0, lastBreak));
+    }
 }
 
 void PowerButtons::AddStops(std::vector<TabStop>& stops) {

@@ -52,7 +52,7 @@ public:
     virtual bool Ask(const std::string& question) = 0;
     // While a box is up and until the keyboard focus is back: the focus moves then are not the user's.
     virtual bool MessageShowing() const = 0;
-    virtual void ShowAboutBox(const std::string& text) = 0;
+    virtual void ShowAboutBox(const std::string& firstLine, const std::string& otherText) = 0;
 
     // The keyboard focus moved among the drawn elements.
     virtual void AnnounceDrawnFocus() = 0;

@@ -152,8 +152,8 @@ void SettingsWindow::Warn(const std::string& text) {
 
 bool SettingsWindow::Ask(const std::string& question) { return boxes_.Ask(&Native(), question, ProgramName); }
 
-void SettingsWindow::ShowAboutBox(const std::string& text) {
-    Services().shell.About(&Native(), ProgramName, text);
+void SettingsWindow::ShowAboutBox(const std::string& firstLine, const std::string& otherText) {
+    Services().shell.About(&Native(), ProgramName, firstLine, otherText);
     ForgetClicks();
 }
 

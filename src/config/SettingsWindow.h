@@ -58,7 +58,7 @@ private:
     void Warn(const std::string& text) override;
     bool Ask(const std::string& question) override;
     bool MessageShowing() const override { return boxes_.Showing(); }
-    void ShowAboutBox(const std::string& text) override;
+    void ShowAboutBox(const std::string& firstLine, const std::string& otherText) override;
     void AnnounceDrawnFocus() override { DrawnFocusMoved(); }
     void CloseWindow() override { app_.CloseSettingsWindow(); }
 
