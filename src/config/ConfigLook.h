@@ -27,16 +27,16 @@ constexpr int RowHeight = 735;
 
 inline FontSpec SegoeUi(double points) { return {"Segoe UI", points}; }
 
-// The white outline the window draws around its buttons, boxes and strips.
+// The outline the window draws around its buttons, boxes and strips, white until the window paints its ink.
 inline void MakeBorder(Shape& shape, int left, int top, int width, int height) {
     shape.Move(left, top, width, height);
     shape.SetBorderColor(White);
 }
 
-// A button the window draws: white text on the window colour, its back colour only while pressed.
+// A button the window draws: text in the window's ink on its colour, its back colour only while pressed.
 void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points);
 
-// A text box of white text on the window colour.
+// A text box of the window's ink on the window colour.
 void MakeBox(TextBox& box, int left, int top, int width, int height);
 
 // Presses and releases on the option buttons, power buttons and colour buttons show the button's back
