@@ -64,7 +64,7 @@ void PowerButtons::ShowAbout() {
     const std::string text = host_.State().InterfaceTexts().Format(
         TextId::AboutText, {version->company, version->product, std::to_string(version->major),
                             std::to_string(version->minor), std::to_string(version->revision)});
-    // The version, the text's last line, leads the box; the company goes below the system's lines.
+    // The version, the text's last line, leads what the box shows of the program, the company after it.
     const std::size_t lastBreak = text.rfind("\r\n");
     if (lastBreak == std::string::npos) {
         host_.ShowAboutBox(text, "");

@@ -82,13 +82,12 @@ bool Win32Shell::OpenItem(const NativeWindow* owner, const std::string& path) {
     return shellExecuteEx(&execute) != FALSE;
 }
 
-// The text after "#" takes the place of the box's first line, which has room for it; the other text's
-// place may have room for one line only.
+// The box may have room for one line of the other text only: the first line leads it.
 void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& firstLine,
                        const std::string& otherText) {
     const int size = ::GetSystemMetrics(SM_CXICON);
-    const std::wstring app = Widen(title) + L"#" + Widen(firstLine);
-    (void)shellAbout(HandleOf(owner), app.c_str(), Widen(otherText).c_str(), pictures_.AppIcon(size, size));
+    const std::wstring other = otherText.empty() ? Widen(firstLine) : Widen(firstLine) + L"\r\n" + Widen(otherText);
+    (void)shellAbout(HandleOf(owner), Widen(title).c_str(), other.c_str(), pictures_.AppIcon(size, size));
 }
 
 bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& targetPath) {
