@@ -20,7 +20,12 @@ void MakeBox(TextBox& box, int left, int top, int width, int height) {
 }
 
 void WirePressLook(Label& label, const SettingsHost& host) {
-    label.MouseDown = [&label](const MouseArgs&) {
+    label.MouseDown = [&label, &host](const MouseArgs&) {
+        // A button's own back colour is not the system's: high contrast shows the press in its text.
+        if (const std::optional<SystemColours> system = host.Colours().highContrast) {
+            label.SetForeColor(system->highlight);
+            return;
+        }
         label.SetBackStyle(BackStyle::Opaque);
         label.SetForeColor(Black);
     };

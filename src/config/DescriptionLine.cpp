@@ -44,7 +44,7 @@ void DescriptionLine::Clear() { line_.SetCaption(""); }
 
 void DescriptionLine::PaintWindowColour(const WindowColours& colours) {
     line_.SetBackColor(colours.back);
-    line_.SetForeColor(colours.ink);
+    line_.SetForeColor(colours.highContrast ? colours.highContrast->grayText : colours.ink);
 }
 
 }  // namespace tav::config

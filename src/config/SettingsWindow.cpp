@@ -119,7 +119,7 @@ int SettingsWindow::LeftFor(int width) const {
 void SettingsWindow::SaveRows() {
     BarSettingsRecord& s = State().BarSettings;
     rows_.StoreInto(s);
-    s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
+    s.ConfigBackColor = static_cast<std::int32_t>(windowColour_);
     s.IconFontName = options_.IconFontFace();
     SaveSettings(boxes_.Services(), State(), &Native());
 }
@@ -131,6 +131,13 @@ void SettingsWindow::SetWindowColour(Color colour) {
     PaintWindowColour();
 }
 
+config::WindowColours SettingsWindow::Colours() const {
+    if (const std::optional<SystemColours>& system = State().HighContrast) {
+        return {system->window, system->windowText, system};
+    }
+    return {windowColour_, config::InkOn(windowColour_), std::nullopt};
+}
+
 void SettingsWindow::PaintWindowColour() {
     const WindowColours colours = Colours();
     SetBackColor(colours.back);
@@ -140,6 +147,11 @@ void SettingsWindow::PaintWindowColour() {
     description_.PaintWindowColour(colours);
     rows_.PaintWindowColour(colours);
     power_.PaintWindowColour(colours);
+    if (colours.highContrast) {
+        options_.PaintWindowColour(colours, colours.highContrast->highlight);
+        sideLine_.SetBorderColor(colours.ink);
+        return;
+    }
     const ColorParts accent = AccentParts(windowColour_);
     options_.PaintWindowColour(colours, Rgb(accent.red, accent.green, accent.blue));
     sideLine_.SetBorderColor(

@@ -91,7 +91,7 @@ void TileRows::DisarmEdits() { namesArmed_ = foldersArmed_ = glyphsArmed_ = fals
 void TileRows::Fill(const BarSettingsRecord& s, const FontSpec& glyphFont) {
     for (int i = 0; i < TileCount; ++i) {
         nameBoxes_[i].SetText(s.TileName[i]);
-        glyphBoxes_[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
+        SetGlyphColour(i, static_cast<Color>(s.TileColor[i]));
         folderBoxes_[i].SetText(s.TileFolder[i]);
         glyphBoxes_[i].SetText(s.TileGlyph[i]);
         glyphBoxes_[i].SetFont(glyphFont);
@@ -101,7 +101,7 @@ void TileRows::Fill(const BarSettingsRecord& s, const FontSpec& glyphFont) {
 void TileRows::StoreInto(BarSettingsRecord& s) const {
     for (int i = 0; i < TileCount; ++i) {
         s.TileName[i] = nameBoxes_[i].Text();
-        s.TileColor[i] = static_cast<std::int32_t>(glyphBoxes_[i].ForeColor());
+        s.TileColor[i] = static_cast<std::int32_t>(glyphColours_[i]);
         s.TileFolder[i] = folderBoxes_[i].Text();
         s.TileGlyph[i] = glyphBoxes_[i].Text();
     }
@@ -119,9 +119,11 @@ void TileRows::ShowRows(int count) {
     frame_.SetHeight(RowHeight + RowPitch * count);
 }
 
-// The glyph boxes keep their own dark background.
+// The glyph boxes keep their own dark background and the user's colours, unless high contrast is on.
 void TileRows::PaintWindowColour(const WindowColours& colours) {
     for (int i = 0; i < TileCount; ++i) {
+        glyphBoxes_[i].SetBackColor(colours.highContrast ? colours.highContrast->buttonFace : GlyphBoxColor);
+        SetGlyphColour(i, glyphColours_[static_cast<std::size_t>(i)]);
         for (TextBox* box : {&nameBoxes_[i], &folderBoxes_[i]}) {
             box->SetBackColor(colours.back);
             box->SetForeColor(colours.ink);
@@ -134,7 +136,9 @@ void TileRows::PaintWindowColour(const WindowColours& colours) {
 }
 
 void TileRows::SetGlyphColour(int row, Color colour) {
-    glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(colour);
+    glyphColours_[static_cast<std::size_t>(row)] = colour;
+    const WindowColours shown = host_.Colours();
+    glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(shown.highContrast ? shown.ink : colour);
 }
 
 void TileRows::SetGlyphFace(const FontSpec& font) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "platform/Desktop.h"
 #include "platform/Geometry.h"
 
 namespace tav::config {
@@ -10,9 +13,12 @@ constexpr Color NearBlack = 0x00202020;
 constexpr Color DesignBackColor = 0x00B8581B;
 
 // The colours the settings window paints with: its background, and the ink of its texts and borders.
+// While high contrast is on they are the system's window and text colours, and the parts with looks of
+// their own (the glyph boxes, a pressed button, the lines, the description) take the system's too.
 struct WindowColours {
     Color back = DesignBackColor;
     Color ink = White;
+    std::optional<SystemColours> highContrast;
     friend bool operator==(const WindowColours&, const WindowColours&) = default;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Desktop.h"
@@ -53,6 +54,9 @@ struct SharedState {
     float ScreenWidth = 0;
     float ScreenHeight = 0;
     Monitor BarMonitor;
+    // The system's colours, which every window paints with while high contrast is on; the settings keep
+    // the user's own colours, and a save writes those.
+    std::optional<SystemColours> HighContrast;
 
     // The interface's texts, in the language UiLanguage names.
     Texts InterfaceTexts() const { return Texts(LanguageNamed(UiLanguage)); }

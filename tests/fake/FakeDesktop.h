@@ -25,6 +25,7 @@ public:
     // As MonitorFromRect decides: the monitor with the largest part of the rectangle, the first of
     // equals, else the nearest.
     std::optional<Monitor> MonitorOf(RectPx rect) override;
+    std::optional<SystemColours> HighContrastColours() override { return highContrast; }
 
     // One monitor of that size at 96 DPI, its work area the whole of it.
     void SetScreenSize(SizePx size) {
@@ -38,6 +39,14 @@ public:
     // 1280 x 800 pixels unless the test says otherwise.
     std::vector<Monitor> monitors{{{0, 0, 1280, 800}, {0, 0, 1280, 800}, DefaultDpi, true}};
     int monitorReads = 0;
+    // Off, as on most computers; a test turns it on with a theme's colours (HighContrastBlack, ...).
+    std::optional<SystemColours> highContrast;
 };
+
+// The colours of Windows' own "High Contrast Black" and "High Contrast White" themes.
+inline constexpr SystemColours HighContrastBlack{Rgb(0, 0, 0),   Rgb(255, 255, 255), Rgb(26, 235, 255),
+                                                 Rgb(0, 0, 0),   Rgb(63, 242, 63),   Rgb(0, 0, 0)};
+inline constexpr SystemColours HighContrastWhite{Rgb(255, 255, 255), Rgb(0, 0, 0),       Rgb(55, 0, 110),
+                                                 Rgb(255, 255, 255), Rgb(96, 0, 0),      Rgb(255, 255, 255)};
 
 }  // namespace tav::fake

@@ -128,6 +128,7 @@ public:
     std::optional<ForegroundWindow> Foreground() override;
     std::vector<Monitor> Monitors() override;
     std::optional<Monitor> MonitorOf(RectPx rect) override;
+    std::optional<SystemColours> HighContrastColours() override;
 
 private:
     void AsScaled(Monitor& monitor) const;
