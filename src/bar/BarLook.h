@@ -38,13 +38,15 @@ struct BarColours {
     // A glyph's background under the pointer and while pressed.
     Color hover = HoverColor;
     Color pressed = PressedColor;
-    // Merged over a button's cell under the pointer and while pressed; black merges nothing.
+    // Merged over a button's cell while pressed, and a charm's under the pointer; black merges nothing.
     Color tileShape = TileShapeColor;
     Color charmShape = CharmShapeColor;
     Color charmPressed = CharmPressedColor;
     Color focusMark = FocusMarkColor;
     // In high contrast: the one colour of every glyph, the Start logo and the charm pictures, in place of
-    // the user's and the pictures' own; and the frame around the button under the pointer or pressed.
+    // the user's and the pictures' own; and the colour of the frame that shows the button under the
+    // pointer or pressed, where the merged shapes would not show on a light window. A charm's shape is
+    // that frame then.
     std::optional<Color> ink;
     std::optional<Color> hoverFrame;
     std::optional<PictureColours> charmPictures;
@@ -60,8 +62,8 @@ inline BarColours BarColoursFor(const std::optional<SystemColours>& highContrast
             .hover = c.window,
             .pressed = c.window,
             .tileShape = NoMerge,
-            .charmShape = NoMerge,
-            .charmPressed = NoMerge,
+            .charmShape = c.highlight,
+            .charmPressed = c.highlight,
             .focusMark = c.windowText,
             .ink = c.windowText,
             .hoverFrame = c.highlight,

@@ -53,9 +53,9 @@ void MakeFocusMark(Shape& shape, int top) {
     shape.SetVisible(false);
 }
 
-// Around the button's cell, shown in high contrast where the merged highlight would not show.
-void MakeHoverFrame(Shape& shape, int top) {
-    shape.Move(0, top, ButtonWidth, CellHeight);
+// Around the tile's cell, shown in high contrast where the merged highlight would not show.
+void MakeHoverFrame(Shape& shape) {
+    shape.Move(0, 0, ButtonWidth, CellHeight);
     shape.SetBorderWidth(FocusMarkWidth);
     shape.SetVisible(false);
 }
@@ -118,7 +118,7 @@ void BarWindow::BuildTiles() {
         shape.Move(0, i == 0 ? 120 : 0, ButtonWidth, CellHeight);
         MakeHighlight(shape, TileShapeColor);
         MakeFocusMark(focusMarks_.Add(tile), 0);
-        MakeHoverFrame(hoverFrames_.Add(tile), 0);
+        MakeHoverFrame(hoverFrames_.Add(tile));
     }
 }
 
@@ -148,7 +148,6 @@ void BarWindow::BuildCharms() {
         MakeHighlight(shape, CharmShapeColor);
     }
     for (int c = FirstCharm; c <= LastCharm; ++c) MakeFocusMark(focusMarks_.Add(charmsPage_), CellTopOf(c));
-    for (int c = FirstCharm; c <= LastCharm; ++c) MakeHoverFrame(hoverFrames_.Add(charmsPage_), CellTopOf(c));
 }
 
 void BarWindow::Load() {
@@ -344,10 +343,17 @@ void BarWindow::PaintColours() {
     for (int i = 0; i < ButtonCount; ++i) {
         const bool tile = i < TileCount;
         captions_[i].SetForeColor(tile ? colours.tileCaption : colours.charmCaption);
-        highlights_[i].SetFillColor(tile ? colours.tileShape : colours.charmShape);
-        highlights_[i].SetBorderColor(tile ? colours.tileShape : colours.charmShape);
+        Shape& shape = highlights_[i];
+        shape.SetFillColor(tile ? colours.tileShape : colours.charmShape);
+        shape.SetBorderColor(tile ? colours.tileShape : colours.charmShape);
+        if (!tile) {
+            const bool framed = colours.hoverFrame.has_value();
+            shape.SetSolidFill(!framed);
+            shape.SetDrawMode(framed ? Rop2::CopyPen : Rop2::MergePen);
+            shape.SetBorderWidth(framed ? FocusMarkWidth : 1);
+        }
         focusMarks_[i].SetBorderColor(colours.focusMark);
-        hoverFrames_[i].SetBorderColor(colours.hoverFrame.value_or(colours.back));
+        if (tile) hoverFrames_[i].SetBorderColor(colours.hoverFrame.value_or(colours.back));
         ShowLook(i, looks_[static_cast<std::size_t>(i)]);
     }
     charmStrip_.SetColours(colours.charmPictures);

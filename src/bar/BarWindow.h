@@ -210,7 +210,7 @@ private:
     ControlArray<Label> captions_;    // by button
     ControlArray<Shape> highlights_;  // by button: under the pointer and while pressed
     ControlArray<Shape> focusMarks_;  // by button
-    ControlArray<Shape> hoverFrames_;  // by button: under the pointer and while pressed, in high contrast
+    ControlArray<Shape> hoverFrames_;  // by tile: under the pointer and while pressed, in high contrast
     Image charmStrip_{charmsPage_, ImageId::CharmStrip};
     Label userName_{*this};           // hidden: the user's name, which the default tiles take
 

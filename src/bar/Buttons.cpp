@@ -55,7 +55,7 @@ void BarWindow::ShowLook(int index, Look look) {
     const Color colour = look == Look::Hover ? colours.hover : look == Look::Pressed ? colours.pressed : colours.back;
     glyphs_[index].SetBackColor(colour);
     if (index < TileCount) topStrips_[index].SetBackColor(colour);
-    hoverFrames_[index].SetVisible(colours.hoverFrame && look != Look::Plain);
+    if (index < TileCount) hoverFrames_[index].SetVisible(colours.hoverFrame && look != Look::Plain);
 }
 
 void BarWindow::ShowPressed(int index) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -352,8 +353,11 @@ protected:
         return inks;
     }
 
-    static void ExpectInk(SettingsWindowProbe& w, Color ink) {
-        for (const auto& [name, colour] : Inks(w)) EXPECT_EQ(colour, ink) << name;
+    // The description line takes `description` where given (high contrast's grey), else `ink`.
+    static void ExpectInk(SettingsWindowProbe& w, Color ink, std::optional<Color> description = std::nullopt) {
+        for (const auto& [name, colour] : Inks(w)) {
+            EXPECT_EQ(colour, name == "description line" ? description.value_or(ink) : ink) << name;
+        }
     }
 };
 
@@ -404,6 +408,67 @@ TEST_F(ConfigInkTest, TheTilesWhiteForTheWindowLeavesEveryCaptionReadable) {
     ClickOn(w.colourButtons[Fond]);
     ASSERT_EQ(w.window.BackColor(), Rgb(78, 0, 0));
     ExpectInk(w, 0x00FFFFFF);
+}
+
+// High contrast on when the window opens: every text and border in the system's text colour on its
+// window colour, the glyph boxes on its button face and the description in its grey. The colours the
+// colour bar gives while it is on are saved, and the colours on screen never are; when it goes, the
+// window shows the user's colours again, those given meanwhile too.
+TEST_F(ConfigInkTest, HighContrastPaintsTheWindowInTheSystemsColoursAndSavesTheUsers) {
+    os.desktop.highContrast = fake::HighContrastWhite;
+    const SystemColours& c = *os.desktop.highContrast;
+    SettingsWindowProbe w = OpenSettled();
+    EXPECT_EQ(w.window.BackColor(), c.window);
+    ExpectInk(w, c.windowText, c.grayText);
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(w.glyphBoxes[i].BackColor(), c.buttonFace) << i;
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).ForeColor(), c.windowText) << i;
+    }
+    EXPECT_EQ(w.sideLine.BorderColor(), c.windowText);
+
+    Glyph(3).Click();
+    ClickOn(w.swatches[10]);
+    ClickOn(w.colourButtons[Only]);
+    EXPECT_EQ(ChildOf(w.glyphBoxes[3]).ForeColor(), c.windowText);
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}}));
+    Glyph(2).Click();
+    ClickOn(w.swatches[2]);
+    ClickOn(w.colourButtons[Fond]);
+    EXPECT_EQ(w.window.BackColor(), c.window);
+    ExpectInk(w, c.windowText, c.grayText);
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}, {22, "78"}}));
+
+    os.desktop.highContrast.reset();
+    os.windows.ChangeSystemColours();
+    EXPECT_EQ(w.window.BackColor(), Rgb(78, 0, 0));
+    ExpectInk(w, 0x00FFFFFF);
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(w.glyphBoxes[i].BackColor(), 0x00111111u) << i;
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).ForeColor(), i == 3 ? 0x001A6DE6u : TileColour(i)) << i;
+    }
+    EXPECT_EQ(w.descriptionLine.ForeColor(), 0x00FFFFFFu);
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}, {22, "78"}}));
+}
+
+// Turned on while the window is open, it repaints at once, and a press shows in the highlight colour,
+// the button's own colour left as it was for the day high contrast goes.
+TEST_F(ConfigInkTest, HighContrastTurnedOnWhileOpenRepaintsAndShowsPressesInTheHighlight) {
+    SettingsWindowProbe w = OpenSettled();
+    const int writes = WritesSinceOpening();
+    os.desktop.highContrast = fake::HighContrastBlack;
+    os.windows.ChangeSystemColours();
+    const SystemColours& c = *os.desktop.highContrast;
+    EXPECT_EQ(w.window.BackColor(), c.window);
+    ExpectInk(w, c.windowText, c.grayText);
+    EXPECT_EQ(WritesSinceOpening(), writes);
+    Glyph(2).Click();
+    tav::Label& button = w.colourButtons[All];
+    const Color own = button.BackColor();
+    SettingsNative().MouseDown(LeftButton, Centre(button));
+    EXPECT_EQ(button.ForeColor(), c.highlight);
+    EXPECT_EQ(button.BackColor(), own);
+    SettingsNative().MouseUp(LeftButton, {2, 2});
+    EXPECT_EQ(button.ForeColor(), c.windowText);
 }
 
 // Field text the preview reads as its leading number, and what a target button then does with it.
