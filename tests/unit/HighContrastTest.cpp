@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "BarTestFixture.h"
@@ -88,6 +89,7 @@ struct ThemeCase {
     const char* name;
     SystemColours colours;
 };
+void PrintTo(const ThemeCase& c, std::ostream* out) { *out << c.name; }
 
 class HighContrastThemeTest : public HighContrastTest, public ::testing::WithParamInterface<ThemeCase> {};
 
