@@ -15,8 +15,6 @@ namespace {
 
 using namespace bar;
 
-constexpr Color CaptionGrey = Rgb(180, 180, 180);
-constexpr Color TileCaptionGrey = Rgb(160, 160, 160);
 constexpr unsigned TrayIconId = 1;
 constexpr unsigned TrayRetryMs = 1000;
 constexpr const char* LogoFont = "Pictaro it";
@@ -53,6 +51,13 @@ void MakeHighlight(Shape& shape, Color color) {
 void MakeFocusMark(Shape& shape, int top) {
     shape.Move(FocusMarkInset, top + FocusMarkInset, ButtonWidth - 2 * FocusMarkInset, CellHeight - 2 * FocusMarkInset);
     shape.SetBorderColor(FocusMarkColor);
+    shape.SetBorderWidth(FocusMarkWidth);
+    shape.SetVisible(false);
+}
+
+// Around the tile's cell, shown in high contrast where the merged highlight would not show.
+void MakeHoverFrame(Shape& shape) {
+    shape.Move(0, 0, ButtonWidth, CellHeight);
     shape.SetBorderWidth(FocusMarkWidth);
     shape.SetVisible(false);
 }
@@ -115,6 +120,7 @@ void BarWindow::BuildTiles() {
         shape.Move(0, i == 0 ? 120 : 0, ButtonWidth, CellHeight);
         MakeHighlight(shape, TileShapeColor);
         MakeFocusMark(focusMarks_.Add(tile), 0);
+        MakeHoverFrame(hoverFrames_.Add(tile));
     }
 }
 
@@ -325,12 +331,43 @@ void BarWindow::OnSystemSettingChanged() { State().Animations = Services().deskt
 // any other change of the monitor.
 void BarWindow::DpiChanged() { DisplayChanged(); }
 
+void BarWindow::SystemColoursChanged() { app_.FollowSystemColours(); }
+
+// The look follows high contrast from the load on.
 void BarWindow::PaintBackground() {
-    State().BarBackColor = Rgb(17, 17, 17);
-    SetBackColor(State().BarBackColor);
-    for (Frame* frame : {&tilesPage_, &background_, &charmsPage_}) frame->SetBackColor(State().BarBackColor);
-    for (int i = 0; i < ButtonCount; ++i) ShowLook(i, Look::Plain);
+    State().HighContrast = Services().desktop.HighContrastColours();
+    PaintColours();
 }
+
+// The clock panel takes the background from it.
+void BarWindow::PaintColours() {
+    const BarColours colours = Colours();
+    State().BarBackColor = colours.back;
+    SetBackColor(colours.back);
+    for (Frame* frame : {&tilesPage_, &background_, &charmsPage_}) frame->SetBackColor(colours.back);
+    for (int i = 0; i < ButtonCount; ++i) {
+        const bool tile = i < TileCount;
+        captions_[i].SetForeColor(tile ? colours.tileCaption : colours.charmCaption);
+        Shape& shape = highlights_[i];
+        shape.SetFillColor(tile ? colours.tileShape : colours.charmShape);
+        shape.SetBorderColor(tile ? colours.tileShape : colours.charmShape);
+        if (!tile) {
+            const bool framed = colours.hoverFrame.has_value();
+            shape.SetSolidFill(!framed);
+            shape.SetDrawMode(framed ? Rop2::CopyPen : Rop2::MergePen);
+            shape.SetBorderWidth(framed ? FocusMarkWidth : 1);
+        }
+        focusMarks_[i].SetBorderColor(colours.focusMark);
+        if (tile) hoverFrames_[i].SetBorderColor(colours.hoverFrame.value_or(colours.back));
+        ShowLook(i, looks_[static_cast<std::size_t>(i)]);
+    }
+    charmStrip_.SetColours(colours.charmPictures);
+    const BarSettingsRecord& s = State().BarSettings;
+    for (int i = 0; i < TileCount; ++i) ShowTileColour(i, static_cast<Color>(s.TileColor[i]));
+    ShowLogoColour(static_cast<Color>(s.LogoColor));
+}
+
+BarColours BarWindow::Colours() const { return BarColoursFor(State().HighContrast); }
 
 void BarWindow::TimeCornerRest() {
     const int speed = State().BarSettings.OpenSpeed;
@@ -365,7 +402,7 @@ void BarWindow::ShowTiles() {
     const FontSpec font = IconFontFor(s.IconFontIndex, s.IconFontName, GlyphPoints);
     for (int i = 0; i < TileCount; ++i) {
         ShowTileName(i, s.TileName[i]);
-        captions_[i].SetForeColor(TileCaptionGrey);
+        captions_[i].SetForeColor(Colours().tileCaption);
         ShowTileColour(i, static_cast<Color>(s.TileColor[i]));
         ShowTileGlyph(i, s.TileGlyph[i]);
         glyphs_[i].SetFont(font);
@@ -382,13 +419,13 @@ void BarWindow::ShowTileName(int tile, const std::string& name) { captions_[tile
 
 void BarWindow::ShowTileGlyph(int tile, const std::string& glyph) { glyphs_[tile].SetCaption(glyph); }
 
-void BarWindow::ShowTileColour(int tile, Color colour) { glyphs_[tile].SetForeColor(colour); }
+void BarWindow::ShowTileColour(int tile, Color colour) { glyphs_[tile].SetForeColor(Colours().ink.value_or(colour)); }
 
 void BarWindow::ShowIconFont(const FontSpec& font) {
     for (int i = 0; i < TileCount; ++i) glyphs_[i].SetFont(InFaceOf(glyphs_[i].Font(), font));
 }
 
-void BarWindow::ShowLogoColour(Color colour) { glyphs_[StartCharm].SetForeColor(colour); }
+void BarWindow::ShowLogoColour(Color colour) { glyphs_[StartCharm].SetForeColor(Colours().ink.value_or(colour)); }
 
 void BarWindow::StandOnEdge() { SetLeft(State().IsLeftBar() ? 0 : static_cast<int>(State().ScreenWidth) - Width()); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bar/BarLook.h"
 #include "bar/Charms.h"
 #include "bar/ScreenShots.h"
 #include "startup/Application.h"
@@ -43,6 +44,9 @@ public:
     void ShowTileColour(int tile, Color colour);
     void ShowIconFont(const FontSpec& font);
     void ShowLogoColour(Color colour);
+    // Paints the bar in its own colours and the user's, or, while SharedState holds high contrast's
+    // colours, in those; the user's stay in the settings.
+    void PaintColours();
 
     // The tile that shows the hover look, the first in tile order; none while no tile does.
     std::optional<int> HoveredTile() const;
@@ -87,6 +91,7 @@ private:
     void KeyDown(int keyCode, int shift) override;
     void DisplayChanged() override;
     void DpiChanged() override;
+    void SystemColoursChanged() override;
 
     // The tiles and charms as screen readers find them (Accessible.cpp).
     std::vector<AccessibleElement> AccessibleElements() const override;
@@ -107,6 +112,7 @@ private:
     const Monitor& HomeMonitor();
     void FollowMonitors();
     void PaintBackground();
+    bar::BarColours Colours() const;
     void TimeCornerRest();
     void ApplyUserDefaults();
     void PlaceClosedOnEdge();
@@ -206,6 +212,7 @@ private:
     ControlArray<Label> captions_;    // by button
     ControlArray<Shape> highlights_;  // by button: under the pointer and while pressed
     ControlArray<Shape> focusMarks_;  // by button
+    ControlArray<Shape> hoverFrames_;  // by tile: under the pointer and while pressed, in high contrast
     Image charmStrip_{charmsPage_, ImageId::CharmStrip};
     Label userName_{*this};           // hidden: the user's name, which the default tiles take
 

@@ -51,9 +51,11 @@ void BarWindow::ShowPlainLookExcept(int index) {
 
 void BarWindow::ShowLook(int index, Look look) {
     looks_[static_cast<std::size_t>(index)] = look;
-    const Color colour = look == Look::Hover ? HoverColor : look == Look::Pressed ? PressedColor : State().BarBackColor;
+    const BarColours colours = Colours();
+    const Color colour = look == Look::Hover ? colours.hover : look == Look::Pressed ? colours.pressed : colours.back;
     glyphs_[index].SetBackColor(colour);
     if (index < TileCount) topStrips_[index].SetBackColor(colour);
+    if (index < TileCount) hoverFrames_[index].SetVisible(colours.hoverFrame && look != Look::Plain);
 }
 
 void BarWindow::ShowPressed(int index) {
@@ -94,7 +96,7 @@ void BarWindow::GlyphDown(int index, int button) {
     settingsGlyphPress_ = index == SettingsCharm ? button : 0;
     const int k = AsCharm(index);
     ShowPressed(k);
-    if (IsCharm(k)) SetShapeColor(highlights_[k], CharmPressedColor);
+    if (IsCharm(k)) SetShapeColor(highlights_[k], Colours().charmPressed);
 }
 
 void BarWindow::GlyphMove(int index) {
@@ -109,7 +111,7 @@ void BarWindow::GlyphMove(int index) {
 void BarWindow::GlyphUp(int index) {
     ShowPlainLookExcept(FirstCharm);
     const int k = AsCharm(index);
-    if (IsCharm(k)) SetShapeColor(highlights_[k], CharmShapeColor);
+    if (IsCharm(k)) SetShapeColor(highlights_[k], Colours().charmShape);
     highlights_[k].SetVisible(false);
 }
 

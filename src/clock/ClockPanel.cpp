@@ -71,13 +71,18 @@ ClockPanel::ClockPanel(Application& app)
 // The panel stands on the bar's monitor, in its work area.
 void ClockPanel::Load() {
     StandOn(State().BarMonitor);
-    for (Label* label : {&time_, &weekday_, &date_}) label->SetForeColor(TextColor);
-    SetBackColor(State().BarBackColor);
+    PaintColours();
     SetTop(ScreenHeightTw() - Height() - EdgeGap);
     enterTarget_.SetLeft(-495);
     SetLeft(LeftFor(Width(), static_cast<int>(State().ScreenWidth)));
     PlaceLabels();
     date_.SetFont({"Segoe UI Semilight", date_.Font().points});
+}
+
+void ClockPanel::PaintColours() {
+    const Color text = State().HighContrast ? State().HighContrast->windowText : TextColor;
+    for (Label* label : {&time_, &weekday_, &date_}) label->SetForeColor(text);
+    SetBackColor(State().BarBackColor);
 }
 
 void ClockPanel::PlaceLabels() {

@@ -33,6 +33,9 @@ public:
     void RefreshTexts();
     // Shows the panel; one that was hidden refreshes at once.
     void Show();
+    // Paints the panel on the bar's background, its texts in its own light grey or in high contrast's
+    // text colour.
+    void PaintColours();
 
 private:
     friend struct ClockPanelProbe;
@@ -40,6 +43,7 @@ private:
     void Resize() override;
     void KeyDown(int keyCode, int shift) override;
     void ClockChanged() override;
+    void SystemColoursChanged() override { app_.FollowSystemColours(); }
 
     void PlaceLabels();
     void PlaceWeekdayAndDate();

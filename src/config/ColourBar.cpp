@@ -145,7 +145,7 @@ void ColourBar::Wire() {
     }
     for (int n = 0; n < static_cast<int>(buttons_.size()); ++n) {
         Label& button = buttons_[n];
-        WirePressLook(button);
+        WirePressLook(button, host_);
         button.MouseMove = [this, n](const MouseArgs&) { host_.ShowTip(ButtonIds[n], Meaning(n)); };
         button.Click = [this, n] {
             if (n == EditorButton) {
@@ -272,10 +272,20 @@ void ColourBar::Apply(int button) {
     host_.SaveRows();
 }
 
-void ColourBar::PaintWindowColour(Color colour) {
-    rgbEditor_.SetBackColor(colour);
-    buttonStrip_.SetBackColor(colour);
-    for (TextBox& field : rgbFields_) field.SetBackColor(colour);
+void ColourBar::PaintWindowColour(const WindowColours& colours) {
+    rgbEditor_.SetBackColor(colours.back);
+    buttonStrip_.SetBackColor(colours.back);
+    for (TextBox& field : rgbFields_) {
+        field.SetBackColor(colours.back);
+        field.SetForeColor(colours.ink);
+    }
+    for (Label& button : buttons_) button.SetForeColor(colours.ink);
+    for (Label& caption : fieldCaptions_) caption.SetForeColor(colours.ink);
+    for (auto* borders : {&buttonBorders_, &fieldBorders_}) {
+        for (Shape& border : *borders) border.SetBorderColor(colours.ink);
+    }
+    paletteBorder_.SetBorderColor(colours.ink);
+    markerBorder_.SetBorderColor(colours.ink);
 }
 
 void ColourBar::AddStops(std::vector<TabStop>& stops) {

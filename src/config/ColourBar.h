@@ -32,7 +32,7 @@ public:
     bool IsOpen() const { return open_; }
     // The row the bar was opened on last.
     int Row() const { return row_; }
-    void PaintWindowColour(Color colour);
+    void PaintWindowColour(const WindowColours& colours);
 
     // The palette's swatches, the fields and the buttons, in reading order.
     void AddStops(std::vector<TabStop>& stops);

@@ -19,14 +19,19 @@ void MakeBox(TextBox& box, int left, int top, int width, int height) {
     box.SetBackColor(DesignBackColor);
 }
 
-void WirePressLook(Label& label) {
-    label.MouseDown = [&label](const MouseArgs&) {
+void WirePressLook(Label& label, const SettingsHost& host) {
+    label.MouseDown = [&label, &host](const MouseArgs&) {
+        // A button's own back colour is not the system's: high contrast shows the press in its text.
+        if (const std::optional<SystemColours> system = host.Colours().highContrast) {
+            label.SetForeColor(system->highlight);
+            return;
+        }
         label.SetBackStyle(BackStyle::Opaque);
         label.SetForeColor(Black);
     };
-    label.MouseUp = [&label](const MouseArgs&) {
+    label.MouseUp = [&label, &host](const MouseArgs&) {
         label.SetBackStyle(BackStyle::Transparent);
-        label.SetForeColor(White);
+        label.SetForeColor(host.Colours().ink);
     };
 }
 

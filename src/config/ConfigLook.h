@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/SettingsHost.h"
+#include "config/WindowColours.h"
 #include "platform/Canvas.h"
 #include "ui/Label.h"
 #include "ui/Shape.h"
@@ -9,9 +11,6 @@
 
 namespace tav::config {
 
-constexpr Color White = 0x00FFFFFF;
-constexpr Color Black = 0x00000000;
-constexpr Color DesignBackColor = 0x00B8581B;
 constexpr Color GlyphBoxColor = 0x00111111;
 
 // Widths of the window while it grows and once open.
@@ -28,21 +27,22 @@ constexpr int RowHeight = 735;
 
 inline FontSpec SegoeUi(double points) { return {"Segoe UI", points}; }
 
-// The white outline the window draws around its buttons, boxes and strips.
+// The outline the window draws around its buttons, boxes and strips, white until the window paints its ink.
 inline void MakeBorder(Shape& shape, int left, int top, int width, int height) {
     shape.Move(left, top, width, height);
     shape.SetBorderColor(White);
 }
 
-// A button the window draws: white text on the window colour, its back colour only while pressed.
+// A button the window draws: text in the window's ink on its colour, its back colour only while pressed.
 void MakeButton(Label& label, int left, int top, int width, const std::string& caption, double points);
 
-// A text box of white text on the window colour.
+// A text box of the window's ink on the window colour.
 void MakeBox(TextBox& box, int left, int top, int width, int height);
 
 // Presses and releases on the option buttons, power buttons and colour buttons show the button's back
-// colour with black text while the button is held.
-void WirePressLook(Label& label);
+// colour with black text while the button is held (in high contrast, text of the highlight colour); the
+// release gives it back the window's ink.
+void WirePressLook(Label& label, const SettingsHost& host);
 
 // The three byte values of a 0x00BBGGRR colour, split as the settings window shows them.
 struct ColorParts {

@@ -42,6 +42,9 @@ void DescriptionLine::Show(DescriptionId id, const std::string& text) {
 
 void DescriptionLine::Clear() { line_.SetCaption(""); }
 
-void DescriptionLine::PaintWindowColour(Color colour) { line_.SetBackColor(colour); }
+void DescriptionLine::PaintWindowColour(const WindowColours& colours) {
+    line_.SetBackColor(colours.back);
+    line_.SetForeColor(colours.highContrast ? colours.highContrast->grayText : colours.ink);
+}
 
 }  // namespace tav::config

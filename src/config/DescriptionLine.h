@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "config/WindowColours.h"
 #include "platform/Platform.h"
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -29,7 +30,7 @@ public:
     void Show(DescriptionId id, const std::string& text);
     // Empties the text and keeps the place and the id.
     void Clear();
-    void PaintWindowColour(Color colour);
+    void PaintWindowColour(const WindowColours& colours);
 
 private:
     friend struct SettingsWindowProbe;

@@ -18,6 +18,10 @@ constexpr int SpeedStep = 100;
 constexpr int SlowestSpeed = 1000;
 constexpr int FastestSpeed = 100;
 constexpr const char* ShortcutName = "Tavolin.lnk";
+// The glyph list ends a little above the power buttons, so that its scroll bar and their top border
+// stay apart, and its close box stands clear of its left edge.
+constexpr int GlyphListHeight = 2220;
+constexpr int GlyphCloseLeft = 90;
 
 constexpr DescriptionId OptionIds[] = {
     DescriptionId::Icons,     DescriptionId::Font,    DescriptionId::OpenMode,  DescriptionId::Clock,
@@ -117,7 +121,7 @@ void OptionGrid::Build() {
 
 void OptionGrid::Wire() {
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
-        WirePressLook(buttons_[i]);
+        WirePressLook(buttons_[i], host_);
         buttons_[i].Click = [this, i] { Click(i); };
         buttons_[i].MouseMove = [this, i](const MouseArgs&) { host_.ShowTip(OptionIds[i], Meaning(i)); };
     }
@@ -129,7 +133,7 @@ void OptionGrid::Wire() {
         return true;
     };
     iconList_.DblClick = [this] { CopyGlyph(); };
-    WirePressLook(closeButton_);
+    WirePressLook(closeButton_, host_);
     closeButton_.Click = [this] { ClosePopup(); };
     closeButton_.MouseMove = [this](const MouseArgs&) { host_.ClearTip(); };
 }
@@ -166,9 +170,9 @@ void OptionGrid::Click(int index) {
                 glyphs.push_back(SymbolCharacterText(static_cast<unsigned char>(code)));
             }
             iconList_.SetItems(std::move(glyphs));
-            closeFrame_.SetLeft(120);
+            closeFrame_.SetLeft(GlyphCloseLeft);
             closeFrame_.SetTop(360);
-            iconList_.SetHeight(2550);
+            iconList_.SetHeight(GlyphListHeight);
             break;
         }
         case FontOption:
@@ -307,11 +311,18 @@ void OptionGrid::UpdateStartupShortcut() {
 
 void OptionGrid::SetIconListFace(const FontSpec& font) { iconList_.SetFont(InFaceOf(iconList_.Font(), font)); }
 
-void OptionGrid::PaintWindowColour(Color colour, Color accent) {
-    closeFrame_.SetBackColor(colour);
-    typedFontFrame_.SetBackColor(colour);
-    typedFontBox_.SetBackColor(colour);
-    iconList_.SetBackColor(colour);
+void OptionGrid::PaintWindowColour(const WindowColours& colours, Color accent) {
+    closeFrame_.SetBackColor(colours.back);
+    typedFontFrame_.SetBackColor(colours.back);
+    for (NativeControl* box : {static_cast<NativeControl*>(&typedFontBox_), static_cast<NativeControl*>(&iconList_)}) {
+        box->SetBackColor(colours.back);
+        box->SetForeColor(colours.ink);
+    }
+    for (Label& button : buttons_) button.SetForeColor(colours.ink);
+    closeButton_.SetForeColor(colours.ink);
+    for (Shape& border : borders_) border.SetBorderColor(colours.ink);
+    typedFontBorder_.SetBorderColor(colours.ink);
+    closeBorder_.SetBorderColor(colours.ink);
     accentLine_.SetBorderColor(accent);
 }
 

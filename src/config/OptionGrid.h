@@ -41,7 +41,7 @@ public:
     // The icon list shows the icon font; the settings keep its face.
     void SetIconListFace(const FontSpec& font);
     const std::string& IconFontFace() const { return iconList_.Font().face; }
-    void PaintWindowColour(Color colour, Color accent);
+    void PaintWindowColour(const WindowColours& colours, Color accent);
 
     // The options, the pop-ups and their close button, in reading order.
     void AddStops(std::vector<TabStop>& stops);

@@ -17,12 +17,17 @@ PowerButtons::PowerButtons(Frame& frame, SettingsHost& host) : host_(host), bord
         MakeBorder(borders_[i], left, 0, 1935, 375);
         Label& button = buttons_[i];
         MakeButton(button, left, 0, 1935, host_.Text(shutDown ? TextId::ShutDownButton : TextId::RestartButton), 12.75);
-        WirePressLook(button);
+        WirePressLook(button, host_);
         button.Click = [this, i] { Run(i); };
         button.MouseMove = [this, i, shutDown](const MouseArgs&) {
             host_.ShowTip(shutDown ? DescriptionId::ShutDown : DescriptionId::Restart, Meaning(i));
         };
     }
+}
+
+void PowerButtons::PaintWindowColour(const WindowColours& colours) {
+    for (Label& button : buttons_) button.SetForeColor(colours.ink);
+    for (Shape& border : borders_) border.SetBorderColor(colours.ink);
 }
 
 std::string PowerButtons::Meaning(int index) const {
@@ -60,7 +65,13 @@ void PowerButtons::ShowAbout() {
     const std::string text = host_.State().InterfaceTexts().Format(
         TextId::AboutText, {version->company, version->product, std::to_string(version->major),
                             std::to_string(version->minor), std::to_string(version->revision)});
-    host_.ShowAboutBox(text);
+    // The version, the text's last line, leads what the box shows of the program, the company after it.
+    const std::size_t lastBreak = text.rfind("\r\n");
+    if (lastBreak == std::string::npos) {
+        host_.ShowAboutBox(text, "");
+    } else {
+        host_.ShowAboutBox(text.substr(lastBreak + 2), text.substr(0, lastBreak));
+    }
 }
 
 void PowerButtons::AddStops(std::vector<TabStop>& stops) {

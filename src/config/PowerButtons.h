@@ -23,6 +23,7 @@ public:
     bool AskAndRun(const Label& element);
 
     void AddStops(std::vector<TabStop>& stops);
+    void PaintWindowColour(const WindowColours& colours);
     std::optional<std::string> NameOf(const Label& element) const;
 
 private:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "config/DescriptionLine.h"
+#include "config/WindowColours.h"
 #include "platform/Platform.h"
 #include "settings/BarSettings.h"
 #include "texts/TextId.h"
@@ -43,13 +44,15 @@ public:
     virtual void SetGlyphFace(const FontSpec& font) = 0;
     // Paints the window and its boxes in `colour`.
     virtual void SetWindowColour(Color colour) = 0;
+    // What the window paints with now.
+    virtual WindowColours Colours() const = 0;
 
     // The window's message boxes, each owned by the window and modal to it.
     virtual void Warn(const std::string& text) = 0;
     virtual bool Ask(const std::string& question) = 0;
     // While a box is up and until the keyboard focus is back: the focus moves then are not the user's.
     virtual bool MessageShowing() const = 0;
-    virtual void ShowAboutBox(const std::string& text) = 0;
+    virtual void ShowAboutBox(const std::string& firstLine, const std::string& otherText) = 0;
 
     // The keyboard focus moved among the drawn elements.
     virtual void AnnounceDrawnFocus() = 0;

@@ -127,7 +127,7 @@ int SettingsWindow::LeftFor(int width) const {
 void SettingsWindow::SaveRows() {
     BarSettingsRecord& s = State().BarSettings;
     rows_.StoreInto(s);
-    s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
+    s.ConfigBackColor = static_cast<std::int32_t>(windowColour_);
     s.IconFontName = options_.IconFontFace();
     const std::optional<std::string> failure = SaveFailure(boxes_.Services(), State());
     if (!failure || std::exchange(saveFailureTold_, true)) return;
@@ -141,14 +141,29 @@ void SettingsWindow::SetWindowColour(Color colour) {
     PaintWindowColour();
 }
 
+config::WindowColours SettingsWindow::Colours() const {
+    if (const std::optional<SystemColours>& system = State().HighContrast) {
+        return {system->window, system->windowText, system};
+    }
+    return {windowColour_, config::InkOn(windowColour_), std::nullopt};
+}
+
 void SettingsWindow::PaintWindowColour() {
-    SetBackColor(windowColour_);
-    for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(windowColour_);
-    colourBar_.PaintWindowColour(windowColour_);
-    description_.PaintWindowColour(windowColour_);
-    rows_.PaintWindowColour(windowColour_);
+    const WindowColours colours = Colours();
+    SetBackColor(colours.back);
+    for (Frame* frame : {&rowsFrame_, &optionsFrame_, &powerFrame_}) frame->SetBackColor(colours.back);
+    title_.SetForeColor(colours.ink);
+    colourBar_.PaintWindowColour(colours);
+    description_.PaintWindowColour(colours);
+    rows_.PaintWindowColour(colours);
+    power_.PaintWindowColour(colours);
+    if (colours.highContrast) {
+        options_.PaintWindowColour(colours, colours.highContrast->highlight);
+        sideLine_.SetBorderColor(colours.ink);
+        return;
+    }
     const ColorParts accent = AccentParts(windowColour_);
-    options_.PaintWindowColour(windowColour_, Rgb(accent.red, accent.green, accent.blue));
+    options_.PaintWindowColour(colours, Rgb(accent.red, accent.green, accent.blue));
     sideLine_.SetBorderColor(
         Rgb(std::max(accent.red - 50, 0), std::max(accent.green - 50, 0), std::max(accent.blue - 50, 0)));
 }
@@ -159,8 +174,8 @@ void SettingsWindow::Warn(const std::string& text) {
 
 bool SettingsWindow::Ask(const std::string& question) { return boxes_.Ask(&Native(), question, ProgramName); }
 
-void SettingsWindow::ShowAboutBox(const std::string& text) {
-    Services().shell.About(&Native(), ProgramName, text);
+void SettingsWindow::ShowAboutBox(const std::string& firstLine, const std::string& otherText) {
+    Services().shell.About(&Native(), ProgramName, firstLine, otherText);
     ForgetClicks();
 }
 

@@ -33,6 +33,9 @@ public:
     void Load();
     // Whether the window opened on the left edge; it keeps that side while it lives.
     bool OnLeftEdge() const { return leftEdge_; }
+    // Paints the window and its boxes in the user's window colour, or in high contrast's colours while
+    // SharedState holds them, and its lines in the accent colour.
+    void PaintWindowColour();
 
 private:
     // Tests look at the parts, their controls and their state through it (tests/unit/SettingsWindowProbe.h).
@@ -54,10 +57,11 @@ private:
     void SetGlyphColour(int row, Color colour) override { rows_.SetGlyphColour(row, colour); }
     void SetGlyphFace(const FontSpec& font) override { rows_.SetGlyphFace(font); }
     void SetWindowColour(Color colour) override;
+    config::WindowColours Colours() const override;
     void Warn(const std::string& text) override;
     bool Ask(const std::string& question) override;
     bool MessageShowing() const override { return boxes_.Showing(); }
-    void ShowAboutBox(const std::string& text) override;
+    void ShowAboutBox(const std::string& firstLine, const std::string& otherText) override;
     void AnnounceDrawnFocus() override { DrawnFocusMoved(); }
     void CloseWindow() override { app_.CloseSettingsWindow(); }
 
@@ -81,8 +85,6 @@ private:
     void FillRows();
     void HoldSpeedInRange();
 
-    // Paints the window and its boxes in windowColour_, and its lines in the accent colour.
-    void PaintWindowColour();
     // The left edge of the window at `width` twips on its side.
     int LeftFor(int width) const;
 
@@ -97,7 +99,7 @@ private:
 
     Application& app_;
     bool leftEdge_ = false;
-    Color windowColour_ = 0;
+    Color windowColour_ = 0;  // the user's, which a save writes whatever the window shows
     // A failed save has been told: the next ones, which fail alike, say nothing, since every key typed
     // saves and a box for each would take the keys that follow.
     bool saveFailureTold_ = false;

@@ -46,9 +46,9 @@ void TileRows::SwapRows() {
         SwapTexts(nameBoxes_[a], nameBoxes_[b]);
         SwapTexts(folderBoxes_[a], folderBoxes_[b]);
         SwapTexts(glyphBoxes_[a], glyphBoxes_[b]);
-        const Color colour = glyphBoxes_[a].ForeColor();
-        glyphBoxes_[a].SetForeColor(glyphBoxes_[b].ForeColor());
-        glyphBoxes_[b].SetForeColor(colour);
+        const Color colour = GlyphColour(a);
+        SetGlyphColour(a, GlyphColour(b));
+        SetGlyphColour(b, colour);
         settingBoxes_ = false;
     }
     for (CheckBox& box : swapBoxes_) box.SetValue(false);

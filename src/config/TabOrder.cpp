@@ -11,15 +11,19 @@ namespace tav::config {
 namespace {
 
 // The focus mark: a frame inside the element's border that inverts what it covers, so it shows on
-// every window colour and while the element is pressed.
-void DrawFocusMark(Canvas& canvas, RectPx rect, const Scale& scale) {
+// every window colour and while the element is pressed; in high contrast, a frame of the text colour.
+void DrawFocusMark(Canvas& canvas, RectPx rect, const Scale& scale, const std::optional<SystemColours>& system) {
     const int gap = scale.Px(30);
     const int thickness = std::max(1, scale.Px(30));
     for (int t = 0; t < thickness; ++t) {
         const int in = gap + t;
         const RectPx ring{rect.left + in, rect.top + in, rect.width - 2 * in, rect.height - 2 * in};
         if (ring.width <= 0 || ring.height <= 0) return;
-        canvas.DrawRectangle(ring, White, false, 0, Rop2::MaskPenNot);
+        if (system) {
+            canvas.DrawRectangle(ring, system->windowText, false, 0, Rop2::CopyPen);
+        } else {
+            canvas.DrawRectangle(ring, White, false, 0, Rop2::MaskPenNot);
+        }
     }
 }
 
@@ -238,7 +242,7 @@ void TabOrder::PaintFocusMark(Canvas& canvas) const {
     if (window_.FocusedControl() || !drawnFocus_ || !TakesFocus({nullptr, drawnFocus_})) return;
     const PointTw at = drawnFocus_->FormPosition();
     DrawFocusMark(canvas, window_.Scaling().PxRect(at.x, at.y, drawnFocus_->Width(), drawnFocus_->Height()),
-                  window_.Scaling());
+                  window_.Scaling(), host_.Colours().highContrast);
 }
 
 }  // namespace tav::config

@@ -78,7 +78,7 @@ void TileRows::Wire() {
         swapBoxes_[i].Click = [this, i] { SwapBoxClicked(i); };
         swapBoxes_[i].MouseMove = clearTip;
         Label& backup = backupButtons_[i];
-        WirePressLook(backup);
+        WirePressLook(backup, host_);
         backup.SetToolTipText(host_.Text(TextId::BackupTip));
         backup.Click = [this, i] { Backup(i); };
         backup.MouseMove = clearTip;
@@ -91,7 +91,7 @@ void TileRows::DisarmEdits() { namesArmed_ = foldersArmed_ = glyphsArmed_ = fals
 void TileRows::Fill(const BarSettingsRecord& s, const FontSpec& glyphFont) {
     for (int i = 0; i < TileCount; ++i) {
         nameBoxes_[i].SetText(s.TileName[i]);
-        glyphBoxes_[i].SetForeColor(static_cast<Color>(s.TileColor[i]));
+        SetGlyphColour(i, static_cast<Color>(s.TileColor[i]));
         folderBoxes_[i].SetText(s.TileFolder[i]);
         glyphBoxes_[i].SetText(s.TileGlyph[i]);
         glyphBoxes_[i].SetFont(glyphFont);
@@ -101,7 +101,7 @@ void TileRows::Fill(const BarSettingsRecord& s, const FontSpec& glyphFont) {
 void TileRows::StoreInto(BarSettingsRecord& s) const {
     for (int i = 0; i < TileCount; ++i) {
         s.TileName[i] = nameBoxes_[i].Text();
-        s.TileColor[i] = static_cast<std::int32_t>(glyphBoxes_[i].ForeColor());
+        s.TileColor[i] = static_cast<std::int32_t>(glyphColours_[i]);
         s.TileFolder[i] = folderBoxes_[i].Text();
         s.TileGlyph[i] = glyphBoxes_[i].Text();
     }
@@ -119,17 +119,26 @@ void TileRows::ShowRows(int count) {
     frame_.SetHeight(RowHeight + RowPitch * count);
 }
 
-// The glyph boxes keep their own dark background.
-void TileRows::PaintWindowColour(Color colour) {
+// The glyph boxes keep their own dark background and the user's colours, unless high contrast is on.
+void TileRows::PaintWindowColour(const WindowColours& colours) {
     for (int i = 0; i < TileCount; ++i) {
-        nameBoxes_[i].SetBackColor(colour);
-        folderBoxes_[i].SetBackColor(colour);
-        swapBoxes_[i].SetBackColor(colour);
+        glyphBoxes_[i].SetBackColor(colours.highContrast ? colours.highContrast->buttonFace : GlyphBoxColor);
+        SetGlyphColour(i, glyphColours_[static_cast<std::size_t>(i)]);
+        for (TextBox* box : {&nameBoxes_[i], &folderBoxes_[i]}) {
+            box->SetBackColor(colours.back);
+            box->SetForeColor(colours.ink);
+        }
+        swapBoxes_[i].SetBackColor(colours.back);
+        backupButtons_[i].SetForeColor(colours.ink);
+        rowBorders_[i].SetBorderColor(colours.ink);
     }
+    for (Line& line : rowLines_) line.SetBorderColor(colours.ink);
 }
 
 void TileRows::SetGlyphColour(int row, Color colour) {
-    glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(colour);
+    glyphColours_[static_cast<std::size_t>(row)] = colour;
+    const WindowColours shown = host_.Colours();
+    glyphBoxes_[static_cast<std::size_t>(row)].SetForeColor(shown.highContrast ? shown.ink : colour);
 }
 
 void TileRows::SetGlyphFace(const FontSpec& font) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ public:
     void StoreInto(BarSettingsRecord& settings) const;
     // Shows rows 0 to `count` and sizes the frame to them.
     void ShowRows(int count);
-    void PaintWindowColour(Color colour);
+    void PaintWindowColour(const WindowColours& colours);
 
-    Color GlyphColour(int row) const { return glyphBoxes_[static_cast<std::size_t>(row)].ForeColor(); }
+    Color GlyphColour(int row) const { return glyphColours_[static_cast<std::size_t>(row)]; }
     void SetGlyphColour(int row, Color colour);
     void SetGlyphFace(const FontSpec& font);
 
@@ -73,6 +74,8 @@ private:
     ControlArray<CheckBox> swapBoxes_;
     ControlArray<Label> backupButtons_;
     ControlArray<TextBox> folderBoxes_;
+    // The user's glyph colour of each row, which the glyph boxes show unless high contrast is on.
+    std::array<Color, TileCount> glyphColours_{};
     // Swaps the two ticked rows half a second after the second tick.
     Timer swapTimer_;
 

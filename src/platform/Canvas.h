@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ enum class TextAlign { Left, Center, Right };
 // The pictures compiled into the program.
 enum class ImageId { CharmStrip, AppIcon };
 
+// Two colours a picture drawn in white on its own background takes in place of its own: `back` for the
+// background, `ink` for the drawing, and their blends for its soft edges.
+struct PictureColours {
+    Color back = 0;
+    Color ink = 0;
+    friend bool operator==(const PictureColours&, const PictureColours&) = default;
+};
+
 // What a window paints on. Coordinates are client pixels; fonts are made at the window's DPI.
 class Canvas {
 public:
@@ -43,7 +52,8 @@ public:
     virtual void DrawLine(PointPx from, PointPx to, int width, Color color) = 0;
     // Text broken at words to fit the box's width, without mnemonic processing.
     virtual void DrawText(RectPx box, std::string_view utf8, const FontSpec& font, Color color, TextAlign align) = 0;
-    virtual void DrawImage(ImageId image, RectPx dest) = 0;
+    // In its own colours, or in `colours` (the charm strip; the program icon keeps its own).
+    virtual void DrawImage(ImageId image, RectPx dest, const std::optional<PictureColours>& colours) = 0;
     // Painting is limited to the intersection of all pushed clips.
     virtual void PushClip(RectPx rect) = 0;
     virtual void PopClip() = 0;

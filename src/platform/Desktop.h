@@ -37,6 +37,17 @@ struct Monitor {
     friend bool operator==(const Monitor&, const Monitor&) = default;
 };
 
+// The colours of the system's high-contrast theme (GetSysColor), which every window takes while it is on.
+struct SystemColours {
+    Color window = 0;         // COLOR_WINDOW: backgrounds
+    Color windowText = 0;     // COLOR_WINDOWTEXT: texts, borders and pictures
+    Color highlight = 0;      // COLOR_HIGHLIGHT: what is under the pointer or pressed
+    Color highlightText = 0;  // COLOR_HIGHLIGHTTEXT: text on the highlight
+    Color grayText = 0;       // COLOR_GRAYTEXT: texts that only explain
+    Color buttonFace = 0;     // COLOR_BTNFACE: boxes that keep a background of their own
+    friend bool operator==(const SystemColours&, const SystemColours&) = default;
+};
+
 // The screen as other programs use it. Every call asks the system then.
 class Desktop {
 public:
@@ -52,6 +63,9 @@ public:
     // Whether the user lets windows animate ("Show animations in Windows", SPI_GETCLIENTAREAANIMATION);
     // true where the system cannot say, as before Windows 7 had the setting.
     virtual bool ShowsAnimations() = 0;
+    // The theme's colours while high contrast is on (SPI_GETHIGHCONTRAST with HCF_HIGHCONTRASTON); nothing
+    // while it is off, or when the system cannot tell.
+    virtual std::optional<SystemColours> HighContrastColours() = 0;
 };
 
 }  // namespace tav

@@ -15,8 +15,10 @@ public:
     // item: where nothing is at the path, nothing opens (Open would start the program whose name is
     // the path with ".exe" added).
     virtual bool OpenItem(const NativeWindow* owner, const std::string& path) = 0;
-    // The system About box with the program icon.
-    virtual void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) = 0;
+    // The system About box with the program icon: `title` in its title bar, then below the system's lines
+    // `firstLine`, which must stay in sight, and `otherText` after it.
+    virtual void About(const NativeWindow* owner, const std::string& title, const std::string& firstLine,
+                       const std::string& otherText) = 0;
     // Writes a shell link at `linkPath` that starts `targetPath`, replacing one that is there.
     virtual bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) = 0;
     // Whether the user turned the Startup folder's shortcut `linkName` ("Tavolin.lnk") off in the

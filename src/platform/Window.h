@@ -70,6 +70,8 @@ public:
     virtual void OnSystemSettingChanged() {}
     // The system's time was set or the computer woke from sleep: the local time jumped.
     virtual void OnClockChanged() {}
+    // High contrast went on or off, or the system's colours changed.
+    virtual void OnSystemColoursChanged() {}
     // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user
     // changed the display scale. `suggested` is where the system would put it, in screen pixels. It comes
     // also while the window is hidden and during the window's own moves.

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Desktop.h"
@@ -56,6 +57,9 @@ struct SharedState {
     // "Show animations in Windows": without it the bar, the clock panel and the settings window appear and
     // leave at their end state at once.
     bool Animations = true;
+    // The system's colours, which every window paints with while high contrast is on; the settings keep
+    // the user's own colours, and a save writes those.
+    std::optional<SystemColours> HighContrast;
 
     // The interface's texts, in the language UiLanguage names.
     Texts InterfaceTexts() const { return Texts(LanguageNamed(UiLanguage)); }

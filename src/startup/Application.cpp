@@ -86,6 +86,18 @@ void Application::CloseSettingsWindow() {
     });
 }
 
+// The clock panel takes its background from the bar, which paints first.
+void Application::FollowSystemColours() {
+    const std::optional<SystemColours> colours = platform_.desktop.HighContrastColours();
+    if (colours == state_.HighContrast) return;
+    state_.HighContrast = colours;
+    for (BarWindow* bar : {bar_.get(), preparedBar_.get()}) {
+        if (bar) bar->PaintColours();
+    }
+    if (clock_) clock_->PaintColours();
+    if (settings_) settings_->PaintWindowColour();
+}
+
 // The new bar reads the settings file again. A screenshot the Share charm asked for is still owed:
 // the new bar takes it when its fade-out, started here, has ended.
 void Application::ReloadBar() {

@@ -59,6 +59,10 @@ public:
     // loads it again, so that it reads the settings file anew.
     void CloseSettingsWindow();
 
+    // High contrast went on or off, or the system's colours changed (each window hears of it): the
+    // windows loaded paint with what the system has now.
+    void FollowSystemColours();
+
 private:
     void ShowSettingsWindow();
     void ReloadBar();

@@ -84,6 +84,8 @@ protected:
     virtual void DisplayChanged() {}
     // The local time jumped: the system's time was set or the computer woke from sleep.
     virtual void ClockChanged() {}
+    // High contrast went on or off, or the system's colours changed.
+    virtual void SystemColoursChanged() {}
     // The system reported a new DPI for the window: the display scale of a monitor changed, or the window
     // went onto another. A shown window that the system moved or rescaled stands at the new DPI now,
     // placed and scaled for it; a hidden one, or one placing itself, keeps the place and scale of its
@@ -114,6 +116,7 @@ private:
     void OnCaptureLost() override;
     void OnDisplayChanged() override { DisplayChanged(); }
     void OnClockChanged() override { ClockChanged(); }
+    void OnSystemColoursChanged() override { SystemColoursChanged(); }
     void OnDpiChanged(int dpi, RectPx suggested) override;
     std::optional<SizePx> OnScaledSize(int dpi) override;
     void OnAccessibleInvoke(int id) override;

@@ -36,8 +36,8 @@ name_y() { row_y "$1" 182; }
 folder_y() { row_y "$1" 542; }
 check_y() { row_y "$1" 187; }
 # The glyph list at (120 + 480, screen height - 3615 + 360) twips: five columns of 795 twips, filled from
-# the top down; Wine's Webdings at 27.75 pt gives entries 31 pixels high. It ends where the power buttons'
-# frame begins (975 twips above the window's bottom), its scroll bar in the system's grey along its bottom.
+# the top down; Wine's Webdings at 27.75 pt gives entries 31 pixels high. It ends 60 twips above the power
+# buttons' frame (975 twips above the window's bottom), its scroll bar in the system's grey along its bottom.
 LIST_X=$(e2e_settings_x $(( 600 + 397 )))
 list_y() { echo $(( $(e2e_y $(( E2E_SCREEN_H_TWIPS - 3615 + 360 ))) + 31 * $1 + 15 )); }
 ICONS_X=$(e2e_option_x 480 1935) ICONS_Y=$(e2e_option_y 360)
@@ -186,10 +186,11 @@ e2e_shot glyph_keys >/dev/null
 double_click() { e2e_mouse_move "$1" "$2"; xdotool click --repeat 2 --delay 120 1; }
 e2e_click "$ICONS_X" "$ICONS_Y"
 e2e_wait_for 10 list_shown || e2e_fail "\"Icons\" did not show the glyph list"
-# The power buttons' frame lies above the list: the list ends where they begin, their top border shows.
+# The list ends above the power buttons: they are whole, their top border apart from its scroll bar.
 power_buttons_whole() {
   e2e_shot_shows glyph_list 255,255,255 "$(e2e_settings_x $(( 600 + 900 ))),$POWER_TOP_Y" \
-    "$(e2e_settings_x $(( 600 + 2040 + 900 ))),$POWER_TOP_Y"
+    "$(e2e_settings_x $(( 600 + 2040 + 900 ))),$POWER_TOP_Y" &&
+    e2e_shot_shows glyph_list "$E2E_SETTINGS_BLUE" "$(e2e_settings_x $(( 600 + 900 ))),$(( POWER_TOP_Y - 2 ))"
 }
 e2e_wait_for 10 power_buttons_whole || e2e_fail "the glyph list lies over the power buttons"
 for attempt in 1 2 3; do

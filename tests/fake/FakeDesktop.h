@@ -26,6 +26,7 @@ public:
     // equals, else the nearest.
     std::optional<Monitor> MonitorOf(RectPx rect) override;
     bool ShowsAnimations() override { return animations; }
+    std::optional<SystemColours> HighContrastColours() override { return highContrast; }
 
     // One monitor of that size at 96 DPI, its work area the whole of it.
     void SetScreenSize(SizePx size) {
@@ -41,6 +42,14 @@ public:
     int monitorReads = 0;
     // "Show animations in Windows"; the program reads it again on a setting change (FakeWindow::SettingChange).
     bool animations = true;
+    // Off, as on most computers; a test turns it on with a theme's colours (HighContrastBlack, ...).
+    std::optional<SystemColours> highContrast;
 };
+
+// The colours of Windows' own "High Contrast Black" and "High Contrast White" themes.
+inline constexpr SystemColours HighContrastBlack{Rgb(0, 0, 0),   Rgb(255, 255, 255), Rgb(26, 235, 255),
+                                                 Rgb(0, 0, 0),   Rgb(63, 242, 63),   Rgb(0, 0, 0)};
+inline constexpr SystemColours HighContrastWhite{Rgb(255, 255, 255), Rgb(0, 0, 0),       Rgb(55, 0, 110),
+                                                 Rgb(255, 255, 255), Rgb(96, 0, 0),      Rgb(255, 255, 255)};
 
 }  // namespace tav::fake

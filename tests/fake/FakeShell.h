@@ -25,6 +25,7 @@ public:
     };
     struct AboutCall {
         std::string title;
+        std::string firstLine;
         std::string text;
         friend bool operator==(const AboutCall&, const AboutCall&) = default;
     };
@@ -34,9 +35,10 @@ public:
         return openResult;
     }
     bool OpenItem(const NativeWindow* owner, const std::string& path) override;
-    void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override {
+    void About(const NativeWindow* owner, const std::string& title, const std::string& firstLine,
+               const std::string& otherText) override {
         (void)owner;
-        abouts.push_back({title, otherText});
+        abouts.push_back({title, firstLine, otherText});
     }
 
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;

@@ -163,6 +163,10 @@ void FakeWindow::ClockChange() {
     Deliver([](WindowEvents& e) { e.OnClockChanged(); });
 }
 
+void FakeWindow::SystemColoursChange() {
+    Deliver([](WindowEvents& e) { e.OnSystemColoursChanged(); });
+}
+
 void FakeWindow::DpiChanged(int dpi, RectPx suggested) {
     Deliver([&](WindowEvents& e) { e.OnDpiChanged(dpi, suggested); });
 }
@@ -211,6 +215,13 @@ void FakeWindowSystem::LockSession(bool locked) {
         // A window that an earlier one's handler destroyed hears nothing.
         const bool live = std::find(windows_.begin(), windows_.end(), window) != windows_.end();
         if (live && window->watchesSession_) window->SessionLockChange(locked);
+    }
+}
+
+void FakeWindowSystem::ChangeSystemColours() {
+    for (FakeWindow* window : std::vector<FakeWindow*>(windows_)) {
+        const bool live = std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+        if (live) window->SystemColoursChange();
     }
 }
 

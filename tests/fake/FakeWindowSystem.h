@@ -127,6 +127,9 @@ public:
     void SettingChange();
     // The system's time was set (WM_TIMECHANGE) or the computer resumed from sleep (WM_POWERBROADCAST).
     void ClockChange();
+    // High contrast went on or off, or a system colour changed (WM_SYSCOLORCHANGE, or the high-contrast
+    // WM_SETTINGCHANGE); see also FakeWindowSystem::ChangeSystemColours.
+    void SystemColoursChange();
     // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.
     void DpiChanged(int dpi, RectPx suggested);
     // WM_GETDPISCALEDSIZE: the size the window answers for `dpi`; nothing lets the system scale it.
@@ -200,6 +203,9 @@ public:
     // While set, no window can watch the session, as before the system's session service has started
     // at sign-in.
     bool sessionServiceStarting = false;
+    // High contrast went on or off, or a system colour changed: every window hears of it, as every
+    // top-level window does. Set FakeDesktop::highContrast first.
+    void ChangeSystemColours();
     int PostedCount() const { return static_cast<int>(posted_.size()); }
 
     // The live windows in the order they were made; a window leaves when it is destroyed.

@@ -56,10 +56,11 @@ void RecordingCanvas::DrawText(RectPx box, std::string_view utf8, const FontSpec
     call.align = align;
 }
 
-void RecordingCanvas::DrawImage(ImageId image, RectPx dest) {
+void RecordingCanvas::DrawImage(ImageId image, RectPx dest, const std::optional<PictureColours>& colours) {
     DrawCall& call = Record(DrawCall::Kind::Image);
     call.image = image;
     call.rect = dest;
+    call.pictureColours = colours;
 }
 
 void RecordingCanvas::PushClip(RectPx rect) {

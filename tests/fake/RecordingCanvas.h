@@ -23,6 +23,7 @@ struct DrawCall {
     int fontPx = 0;              // Text: the height of the font's characters at the canvas's DPI
     TextAlign align = TextAlign::Left;  // Text
     ImageId image = ImageId::CharmStrip;  // Image
+    std::optional<PictureColours> pictureColours;  // Image: nothing for its own colours
     // The intersection of the clips pushed when the call was made; nothing when none was.
     std::optional<RectPx> clip;
 };
@@ -36,7 +37,7 @@ public:
     void DrawRectangle(RectPx rect, Color border, bool filled, Color fill, Rop2 rop) override;
     void DrawLine(PointPx from, PointPx to, int width, Color color) override;
     void DrawText(RectPx box, std::string_view utf8, const FontSpec& font, Color color, TextAlign align) override;
-    void DrawImage(ImageId image, RectPx dest) override;
+    void DrawImage(ImageId image, RectPx dest, const std::optional<PictureColours>& colours) override;
     void PushClip(RectPx rect) override;
     // Throws std::logic_error when no clip is pushed: the painting code lost its balance.
     void PopClip() override;

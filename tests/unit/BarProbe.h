@@ -21,6 +21,8 @@ struct BarProbe {
     ControlArray<Label>& captions = bar.captions_;
     ControlArray<Shape>& highlights = bar.highlights_;
     ControlArray<Shape>& focusMarks = bar.focusMarks_;
+    ControlArray<Shape>& hoverFrames = bar.hoverFrames_;
+    Image& charmStrip = bar.charmStrip_;
     Label& userName = bar.userName_;
     Timer& watchTimer = bar.watchTimer_;
     Timer& restTimer = bar.restTimer_;

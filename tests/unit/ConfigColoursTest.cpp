@@ -7,8 +7,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ConfigTestFixture.h"
 #include "platform/Input.h"
@@ -309,6 +312,164 @@ INSTANTIATE_TEST_SUITE_P(Colours, ConfigThemeTest,
                                            ThemeCase{"Edges", "225", "226", "20", Rgb(255, 196, 50),
                                                      Rgb(205, 146, 0)}),
                          [](const auto& info) { return info.param.name; });
+
+constexpr Color NearBlackInk = Rgb(32, 32, 32);
+
+class ConfigInkTest : public ConfigColourTest {
+protected:
+    // Every text and border of the window and of its pop-ups, by what it is, with the colour it is drawn in.
+    static std::vector<std::pair<std::string, Color>> Inks(SettingsWindowProbe& w) {
+        std::vector<std::pair<std::string, Color>> inks;
+        const auto add = [&](const std::string& name, Color colour) { inks.emplace_back(name, colour); };
+        const auto addEach = [&](const std::string& name, const auto& controls, auto colourOf) {
+            for (std::size_t i = 0; i < controls.size(); ++i) add(name + std::to_string(i), colourOf(controls[i]));
+        };
+        const auto border = [](const auto& c) { return c.BorderColor(); };
+        const auto fore = [](const auto& c) { return c.ForeColor(); };
+        const auto boxText = [](const NativeControl& c) { return ChildOf(c).ForeColor(); };
+        add("title", w.title.ForeColor());
+        addEach("row border ", w.rowBorders, border);
+        addEach("row line ", w.rowLines, border);
+        addEach("name box ", w.nameBoxes, boxText);
+        addEach("folder box ", w.folderBoxes, boxText);
+        addEach("backup button ", w.backupButtons, fore);
+        addEach("colour button ", w.colourButtons, fore);
+        addEach("colour button border ", w.buttonBorders, border);
+        add("palette border", w.paletteBorder.BorderColor());
+        addEach("field border ", w.fieldBorders, border);
+        addEach("field caption ", w.fieldCaptions, fore);
+        addEach("field ", w.rgbFields, boxText);
+        add("marker border", w.markerBorder.BorderColor());
+        addEach("option ", w.optionButtons, fore);
+        addEach("option border ", w.optionBorders, border);
+        add("typed font border", w.typedFontBorder.BorderColor());
+        add("typed font box", boxText(w.typedFontBox));
+        add("icon list", boxText(w.iconList));
+        add("close border", w.closeBorder.BorderColor());
+        add("close button", w.closeButton.ForeColor());
+        add("description line", w.descriptionLine.ForeColor());
+        addEach("power button ", w.powerButtons, fore);
+        addEach("power border ", w.powerBorders, border);
+        return inks;
+    }
+
+    // The description line takes `description` where given (high contrast's grey), else `ink`.
+    static void ExpectInk(SettingsWindowProbe& w, Color ink, std::optional<Color> description = std::nullopt) {
+        for (const auto& [name, colour] : Inks(w)) {
+            EXPECT_EQ(colour, name == "description line" ? description.value_or(ink) : ink) << name;
+        }
+    }
+};
+
+struct InkCase {
+    const char* name;
+    Color window, ink;
+};
+
+class ConfigInkTableTest : public ConfigInkTest, public ::testing::WithParamInterface<InkCase> {};
+
+TEST_P(ConfigInkTableTest, TextsAndBordersTakeWhiteOrNearBlackWhicheverStandsOutMore) {
+    const InkCase& c = GetParam();
+    SettingsWindowProbe w = OpenSettled(English, [&](BarSettingsRecord& s) {
+        s.ConfigBackColor = static_cast<std::int32_t>(c.window);
+    });
+    ASSERT_EQ(w.window.BackColor(), c.window);
+    ExpectInk(w, c.ink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ConfigInkTableTest,
+    ::testing::Values(InkCase{"DesignBlue", Rgb(27, 88, 184), 0x00FFFFFF}, InkCase{"White", 0x00FFFFFF, NearBlackInk},
+                      InkCase{"Black", 0, 0x00FFFFFF}, InkCase{"Yellow", Rgb(255, 255, 0), NearBlackInk},
+                      InkCase{"LightGrey", Rgb(200, 200, 200), NearBlackInk},
+                      // Just dark enough for white: 4.5 against white, 3.6 against near-black.
+                      InkCase{"MiddleGrey", Rgb(119, 119, 119), 0x00FFFFFF},
+                      // Just light enough for near-black: 4.0 against white, 4.1 against near-black.
+                      InkCase{"Red", Rgb(255, 0, 0), NearBlackInk}, InkCase{"DarkRed", Rgb(200, 0, 0), 0x00FFFFFF}),
+    [](const auto& info) { return info.param.name; });
+
+// The tile's white given to the window at once, as a click on a glyph box then on the window's button
+// does: the window turns white, its texts dark, and back to white ones on a dark colour.
+TEST_F(ConfigInkTest, TheTilesWhiteForTheWindowLeavesEveryCaptionReadable) {
+    SettingsWindowProbe w = OpenSettled(English, [](BarSettingsRecord& s) { s.TileColor[2] = 0x00FFFFFF; });
+    Glyph(2).Click();
+    ClickOn(w.colourButtons[Fond]);
+    ASSERT_EQ(w.window.BackColor(), 0x00FFFFFFu);
+    EXPECT_EQ(BarSettings.ConfigBackColor, 0x00FFFFFF);
+    ExpectInk(w, NearBlackInk);
+    // A press shows black on the button's own colour; the release gives the dark ink back.
+    Glyph(2).Click();
+    tav::Label& button = w.colourButtons[All];
+    SettingsNative().MouseDown(LeftButton, Centre(button));
+    EXPECT_EQ(button.ForeColor(), 0u);
+    SettingsNative().MouseUp(LeftButton, {2, 2});
+    EXPECT_EQ(button.ForeColor(), NearBlackInk);
+    ClickOn(w.swatches[2]);
+    ClickOn(w.colourButtons[Fond]);
+    ASSERT_EQ(w.window.BackColor(), Rgb(78, 0, 0));
+    ExpectInk(w, 0x00FFFFFF);
+}
+
+// High contrast on when the window opens: every text and border in the system's text colour on its
+// window colour, the glyph boxes on its button face and the description in its grey. The colours the
+// colour bar gives while it is on are saved, and the colours on screen never are; when it goes, the
+// window shows the user's colours again, those given meanwhile too.
+TEST_F(ConfigInkTest, HighContrastPaintsTheWindowInTheSystemsColoursAndSavesTheUsers) {
+    os.desktop.highContrast = fake::HighContrastWhite;
+    const SystemColours& c = *os.desktop.highContrast;
+    SettingsWindowProbe w = OpenSettled();
+    EXPECT_EQ(w.window.BackColor(), c.window);
+    ExpectInk(w, c.windowText, c.grayText);
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(w.glyphBoxes[i].BackColor(), c.buttonFace) << i;
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).ForeColor(), c.windowText) << i;
+    }
+    EXPECT_EQ(w.sideLine.BorderColor(), c.windowText);
+
+    Glyph(3).Click();
+    ClickOn(w.swatches[10]);
+    ClickOn(w.colourButtons[Only]);
+    EXPECT_EQ(ChildOf(w.glyphBoxes[3]).ForeColor(), c.windowText);
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}}));
+    Glyph(2).Click();
+    ClickOn(w.swatches[2]);
+    ClickOn(w.colourButtons[Fond]);
+    EXPECT_EQ(w.window.BackColor(), c.window);
+    ExpectInk(w, c.windowText, c.grayText);
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}, {22, "78"}}));
+
+    os.desktop.highContrast.reset();
+    os.windows.ChangeSystemColours();
+    EXPECT_EQ(w.window.BackColor(), Rgb(78, 0, 0));
+    ExpectInk(w, 0x00FFFFFF);
+    for (int i = 0; i < TileCount; ++i) {
+        EXPECT_EQ(w.glyphBoxes[i].BackColor(), 0x00111111u) << i;
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).ForeColor(), i == 3 ? 0x001A6DE6u : TileColour(i)) << i;
+    }
+    EXPECT_EQ(w.descriptionLine.ForeColor(), 0x00FFFFFFu);
+    EXPECT_EQ(File(), ColouredFile({{18, "1732070"}, {22, "78"}}));
+}
+
+// Turned on while the window is open, it repaints at once, and a press shows in the highlight colour,
+// the button's own colour left as it was for the day high contrast goes.
+TEST_F(ConfigInkTest, HighContrastTurnedOnWhileOpenRepaintsAndShowsPressesInTheHighlight) {
+    SettingsWindowProbe w = OpenSettled();
+    const int writes = WritesSinceOpening();
+    os.desktop.highContrast = fake::HighContrastBlack;
+    os.windows.ChangeSystemColours();
+    const SystemColours& c = *os.desktop.highContrast;
+    EXPECT_EQ(w.window.BackColor(), c.window);
+    ExpectInk(w, c.windowText, c.grayText);
+    EXPECT_EQ(WritesSinceOpening(), writes);
+    Glyph(2).Click();
+    tav::Label& button = w.colourButtons[All];
+    const Color own = button.BackColor();
+    SettingsNative().MouseDown(LeftButton, Centre(button));
+    EXPECT_EQ(button.ForeColor(), c.highlight);
+    EXPECT_EQ(button.BackColor(), own);
+    SettingsNative().MouseUp(LeftButton, {2, 2});
+    EXPECT_EQ(button.ForeColor(), c.windowText);
+}
 
 // Field text the preview reads as its leading number, and what a target button then does with it.
 struct FieldCase {

@@ -377,6 +377,25 @@ TEST_F(ConfigKeysTest, TheFocusedDrawnElementShowsAMarkInsideItsBorder) {
     EXPECT_EQ(w.FocusedDrawnElement(), std::nullopt);
 }
 
+// In high contrast the mark is a frame of the system's text colour, drawn as it is rather than inverted.
+TEST_F(ConfigKeysTest, InHighContrastTheMarkIsAFrameOfTheSystemsTextColour) {
+    os.desktop.highContrast = fake::HighContrastWhite;
+    SettingsWindowProbe w = OpenSettled();
+    TabTo("Side of the bar: Right");
+    const RectPx r = w.DrawnElementRect(*w.FocusedDrawnElement());
+    const RectPx ring{r.left + 2, r.top + 2, r.width - 4, r.height - 4};
+    int rings = 0;
+    const fake::RecordingCanvas painted = SettingsNative().Paint();
+    for (const fake::DrawCall& call : painted.Calls()) {
+        if (call.kind != fake::DrawCall::Kind::Rectangle || call.rect != ring) continue;
+        ++rings;
+        EXPECT_EQ(call.color, fake::HighContrastWhite.windowText);
+        EXPECT_EQ(call.rop, Rop2::CopyPen);
+        EXPECT_FALSE(call.filled);
+    }
+    EXPECT_EQ(rings, 1);
+}
+
 TEST_F(ConfigKeysTest, DrawnElementsAreNamedInTheWindowsLanguage) {
     SettingsWindowProbe w = OpenSettled(Spanish);
     std::vector<std::string> names;

@@ -131,9 +131,11 @@ TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
     EXPECT_EQ(w.iconList.List(0), "!");
     EXPECT_EQ(w.iconList.List(65 - 33), "A");
     EXPECT_EQ(w.iconList.List(0xCC - 33), "Ì");
-    EXPECT_EQ(w.iconList.Height(), 2550);
+    EXPECT_EQ(w.iconList.Height(), 2220);
     EXPECT_TRUE(w.closeFrame.Visible());
-    EXPECT_EQ(w.closeFrame.Left(), 120);
+    EXPECT_EQ(w.closeFrame.Left(), 90);
+    // The close box's right border stays clear of the list's first column.
+    EXPECT_LT(DefaultScale.Px(w.closeFrame.Left() + w.closeFrame.Width()), DefaultScale.Px(w.iconList.Left()));
     EXPECT_EQ(w.closeFrame.Top(), 360);
     EXPECT_EQ(WritesSinceOpening(), 1);
     // The list covers the option grid: a click there reaches the list, not the option beneath.
@@ -148,16 +150,16 @@ TEST_F(ConfigTest, TheIconsOptionOpensTheGlyphListWithItsCloseButton) {
     EXPECT_TRUE(w.fontList.Visible());
 }
 
-// The power buttons' frame lies above the option panel, so the system's list, which nothing can be
-// painted over, ends where they begin: they stay whole and the list keeps its scroll bar in sight.
-TEST_F(ConfigTest, TheGlyphListEndsWhereThePowerButtonsBegin) {
+// The system's list, which nothing can be painted over, ends a few pixels above the power buttons: they
+// stay whole, their top border apart from the list's scroll bar, which stays in sight.
+TEST_F(ConfigTest, TheGlyphListEndsAboveThePowerButtons) {
     SettingsWindowProbe w = Open(RightBar);
     Settle();
     ClickOn(w.optionButtons[IconsOption]);
     const RectPx list = ChildOf(w.iconList).Bounds();
     const PointTw at = w.iconList.FormPosition();
-    EXPECT_EQ(list, DefaultScale.PxRect(at.x, at.y, 3975, w.powerFrame.Top() - at.y));
-    EXPECT_LT(w.powerFrame.Top(), at.y + w.iconList.Height());
+    EXPECT_EQ(list, DefaultScale.PxRect(at.x, at.y, 3975, w.iconList.Height()));
+    EXPECT_GE(DefaultScale.Px(w.powerFrame.Top()) - (list.top + list.height), 3);
     EXPECT_TRUE(ChildOf(w.iconList).Visible());
     // Below the list the power buttons are whole; over it the list takes the mouse.
     MoveOver(w.powerButtons[1]);

@@ -62,7 +62,7 @@ TEST_F(ConfigTest, ThePowerButtonsDescribeThemselves) {
 struct AboutCase {
     const char* name;
     Interface language;
-    const char* text;
+    const char* versionLine;
 };
 
 class ConfigAboutTest : public ConfigTest, public ::testing::WithParamInterface<AboutCase> {};
@@ -73,7 +73,7 @@ TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromThePrograms
     Settle();
     SettingsNative().MouseDown(RightButton, {2, 400});
     ASSERT_EQ(os.shell.abouts.size(), 1u);
-    EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", c.text}));
+    EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", c.versionLine, "Orvano"}));
     // Also on the frames' backgrounds and on the title, each on the press.
     SettingsNative().MouseDown(RightButton, Centre(w.title));
     const PointPx inFrame{DefaultScale.Px(w.optionsFrame.Left() + 100), DefaultScale.Px(w.optionsFrame.Top() + 100)};
@@ -83,8 +83,8 @@ TEST_P(ConfigAboutTest, ARightPressOnTheBackgroundShowsTheVersionFromThePrograms
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConfigAboutTest,
                          ::testing::Values(
-                             AboutCase{"English", English, "Orvano\r\nTavolin: Version " TAVOLIN_VERSION_TEXT},
-                             AboutCase{"Spanish", Spanish, "Orvano\r\nTavolin: Versión " TAVOLIN_VERSION_TEXT}),
+                             AboutCase{"English", English, "Tavolin: Version " TAVOLIN_VERSION_TEXT},
+                             AboutCase{"Spanish", Spanish, "Tavolin: Versión " TAVOLIN_VERSION_TEXT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, TheAboutTextFollowsTheVersionResource) {
@@ -93,7 +93,7 @@ TEST_F(ConfigTest, TheAboutTextFollowsTheVersionResource) {
     Settle();
     SettingsNative().MouseDown(RightButton, {DefaultScale.Px(Settings().Width() - 60), 400});
     ASSERT_EQ(os.shell.abouts.size(), 1u);
-    EXPECT_EQ(os.shell.abouts[0].text, "Orvano\r\nTavolin: Version 5.1.7");
+    EXPECT_EQ(os.shell.abouts[0], (fake::FakeShell::AboutCall{"Tavolin", "Tavolin: Version 5.1.7", "Orvano"}));
 }
 
 TEST_F(ConfigTest, ALeftPressOnTheBackgroundShowsNothing) {

@@ -33,6 +33,8 @@ struct SettingsWindowProbe {
     Color& windowColour = window.windowColour_;
 
     // The tile rows.
+    ControlArray<Shape>& rowBorders = window.rows_.rowBorders_;
+    ControlArray<Line>& rowLines = window.rows_.rowLines_;
     ControlArray<TextBox>& glyphBoxes = window.rows_.glyphBoxes_;
     ControlArray<TextBox>& nameBoxes = window.rows_.nameBoxes_;
     ControlArray<CheckBox>& swapBoxes = window.rows_.swapBoxes_;
@@ -47,6 +49,7 @@ struct SettingsWindowProbe {
     ControlArray<Label>& swatches = window.colourBar_.swatches_;
     Shape& paletteBorder = window.colourBar_.paletteBorder_;
     Frame& rgbEditor = window.colourBar_.rgbEditor_;
+    ControlArray<Shape>& fieldBorders = window.colourBar_.fieldBorders_;
     ControlArray<Label>& fieldCaptions = window.colourBar_.fieldCaptions_;
     ControlArray<TextBox>& rgbFields = window.colourBar_.rgbFields_;
     Frame& marker = window.colourBar_.marker_;
@@ -55,16 +58,20 @@ struct SettingsWindowProbe {
 
     // The option grid and its pop-ups, the description line.
     Line& accentLine = window.options_.accentLine_;
+    ControlArray<Shape>& optionBorders = window.options_.borders_;
     ControlArray<Label>& optionButtons = window.options_.buttons_;
     ComboBox& fontList = window.options_.fontList_;
     Frame& typedFontFrame = window.options_.typedFontFrame_;
+    Shape& typedFontBorder = window.options_.typedFontBorder_;
     TextBox& typedFontBox = window.options_.typedFontBox_;
     ListBox& iconList = window.options_.iconList_;
     Frame& closeFrame = window.options_.closeFrame_;
+    Shape& closeBorder = window.options_.closeBorder_;
     Label& closeButton = window.options_.closeButton_;
     int& lastOption = window.options_.lastOption_;
     Label& descriptionLine = window.description_.line_;
 
+    ControlArray<Shape>& powerBorders = window.power_.borders_;
     ControlArray<Label>& powerButtons = window.power_.buttons_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "platform/PictureScales.h"
@@ -63,15 +64,15 @@ void Win32Canvas::DrawText(RectPx box, std::string_view utf8, const FontSpec& fo
     ::DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &r, DT_WORDBREAK | DT_NOPREFIX | AlignFlag(align));
 }
 
-void Win32Canvas::DrawImage(ImageId image, RectPx dest) {
+void Win32Canvas::DrawImage(ImageId image, RectPx dest, const std::optional<PictureColours>& colours) {
     if (dest.width <= 0 || dest.height <= 0) return;
     switch (image) {
-        case ImageId::CharmStrip: DrawCharmStrip(dest); break;
+        case ImageId::CharmStrip: DrawCharmStrip(dest, colours); break;
         case ImageId::AppIcon: DrawAppIcon(dest); break;
     }
 }
 
-void Win32Canvas::DrawCharmStrip(RectPx dest) {
+void Win32Canvas::DrawCharmStrip(RectPx dest, const std::optional<PictureColours>& colours) {
     const HBITMAP strip = pictures_.CharmStrip(PictureScaleFor(dpi_));
     BITMAP info{};
     if (!strip || !::GetObjectW(strip, sizeof info, &info)) return;
@@ -82,14 +83,47 @@ void Win32Canvas::DrawCharmStrip(RectPx dest) {
     // beyond the largest picture): a picture is never stretched up.
     const bool larger = info.bmWidth >= dest.width && info.bmHeight >= dest.height;
     if (!larger || (info.bmWidth == dest.width && info.bmHeight == dest.height)) {
-        ::BitBlt(dc_, dest.left, dest.top, std::min<int>(dest.width, info.bmWidth),
-                 std::min<int>(dest.height, info.bmHeight), source.get(), 0, 0, SRCCOPY);
+        const RectPx drawn{dest.left, dest.top, std::min<int>(dest.width, info.bmWidth),
+                           std::min<int>(dest.height, info.bmHeight)};
+        ::BitBlt(dc_, drawn.left, drawn.top, drawn.width, drawn.height, source.get(), 0, 0, SRCCOPY);
+        if (colours) Recolour(drawn, *colours);
         return;
     }
     ::SetStretchBltMode(dc_, HALFTONE);
     ::SetBrushOrgEx(dc_, 0, 0, nullptr);
     ::StretchBlt(dc_, dest.left, dest.top, dest.width, dest.height, source.get(), 0, 0, info.bmWidth, info.bmHeight,
                  SRCCOPY);
+    if (colours) Recolour(dest, *colours);
+}
+
+// The strip is white on the bar's own dark grey; each pixel's lightness above that grey says how much
+// of the drawing it holds, so the soft edges stay soft in the new colours.
+void Win32Canvas::Recolour(RectPx dest, PictureColours colours) {
+    constexpr int StripBack = 17;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = dest.width;
+    info.bmiHeader.biHeight = -dest.height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const GdiObject<HBITMAP> copy(::CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const MemoryDc memory = CreateMemoryDc(dc_);
+    if (!copy || !memory || !bits) return;
+    const SelectGuard select = Select(memory.get(), copy.get());
+    if (!::BitBlt(memory.get(), 0, 0, dest.width, dest.height, dc_, dest.left, dest.top, SRCCOPY)) return;
+    ::GdiFlush();
+    const auto blend = [](int back, int ink, int share) { return back + (ink - back) * share / (255 - StripBack); };
+    auto* pixel = static_cast<std::uint8_t*>(bits);  // blue, green, red, unused
+    for (long n = static_cast<long>(dest.width) * dest.height; n > 0; --n, pixel += 4) {
+        const int light = std::max({pixel[0], pixel[1], pixel[2]});
+        const int share = std::clamp(light - StripBack, 0, 255 - StripBack);
+        pixel[0] = static_cast<std::uint8_t>(blend(GetBValue(colours.back), GetBValue(colours.ink), share));
+        pixel[1] = static_cast<std::uint8_t>(blend(GetGValue(colours.back), GetGValue(colours.ink), share));
+        pixel[2] = static_cast<std::uint8_t>(blend(GetRValue(colours.back), GetRValue(colours.ink), share));
+    }
+    ::BitBlt(dc_, dest.left, dest.top, dest.width, dest.height, memory.get(), 0, 0, SRCCOPY);
 }
 
 void Win32Canvas::DrawAppIcon(RectPx dest) {

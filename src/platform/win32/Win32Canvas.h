@@ -21,12 +21,14 @@ public:
     void DrawRectangle(RectPx rect, Color border, bool filled, Color fill, Rop2 rop) override;
     void DrawLine(PointPx from, PointPx to, int width, Color color) override;
     void DrawText(RectPx box, std::string_view utf8, const FontSpec& font, Color color, TextAlign align) override;
-    void DrawImage(ImageId image, RectPx dest) override;
+    void DrawImage(ImageId image, RectPx dest, const std::optional<PictureColours>& colours) override;
     void PushClip(RectPx rect) override;
     void PopClip() override;
 
 private:
-    void DrawCharmStrip(RectPx dest);
+    void DrawCharmStrip(RectPx dest, const std::optional<PictureColours>& colours);
+    // Draws what lies in `dest` again in `colours`, the background's darkness read as back, white as ink.
+    void Recolour(RectPx dest, PictureColours colours);
     void DrawAppIcon(RectPx dest);
 
     HDC dc_;

@@ -116,6 +116,16 @@ std::optional<Monitor> Win32Desktop::MonitorOf(RectPx rect) {
     return monitor;
 }
 
+std::optional<SystemColours> Win32Desktop::HighContrastColours() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    if (!::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)) return std::nullopt;
+    if ((contrast.dwFlags & HCF_HIGHCONTRASTON) == 0) return std::nullopt;
+    const auto colour = [](int index) { return static_cast<Color>(::GetSysColor(index)); };
+    return SystemColours{colour(COLOR_WINDOW),        colour(COLOR_WINDOWTEXT), colour(COLOR_HIGHLIGHT),
+                         colour(COLOR_HIGHLIGHTTEXT), colour(COLOR_GRAYTEXT),   colour(COLOR_BTNFACE)};
+}
+
 // A monitor's own DPI would be wrong for a process the system scales at the system DPI.
 void Win32Desktop::AsScaled(Monitor& monitor) const {
     if (!PerMonitorAware(awareness_)) monitor.dpi = SystemDpi();

@@ -26,7 +26,8 @@ public:
     explicit Win32Shell(Pictures& pictures) : pictures_(pictures) {}
     bool Open(const NativeWindow* owner, const std::string& target, const std::string& verb) override;
     bool OpenItem(const NativeWindow* owner, const std::string& path) override;
-    void About(const NativeWindow* owner, const std::string& title, const std::string& otherText) override;
+    void About(const NativeWindow* owner, const std::string& title, const std::string& firstLine,
+               const std::string& otherText) override;
     bool CreateShortcut(const std::string& linkPath, const std::string& targetPath) override;
     bool StartupShortcutDisabled(const std::string& linkName) override;
     bool EnableStartupShortcut(const std::string& linkName) override;
@@ -130,6 +131,7 @@ public:
     std::vector<Monitor> Monitors() override;
     std::optional<Monitor> MonitorOf(RectPx rect) override;
     bool ShowsAnimations() override;
+    std::optional<SystemColours> HighContrastColours() override;
 
 private:
     void AsScaled(Monitor& monitor) const;

@@ -108,9 +108,12 @@ bool Win32Shell::OpenItem(const NativeWindow* owner, const std::string& path) {
     return shellExecuteEx(&execute) != FALSE;
 }
 
-void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& otherText) {
+// The box may have room for one line of the other text only: the first line leads it.
+void Win32Shell::About(const NativeWindow* owner, const std::string& title, const std::string& firstLine,
+                       const std::string& otherText) {
     const int size = ::GetSystemMetrics(SM_CXICON);
-    (void)shellAbout(HandleOf(owner), Widen(title).c_str(), Widen(otherText).c_str(), pictures_.AppIcon(size, size));
+    const std::wstring other = otherText.empty() ? Widen(firstLine) : Widen(firstLine) + L"\r\n" + Widen(otherText);
+    (void)shellAbout(HandleOf(owner), Widen(title).c_str(), other.c_str(), pictures_.AppIcon(size, size));
 }
 
 bool Win32Shell::CreateShortcut(const std::string& linkPath, const std::string& targetPath) {

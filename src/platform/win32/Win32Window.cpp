@@ -336,7 +336,10 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_SETTINGCHANGE:
             if (wParam == SPI_SETWORKAREA) events_.OnDisplayChanged();
             events_.OnSystemSettingChanged();
+            if (wParam == SPI_SETHIGHCONTRAST) events_.OnSystemColoursChanged();
             return false;
+        // Top-level windows hear of high contrast going on or off, and of every new system colour.
+        case WM_SYSCOLORCHANGE: events_.OnSystemColoursChanged(); return false;
         case WM_DPICHANGED: {
             // The window's layout makes the new size from its twips; the rectangle gives the place.
             const RECT& r = *reinterpret_cast<const RECT*>(lParam);
