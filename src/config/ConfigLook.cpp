@@ -26,8 +26,10 @@ void WirePressLook(Label& label, const SettingsHost& host) {
             label.SetForeColor(system->highlight);
             return;
         }
+        // Black on the light buttons; the dark ones (the clock option, the first colour buttons) keep
+        // their caption readable in white.
         label.SetBackStyle(BackStyle::Opaque);
-        label.SetForeColor(Black);
+        label.SetForeColor(InkOn(label.BackColor()) == White ? White : Black);
     };
     label.MouseUp = [&label, &host](const MouseArgs&) {
         label.SetBackStyle(BackStyle::Transparent);

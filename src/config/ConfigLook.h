@@ -40,7 +40,7 @@ void MakeButton(Label& label, int left, int top, int width, const std::string& c
 void MakeBox(TextBox& box, int left, int top, int width, int height);
 
 // Presses and releases on the option buttons, power buttons and colour buttons show the button's back
-// colour with black text while the button is held (in high contrast, text of the highlight colour); the
+// colour while the button is held, with black text (white on a dark back colour) (in high contrast, text of the highlight colour); the
 // release gives it back the window's ink.
 void WirePressLook(Label& label, const SettingsHost& host);
 

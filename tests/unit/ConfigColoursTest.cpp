@@ -397,11 +397,11 @@ TEST_F(ConfigInkTest, TheTilesWhiteForTheWindowLeavesEveryCaptionReadable) {
     ASSERT_EQ(w.window.BackColor(), 0x00FFFFFFu);
     EXPECT_EQ(BarSettings.ConfigBackColor, 0x00FFFFFF);
     ExpectInk(w, NearBlackInk);
-    // A press shows black on the button's own colour; the release gives the dark ink back.
+    // A press shows white on the button's own dark colour; the release gives the dark ink back.
     Glyph(2).Click();
     tav::Label& button = w.colourButtons[All];
     SettingsNative().MouseDown(LeftButton, Centre(button));
-    EXPECT_EQ(button.ForeColor(), 0u);
+    EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu);
     SettingsNative().MouseUp(LeftButton, {2, 2});
     EXPECT_EQ(button.ForeColor(), NearBlackInk);
     ClickOn(w.swatches[2]);
@@ -685,15 +685,16 @@ TEST_F(ConfigColourTest, SpanishCaptionsAndDescriptions) {
     EXPECT_EQ(w.colourButtons[Edit].Caption(), "-");
 }
 
-TEST_F(ConfigColourTest, APressShowsEachButtonsOwnBackColourWithBlackText) {
+TEST_F(ConfigColourTest, APressShowsEachButtonsOwnBackColourWithTextThatReadsOnIt) {
     SettingsWindowProbe w = OpenSettled();
     Glyph(0).Click();
     const Color pressed[] = {Rgb(47, 24, 1), Rgb(78, 0, 0), 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF};
+    const Color text[] = {0x00FFFFFF, 0x00FFFFFF, 0, 0, 0};
     for (int n = 0; n < 5; ++n) {
         tav::Label& button = w.colourButtons[n];
         SettingsNative().MouseDown(LeftButton, Centre(button));
         EXPECT_EQ(button.Style(), BackStyle::Opaque) << n;
-        EXPECT_EQ(button.ForeColor(), 0u) << n;
+        EXPECT_EQ(button.ForeColor(), text[n]) << n;
         EXPECT_EQ(button.BackColor(), pressed[n]) << n;
         // Released outside the button: no click, nothing applied.
         SettingsNative().MouseUp(LeftButton, {2, 2});

@@ -215,14 +215,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConfigSpeedTest,
                                            SpeedCase{1000, ",", "1 seg"}, SpeedCase{100, ",", "0,1 segs"},
                                            SpeedCase{5000, ".", "1 seg"}, SpeedCase{50, ",", "0,1 segs"}));
 
-TEST_F(ConfigTest, APressShowsTheLabelsBackColourWithBlackText) {
+TEST_F(ConfigTest, APressShowsTheLabelsBackColourWithTextThatReadsOnIt) {
     SettingsWindowProbe w = Open(RightBar);
     Settle();
     for (const int option : {OpenModeOption, ClockOption}) {
         tav::Label& label = w.optionButtons[option];
         SettingsNative().MouseDown(LeftButton, Centre(label));
         EXPECT_EQ(label.Style(), BackStyle::Opaque);
-        EXPECT_EQ(label.ForeColor(), 0u);
+        EXPECT_EQ(label.ForeColor(), option == ClockOption ? 0x00FFFFFFu : 0u);
         EXPECT_EQ(label.BackColor(), option == ClockOption ? Rgb(10, 10, 10) : 0x00FFFFFFu);
         SettingsNative().MouseUp(LeftButton, Centre(label));
         EXPECT_EQ(label.Style(), BackStyle::Transparent);
