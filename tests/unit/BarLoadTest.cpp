@@ -82,7 +82,8 @@ TEST_F(BarLoadTest, CharmCaptionsFollowTheLanguage) {
     const std::pair<const char*, std::array<const char*, 5>> cases[] = {
         {"ENGLISH", {"Search", "Share", "Start", "Devices", "Settings"}},
         {"SPANISH", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
-        {"english", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
+        {"GERMAN", {"Suchen", "Teilen", "Start", "Geräte", "Einstellungen"}},
+        {"english", {"Search", "Share", "Start", "Devices", "Settings"}},  // no table's name: English
     };
     for (const auto& [language, captions] : cases) {
         Application other(fp.platform());
@@ -203,7 +204,7 @@ TEST_F(BarLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemoved
         BarWindow& bar = other.LoadBar();
         auto& window = BarNative();
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
-        EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
+        EXPECT_EQ(fp.tray.TipOf(window, 1), "Open/Restore");
         fp.tray.Clear();  // Explorer restarted: its icons are gone
         window.TrayRecreated();
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
@@ -224,7 +225,7 @@ TEST_F(BarLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAd
     EXPECT_EQ(fp.tray.calls[2].kind, fake::FakeTray::Call::Kind::Add);
     EXPECT_TRUE(fp.tray.calls[2].succeeded);
     EXPECT_EQ(fp.tray.IconCount(), 1);
-    EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
+    EXPECT_EQ(fp.tray.TipOf(window, 1), "Open/Restore");
 }
 
 // Not through the shell, whose zone check may stop the new copy at a prompt.

@@ -134,7 +134,7 @@ TEST_F(ProgramTest, TheNewProcessOfARestartWaitsForTheOneThatStartedIt) {
     fp.process.id = 8088;
     const auto application = RunTavolin(fp.platform());
     fp.timers.Advance(21 * 10);  // the font is missing: the screen waits with REINICIAR
-    fake::FakeWindow* screen = fp.windows.FindByTitle("Tavolin - Inicio");
+    fake::FakeWindow* screen = fp.windows.FindByTitle("Tavolin - Start");
     ASSERT_NE(screen, nullptr);
     EXPECT_THROW(screen->Click(LeftButton, RestartButton), fake::ProcessExited);
     ASSERT_EQ(fp.process.startedAgain.size(), 1u);

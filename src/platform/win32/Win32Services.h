@@ -67,7 +67,8 @@ class Win32Locale final : public Locale {
 public:
     std::optional<std::string> EnglishLanguageName() override;
     std::string DecimalSeparator() override;
-    std::string LongDate(const DateTime& when) override;
+    std::string Weekday(const DateTime& when) override;
+    std::string MonthDay(const DateTime& when) override;
     std::string TimeMarker(bool pm) override;
     std::string ToAnsi(std::string_view utf8) override;
     std::string FromAnsi(std::string_view ansi) override;
