@@ -11,8 +11,8 @@ const char* FrenchText(TextId id) {
         case TextId::FontSample: return "Exemple";
         case TextId::StartupCloseTip: return " Fermer ";
         case TextId::FontMissing: return "La police \"Pictaro IT\" n'est pas installée...";
-        case TextId::DownloadFontButton: return "TÉLÉCHARGER";
-        case TextId::RestartProgramButton: return "REDÉMARRER";
+        case TextId::DownloadFontButton: return "OBTENIR";
+        case TextId::RestartProgramButton: return "RELANCER";
         case TextId::NoInternet: return "Une connexion Internet est nécessaire pour télécharger, réessayez plus tard.";
         case TextId::RestartFailed: return "Tavolin n'a pas pu redémarrer et reste ouvert.";
         case TextId::EndedUnexpectedly:

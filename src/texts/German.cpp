@@ -11,8 +11,8 @@ const char* GermanText(TextId id) {
         case TextId::FontSample: return "Beispiel";
         case TextId::StartupCloseTip: return " Schließen ";
         case TextId::FontMissing: return "Die Schrift \"Pictaro IT\" ist nicht installiert...";
-        case TextId::DownloadFontButton: return "HERUNTERLADEN";
-        case TextId::RestartProgramButton: return "NEU STARTEN";
+        case TextId::DownloadFontButton: return "LADEN";
+        case TextId::RestartProgramButton: return "NEUSTART";
         case TextId::NoInternet: return "Zum Herunterladen ist eine Internetverbindung nötig, versuchen Sie es später.";
         case TextId::RestartFailed: return "Tavolin konnte nicht neu starten und läuft weiter.";
         case TextId::EndedUnexpectedly:
@@ -54,7 +54,7 @@ const char* GermanText(TextId id) {
         case TextId::BackupTip: return " Hier eine Sicherung anlegen. ";
         case TextId::AllColourButton: return "Alle";
         case TextId::OnlyColourButton: return "Nur";
-        case TextId::WindowColourButton: return "Fond";
+        case TextId::WindowColourButton: return "Fenster";
         case TextId::LogoColourButton: return "Start";
         case TextId::RedField: return "R:";
         case TextId::GreenField: return "G:";
