@@ -78,6 +78,15 @@ TEST_F(BarLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTi
     EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
 }
 
+// On a first start the tiles are named as the shell names their folders.
+TEST_F(BarLoadTest, AFirstStartNamesTheTilesAsTheShellNamesTheirFolders) {
+    fp.system.folderNames = {"Dokumente", "Bilder", "Musik", std::nullopt, "Favoriten"};
+    app.State().UiLanguage = "GERMAN";
+    BarWindow& bar = app.LoadBar();
+    const char* names[] = {"ana", "Dokumente", "Bilder", "Musik", "Videos", "Leer", "Leer"};
+    for (int i = 0; i < TileCount; ++i) EXPECT_EQ(Inside(bar).captions[i].Caption(), names[i]) << i;
+}
+
 TEST_F(BarLoadTest, CharmCaptionsFollowTheLanguage) {
     const std::pair<const char*, std::array<const char*, 5>> cases[] = {
         {"ENGLISH", {"Search", "Share", "Start", "Devices", "Settings"}},

@@ -86,6 +86,7 @@ public:
     std::optional<bool> IsNetworkAlive() override;
     std::optional<std::string> PicturesFolder() override;
     std::optional<std::string> StartupFolder() override;
+    std::optional<std::string> FolderDisplayName(UserFolder folder) override;
     std::optional<ProgramVersion> OwnVersion() override;
 };
 

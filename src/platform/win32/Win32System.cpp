@@ -27,6 +27,9 @@ constinit SystemCall<decltype(&::GetUserNameW)> getUserName{L"advapi32.dll", "Ge
 constinit SystemCall<decltype(&::IsNetworkAlive)> isNetworkAlive{L"sensapi.dll", "IsNetworkAlive", FALSE};
 constinit SystemCall<decltype(&::SHGetKnownFolderPath)> knownFolderPath{L"shell32.dll", "SHGetKnownFolderPath",
                                                                        FunctionMissing};
+// Windows 7 and later.
+constinit SystemCall<decltype(&::SHGetKnownFolderItem)> knownFolderItem{L"shell32.dll", "SHGetKnownFolderItem",
+                                                                       FunctionMissing};
 constexpr const wchar_t* VersionDll = L"version.dll";
 constinit SystemCall<decltype(&::GetFileVersionInfoSizeW)> versionInfoSize{VersionDll, "GetFileVersionInfoSizeW", 0};
 constinit SystemCall<decltype(&::GetFileVersionInfoW)> versionInfo{VersionDll, "GetFileVersionInfoW", FALSE};
@@ -176,6 +179,21 @@ std::optional<bool> Win32SystemInfo::IsNetworkAlive() {
 std::optional<std::string> Win32SystemInfo::PicturesFolder() { return KnownFolder(FOLDERID_Pictures); }
 
 std::optional<std::string> Win32SystemInfo::StartupFolder() { return KnownFolder(FOLDERID_Startup); }
+
+std::optional<std::string> Win32SystemInfo::FolderDisplayName(UserFolder folder) {
+    static constexpr const KNOWNFOLDERID* ids[UserFolderCount] = {&FOLDERID_Documents, &FOLDERID_Pictures,
+                                                                  &FOLDERID_Music, &FOLDERID_Videos,
+                                                                  &FOLDERID_Favorites};
+    // The shell reads the folder's localized name through COM.
+    ComApartment::Enter();
+    ComPtr<IShellItem> item;
+    if (FAILED(knownFolderItem(*ids[static_cast<int>(folder)], KF_FLAG_DEFAULT, nullptr, IID_PPV_ARGS(item.Put())))) {
+        return std::nullopt;
+    }
+    CoTaskString name;
+    if (FAILED(item->GetDisplayName(SIGDN_NORMALDISPLAY, name.put())) || !name) return std::nullopt;
+    return Narrow(name.get());
+}
 
 std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
     const std::wstring module = ModulePath();
