@@ -78,12 +78,13 @@ TEST_F(BarLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTi
     EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
 }
 
-// On a first start the tiles are named as the shell names their folders.
+// On a first start the tiles are named as the shell names their folders, also in a language the
+// interface has no table for; a name the system does not give is the interface's word.
 TEST_F(BarLoadTest, AFirstStartNamesTheTilesAsTheShellNamesTheirFolders) {
-    fp.system.folderNames = {"Dokumente", "Bilder", "Musik", std::nullopt, "Favoriten"};
-    app.State().UiLanguage = "GERMAN";
+    fp.system.folderNames = {"ドキュメント", "ピクチャ", "ミュージック", std::nullopt, "お気に入り"};
+    app.State().UiLanguage = "JAPANESE";
     BarWindow& bar = app.LoadBar();
-    const char* names[] = {"ana", "Dokumente", "Bilder", "Musik", "Videos", "Leer", "Leer"};
+    const char* names[] = {"ana", "ドキュメント", "ピクチャ", "ミュージック", "Videos", "Empty", "Empty"};
     for (int i = 0; i < TileCount; ++i) EXPECT_EQ(Inside(bar).captions[i].Caption(), names[i]) << i;
 }
 
