@@ -568,7 +568,7 @@ TEST(FakeLocaleTest, DefaultDatesAreEnglishWithTheWeekdayOfTheDate) {
     EXPECT_EQ(locale.MonthDay(MakeDateTime(2024, 2, 29)), "February 29");
     EXPECT_EQ(locale.Weekday(MakeDateTime(2000, 1, 1)), "Saturday");
     EXPECT_EQ(locale.MonthDay(MakeDateTime(2000, 1, 1)), "January 1");
-    EXPECT_EQ(locale.MonthDay(MakeDateTime(2026, 13, 1)), "");
+    EXPECT_EQ(locale.MonthDay(DateTime{2026, 13, 1}), "");  // no such date
 }
 
 TEST(FakeProcessTest, ExitThrowsSoThatNothingAfterItRuns) {
