@@ -63,7 +63,7 @@ const char* FrenchText(TextId id) {
         case TextId::IconsOption: return "Icônes";
         case TextId::FontOption: return "Police";
         case TextId::OtherFont: return "Autre...";
-        case TextId::MoveCursorMode: return "Pointer";
+        case TextId::MoveCursorMode: return "Survol";
         case TextId::ClickMode: return "Cliquer";
         case TextId::LeftSide: return "Gauche";
         case TextId::RightSide: return "Droite";

@@ -10,7 +10,7 @@ const char* GermanText(TextId id) {
         case TextId::StartupTitle: return "Tavolin - Start";
         case TextId::FontSample: return "Beispiel";
         case TextId::StartupCloseTip: return " Schließen ";
-        case TextId::FontMissing: return "Die Schrift \"Pictaro IT\" ist nicht installiert...";
+        case TextId::FontMissing: return "Die Schrift \"Pictaro IT\" fehlt...";
         case TextId::DownloadFontButton: return "LADEN";
         case TextId::RestartProgramButton: return "NEUSTART";
         case TextId::NoInternet: return "Zum Herunterladen ist eine Internetverbindung nötig, versuchen Sie es später.";

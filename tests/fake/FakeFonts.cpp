@@ -56,13 +56,13 @@ std::string FakeFonts::ResolvedFace(const FontSpec& font) {
 SizePx FakeFonts::MeasureText(const FontSpec& font, std::string_view utf8, int dpi) {
     const double px = font.points * dpi / 72.0;
     const std::u32string text = DecodeUtf8(utf8);
-    double ems = 0.55 * static_cast<double>(text.size());
-    if (proportional) {
-        ems = 0;
-        for (const char32_t c : text) ems += Advance(c) / 1000.0;
-        if (font.bold) ems *= 1.1;
-    }
-    return {static_cast<int>(std::lround(ems * px)), static_cast<int>(std::lround(1.2 * px))};
+    const int height = static_cast<int>(std::lround(1.2 * px));
+    if (!proportional) return {static_cast<int>(std::lround(0.55 * px * static_cast<double>(text.size()))), height};
+    // GDI lays each glyph at a whole pixel's advance.
+    const double scale = px / 1000.0 * (font.bold ? 1.1 : 1.0);
+    long width = 0;
+    for (const char32_t c : text) width += std::lround(Advance(c) * scale);
+    return {static_cast<int>(width), height};
 }
 
 bool FakeFonts::AddPrivateFont(const std::string& path) {

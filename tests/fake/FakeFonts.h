@@ -12,8 +12,8 @@ class FakeFiles;
 // The installed fonts. Faces match without regard to case, as GDI matches them; a face that is not
 // installed is replaced by "Arial". Text is measured by a fixed rule of the point size:
 // width = round(0.55 * px * code points), height = round(1.2 * px), px = points * dpi / 72; with
-// `proportional`, each character takes its own advance as Arial has it, as GDI measures a
-// proportional face (a bold face a tenth wider), so a long word of wide letters measures long.
+// `proportional`, each character takes its own advance as Arial has it, in whole pixels, as GDI
+// measures a proportional face (a bold face a tenth wider), so a long word of wide letters measures long.
 class FakeFonts final : public Fonts {
 public:
     explicit FakeFonts(FakeFiles& files);
