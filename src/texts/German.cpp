@@ -90,16 +90,16 @@ const char* GermanText(TextId id) {
         case TextId::WindowColourMeaning: return "Farbe der Einstellungen";
         case TextId::EditColourMeaning: return "Farbe bearbeiten";
         case TextId::LogoColourMeaning: return "Windows-Logo";
-        case TextId::ShutDownMeaning: return "Computer ausschalten";
+        case TextId::ShutDownMeaning: return "Computer herunterfahren";
         case TextId::RestartMeaning: return "Computer neu starten";
 
         case TextId::OpeningModeName: return "Art des Öffnens";
         case TextId::ClosePopupName: return "Schließen";
         case TextId::BackupName: return "Hier eine Sicherung anlegen";
 
-        case TextId::ShutDownButton: return "Ausschalten";
+        case TextId::ShutDownButton: return "Herunterfahren";
         case TextId::RestartButton: return "Neu starten";
-        case TextId::AskShutDown: return "Jetzt ausschalten?";
+        case TextId::AskShutDown: return "Jetzt herunterfahren?";
         case TextId::AskRestart: return "Jetzt neu starten?";
         case TextId::AboutText: return "{}\r\n{}: Version {}.{}.{}";
         case TextId::KeyboardRefused:
