@@ -1,5 +1,7 @@
 #include "bar/BarWindow.h"
 
+#include <cstddef>
+
 #include "bar/BarLook.h"
 #include "settings/BarSettings.h"
 #include "settings/Defaults.h"
@@ -316,6 +318,9 @@ void BarWindow::DisplayChanged() {
     RescaleTrayIcon();
 }
 
+// The bar lives as long as the program: it keeps the setting for every window.
+void BarWindow::OnSystemSettingChanged() { State().Animations = Services().desktop.ShowsAnimations(); }
+
 // A new display scale changes the monitor's size in twips: the layout made for it ends as it does for
 // any other change of the monitor.
 void BarWindow::DpiChanged() { DisplayChanged(); }
@@ -399,14 +404,31 @@ void BarWindow::RemoveTrayIcon() {
     (void)Services().tray.Delete(Native(), TrayIconId);
 }
 
-// A click, Enter or Space on the icon opens the bar; a right click, Shift+F10 or the menu key restarts
-// the program. The mouse's own messages come before the selections they make, and alone from a shell
+// A click, Enter or Space on the icon opens the bar; a right click, Shift+F10 or the menu key shows the
+// icon's menu. The mouse's own messages come before the selections they make, and alone from a shell
 // that keeps the old way, which also reports the keys as a right click.
 void BarWindow::OnTrayMessage(unsigned message) {
     const bool select = traySelections_ ? message == TraySelect || message == TrayKeySelect : message == TrayLeftUp;
     const bool menu = traySelections_ ? message == TrayContextMenu : message == TrayRightUp;
     if (select) OpenToStay();
-    if (menu) Restart();
+    if (menu) ShowTrayMenu();
+}
+
+// Its first item does what the icon's click does. No timer runs while the menu is up, so the bar
+// stays as it was until the user has chosen.
+void BarWindow::ShowTrayMenu() {
+    enum Item : std::size_t { OpenItem, SettingsItem, RestartItem, QuitItem };
+    const std::vector<std::string> items = {State().Text(TextId::TrayMenuOpen), State().Text(TextId::TrayMenuSettings),
+                                            State().Text(TextId::TrayMenuRestart), State().Text(TextId::TrayMenuQuit)};
+    const std::optional<std::size_t> chosen = Services().tray.ShowMenu(Native(), TrayIconId, items, OpenItem);
+    if (!chosen) return;
+    switch (*chosen) {
+        case OpenItem: OpenToStay(); break;
+        case SettingsItem: OpenSettingsWindow(); break;
+        case RestartItem: Restart(); break;
+        case QuitItem: Quit(); break;
+        default: break;
+    }
 }
 
 // A second start of the program asks for the bar, as the icon's left click does; while the bar loads

@@ -83,6 +83,7 @@ private:
     void OnOpenRequest() override;
     void OnHotKey(int id) override;
     void OnSessionLockChanged(bool locked) override;
+    void OnSystemSettingChanged() override;
     void KeyDown(int keyCode, int shift) override;
     void DisplayChanged() override;
     void DpiChanged() override;
@@ -119,6 +120,7 @@ private:
     std::string TrayTipText() const;
     // The icon shows the tip as the bar's state has it now.
     void ShowTrayTip();
+    void ShowTrayMenu();
     void AddTrayIconAfresh();
     void RescaleTrayIcon();
     void RemoveTrayIcon();

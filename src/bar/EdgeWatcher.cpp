@@ -209,9 +209,10 @@ void BarWindow::OpenFromEdge(const Monitor& monitor) {
     fadeInTimer_.SetEnabled(true);
 }
 
+// Without animations the content stands in place from the start, and the slide's first tick ends it.
 void BarWindow::StartSlideIn() {
     if (Visible()) return;
-    const int start = State().IsLeftBar() ? -OpenWidth : OpenWidth;
+    const int start = !State().Animations ? 0 : State().IsLeftBar() ? -OpenWidth : OpenWidth;
     tilesPage_.SetLeft(start);
     background_.SetLeft(start);
     charmsPage_.SetLeft(tilesPage_.Left());
@@ -233,38 +234,42 @@ void BarWindow::Slide() {
     charmsPage_.SetLeft(tilesPage_.Left());
 }
 
+// Without animations the first tick takes the level to its end and ends the fade: the bar and the panel
+// appear as they stay.
 void BarWindow::FadeIn() {
     SetVisible(true);
     StandOnEdge();
-    if (level_ >= FadeInDoneLevel) {
-        // The bar goes fully opaque; the level, and with it the panel, stays where it is.
-        edgePressed_ = false;
-        SetWindowOpacity(*this, 255);
-        fadeInTimer_.SetEnabled(false);
-        return;
+    if (level_ < FadeInDoneLevel) {
+        SetWidth(OpenWidth);
+        SetOpacityLevel(State().Animations ? level_ + FadeInStep : FadeInDoneLevel);
+        if (State().Animations) return;
+        StandOnEdge();
     }
-    SetWidth(OpenWidth);
-    SetOpacityLevel(level_ + FadeInStep);
+    // The bar goes fully opaque; the level, and with it the panel, stays where it is.
+    edgePressed_ = false;
+    SetWindowOpacity(*this, 255);
+    fadeInTimer_.SetEnabled(false);
 }
 
+// Without animations, as the fade-in, in one tick.
 void BarWindow::FadeOut() {
-    if (level_ <= FadeOutDoneLevel) {
-        const bool hiding = Visible();
-        SetVisible(false);
-        SetWidth(ClosedWidth);
-        ForgetFocus();
-        if (app_.LoadedClock() != nullptr) app_.UnloadClock();
-        // Hidden windows leave the screen only when the system next draws it, so the Share charm's
-        // screenshot waits a moment, counted from the last time the bar went.
-        if (capturePending_) {
-            if (hiding) screenshotTimer_.SetEnabled(false);
-            screenshotTimer_.SetEnabled(true);
-        }
-        fadeOutTimer_.SetEnabled(false);
-        return;
+    if (level_ > FadeOutDoneLevel) {
+        SetWidth(OpenWidth);
+        SetOpacityLevel(State().Animations ? level_ - FadeOutStep : FadeOutDoneLevel);
+        if (State().Animations) return;
     }
-    SetWidth(OpenWidth);
-    SetOpacityLevel(level_ - FadeOutStep);
+    const bool hiding = Visible();
+    SetVisible(false);
+    SetWidth(ClosedWidth);
+    ForgetFocus();
+    if (app_.LoadedClock() != nullptr) app_.UnloadClock();
+    // Hidden windows leave the screen only when the system next draws it, so the Share charm's
+    // screenshot waits a moment, counted from the last time the bar went.
+    if (capturePending_) {
+        if (hiding) screenshotTimer_.SetEnabled(false);
+        screenshotTimer_.SetEnabled(true);
+    }
+    fadeOutTimer_.SetEnabled(false);
 }
 
 // A bar opened again meanwhile would be in the picture: the screenshot then waits for its next close.

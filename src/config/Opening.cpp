@@ -32,7 +32,9 @@ void SettingsWindow::SlideIn() {
         for (Frame* frame : frames) frame->SetLeft(frame->Left() + (leftEdge_ ? SlideStep : -SlideStep));
         return;
     }
-    if (leftEdge_) optionsFrame_.SetLeft(optionsFrame_.Left() + LeftEdgeFinalStep);
+    if (leftEdge_ && optionsFrame_.Left() != OptionsFrameLeft) {
+        optionsFrame_.SetLeft(optionsFrame_.Left() + LeftEdgeFinalStep);
+    }
     slideTimer_.SetEnabled(false);
     boxes_.CameIn();
 }

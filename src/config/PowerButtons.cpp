@@ -40,17 +40,18 @@ bool PowerButtons::AskAndRun(const Label& element) {
     return false;
 }
 
-// No confirmation: the session ends, the command makes sure of it, and the program ends at once.
+// No confirmation: the session ends as from the Start menu, the command makes sure of it. Neither
+// forces: the other programs may ask to save their work, and the user may cancel there, so this one
+// stays until the session's end closes it.
 void PowerButtons::Run(int index) {
-    Platform& os = host_.Services();
+    Power& power = host_.Services().power;
     if (index == ShutDownButton) {
-        (void)os.power.ShutDown();
-        (void)os.power.RunShutdownCommand("-s -t 0");
+        (void)power.ShutDown();
+        (void)power.RunShutdownCommand("-s -t 0");
     } else {
-        (void)os.power.Restart();
-        (void)os.power.RunShutdownCommand("-r -f -t 0");
+        (void)power.Restart();
+        (void)power.RunShutdownCommand("-r -t 0");
     }
-    os.process.Exit(0);
 }
 
 void PowerButtons::ShowAbout() {

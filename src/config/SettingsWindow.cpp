@@ -58,8 +58,7 @@ void SettingsWindow::Load() {
     StandOn(State().BarMonitor);
     leftEdge_ = State().IsLeftBar();
     rows_.DisarmEdits();
-    PlaceFramesBeside();
-    SetWidth(StartWidth);
+    PlaceForOpening();
     if (BarWindow* bar = app_.Bar()) bar->FadeOutBehindSettings();
     ApplySavedColour();
     FitToScreen();
@@ -72,9 +71,15 @@ void SettingsWindow::Load() {
     options_.ShowOptions();
 }
 
-// Beside their places on the bar's side; on the left the option grid starts a step further out and
-// makes it up at the end of the slide.
-void SettingsWindow::PlaceFramesBeside() {
+// Narrow, with the frames beside their places on the bar's side, for the opening to grow and slide in;
+// on the left the option grid starts a step further out and makes it up at the end of the slide.
+// Without animations everything stands at its end at once, and the opening's first ticks end it.
+void SettingsWindow::PlaceForOpening() {
+    if (!State().Animations) {
+        SetWidth(OpenWidth);
+        return;
+    }
+    SetWidth(StartWidth);
     rowsFrame_.SetLeft(leftEdge_ ? RowsFrameLeft - SlideDistance : RowsFrameLeft + SlideDistance);
     optionsFrame_.SetLeft(leftEdge_ ? -SlideDistance : OptionsFrameLeft + SlideDistance);
     powerFrame_.SetLeft(leftEdge_ ? PowerFrameLeft - SlideDistance : PowerFrameLeft + SlideDistance);

@@ -75,7 +75,7 @@ private:
     void BackgroundMouseMove() override { description_.Clear(); }
 
     // The load's steps, in the order Load calls them.
-    void PlaceFramesBeside();
+    void PlaceForOpening();
     void ApplySavedColour();
     void FitToScreen();
     void FillRows();

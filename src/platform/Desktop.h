@@ -49,6 +49,9 @@ public:
     // The monitor the system puts a window of that rectangle on (MonitorFromRect): the one that holds the
     // largest part of it, else the nearest one; nothing when the system cannot describe it.
     virtual std::optional<Monitor> MonitorOf(RectPx rect) = 0;
+    // Whether the user lets windows animate ("Show animations in Windows", SPI_GETCLIENTAREAANIMATION);
+    // true where the system cannot say, as before Windows 7 had the setting.
+    virtual bool ShowsAnimations() = 0;
 };
 
 }  // namespace tav

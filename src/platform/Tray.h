@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tav {
 
@@ -23,6 +26,12 @@ public:
     virtual bool Delete(NativeWindow& window, unsigned id) = 0;
     // Shows another tip on the icon the window added.
     virtual bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) = 0;
+    // Shows the icon's menu as the system draws menus, at the pointer when it is on the icon (a right
+    // click), else beside the icon (its keys), and waits until the user chooses an item or dismisses the
+    // menu (Escape, a click elsewhere). An "&" makes the letter after it the item's key; `defaultItem`
+    // shows in bold, as what the icon's click does. The index of the item chosen, or nothing.
+    virtual std::optional<std::size_t> ShowMenu(NativeWindow& window, unsigned id,
+                                                const std::vector<std::string>& items, std::size_t defaultItem) = 0;
     // Gets what adding an icon needs ready ahead of the first Add, so that the icon comes at once; shows
     // nothing.
     virtual void Prepare() = 0;

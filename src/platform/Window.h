@@ -66,6 +66,8 @@ public:
     virtual void OnSessionLockChanged(bool locked) { (void)locked; }
     // The monitors, their resolution or their work areas changed.
     virtual void OnDisplayChanged() {}
+    // A setting of the whole system changed (WM_SETTINGCHANGE): what the program keeps of them is read again.
+    virtual void OnSystemSettingChanged() {}
     // The system's time was set or the computer woke from sleep: the local time jumped.
     virtual void OnClockChanged() {}
     // The window now stands at another DPI (WM_DPICHANGED): moved to another monitor or the user

@@ -57,6 +57,9 @@ struct SharedState {
     float ScreenWidth = 0;
     float ScreenHeight = 0;
     Monitor BarMonitor;
+    // "Show animations in Windows": without it the bar, the clock panel and the settings window appear and
+    // leave at their end state at once.
+    bool Animations = true;
 
     // The interface's texts, in the language UiLanguage names.
     Texts InterfaceTexts() const { return Texts(LanguageNamed(UiLanguage)); }

@@ -28,6 +28,7 @@ std::string UpperCase(std::string text) {
 void ReadSystemFacts(Platform& platform, SharedState& state) {
     state.WindowsVersion = WindowsVersionNumber(platform.system.WindowsVersion());
     state.UiLanguage = UpperCase(platform.locale.EnglishLanguageName().value_or(""));
+    state.Animations = platform.desktop.ShowsAnimations();
 }
 
 }  // namespace tav

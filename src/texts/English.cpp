@@ -26,6 +26,10 @@ const char* EnglishText(TextId id) {
         case TextId::SettingsCharm: return "Settings";
         case TextId::ScreenshotFailed: return "Error.";
         case TextId::TileFolderMissing: return "The folder '{}' cannot be found.";
+        case TextId::TrayMenuOpen: return "&Open";
+        case TextId::TrayMenuSettings: return "&Settings";
+        case TextId::TrayMenuRestart: return "&Restart";
+        case TextId::TrayMenuQuit: return "&Quit";
 
         case TextId::SaveDiskFull: return "Unable to save configuration, the disk of '{}' is full.";
         case TextId::SaveWriteProtected: return "Unable to save configuration, make sure '{}' is not write-protected.";

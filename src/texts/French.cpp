@@ -27,6 +27,10 @@ const char* FrenchText(TextId id) {
         case TextId::SettingsCharm: return "Paramètres";
         case TextId::ScreenshotFailed: return "Erreur.";
         case TextId::TileFolderMissing: return "Le dossier '{}' est introuvable.";
+        case TextId::TrayMenuOpen: return "&Ouvrir";
+        case TextId::TrayMenuSettings: return "&Paramètres";
+        case TextId::TrayMenuRestart: return "&Redémarrer";
+        case TextId::TrayMenuQuit: return "&Quitter";
 
         case TextId::SaveDiskFull: return "Impossible d'enregistrer la configuration, le disque de '{}' est plein.";
         case TextId::SaveWriteProtected:

@@ -27,6 +27,10 @@ const char* GermanText(TextId id) {
         case TextId::SettingsCharm: return "Einstellungen";
         case TextId::ScreenshotFailed: return "Fehler.";
         case TextId::TileFolderMissing: return "Der Ordner '{}' wurde nicht gefunden.";
+        case TextId::TrayMenuOpen: return "Ö&ffnen";
+        case TextId::TrayMenuSettings: return "&Einstellungen";
+        case TextId::TrayMenuRestart: return "&Neu starten";
+        case TextId::TrayMenuQuit: return "&Beenden";
 
         case TextId::SaveDiskFull:
             return "Die Einstellungen können nicht gespeichert werden, der Datenträger von '{}' ist voll.";

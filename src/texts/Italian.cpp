@@ -27,6 +27,10 @@ const char* ItalianText(TextId id) {
         case TextId::SettingsCharm: return "Impostazioni";
         case TextId::ScreenshotFailed: return "Errore.";
         case TextId::TileFolderMissing: return "Impossibile trovare la cartella '{}'.";
+        case TextId::TrayMenuOpen: return "&Apri";
+        case TextId::TrayMenuSettings: return "&Impostazioni";
+        case TextId::TrayMenuRestart: return "&Riavvia";
+        case TextId::TrayMenuQuit: return "&Esci";
 
         case TextId::SaveDiskFull: return "Impossibile salvare la configurazione, il disco di '{}' è pieno.";
         case TextId::SaveWriteProtected:

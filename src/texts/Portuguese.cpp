@@ -27,6 +27,10 @@ const char* PortugueseText(TextId id) {
         case TextId::SettingsCharm: return "Configurações";
         case TextId::ScreenshotFailed: return "Erro.";
         case TextId::TileFolderMissing: return "A pasta '{}' não foi encontrada.";
+        case TextId::TrayMenuOpen: return "&Abrir";
+        case TextId::TrayMenuSettings: return "&Configurações";
+        case TextId::TrayMenuRestart: return "&Reiniciar";
+        case TextId::TrayMenuQuit: return "&Sair";
 
         case TextId::SaveDiskFull: return "Não é possível salvar a configuração, o disco de '{}' está cheio.";
         case TextId::SaveWriteProtected:

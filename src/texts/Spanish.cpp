@@ -26,6 +26,10 @@ const char* SpanishText(TextId id) {
         case TextId::SettingsCharm: return "Configuración";
         case TextId::ScreenshotFailed: return "Error.";
         case TextId::TileFolderMissing: return "No se encuentra la carpeta '{}'.";
+        case TextId::TrayMenuOpen: return "&Abrir";
+        case TextId::TrayMenuSettings: return "&Configuración";
+        case TextId::TrayMenuRestart: return "&Reiniciar";
+        case TextId::TrayMenuQuit: return "&Salir";
 
         case TextId::SaveDiskFull: return "No se puede guardar la configuración, el disco de '{}' está lleno.";
         case TextId::SaveWriteProtected:

@@ -27,6 +27,10 @@ enum class TextId {
     SettingsCharm,
     ScreenshotFailed,
     TileFolderMissing,    // {} the tile's folder line
+    TrayMenuOpen,         // the icon's menu; "&" marks each item's key
+    TrayMenuSettings,
+    TrayMenuRestart,
+    TrayMenuQuit,
 
     // The settings file.
     SaveDiskFull,         // {} the program's folder

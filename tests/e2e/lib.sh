@@ -450,6 +450,41 @@ e2e_windows_of_app() {
   done
 }
 
+# e2e_tray_menu_window <icon x> <icon y>: prints the geometry (WxH+X+Y) of the notification icon's menu, a small
+# window of the program's beside the icon (above it on a taskbar along the bottom; where the shell cannot say
+# where the icon is, as Wine's own notification area at the top, over it); fails while there is none.
+e2e_tray_menu_window() {
+  local line size x y w h
+  while IFS= read -r line; do
+    [[ "$line" == *'("tavolin.exe" "tavolin.exe")'* ]] || continue
+    size="$(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$line" | head -n 1)"
+    IFS='x+' read -r w h x y <<<"$size"
+    if (( w > 40 && w < 300 && h > 40 && h < 200 && x - 40 <= $1 && $1 < x + w + 40 && y - 40 <= $2 && $2 < y + h + 40 ))
+    then
+      echo "$size"
+      return 0
+    fi
+  done < <(e2e_windows_of_app)
+  return 1
+}
+
+# The menu's item at that point shows the selection's colour, not the menu's white.
+_e2e_menu_item_lit() { [[ "$(e2e_shot_pixel probe_menu "$1,$2")" != 255,255,255 ]]; }
+
+# e2e_tray_menu [key]: right-clicks the first notification icon, waits for its menu and rests the pointer on the
+# menu's bottom item until it lights up (under Wine the keys reach the menu of a hidden window only once the
+# pointer has been over it), then presses the key (an xdotool name: o, s, r, q, Escape) when given.
+e2e_tray_menu() {
+  local ix iy w h x y menu
+  read -r ix iy <<<"$(e2e_tray_icon_pos)"
+  e2e_click "$ix" "$iy" 3
+  menu="$(e2e_wait_for 10 e2e_tray_menu_window "$ix" "$iy")" || return 1
+  IFS='x+' read -r w h x y <<<"$menu"
+  e2e_mouse_move $(( x + 6 )) $(( y + h - 10 ))
+  e2e_wait_for 5 _e2e_menu_item_lit $(( x + 6 )) $(( y + h - 10 )) || return 1
+  if [[ -n "${1:-}" ]]; then e2e_key "$1"; fi
+}
+
 # --- Input --------------------------------------------------------------------------------------------------
 # The pointer: GetCursorPos follows xdotool after a moment, hence the short pauses. A click is held for
 # 250 ms as a person's is: the program samples the buttons every 100 ms and would miss a shorter one.

@@ -2,7 +2,7 @@
 # Helpers called through e2e_wait_for look unreachable.
 # shellcheck disable=SC2317
 # The program starts without a settings file, removing what a save killed half-way left, shows its
-# notification icon and keeps its closed bar on the right edge; a right click on the icon restarts it; an old
+# notification icon and keeps its closed bar on the right edge; Restart in the icon's menu restarts it; an old
 # settings file in C:\Program Files is copied into the program folder, leaving no temporary file, and its
 # left-edge bar is used.
 set -euo pipefail
@@ -13,9 +13,11 @@ e2e_begin foundation
 LOGO=30,120,240  # the Windows logo of the Start charm
 icon() { e2e_wait_for 60 e2e_tray_icon_pos >/dev/null || e2e_fail "no notification icon ($1)"; }
 
-# 1. No settings file, only the temporary file of a killed save, which the start removes: the icon appears;
-# the closed bar is invisible; opened from the icon it is on the right.
+# 1. No settings file, only the temporary file of a save killed a while ago (as an earlier version named it),
+# which the start removes: the icon appears; the closed bar is invisible; opened from the icon it is on the
+# right.
 printf 'half a fi' >"$E2E_APPDIR/Tavolin3.txt.tmp"
+touch -d '2 minutes ago' "$E2E_APPDIR/Tavolin3.txt.tmp"
 e2e_start_app
 icon "first start"
 read -r ix iy <<<"$(e2e_tray_icon_pos)"
@@ -28,11 +30,11 @@ e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the icon did not open the bar"
 [[ "$(e2e_pixel "$E2E_OUT/opened_right.png" 1220,390)" == "$LOGO" ]] || e2e_fail "no Start logo on the right bar"
 [[ ! -e "$E2E_APPDIR/Tavolin3.txt" ]] || e2e_fail "starting wrote a settings file"
 
-# 2. A right click on the icon restarts the program: another process, and the icon comes back.
+# 2. Restart in the icon's menu restarts the program: another process, and the icon comes back.
 before="$(e2e_app_pids)"
-e2e_click "$ix" "$iy" 3
+e2e_tray_menu r || e2e_fail "a right click on the icon showed no menu"
 restarted() { local now; now="$(e2e_app_pids)"; [[ -n "$now" && "$now" != "$before" ]] && ! grep -qxF "$(head -1 <<<"$before")" <<<"$now"; }
-e2e_wait_for 30 restarted >/dev/null || e2e_fail "no new process after the right click"
+e2e_wait_for 30 restarted >/dev/null || e2e_fail "no new process after Restart"
 icon "after the restart"
 e2e_shot restarted >/dev/null
 # shellcheck disable=SC2046  # one word a process

@@ -6,7 +6,7 @@
 #     Wine's notification-area window, which is no window of the program, closes it again (five times);
 #  2. with the start-up screen waiting (no font), a second start ends as fast and brings the screen to the
 #     front over another program's window (three times); RESTART then restarts into one new process;
-#  3. each right click on the notification icon restarts the program into exactly one process with one icon.
+#  3. each Restart in the notification icon's menu restarts the program into exactly one process with one icon.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -107,11 +107,10 @@ e2e_start_app
 e2e_wait_for 60 one_icon || e2e_fail "the bar did not come up with its icon"
 for round in 1 2 3; do
   before="$(e2e_app_pids)"
-  read -r ix iy <<<"$(e2e_tray_icon_pos)"
   start=$(date +%s%N)
-  e2e_click "$ix" "$iy" 3
+  e2e_tray_menu r || e2e_fail "a right click on the icon showed no menu (round $round)"
   restarted() { local now; now="$(e2e_app_pids)"; [[ -n "$now" ]] && ! grep -qxF "$before" <<<"$now"; }
-  e2e_wait_for 30 restarted || e2e_fail "no new process after the right click (round $round)"
+  e2e_wait_for 30 restarted || e2e_fail "no new process after Restart (round $round)"
   e2e_wait_for 20 one_icon || e2e_fail "not one icon after the restart (round $round)"
   tav_log "restart, round $round: the icon is back after $(( ($(date +%s%N) - start) / 1000000 )) ms"
   e2e_wait_for 20 one_process || e2e_fail "not one process after the restart (round $round): $(e2e_app_pids | paste -sd ' ')"

@@ -3,12 +3,12 @@
 # shellcheck disable=SC2119,SC2317
 # The notification icon's restart under Wine when the new copy may not start:
 #  1. with the program in a folder whose path makes the exe's path 267 characters long, beyond the 260 of
-#     MAX_PATH, a right click never leaves the user without Tavolin: either the new copy starts (one new
+#     MAX_PATH, Restart in the icon's menu never leaves the user without Tavolin: either the new copy starts (one new
 #     process with one icon), or the running copy stays with its icon and says so (Wine 8 starts no program
 #     from beyond MAX_PATH, whatever form its path is given in);
 #  2. with the executable gone from its folder the new copy cannot start: the running copy stays, with its one
 #     icon, says so in a message box, and its icon still opens the bar; with the executable back, the next
-#     right click restarts it into one process with one icon.
+#     Restart restarts it into one process with one icon.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -24,15 +24,12 @@ said_cannot_start() {
   text="$(e2e_message_text)" || return 1
   [[ "$text" == *"could not start again and keeps running."* || "$text" == *"no pudo iniciarse de nuevo y sigue abierto."* ]]
 }
-right_click_icon() {
-  local ix iy
-  read -r ix iy <<<"$(e2e_tray_icon_pos)"
-  e2e_click "$ix" "$iy" 3
-}
+# The icon's menu, Restart.
+right_click_icon() { e2e_tray_menu r || e2e_fail "a right click on the icon showed no menu"; }
 # The program's process is not the one named; prints the one there is.
 replaced() { local now; now="$(e2e_app_pids)"; [[ -n "$now" && "$now" != "$1" ]] && echo "$now"; }
 
-# stayed <label> <process>: after a right click whose new copy did not start, the process runs on with its
+# stayed <label> <process>: after a Restart whose new copy did not start, the process runs on with its
 # icon once its message has been answered, and the icon opens its bar.
 stayed() {
   local ix iy
@@ -68,7 +65,7 @@ outcome() {
 case "$(e2e_wait_for 30 outcome)" in
   restarted) tav_log "from beyond MAX_PATH: restarted"; e2e_stays 2 one_process_one_icon || e2e_fail "not one process with one icon after the restart from beyond MAX_PATH" ;;
   stayed) tav_log "from beyond MAX_PATH: the new copy did not start"; stayed "beyond_max_path" "$running" ;;
-  *) e2e_fail "a right click from beyond MAX_PATH left $(e2e_app_pids | paste -sd ' ') for $running and said nothing" ;;
+  *) e2e_fail "Restart from beyond MAX_PATH left $(e2e_app_pids | paste -sd ' ') for $running and said nothing" ;;
 esac
 e2e_restart_wine
 
@@ -82,7 +79,7 @@ e2e_wait_for 20 said_cannot_start || e2e_fail "a restart whose executable is gon
 stayed "executable_gone" "$running"
 mv "$E2E_OUT/Tavolin.exe" "$E2E_APPDIR/Tavolin.exe"
 right_click_icon
-e2e_wait_for 30 replaced "$running" >/dev/null || e2e_fail "with the executable back, no new process after the right click"
+e2e_wait_for 30 replaced "$running" >/dev/null || e2e_fail "with the executable back, no new process after Restart"
 e2e_wait_for 20 one_process_one_icon || e2e_fail "with the executable back, not one process with one icon"
 e2e_stays 2 one_process_one_icon || e2e_fail "with the executable back, not one process with one icon a while after the restart"
 

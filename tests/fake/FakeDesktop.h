@@ -25,6 +25,7 @@ public:
     // As MonitorFromRect decides: the monitor with the largest part of the rectangle, the first of
     // equals, else the nearest.
     std::optional<Monitor> MonitorOf(RectPx rect) override;
+    bool ShowsAnimations() override { return animations; }
 
     // One monitor of that size at 96 DPI, its work area the whole of it.
     void SetScreenSize(SizePx size) {
@@ -38,6 +39,8 @@ public:
     // 1280 x 800 pixels unless the test says otherwise.
     std::vector<Monitor> monitors{{{0, 0, 1280, 800}, {0, 0, 1280, 800}, DefaultDpi, true}};
     int monitorReads = 0;
+    // "Show animations in Windows"; the program reads it again on a setting change (FakeWindow::SettingChange).
+    bool animations = true;
 };
 
 }  // namespace tav::fake

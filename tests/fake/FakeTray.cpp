@@ -71,6 +71,13 @@ bool FakeTray::SetTip(NativeWindow& window, unsigned id, const std::string& tip)
     return ok;
 }
 
+std::optional<std::size_t> FakeTray::ShowMenu(NativeWindow& window, unsigned id,
+                                              const std::vector<std::string>& items, std::size_t defaultItem) {
+    (void)HandleOf(window);
+    menus.push_back({id, items, defaultItem});
+    return menuChoice;
+}
+
 const FakeTray::Icon* FakeTray::Find(const FakeWindow& window, unsigned id) const {
     const auto it = icons_.find(Key{window.Handle(), id});
     return it == icons_.end() ? nullptr : &it->second;

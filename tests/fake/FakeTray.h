@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,9 @@ public:
     bool Delete(NativeWindow& window, unsigned id) override;
     // Fails for an icon that is not there, as NIM_MODIFY does.
     bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) override;
+    // Records the menu and answers with menuChoice, as the user's pick.
+    std::optional<std::size_t> ShowMenu(NativeWindow& window, unsigned id, const std::vector<std::string>& items,
+                                        std::size_t defaultItem) override;
     void Prepare() override { ++prepares; }
 
     bool HasIcon(const FakeWindow& window, unsigned id) const;
@@ -62,6 +67,16 @@ public:
     bool fail = false;
     // When set, the shell keeps every icon in the old way, which reports only the mouse's messages.
     bool refuseSelections = false;
+
+    struct Menu {
+        unsigned id;
+        std::vector<std::string> items;
+        std::size_t defaultItem;
+    };
+    // Every menu shown, in order.
+    std::vector<Menu> menus;
+    // The item the user picks from the next menus; nothing: Escape or a click beside the menu.
+    std::optional<std::size_t> menuChoice;
 
 private:
     struct Icon {

@@ -155,6 +155,10 @@ void FakeWindow::DisplayChange() {
     Deliver([](WindowEvents& e) { e.OnDisplayChanged(); });
 }
 
+void FakeWindow::SettingChange() {
+    Deliver([](WindowEvents& e) { e.OnSystemSettingChanged(); });
+}
+
 void FakeWindow::ClockChange() {
     Deliver([](WindowEvents& e) { e.OnClockChanged(); });
 }

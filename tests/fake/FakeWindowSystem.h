@@ -123,6 +123,8 @@ public:
     void AccessibleFocus(int id);
     // The system reports a change of the monitors (WM_DISPLAYCHANGE, or the work area's WM_SETTINGCHANGE).
     void DisplayChange();
+    // A setting of the whole system changed (WM_SETTINGCHANGE).
+    void SettingChange();
     // The system's time was set (WM_TIMECHANGE) or the computer resumed from sleep (WM_POWERBROADCAST).
     void ClockChange();
     // WM_DPICHANGED: the window stands at `dpi` now, and the system suggests `suggested` for it.

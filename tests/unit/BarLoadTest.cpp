@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "BarProbe.h"
@@ -13,6 +14,9 @@ namespace tav {
 namespace {
 
 using fake::FakePlatform;
+
+// The icon's menu: Open, Settings, Restart, Quit.
+constexpr std::size_t RestartItem = 2;
 
 class BarLoadTest : public ::testing::Test {
 protected:
@@ -239,9 +243,10 @@ TEST_F(BarLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAd
 }
 
 // Not through the shell, whose zone check may stop the new copy at a prompt.
-TEST_F(BarLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
+TEST_F(BarLoadTest, RestartFromTheTrayIconsMenuRestartsTheProgram) {
     LoadBar();
     auto& window = BarNative();
+    fp.tray.menuChoice = RestartItem;
     EXPECT_THROW(fp.tray.Act(window, 1, fake::TrayGesture::RightClick), fake::ProcessExited);
     EXPECT_EQ(fp.tray.IconCount(), 0);
     ASSERT_EQ(fp.process.startedAgain.size(), 1u);
@@ -253,9 +258,10 @@ TEST_F(BarLoadTest, ARightClickOnTheTrayIconRestartsTheProgram) {
 }
 
 // The system refused the new copy (or its executable is gone from the folder): the program runs on
-// with its icon, says so, and the next right click tries again.
+// with its icon, says so, and the next Restart tries again.
 TEST_F(BarLoadTest, ARestartWhoseNewCopyCannotStartKeepsTheProgramRunning) {
     fp.process.startAgainResult = false;
+    fp.tray.menuChoice = RestartItem;
     BarWindow& bar = LoadBar();
     auto& window = BarNative();
     EXPECT_NO_THROW(fp.tray.Act(window, 1, fake::TrayGesture::RightClick));

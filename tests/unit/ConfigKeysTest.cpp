@@ -331,7 +331,7 @@ TEST_P(ConfigPowerKeyTest, AsksFirstAndActsOnlyOnYes) {
     EXPECT_TRUE(os.process.exitCodes.empty());
     EXPECT_NE(app.Settings(), nullptr);
     os.dialogs.answer = true;
-    EXPECT_THROW(Press(c.key), fake::ProcessExited);
+    Press(c.key);
     EXPECT_THAT(os.power.requests, ElementsAre(c.request, Request::Command));
 }
 

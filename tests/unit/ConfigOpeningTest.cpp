@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ConfigTestFixture.h"
+#include "startup/SystemFacts.h"
 
 namespace tav {
 namespace {
@@ -61,6 +62,28 @@ TEST_P(ConfigSlideTest, EachStepMovesEveryShownSystemControlWithTheOthersInOneGo
         EXPECT_EQ(moves.batches - before.batches, 1) << step;
         EXPECT_EQ(moves.open, 0) << step;
     }
+}
+
+// With "Show animations in Windows" off when the program starts, the window opens at its full width with
+// every block in place, on its outer edge, and the opening's first tick ends the opening.
+TEST_P(ConfigSlideTest, WithoutAnimationsTheWindowOpensInItsEndStateAtOnce) {
+    const bool left = GetParam() == LeftBar;
+    os.desktop.animations = false;
+    ReadSystemFacts(os.platform(), app.State());
+    SettingsWindowProbe w = Open(GetParam());
+    const auto endState = [&] {
+        EXPECT_EQ(w.window.Width(), 5175);
+        EXPECT_EQ(left ? w.window.Left() : w.window.Left() + w.window.Width(), left ? 0 : ScreenWidthTw);
+        EXPECT_EQ(w.rowsFrame.Left(), 600);
+        EXPECT_EQ(w.optionsFrame.Left(), 120);
+        EXPECT_EQ(w.powerFrame.Left(), 600);
+    };
+    endState();
+    os.input.SetCursor(InsidePoint());
+    os.timers.Advance(10);
+    endState();
+    EXPECT_FALSE(w.growTimer.Enabled());
+    EXPECT_FALSE(w.slideTimer.Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ConfigSlideTest, ::testing::Values(RightBar, LeftBar));

@@ -20,26 +20,30 @@ struct PowerCase {
 
 class ConfigPowerTest : public ConfigTest, public ::testing::WithParamInterface<PowerCase> {};
 
-TEST_P(ConfigPowerTest, EndsTheSessionRunsTheCommandAndEndsTheProgram) {
+// Neither the request nor the command forces the other programs closed (the command's -f, which a
+// time-out above 0 would also imply): they may ask to save, and the user may cancel the end there, so
+// the program does not end itself and its window stays.
+TEST_P(ConfigPowerTest, EndsTheSessionWithoutForceAndStaysUntilItEnds) {
     const PowerCase& c = GetParam();
     SettingsWindowProbe w = Open(RightBar);
     Settle();
-    EXPECT_THROW(ClickOn(w.powerButtons[c.index]), fake::ProcessExited);
+    ClickOn(w.powerButtons[c.index]);
     EXPECT_THAT(os.power.requests, ElementsAre(c.request, Request::Command));
     EXPECT_THAT(os.power.commands, ElementsAre(c.arguments));
-    EXPECT_THAT(os.process.exitCodes, ElementsAre(0));
+    EXPECT_TRUE(os.process.exitCodes.empty());
+    EXPECT_NE(app.Settings(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ConfigPowerTest,
                          ::testing::Values(PowerCase{"ShutDown", 0, Request::ShutDown, "-s -t 0"},
-                                           PowerCase{"Restart", 1, Request::Restart, "-r -f -t 0"}),
+                                           PowerCase{"Restart", 1, Request::Restart, "-r -t 0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, APowerButtonRunsTheCommandAlsoWhenTheSessionCannotEnd) {
     os.power.result = false;
     SettingsWindowProbe w = Open(RightBar);
     Settle();
-    EXPECT_THROW(ClickOn(w.powerButtons[0]), fake::ProcessExited);
+    ClickOn(w.powerButtons[0]);
     EXPECT_THAT(os.power.commands, ElementsAre("-s -t 0"));
 }
 

@@ -319,6 +319,73 @@ INSTANTIATE_TEST_SUITE_P(
                       QuietStartCase{"OnTheBottomCorner", RightBar, 0, Bottom, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct AnimationCase {
+    const char* name;
+    int side;
+    bool fromTheIcon;  // else a click on the edge
+};
+
+class AnimationsOffTest : public BarTest, public ::testing::WithParamInterface<AnimationCase> {
+protected:
+    // The user turns "Show animations in Windows" off (or on) while the program runs.
+    void ShowAnimations(bool on) {
+        os.desktop.animations = on;
+        BarNative().SettingChange();
+    }
+    void OpenBar(const AnimationCase& c) {
+        if (c.fromTheIcon) {
+            os.input.SetCursor(FromEdge(50, Hpx / 2));
+            os.tray.Act(BarNative(), 1, fake::TrayGesture::LeftClick);
+            return;
+        }
+        Hold(FromEdge(0, Hpx / 2), false, 200);
+        Hold(FromEdge(0, Hpx / 2), true, 100);
+        Hold(FromEdge(0, Hpx / 2), false, 0);
+    }
+};
+
+// The bar and the clock panel appear in their end state with the fade's first tick and go with the
+// first tick of the close, which the pointer beyond the bar still starts.
+TEST_P(AnimationsOffTest, TheBarAndThePanelAppearAndLeaveAtOnce) {
+    const AnimationCase& c = GetParam();
+    LoadBar(c.side, ClickMode);
+    ShowAnimations(false);
+    OpenBar(c);
+    os.timers.Advance(10);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Inside(Bar()).tilesPage.Left(), 0);
+    EXPECT_EQ(Inside(Bar()).charmsPage.Left(), 0);
+    EXPECT_EQ(BarNative().Alpha(), 255);
+    ASSERT_NE(ClockNative(), nullptr);
+    EXPECT_EQ(ClockNative()->Alpha(), 240);
+    EXPECT_FALSE(Inside(Bar()).fadeInTimer.Enabled());
+    // The bar the icon opened stays until a press beyond it.
+    Hold({Wpx / 2, Hpx / 2}, c.fromTheIcon, 100);
+    Hold({Wpx / 2, Hpx / 2}, false, 10);
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(ClockNative(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, AnimationsOffTest,
+                         ::testing::Values(AnimationCase{"RightEdgeClick", RightBar, false},
+                                           AnimationCase{"LeftEdgeClick", LeftBar, false},
+                                           AnimationCase{"TheIconOnTheRight", RightBar, true},
+                                           AnimationCase{"TheIconOnTheLeft", LeftBar, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Read again at the next setting change: the slide and the fades take their steps once more.
+TEST_F(AnimationsOffTest, AnimationsTurnedOnAgainSlideAndFadeOnceMore) {
+    LoadBar(RightBar, ClickMode);
+    ShowAnimations(false);
+    ShowAnimations(true);
+    OpenBar({"", RightBar, true});
+    os.timers.Advance(10);
+    EXPECT_GT(Inside(Bar()).tilesPage.Left(), 0);
+    EXPECT_TRUE(Inside(Bar()).fadeInTimer.Enabled());
+    os.timers.Advance(400);
+    EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(EdgeWatcherTest, OtherTrayMessagesDoNotOpenTheBar) {
     LoadBar(RightBar, ClickMode);
     for (unsigned message : {0x200u, 0x201u, 0x203u, 0x204u}) BarNative().TrayMessage(message);

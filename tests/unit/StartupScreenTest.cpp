@@ -350,9 +350,9 @@ struct PressCase {
 TEST_F(StartupScreenTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
     const PressCase cases[] = {
         {"DOWNLOAD before the download", false, DownloadButton, false},
-        {"REINICIAR before the download", false, RestartButton, true},
+        {"RESTART before the download", false, RestartButton, true},
         {"DOWNLOAD after the download", true, DownloadButton, true},
-        {"REINICIAR after the download", true, RestartButton, false},
+        {"RESTART after the download", true, RestartButton, false},
     };
     for (const PressCase& c : cases) {
         fake::FakePlatform fresh;

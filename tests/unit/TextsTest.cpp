@@ -42,18 +42,16 @@ TEST(Texts, EveryTableHasItsOwnFormOfEveryText) {
     EXPECT_EQ(Texts(LanguageNamed("SPANISH"))(TextId::ClosePopupTip), " Cerrar la lista. ");
 }
 
-// Words only Spanish writes: none of them may show in another language's interface.
-TEST(Texts, NoSpanishWordShowsInAnotherLanguage) {
+// A text the same as the Spanish one, but for the few that both languages write alike, is Spanish by
+// accident. Portuguese writes many of its words as Spanish does and is left out.
+TEST(Texts, NoSpanishTextShowsInAnotherLanguage) {
     const Texts spanish(LanguageNamed("SPANISH"));
-    const std::set<std::string> shared = {"R", "R:", "G:", "B:", "R {}, G {}, B {}", "Error.", "No", "Videos",
-                                          "Dispositivos", "Abrir/Restaurar", "REINICIAR", "Reiniciar", "Fuente",
-                                          "Documentos", "Favoritos", "Iconos"};
-    for (const char* language : Languages) {
-        if (language == std::string("SPANISH")) continue;
+    const std::set<std::string> alike = {"R", "R:", "G:", "B:", "R {}, G {}, B {}", "Error.", "No", "Videos"};
+    for (const char* language : {"ENGLISH", "GERMAN", "FRENCH", "ITALIAN"}) {
         const Texts texts(LanguageNamed(language));
         for (int id = 0; id <= static_cast<int>(LastText); ++id) {
             const std::string own = spanish(static_cast<TextId>(id));
-            if (shared.contains(own)) continue;
+            if (alike.contains(own)) continue;
             EXPECT_NE(texts(static_cast<TextId>(id)), own) << language << " text " << id;
         }
     }

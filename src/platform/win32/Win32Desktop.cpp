@@ -121,4 +121,11 @@ void Win32Desktop::AsScaled(Monitor& monitor) const {
     if (!PerMonitorAware(awareness_)) monitor.dpi = SystemDpi();
 }
 
+// A failed query leaves the answer as it was before the setting existed.
+bool Win32Desktop::ShowsAnimations() {
+    BOOL animations = TRUE;
+    (void)::SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animations, 0);
+    return animations != FALSE;
+}
+
 }  // namespace tav

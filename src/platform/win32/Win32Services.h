@@ -43,6 +43,8 @@ public:
     bool Rescale(NativeWindow& window, unsigned id, int dpi) override;
     bool Delete(NativeWindow& window, unsigned id) override;
     bool SetTip(NativeWindow& window, unsigned id, const std::string& tip) override;
+    std::optional<std::size_t> ShowMenu(NativeWindow& window, unsigned id, const std::vector<std::string>& items,
+                                        std::size_t defaultItem) override;
     void Prepare() override;
 
 private:
@@ -129,6 +131,7 @@ public:
     std::optional<ForegroundWindow> Foreground() override;
     std::vector<Monitor> Monitors() override;
     std::optional<Monitor> MonitorOf(RectPx rect) override;
+    bool ShowsAnimations() override;
 
 private:
     void AsScaled(Monitor& monitor) const;

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -24,6 +25,9 @@ constinit SystemCall<decltype(&::ShellExecuteExW)> shellExecuteEx{Shell32, "Shel
 constinit SystemCall<decltype(&::SHParseDisplayName)> parseDisplayName{Shell32, "SHParseDisplayName", FunctionMissing};
 constinit SystemCall<decltype(&::ShellAboutW)> shellAbout{Shell32, "ShellAboutW", FALSE};
 constinit SystemCall<decltype(&::Shell_NotifyIconW)> notifyIcon{Shell32, "Shell_NotifyIconW", FALSE};
+// From Windows 7 on.
+constinit SystemCall<decltype(&::Shell_NotifyIconGetRect)> notifyIconRect{Shell32, "Shell_NotifyIconGetRect",
+                                                                           FunctionMissing};
 constexpr const wchar_t* Advapi32 = L"advapi32.dll";
 constinit SystemCall<decltype(&::RegGetValueW)> regGetValue{Advapi32, "RegGetValueW", ERROR_PROC_NOT_FOUND};
 constinit SystemCall<decltype(&::RegSetKeyValueW)> regSetKeyValue{Advapi32, "RegSetKeyValueW", ERROR_PROC_NOT_FOUND};
@@ -49,6 +53,28 @@ NOTIFYICONDATAW IconRecord(NativeWindow& window, unsigned id) {
     record.hWnd = HandleOf(&window);
     record.uID = id;
     return record;
+}
+
+using MenuHandle = OwnedHandle<HMENU, &::DestroyMenu>;
+
+// Where the icon's menu opens: at the pointer while it is on the icon, as after a right click; beside
+// the icon, as after its keys, when the pointer is elsewhere; at the pointer when the shell cannot say
+// where the icon is. The menu keeps off the icon's rectangle.
+struct MenuPlace {
+    POINT at{};
+    RECT icon{};
+};
+
+MenuPlace MenuPlaceFor(HWND window, unsigned id) {
+    MenuPlace place;
+    (void)::GetCursorPos(&place.at);
+    NOTIFYICONIDENTIFIER icon{};
+    icon.cbSize = sizeof icon;
+    icon.hWnd = window;
+    icon.uID = id;
+    if (FAILED(notifyIconRect(&icon, &place.icon)) || ::PtInRect(&place.icon, place.at)) return place;
+    place.at = {place.icon.left + (place.icon.right - place.icon.left) / 2, place.icon.top};
+    return place;
 }
 
 }  // namespace
@@ -160,6 +186,32 @@ bool Win32Tray::SetTip(NativeWindow& window, unsigned id, const std::string& tip
     record.uFlags = NIF_TIP | NIF_SHOWTIP;
     Widen(tip).copy(record.szTip, std::size(record.szTip) - 1);
     return notifyIcon(NIM_MODIFY, &record) != FALSE;
+}
+
+// Item i is command i + 1: 0 is what the menu returns when dismissed.
+std::optional<std::size_t> Win32Tray::ShowMenu(NativeWindow& window, unsigned id, const std::vector<std::string>& items,
+                                               std::size_t defaultItem) {
+    const HWND owner = HandleOf(&window);
+    const MenuHandle menu(::CreatePopupMenu());
+    if (!menu) return std::nullopt;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!::AppendMenuW(menu.get(), MF_STRING, i + 1, Widen(items[i]).c_str())) return std::nullopt;
+    }
+    (void)::SetMenuDefaultItem(menu.get(), static_cast<UINT>(defaultItem + 1), FALSE);
+    const MenuPlace place = MenuPlaceFor(owner, id);
+    // A menu closes on a click beside it only while its window has the foreground.
+    (void)::SetForegroundWindow(owner);
+    const UINT alignment = ::GetSystemMetrics(SM_MENUDROPALIGNMENT) != 0 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+    TPMPARAMS keepOff{sizeof keepOff, place.icon};
+    const UINT chosen = static_cast<UINT>(::TrackPopupMenuEx(menu.get(),
+                                                             TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON |
+                                                                 TPM_BOTTOMALIGN | TPM_VERTICAL | alignment,
+                                                             place.at.x, place.at.y, owner, &keepOff));
+    // Without a message to the window after it, the menu would not close at the next click beside
+    // it when it is shown again.
+    (void)::PostMessageW(owner, WM_NULL, 0, 0);
+    if (chosen == 0) return std::nullopt;
+    return static_cast<std::size_t>(chosen - 1);
 }
 
 // The shell's library loads with the function, the slow part of the first icon.

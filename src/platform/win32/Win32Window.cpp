@@ -335,6 +335,7 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
             return false;
         case WM_SETTINGCHANGE:
             if (wParam == SPI_SETWORKAREA) events_.OnDisplayChanged();
+            events_.OnSystemSettingChanged();
             return false;
         case WM_DPICHANGED: {
             // The window's layout makes the new size from its twips; the rectangle gives the place.
