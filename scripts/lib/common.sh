@@ -65,6 +65,16 @@ tav_make_prefix() {
   touch "$WINEPREFIX/.tavolin-prefix-ready"
 }
 
+# wineboot links the Windows user's Desktop, Documents, Pictures and the rest to the HOME it ran with (or its
+# XDG folders there): tav_link_user_folders <home> points every such link that leads elsewhere at <home>, so
+# that what the program saves there stays out of the real home.
+tav_link_user_folders() {
+  local home="$1" link
+  while IFS= read -r -d '' link; do
+    if [[ "$(readlink "$link")" != "$home"* ]]; then ln -sfn "$home" "$link"; fi
+  done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
+}
+
 # Wine finds fonts only in the prefix's Fonts folder.
 tav_copy_fonts() {
   local fonts="$WINEPREFIX/drive_c/windows/Fonts"

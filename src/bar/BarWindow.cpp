@@ -246,13 +246,13 @@ void BarWindow::MarkSmallScreen() {
     LimitTileCount(State().BarSettings, ScreenHeightTw(), SmallScreenHeight);
 }
 
-// As tall as the screen and a little more, with the tiles and the charms around its middle. A small
-// screen shows five tiles at most.
+// From just above the work area down to its bottom, which a taskbar below does not cross, with the
+// tiles and the charms around its middle. A small screen shows five tiles at most.
 void BarWindow::LayOutForScreen() {
     const int screenHeight = ScreenHeightTw();
     const int count = State().BarSettings.ElementCount;
     const int shown = State().IsSmallScreen() && count > FiveTiles ? FiveTiles : count;
-    Move(Left(), LaidOutTop, Width(), screenHeight + 600);
+    Move(Left(), LaidOutTop, Width(), screenHeight - LaidOutTop);
     tilesPage_.SetHeight(CellHeight * (shown + 1));
     tilesPage_.SetTop(screenHeight / 2 - tilesPage_.Height() / 2 + 190);
     charmsPage_.SetTop(screenHeight / 2 - charmsPage_.Height() / 2 + 190);

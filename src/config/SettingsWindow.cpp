@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "bar/BarWindow.h"
 #include "config/ConfigLook.h"
@@ -90,14 +93,14 @@ void SettingsWindow::ApplySavedColour() {
     PaintWindowColour();
 }
 
-// As tall as the screen and a little more, on the bar's edge, with the power buttons at the bottom.
+// From just above the work area down to its bottom, on the bar's edge, with the power buttons at the
+// bottom.
 void SettingsWindow::FitToScreen() {
     const int screenHeight = ScreenHeightTw();
-    SetHeight(screenHeight);
     SetTop(Top() + 360);
-    SetHeight(Height() + 600);
+    SetHeight(screenHeight - Top());
     rowsFrame_.SetTop(1320);
-    optionsFrame_.SetTop(Height() - optionsFrame_.Height() - 1200);
+    optionsFrame_.SetTop(screenHeight - optionsFrame_.Height() - 600);
     powerFrame_.SetTop(screenHeight - 975);
     const int sideX = leftEdge_ ? 5160 : 0;
     sideLine_.SetPoints(sideX, 0, sideX, Height());
@@ -126,7 +129,9 @@ void SettingsWindow::SaveRows() {
     rows_.StoreInto(s);
     s.ConfigBackColor = static_cast<std::int32_t>(BackColor());
     s.IconFontName = options_.IconFontFace();
-    SaveSettings(boxes_.Services(), State(), &Native());
+    const std::optional<std::string> failure = SaveFailure(boxes_.Services(), State());
+    if (!failure || std::exchange(saveFailureTold_, true)) return;
+    boxes_.Message(&Native(), *failure, ProgramName, MessageIcon::Error);
 }
 
 void SettingsWindow::ShowRowCount() { rows_.ShowRows(State().BarSettings.ElementCount); }

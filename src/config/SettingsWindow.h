@@ -98,6 +98,9 @@ private:
     Application& app_;
     bool leftEdge_ = false;
     Color windowColour_ = 0;
+    // A failed save has been told: the next ones, which fail alike, say nothing, since every key typed
+    // saves and a box for each would take the keys that follow.
+    bool saveFailureTold_ = false;
     // The close watcher's left button: held since a press beside the window or inside it.
     bool clickHeld_ = false;
     bool pressedBeside_ = false;

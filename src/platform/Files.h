@@ -29,8 +29,10 @@ struct TemporaryFile {
 // How a write ended. DiskFull: the disk had no room for the bytes, or for the temporary file.
 // Blocked: refused although the folder's permissions let the user write there, as security software
 // does (Windows' ransomware protection, "Controlled folder access", keeps programs it does not know
-// out of Documents, Pictures, the Desktop and the folders added to it).
-enum class WriteResult { Written, DiskFull, Blocked, Failed };
+// out of Documents, Pictures, the Desktop and the folders added to it). Refused: the user may not
+// write there, for the folder's permissions (Program Files, a locked-down PC, a share one may only
+// read) or a read-only drive.
+enum class WriteResult { Written, DiskFull, Blocked, Failed, Refused };
 
 // Paths are Windows paths in UTF-8 ("C:\Users\ana\Pictures").
 class Files {
@@ -50,15 +52,20 @@ public:
     // not in one step, but the only way such a file can be saved at all; when that write fails
     // half-way, the old bytes are put back. Any other failure to make the temporary file, a full
     // disk above all, fails the write. A refusal on a drive of the computer whose folder's
-    // permissions allow the write is Blocked.
+    // permissions allow the write is Blocked; any other refusal for rights is Refused.
     virtual WriteResult WriteReplacing(const std::string& path, const std::string& bytes) = 0;
     // The temporary files of writes to `path` that lie beside it, in no particular order.
     virtual std::vector<TemporaryFile> TemporaryFiles(const std::string& path) = 0;
     virtual bool Remove(const std::string& path) = 0;
+    // Makes the folder, whose parent exists; true also when it is there already.
+    virtual bool CreateFolder(const std::string& path) = 0;
     // The folder of the executable, without a trailing backslash unless it is a drive root.
     virtual std::string ProgramFolder() = 0;
     // The executable's file name without ".exe".
     virtual std::string ExecutableName() = 0;
+    // The user's own folder for programs' settings (%APPDATA%, "C:\Users\ana\AppData\Roaming"),
+    // which the user may always write; nothing when the system cannot tell it.
+    virtual std::optional<std::string> UserAppDataFolder() = 0;
 };
 
 }  // namespace tav

@@ -80,7 +80,18 @@ private:
 
 }  // namespace
 
-std::string SettingsFilePath(Files& files) { return files.ProgramFolder() + "\\" + SettingsFileName; }
+std::string ProgramSettingsPath(Files& files) { return files.ProgramFolder() + "\\" + SettingsFileName; }
+
+std::optional<std::string> UserSettingsPath(Files& files) {
+    const std::optional<std::string> appData = files.UserAppDataFolder();
+    if (!appData || appData->empty()) return std::nullopt;
+    return *appData + "\\" + ProgramName + "\\" + SettingsFileName;
+}
+
+std::string SettingsFilePath(Files& files) {
+    const std::optional<std::string> user = UserSettingsPath(files);
+    return user && files.Attributes(*user) ? *user : ProgramSettingsPath(files);
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -100,7 +111,27 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 namespace {
 
-// The file an older version kept at OldSettingsPath comes into the program folder while that has none.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
+
+struct Written {
+    WriteResult result;
+    std::string folder;  // where it went, or failed to go
+};
+
+// The whole settings file, where the one in use is; where the program's folder refuses it for want of
+// rights, into the user's own folder, which the next reading and the next save then take.
+Written WriteWhereAllowed(Files& files, const std::string& bytes) {
+    const std::string path = SettingsFilePath(files);
+    const WriteResult result = ReplaceWholeFile(files, path, bytes);
+    const std::optional<std::string> user = UserSettingsPath(files);
+    if (result != WriteResult::Refused || !user || *user == path) {
+        return {result, user && *user == path ? FolderOf(path) : files.ProgramFolder()};
+    }
+    (void)files.CreateFolder(FolderOf(*user));
+    return {ReplaceWholeFile(files, *user, bytes), FolderOf(*user)};
+}
+
+// The file an older version kept at OldSettingsPath comes where a save would go while there is none.
 void CopyOldSettingsFile(Files& files) {
     if (files.Attributes(SettingsFilePath(files)) || !files.Attributes(OldSettingsPath)) return;
     const auto old = files.Read(OldSettingsPath);
@@ -108,7 +139,7 @@ void CopyOldSettingsFile(Files& files) {
     std::string copy;
     for (const std::string& line : SplitLines(*old)) copy += line + LineEnd;
     // Replaced in one step, so a failed copy leaves no half-written file behind.
-    (void)ReplaceWholeFile(files, SettingsFilePath(files), copy);
+    (void)WriteWhereAllowed(files, copy);
 }
 
 // A save takes a second at most, its retries included, so a temporary file that no write has touched
@@ -128,8 +159,9 @@ WriteResult ReplaceWholeFile(Files& files, const std::string& path, const std::s
     return files.WriteReplacing(path, bytes);
 }
 
-void SettleKilledSave(Files& files) {
-    const std::string path = SettingsFilePath(files);
+namespace {
+
+void SettleKilledSaveOf(Files& files, const std::string& path) {
     if (!files.Attributes(path)) {
         // The newest whole one first: the last save's. It is written again under the settings file's
         // name and left to go once stale, as it may be another copy's save under way.
@@ -143,6 +175,13 @@ void SettleKilledSave(Files& files) {
         }
     }
     RemoveStaleTemporaryFiles(files, path);
+}
+
+}  // namespace
+
+void SettleKilledSave(Files& files) {
+    SettleKilledSaveOf(files, ProgramSettingsPath(files));
+    if (const std::optional<std::string> user = UserSettingsPath(files)) SettleKilledSaveOf(files, *user);
 }
 
 std::optional<std::string> FindSettingsFile(Files& files) {
@@ -234,17 +273,22 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
 }
 
 WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRecord& settings) {
-    return ReplaceWholeFile(files, SettingsFilePath(files), SettingsText(settings, locale));
+    return WriteWhereAllowed(files, SettingsText(settings, locale)).result;
+}
+
+std::optional<std::string> SaveFailure(Platform& platform, const SharedState& state) {
+    const Written written = WriteWhereAllowed(platform.files, SettingsText(state.BarSettings, platform.locale));
+    if (written.result == WriteResult::Written) return std::nullopt;
+    const TextId message = written.result == WriteResult::DiskFull  ? TextId::SaveDiskFull
+                           : written.result == WriteResult::Blocked ? TextId::SaveBlocked
+                                                                    : TextId::SaveWriteProtected;
+    return state.InterfaceTexts().Format(message, {written.folder});
 }
 
 void SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner) {
-    const WriteResult result = WriteSettingsFile(platform.files, platform.locale, state.BarSettings);
-    if (result == WriteResult::Written) return;
-    const TextId message = result == WriteResult::DiskFull  ? TextId::SaveDiskFull
-                           : result == WriteResult::Blocked ? TextId::SaveBlocked
-                                                            : TextId::SaveWriteProtected;
-    platform.dialogs.Message(owner, state.InterfaceTexts().Format(message, {platform.files.ProgramFolder()}),
-                             ProgramName, MessageIcon::Error);
+    if (const std::optional<std::string> failure = SaveFailure(platform, state)) {
+        platform.dialogs.Message(owner, *failure, ProgramName, MessageIcon::Error);
+    }
 }
 
 }  // namespace tav

@@ -13,6 +13,15 @@ inline constexpr const char* SettingsFileName = "Tavolin3.txt";
 // Where an older version kept the file; it is copied once into the program folder.
 inline constexpr const char* OldSettingsPath = "C:\\Program Files\\Tavolin3.txt";
 
+// The settings file beside the program, where a portable program keeps it.
+std::string ProgramSettingsPath(Files& files);
+// Where the settings go once the program's folder has refused them for want of rights (Program Files, a
+// locked-down PC, a read-only share): "%APPDATA%\Tavolin\Tavolin3.txt"; nothing when the system cannot
+// tell the user's folder.
+std::optional<std::string> UserSettingsPath(Files& files);
+// The settings file in use: the user's own once it exists, which it does only after the program's
+// folder refused a save (moved back beside the program, the file is portable again); the one beside
+// the program otherwise.
 std::string SettingsFilePath(Files& files);
 
 // Lines ended by CR LF or by CR alone; a lone LF belongs to the line's text.
@@ -37,8 +46,8 @@ enum class ReadOutcome {
     StoppedAtLine39, // lines 1-38 were taken
 };
 
-// The settings file's bytes: the program folder's file, or else the one an older version kept at
-// OldSettingsPath, copied into the program folder first; none when there is neither.
+// The settings file's bytes: the file in use, or else the one an older version kept at OldSettingsPath,
+// copied where a save would go first; none when there is neither.
 std::optional<std::string> FindSettingsFile(Files& files);
 // Reads the settings file into the state's BarSettings.
 ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state);
@@ -50,8 +59,12 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windows
 // some text has no exact form there, in UTF-8 after the byte-order mark.
 std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);
 
-// Replaces the settings file with `settings` in one step.
+// Replaces the settings file in use with `settings` in one step. Where the program's folder refuses it
+// for want of rights, the settings go to the user's own folder instead, and stay there from then on.
 WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRecord& settings);
+// Writes the state's BarSettings to the settings file; why that failed, in the state's language, or
+// nothing when it was saved.
+std::optional<std::string> SaveFailure(Platform& platform, const SharedState& state);
 // Writes the state's BarSettings to the settings file; a failure is told to the user in the state's
 // language, in a message box owned by `owner` and modal to it.
 void SaveSettings(Platform& platform, const SharedState& state, const NativeWindow* owner = nullptr);

@@ -38,14 +38,6 @@ _e2e_template() {
   ) 9>"$E2E_ROOT/template.lock"
 }
 
-# wineboot links the user's Desktop, Documents and so on to the HOME it ran with; point the copies at ours.
-_e2e_relink_home() {
-  local link
-  while IFS= read -r -d '' link; do
-    if [[ "$(readlink "$link")" == "$E2E_TEMPLATE_HOME"* ]]; then ln -sfn "$HOME" "$link"; fi
-  done < <(find "$WINEPREFIX/drive_c/users" -type l -print0)
-}
-
 e2e_begin() {
   E2E_NAME="${1:?e2e_begin needs a test name}"
   export E2E_OUT="$E2E_ROOT/$E2E_NAME"
@@ -64,7 +56,7 @@ e2e_begin() {
   export HOME="$E2E_TMP/home"
   tav_wine_env "$E2E_TMP/prefix" || e2e_fail "Wine is not installed"
   cp -a --reflink=auto "$E2E_TEMPLATE" "$WINEPREFIX"
-  _e2e_relink_home
+  tav_link_user_folders "$HOME"
   tav_copy_fonts
 
   if [[ -n "${E2E_TWO_MONITORS:-}" ]]; then

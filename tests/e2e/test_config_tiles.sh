@@ -235,15 +235,12 @@ e2e_key Return
 e2e_wait_for 10 no_message || e2e_fail "the message box did not close"
 e2e_click "$NAME_X" "$(name_y 2)"
 e2e_key End
-for typed in a b; do
-  xdotool type "$typed"
-  e2e_wait_for 10 e2e_message_text >/dev/null || e2e_fail "the failed save of '$typed' showed no message"
-  e2e_stays 1 at_most_one_box || e2e_fail "one failed save gave $(boxes) boxes"
-  e2e_key Return
-  e2e_wait_for 10 no_message || e2e_fail "the message box did not close"
-done
-[[ "$(helper box "$NAME_X" "$(name_y 2)" | tr -d '\r')" == *"0061 0062" ]] ||
+# The window has told its failed save: the saves of the keys typed now fail alike and say nothing.
+xdotool type abc
+name_ends_abc() { [[ "$(helper box "$NAME_X" "$(name_y 2)" | tr -d '\r')" == *"0061 0062 0063" ]]; }
+e2e_wait_for 10 name_ends_abc ||
   e2e_fail "after the message the keys did not reach the name box: $(helper box "$NAME_X" "$(name_y 2)")"
+e2e_stays 2 no_message || e2e_fail "a key's failed save showed a message again"
 [[ "$(sha256sum <"$E2E_SETTINGS")" == "$saved_before" ]] || e2e_fail "the read-only settings file changed"
 e2e_shot read_only_typed >/dev/null
 chmod 644 "$E2E_SETTINGS"

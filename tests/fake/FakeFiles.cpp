@@ -103,7 +103,10 @@ std::optional<std::string> ReadHostFile(const fs::path& file) {
 
 }  // namespace
 
-FakeFiles::FakeFiles() : root_(MakeScratchFolder('C')) { MakeFolder(programFolder_); }
+FakeFiles::FakeFiles() : root_(MakeScratchFolder('C')) {
+    MakeFolder(programFolder_);
+    MakeFolder(*userAppDataFolder_);
+}
 
 FakeFiles::~FakeFiles() {
     std::error_code ec;
@@ -180,20 +183,23 @@ WriteResult FakeFiles::WriteReplacing(const std::string& path, const std::string
 WriteResult FakeFiles::WriteAsSystem(const std::string& path, const std::string& bytes) {
     const auto host = Map(path);
     std::error_code ec;
-    if (!host || WriteDenied(path) || !fs::is_directory(host->parent_path(), ec) || fs::is_directory(*host, ec)) {
+    if (!host || !fs::is_directory(host->parent_path(), ec) || fs::is_directory(*host, ec)) {
         return WriteResult::Failed;
     }
+    if (Below(deniedFolders_, path)) return WriteResult::Refused;
     if (Below(protectedFolders_, path)) return WriteResult::Blocked;
     const std::string tempPath = TemporaryPathOf(path, "fake" + std::to_string(++temporaryFilesMade_));
     const fs::path temp = *Map(tempPath);
     if (Below(noNewFileFolders_, tempPath)) {
         // No temporary file for want of rights: the file itself is written, if it exists.
         const auto old = ReadHostFile(*host);
-        if (!old) return WriteResult::Failed;
+        if (!old || IsReadOnly(path)) return WriteResult::Refused;
         const WriteResult result = WriteBytes(*host, bytes, old->size());
         if (result != WriteResult::Written) (void)WriteHostFile(*host, *old);
         return result;
     }
+    // The replace is refused, but the folder takes new files: no want of rights.
+    if (IsReadOnly(path)) return WriteResult::Failed;
     if (diskFull_ == Full::SpaceAndEntries) return WriteResult::DiskFull;
     const WriteResult result = WriteBytes(temp, bytes, 0);
     if (result != WriteResult::Written) {
@@ -236,6 +242,14 @@ std::vector<TemporaryFile> FakeFiles::TemporaryFiles(const std::string& path) {
         found.push_back({path.substr(0, slash + 1) + name, std::max<std::int64_t>(age, 0)});
     }
     return found;
+}
+
+bool FakeFiles::CreateFolder(const std::string& path) {
+    const auto host = Map(path);
+    std::error_code ec;
+    if (!host || WriteDenied(path) || Below(noNewFileFolders_, path)) return false;
+    if (fs::is_directory(*host, ec)) return true;
+    return fs::is_directory(host->parent_path(), ec) && fs::create_directory(*host, ec);
 }
 
 bool FakeFiles::Remove(const std::string& path) {

@@ -40,23 +40,31 @@ public:
     // Writes under a temporary name of its own (TemporaryPathOf, the tag "fake" and a number no write
     // of this fake used before) and renames the result over the file. Where that temporary file is
     // refused for want of rights (under a folder given to DenyNewFiles) an existing file is written in
-    // place, and gets its old bytes back when that write fails. Fails when the folder is missing, when
-    // the path is a folder or a read-only file, or when it lies under a folder given to DenyWrites;
-    // gives DiskFull as FillDisk says, and Blocked under a folder given to ProtectFolder.
+    // place, and gets its old bytes back when that write fails; where there is no such file, or a
+    // read-only one, the write is Refused. Fails when the folder is missing, when the path is a folder,
+    // or for a read-only file in a folder that takes new files; is
+    // Refused under a folder given to DenyWrites; gives DiskFull as FillDisk says, and Blocked under a
+    // folder given to ProtectFolder.
     WriteResult WriteReplacing(const std::string& path, const std::string& bytes) override;
     // The files beside `path` whose names IsTemporaryNameOf takes for its temporary files, with the
     // time since each was last written by the host's clock.
     std::vector<TemporaryFile> TemporaryFiles(const std::string& path) override;
     // Removes a file (not a folder); fails under a folder given to DenyWrites or ProtectFolder.
     bool Remove(const std::string& path) override;
+    // Makes the folder as Windows' CreateDirectory does, unless writes there are denied.
+    bool CreateFolder(const std::string& path) override;
     std::string ProgramFolder() override { return programFolder_; }
     std::string ExecutableName() override { return executableName_; }
+    // "C:\Users\ana\AppData\Roaming", made with the fake.
+    std::optional<std::string> UserAppDataFolder() override { return userAppDataFolder_; }
 
     // Makes drive `letter` (empty) from now on.
     void AddDrive(char letter);
     // Sets what ProgramFolder reports; the folder is not made.
     void SetProgramFolder(std::string winPath) { programFolder_ = std::move(winPath); }
     void SetExecutableName(std::string name) { executableName_ = std::move(name); }
+    // Sets what UserAppDataFolder reports (nothing: the system cannot tell it); the folder is not made.
+    void SetUserAppDataFolder(std::optional<std::string> winPath) { userAppDataFolder_ = std::move(winPath); }
     // Writes and removals in the folder and below it fail from now on, as in a folder the user
     // may not write to. (Tests run as root, so permissions cannot do this.)
     void DenyWrites(const std::string& winFolder);
@@ -111,6 +119,7 @@ private:
     std::map<char, std::filesystem::path> otherDrives_;
     std::string programFolder_ = "C:\\Tavolin";
     std::string executableName_ = "Tavolin";
+    std::optional<std::string> userAppDataFolder_ = "C:\\Users\\ana\\AppData\\Roaming";
     std::vector<std::vector<std::string>> deniedFolders_;  // names in lower case
     std::vector<std::vector<std::string>> noNewFileFolders_;  // the same
     std::vector<std::vector<std::string>> readOnlyFiles_;  // the same

@@ -57,7 +57,7 @@ TEST_F(BarLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTi
     EXPECT_EQ(bar.Left(), 1280 * 15 - 4125);
     EXPECT_EQ(bar.Top(), -15);
     EXPECT_EQ(bar.Width(), 1);
-    EXPECT_EQ(bar.Height(), 800 * 15 + 600);
+    EXPECT_EQ(bar.Height(), 800 * 15 + 15);  // down to the work area's bottom
     EXPECT_EQ(Inside(bar).tilesPage.Height(), 7500);
     EXPECT_EQ(Inside(bar).tilesPage.Top(), 6000 - 3750 + 190);
     EXPECT_EQ(Inside(bar).charmsPage.Top(), 6000 - 3750 + 190);

@@ -136,11 +136,12 @@ TEST_F(ConfigBackupTest, TheCopyHoldsTheSettingsAsTheyAreInMemory) {
 // Where the settings file cannot be saved, the copy still holds the settings as saved last.
 TEST_F(ConfigBackupTest, AProgramFolderThatCannotBeWrittenStillGivesTheCopy) {
     os.files.DenyWrites("C:\\Tavolin");
+    os.files.SetUserAppDataFolder(std::nullopt);
     SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
     ClickOn(w.optionButtons[ClockOption]);
-    ASSERT_EQ(os.dialogs.messages.size(), 2u);  // the load's save and the clock's
+    ASSERT_EQ(os.dialogs.messages.size(), 1u);  // the load's save, told once for the window
     ClickOn(w.backupButtons[Row]);
-    EXPECT_EQ(os.dialogs.messages.size(), 2u);
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
     EXPECT_EQ(File(), FileWith(RightBar, {{10, "D:\\Backup"}}));
     EXPECT_EQ(os.files.ReadFile("D:\\Backup\\Tavolin3.txt"), FileWith(RightBar, {{10, "D:\\Backup"}, {34, "1"}}));
 }

@@ -1,5 +1,5 @@
-// The settings window's message boxes: owned by the window, shown once it has come in, one for each
-// failed save, and the keyboard focus back in the box the user was typing in afterwards.
+// The settings window's message boxes: owned by the window, shown once it has come in, one for the
+// first failed save of the window, and the keyboard focus back in the box the user was typing in afterwards.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,7 +15,12 @@ constexpr int Enter = 13;
 
 class ConfigMessageTest : public ConfigTest {
 protected:
-    ConfigMessageTest() { os.files.DenyWrites("C:\\Tavolin"); }
+    // No save goes through: the program's folder refuses it, and the system tells no folder of the
+    // user's to take it.
+    void RefuseSaves() {
+        os.files.DenyWrites("C:\\Tavolin");
+        os.files.SetUserAppDataFolder(std::nullopt);
+    }
 
     const NativeWindow* WindowItself() { return &Settings().Native(); }
 };
@@ -23,6 +28,7 @@ protected:
 // Shown during the load, the box stood before a window that was not there yet and beside the bar,
 // which took clicks meanwhile.
 TEST_F(ConfigMessageTest, TheLoadsFailedSaveIsToldOnceTheWindowHasComeInAndTheBarHasGone) {
+    RefuseSaves();
     FromOpenBar();
     bool barShown = true, windowIn = false;
     os.dialogs.whileShown = [&] {
@@ -42,15 +48,27 @@ TEST_F(ConfigMessageTest, TheLoadsFailedSaveIsToldOnceTheWindowHasComeInAndTheBa
     EXPECT_EQ(os.dialogs.messages.size(), 1u);
 }
 
-TEST_F(ConfigMessageTest, EachFailedSaveGivesOneBoxOwnedByTheWindow) {
+// Every key typed saves: a box for each would take the keys that follow.
+TEST_F(ConfigMessageTest, AWindowTellsOnlyItsFirstFailedSave) {
     SettingsWindowProbe w = Open(RightBar);
     Settle();
+    RefuseSaves();
     ClickOn(w.optionButtons[ClockOption]);
+    ASSERT_EQ(os.dialogs.messages.size(), 1u);
+    EXPECT_EQ(os.dialogs.messages[0].owner, WindowItself());
     ClickOn(w.optionButtons[OpenModeOption]);
     ChildOf(w.nameBoxes[0]).Click();
     ChildOf(w.nameBoxes[2]).Type("Fotos");  // five changes, five saves
-    ASSERT_EQ(os.dialogs.messages.size(), 8u);
-    for (const auto& shown : os.dialogs.messages) EXPECT_EQ(shown.owner, WindowItself());
+    EXPECT_EQ(w.nameBoxes[2].Text(), "Fotos");
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
+    // The next window tells its own.
+    ScreenClick(500);
+    ASSERT_EQ(app.Settings(), nullptr);
+    os.timers.Advance(250);
+    BarNative().Click(RightButton, {50, 5});
+    Settle();
+    ASSERT_NE(app.Settings(), nullptr);
+    EXPECT_EQ(os.dialogs.messages.size(), 2u);
 }
 
 class ConfigMessageFocusTest;
@@ -75,6 +93,7 @@ TEST_P(ConfigMessageFocusTest, TheFocusAndTheCaretComeBackToTheBoxAfterIt) {
     const FocusCase& c = GetParam();
     SettingsWindowProbe w = Open(RightBar);
     Settle();
+    RefuseSaves();
     const std::size_t before = os.dialogs.messages.size();
     TextBox& box = c.act(*this, w);
     ASSERT_EQ(os.dialogs.messages.size(), before + c.boxes);
@@ -95,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.Child(w.nameBoxes[3]).Type("Fo");
                       return w.nameBoxes[3];
                   },
-                  2, MessageIcon::Error, "Fo", 2},
+                  1, MessageIcon::Error, "Fo", 2},
         // A folder box left empty becomes "C:\" when it loses the focus: the message box's taking it is
         // no leaving, and saves nothing more.
         FocusCase{"EmptiedFolderBox",

@@ -129,15 +129,16 @@ TEST_F(ConfigTest, ChangingTheSideKeepsTheColumnTheWindowOpenedOn) {
 
 // The click that closes a message box is no click beside the window.
 TEST_F(ConfigTest, TheClickThatClosesAMessageBoxDoesNotCloseTheWindow) {
-    os.files.DenyWrites("C:\\Tavolin");
     SettingsWindowProbe w = Open(RightBar);
     Settle();
+    os.files.DenyWrites("C:\\Tavolin");
+    os.files.SetUserAppDataFolder(std::nullopt);
     os.dialogs.whileShown = [&] {
         os.input.SetCursor(Wpx / 2, Hpx / 2);
         os.input.ClickLeft();
     };
     ClickOn(w.optionButtons[ClockOption]);
-    ASSERT_EQ(os.dialogs.messages.size(), 2u);
+    ASSERT_EQ(os.dialogs.messages.size(), 1u);
     os.timers.Advance(100);
     EXPECT_NE(app.Settings(), nullptr);
 }

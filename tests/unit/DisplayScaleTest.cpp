@@ -108,10 +108,10 @@ protected:
 
 TEST_F(DpiChangeTest, TheWindowTakesThePlaceSuggestedAndTheSizeOfItsTwips) {
     OpenBar();
-    ASSERT_EQ(BarNative().Bounds(), (RectPx{1814, -1, 106, 1240}));
+    ASSERT_EQ(BarNative().Bounds(), (RectPx{1814, -1, 106, 1201}));
     NowAt144();
     BarNative().DpiChanged(144, {1700, -38, 170, 1000});
-    EXPECT_EQ(BarNative().Bounds(), (RectPx{1700, -38, 159, 1860}));
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{1700, -38, 159, 1802}));
     EXPECT_EQ(BarNative().Dpi(), 144);
     EXPECT_EQ(CurrentBar().Width(), OpenWidth);
 }
@@ -154,7 +154,7 @@ TEST_F(DpiChangeTest, TheWindowTellsTheSystemTheSizeItsTwipsMakeAtTheNewDpi) {
         const RectPx laidOut = Scale{dpi}.PxRect(bar.Left(), bar.Top(), OpenWidth, bar.Height());
         EXPECT_EQ(*size, (SizePx{laidOut.width, laidOut.height}));
     }
-    EXPECT_EQ(BarNative().ScaledSize(144), (SizePx{159, 1861}));
+    EXPECT_EQ(BarNative().ScaledSize(144), (SizePx{159, 1802}));
     const SizePx at192 = *BarNative().ScaledSize(192);
     NowAt144();
     BarNative().DpiChanged(192, {1708, -2, at192.width, at192.height});
@@ -193,8 +193,8 @@ protected:
     void AtScales(int left, int right) {
         os.desktop.monitors = {{Left, Left, left, true}, {Right, Right, right, false}};
     }
-    // The right bar open on the right monitor: 212 pixels wide at its right edge, 880 high.
-    static constexpr RectPx OpenOnTheRight{2560 - 212, -2, 212, 880};
+    // The right bar open on the right monitor: 212 pixels wide at its right edge, down to its bottom.
+    static constexpr RectPx OpenOnTheRight{2560 - 212, -2, 212, 802};
     void OpenOnTheRightMonitor() {
         Hold({2559, 400}, false, 100);
         Hold({2559, 400}, true, 100);
@@ -251,7 +251,7 @@ TEST_F(MonitorDpiChangeTest, AScaleChangedWhileTheBarIsHiddenIsTakenFromTheMonit
     EXPECT_EQ(state.BarMonitor, (Monitor{Right, Right, 144, false}));
     OpenOnTheRightMonitor();
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(BarNative().Bounds(), (RectPx{2560 - 159, -2, 159, 861}));
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{2560 - 159, -2, 159, 802}));
     EXPECT_EQ(BarNative().Dpi(), 144);
 }
 

@@ -161,7 +161,7 @@ TEST_F(EdgeWatcherTest, FadesInByTensThenMakesTheBarOpaqueWhileThePanelKeepsTheL
     ASSERT_NE(ClockNative(), nullptr);
     EXPECT_THAT(ClockNative()->AlphaHistory(), ElementsAreArray(FadeInLevels()));
     EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(BarNative().Bounds(), (RectPx{Wpx - 106, -1, 106, Hpx + 40}));
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{Wpx - 106, -1, 106, Hpx + 1}));
 }
 
 TEST_F(EdgeWatcherTest, FadesOutByTwentiesThenHidesTheBarAndUnloadsThePanel) {

@@ -200,16 +200,17 @@ TEST(FakeFilesTest, FailedWritesLeaveTheOldFile) {
     struct Case {
         const char* path;
         const char* why;
+        WriteResult result;
     };
-    for (const Case& c : {Case{"C:\\Locked\\Tavolin3.txt", "denied folder"},
-                          Case{"C:\\Locked\\Sub\\Tavolin3.txt", "below a denied folder"},
-                          Case{"C:\\Missing\\Tavolin3.txt", "missing folder"},
-                          Case{"C:\\Locked", "a folder"}}) {
+    for (const Case& c : {Case{"C:\\Locked\\Tavolin3.txt", "denied folder", WriteResult::Refused},
+                          Case{"C:\\Locked\\Sub\\Tavolin3.txt", "below a denied folder", WriteResult::Refused},
+                          Case{"C:\\Missing\\Tavolin3.txt", "missing folder", WriteResult::Failed},
+                          Case{"C:\\Locked", "a folder", WriteResult::Failed}}) {
         FakeFiles files;
         files.WriteFile("C:\\Locked\\Tavolin3.txt", "old");
         files.WriteFile("C:\\Locked\\Sub\\Tavolin3.txt", "old");
         files.DenyWrites("c:\\LOCKED");
-        EXPECT_EQ(files.WriteReplacing(c.path, "new"), WriteResult::Failed) << c.why;
+        EXPECT_EQ(files.WriteReplacing(c.path, "new"), c.result) << c.why;
         EXPECT_EQ(files.ReadFile("C:\\Locked\\Tavolin3.txt"), "old") << c.why;
         EXPECT_EQ(files.ReadFile("C:\\Locked\\Sub\\Tavolin3.txt"), "old") << c.why;
         EXPECT_FALSE(files.Exists("C:\\Missing")) << c.why;
@@ -227,7 +228,7 @@ TEST(FakeFilesTest, AFolderThatTakesNoNewFilesLetsItsFilesBeWrittenInPlaceAndRem
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Tavolin3.txt", "new"), WriteResult::Written);
     EXPECT_EQ(files.ReadFile("C:\\Shared\\Tavolin3.txt"), "new");
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Sub\\Tavolin3.txt", "new"), WriteResult::Written);
-    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Other.txt", "new"), WriteResult::Failed);
+    EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Other.txt", "new"), WriteResult::Refused);
     EXPECT_FALSE(files.Exists("C:\\Shared\\Other.txt"));
     EXPECT_TRUE(files.TemporaryFiles("C:\\Shared\\Tavolin3.txt").empty());
     EXPECT_TRUE(files.Remove("C:\\Shared\\Tavolin3.txt"));
@@ -293,6 +294,25 @@ TEST(FakeFilesTest, AReadOnlyFileIsReadButNeitherReplacedNorRemoved) {
     EXPECT_EQ(files.WriteReplacing("C:\\Shared\\Other.txt", "new"), WriteResult::Written);
 }
 
+// As CreateDirectory: one folder, under one that exists, and only where the user may add one.
+TEST(FakeFilesTest, CreatesAFolderWhereNewFilesMayBeMade) {
+    FakeFiles files;
+    EXPECT_EQ(files.UserAppDataFolder(), "C:\\Users\\ana\\AppData\\Roaming");
+    EXPECT_EQ(files.Attributes(*files.UserAppDataFolder()), FakeFiles::DirectoryAttribute);
+    EXPECT_TRUE(files.CreateFolder("C:\\Users\\ana\\AppData\\Roaming\\Tavolin"));
+    EXPECT_EQ(files.Attributes("C:\\Users\\ana\\AppData\\Roaming\\Tavolin"), FakeFiles::DirectoryAttribute);
+    EXPECT_TRUE(files.CreateFolder("c:\\users\\ANA\\appdata\\roaming\\tavolin"));  // there already
+    EXPECT_FALSE(files.CreateFolder("C:\\Missing\\Tavolin"));
+    EXPECT_FALSE(files.Exists("C:\\Missing"));
+    files.WriteFile("C:\\Data\\notes.txt", "abc");
+    EXPECT_FALSE(files.CreateFolder("C:\\Data\\notes.txt"));
+    files.DenyWrites("C:\\Locked");
+    files.DenyNewFiles("C:\\Shared");
+    EXPECT_FALSE(files.CreateFolder("C:\\Locked\\Tavolin"));
+    EXPECT_FALSE(files.CreateFolder("C:\\Shared\\Tavolin"));
+    EXPECT_FALSE(files.CreateFolder("\\\\server\\share\\Tavolin"));
+}
+
 TEST(FakeFilesTest, ListsTheTemporaryFilesOfAPathWithTheirAge) {
     FakeFiles files;
     files.WriteFile("C:\\Shared\\Tavolin3.txt.1-1.tmp", "a");
@@ -351,7 +371,7 @@ TEST(FakeFilesTest, AnAddedDriveIsAScratchFolderOfItsOwn) {
         files.DenyWrites("C:\\");
         EXPECT_EQ(files.WriteReplacing("D:\\y.txt", "still"), WriteResult::Written);
         files.DenyWrites("D:\\Backup");
-        EXPECT_EQ(files.WriteReplacing("D:\\Backup\\x.txt", "denied"), WriteResult::Failed);
+        EXPECT_EQ(files.WriteReplacing("D:\\Backup\\x.txt", "denied"), WriteResult::Refused);
         root = files.HostPath("D:\\");
         EXPECT_NE(root, files.Root());
     }

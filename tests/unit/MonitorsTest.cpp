@@ -43,6 +43,7 @@ struct MonitorCase {
     PointPx at;
     bool opens;
     RectPx work;  // of the monitor the bar opens on
+    RectPx bar;   // the open bar's window: on the bar's edge, one pixel above the work area, down to its bottom
 };
 
 class MonitorTest : public BarTest {
@@ -76,11 +77,6 @@ protected:
         os.timers.Advance(20);
     }
 
-    // The open bar's window: on the bar's edge of the work area, one pixel above it and 40 below it.
-    static RectPx OpenBarIn(RectPx work, int side) {
-        const int left = side == LeftBar ? work.left : work.left + work.width - 106;
-        return {left, work.top - 1, 106, work.height + 40};
-    }
     // The clock panel keeps 49 pixels (740 twips) from the bottom and from the side away from the bar.
     void ExpectPanelIn(RectPx work, int side) {
         ASSERT_NE(ClockNative(), nullptr);
@@ -104,7 +100,7 @@ TEST_P(MonitorGestureTest, OpensOnlyOnAnOuterEdgeAndStandsInThatMonitorsWorkArea
     Perform(c.gesture, c.at);
     ASSERT_EQ(IsOpen(), c.opens);
     if (!c.opens) return;
-    EXPECT_EQ(BarNative().Bounds(), OpenBarIn(c.work, c.side));
+    EXPECT_EQ(BarNative().Bounds(), c.bar);
     ExpectPanelIn(c.work, c.side);
     EXPECT_EQ(state.ScreenWidth, DefaultScale.Tw(c.work.width));
     EXPECT_EQ(state.ScreenHeight, DefaultScale.Tw(c.work.height));
@@ -119,32 +115,41 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, MonitorGestureTest,
     ::testing::Values(
         // Side by side: the edge they share is no edge; the outer ones are.
-        MonitorCase{"SharedEdgeClick", SideBySide, RightBar, Click, {1279, 400}, false, {}},
-        MonitorCase{"SharedEdgeTopCorner", SideBySide, RightBar, Rest, {1279, 0}, false, {}},
-        MonitorCase{"SharedEdgeFromTheRightMonitor", SideBySide, LeftBar, Click, {1280, 400}, false, {}},
-        MonitorCase{"OuterEdgeOfTheRightMonitor", SideBySide, RightBar, Click, {2559, 400}, true, Right},
-        MonitorCase{"OuterCornerOfTheRightMonitor", SideBySide, RightBar, Rest, {2559, 799}, true, Right},
-        MonitorCase{"OuterEdgeOfThePrimary", SideBySide, LeftBar, Click, {0, 400}, true, Primary},
+        MonitorCase{"SharedEdgeClick", SideBySide, RightBar, Click, {1279, 400}, false, {}, {}},
+        MonitorCase{"SharedEdgeTopCorner", SideBySide, RightBar, Rest, {1279, 0}, false, {}, {}},
+        MonitorCase{"SharedEdgeFromTheRightMonitor", SideBySide, LeftBar, Click, {1280, 400}, false, {}, {}},
+        MonitorCase{"OuterEdgeOfTheRightMonitor", SideBySide, RightBar, Click, {2559, 400}, true, Right,
+                  {2454, -1, 106, 801}},
+        MonitorCase{"OuterCornerOfTheRightMonitor", SideBySide, RightBar, Rest, {2559, 799}, true, Right,
+                  {2454, -1, 106, 801}},
+        MonitorCase{"OuterEdgeOfThePrimary", SideBySide, LeftBar, Click, {0, 400}, true, Primary, {0, -1, 106, 801}},
         // Stacked: both right edges are outer, each with corners and a click band of its own.
-        MonitorCase{"LowerMonitorsEdge", Stacked, RightBar, Click, {1279, 1200}, true, Below},
-        MonitorCase{"LowerMonitorsTopCorner", Stacked, RightBar, Rest, {1279, 800}, true, Below},
-        MonitorCase{"UpperMonitorsBottomCorner", Stacked, LeftBar, Rest, {0, 799}, true, Primary},
-        MonitorCase{"LowerMonitorsBandStartsBelowItsTop", Stacked, RightBar, Click, {1279, 830}, false, {}},
+        MonitorCase{"LowerMonitorsEdge", Stacked, RightBar, Click, {1279, 1200}, true, Below, {1174, 799, 106, 801}},
+        MonitorCase{"LowerMonitorsTopCorner", Stacked, RightBar, Rest, {1279, 800}, true, Below, {1174, 799, 106, 801}},
+        MonitorCase{"UpperMonitorsBottomCorner", Stacked, LeftBar, Rest, {0, 799}, true, Primary, {0, -1, 106, 801}},
+        MonitorCase{"LowerMonitorsBandStartsBelowItsTop", Stacked, RightBar, Click, {1279, 830}, false, {}, {}},
         // Different heights: the primary's edge is outer only where the smaller one ends.
-        MonitorCase{"SharedPartOfTheTallerEdge", Smaller, RightBar, Rest, {1279, 0}, false, {}},
-        MonitorCase{"OuterPartOfTheTallerEdge", Smaller, RightBar, Rest, {1279, 799}, true, Primary},
-        MonitorCase{"SmallerMonitorsEdge", Smaller, RightBar, Click, {2303, 400}, true, Small},
-        MonitorCase{"SmallerMonitorsBottomCorner", Smaller, RightBar, Rest, {2303, 767}, true, Small},
+        MonitorCase{"SharedPartOfTheTallerEdge", Smaller, RightBar, Rest, {1279, 0}, false, {}, {}},
+        MonitorCase{"OuterPartOfTheTallerEdge", Smaller, RightBar, Rest, {1279, 799}, true, Primary,
+                  {1174, -1, 106, 801}},
+        MonitorCase{"SmallerMonitorsEdge", Smaller, RightBar, Click, {2303, 400}, true, Small, {2198, -1, 106, 769}},
+        MonitorCase{"SmallerMonitorsBottomCorner", Smaller, RightBar, Rest, {2303, 767}, true, Small,
+                  {2198, -1, 106, 769}},
         // Left of the primary, at negative x.
-        MonitorCase{"LeftMonitorsOuterEdge", LeftOfPrimary, LeftBar, Click, {-1024, 400}, true, LeftOf},
-        MonitorCase{"LeftMonitorsTopCorner", LeftOfPrimary, LeftBar, Rest, {-1024, 0}, true, LeftOf},
-        MonitorCase{"PrimarysEdgeSharedWithTheLeftOne", LeftOfPrimary, LeftBar, Click, {0, 400}, false, {}},
-        MonitorCase{"PrimarysRightEdge", LeftOfPrimary, RightBar, Click, {1279, 400}, true, Primary},
+        MonitorCase{"LeftMonitorsOuterEdge", LeftOfPrimary, LeftBar, Click, {-1024, 400}, true, LeftOf,
+                  {-1024, -1, 106, 769}},
+        MonitorCase{"LeftMonitorsTopCorner", LeftOfPrimary, LeftBar, Rest, {-1024, 0}, true, LeftOf,
+                  {-1024, -1, 106, 769}},
+        MonitorCase{"PrimarysEdgeSharedWithTheLeftOne", LeftOfPrimary, LeftBar, Click, {0, 400}, false, {}, {}},
+        MonitorCase{"PrimarysRightEdge", LeftOfPrimary, RightBar, Click, {1279, 400}, true, Primary,
+                  {1174, -1, 106, 801}},
         // A taskbar takes part of the edge: the pointer still stops at the monitor's edge, and the bar
-        // and the clock panel stand beside the taskbar.
-        MonitorCase{"TaskbarBelowCornerOverIt", TaskbarBelow, RightBar, Rest, {1279, 799}, true, {0, 0, 1280, 760}},
-        MonitorCase{"TaskbarOnTheBarsEdge", TaskbarRight, RightBar, Click, {1279, 400}, true, {0, 0, 1200, 800}},
-        MonitorCase{"TaskbarAbove", TaskbarAbove, LeftBar, Rest, {0, 0}, true, {0, 40, 1280, 760}}),
+        // and the clock panel stand beside the taskbar, never over it.
+        MonitorCase{"TaskbarBelowCornerOverIt", TaskbarBelow, RightBar, Rest, {1279, 799}, true, {0, 0, 1280, 760},
+                  {1174, -1, 106, 761}},
+        MonitorCase{"TaskbarOnTheBarsEdge", TaskbarRight, RightBar, Click, {1279, 400}, true, {0, 0, 1200, 800},
+                  {1094, -1, 106, 801}},
+        MonitorCase{"TaskbarAbove", TaskbarAbove, LeftBar, Rest, {0, 0}, true, {0, 40, 1280, 760}, {0, 39, 106, 761}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // At 144 DPI the watcher's distances are half as long again: a click band 45 pixels from the corners,
@@ -255,7 +260,7 @@ TEST_F(MonitorTest, AMonitorRemovedWhileTheBarIsOpenOnItClosesTheBar) {
     EXPECT_EQ(ClockNative(), nullptr);
     Perform(Click, {1279, 400});
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(BarNative().Bounds(), OpenBarIn(Primary, RightBar));
+    EXPECT_EQ(BarNative().Bounds(), (RectPx{1174, -1, 106, 801}));
 }
 
 TEST_F(MonitorTest, AMonitorRemovedUnderAClosedBarLeavesItOnTheOneLeft) {
@@ -279,6 +284,7 @@ struct ChangeCase {
     Monitor after;
     bool told;     // WM_DISPLAYCHANGE arrives; without it the pointer on no known monitor reads them again
     PointPx corner;  // the top-right corner after the change
+    RectPx bar;      // the open bar's window
 };
 
 class ResolutionChangeTest : public MonitorTest, public ::testing::WithParamInterface<ChangeCase> {};
@@ -290,16 +296,17 @@ TEST_P(ResolutionChangeTest, TheBarFollowsANewResolutionWithoutARestart) {
     if (c.told) BarNative().DisplayChange();
     Hold(c.corner, false, 400);
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(BarNative().Bounds(), OpenBarIn(c.after.workArea, RightBar));
+    EXPECT_EQ(BarNative().Bounds(), c.bar);
     ExpectPanelIn(c.after.workArea, RightBar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ResolutionChangeTest,
-    ::testing::Values(ChangeCase{"Larger", Whole({0, 0, 1600, 900}, true), true, {1599, 0}},
-                      ChangeCase{"LargerUntold", Whole({0, 0, 1600, 900}, true), false, {1599, 0}},
-                      ChangeCase{"Smaller", Whole({0, 0, 1024, 768}, true), true, {1023, 0}},
-                      ChangeCase{"TaskbarMoved", WithWork(Primary, {0, 0, 1280, 760}), true, {1279, 0}}),
+    ::testing::Values(
+        ChangeCase{"Larger", Whole({0, 0, 1600, 900}, true), true, {1599, 0}, {1494, -1, 106, 901}},
+        ChangeCase{"LargerUntold", Whole({0, 0, 1600, 900}, true), false, {1599, 0}, {1494, -1, 106, 901}},
+        ChangeCase{"Smaller", Whole({0, 0, 1024, 768}, true), true, {1023, 0}, {918, -1, 106, 769}},
+        ChangeCase{"TaskbarMoved", WithWork(Primary, {0, 0, 1280, 760}), true, {1279, 0}, {1174, -1, 106, 761}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window has saved every change; it closes rather than stay where its monitor was.
@@ -323,6 +330,47 @@ TEST_F(MonitorTest, TheSettingsWindowStandsOnTheBarsMonitorAndClosesWhenItGoes) 
     os.timers.Advance(20);
     EXPECT_EQ(app.Settings(), nullptr);
 }
+
+// The settings window beside a taskbar on each side, also on a second monitor with a taskbar of its own:
+// from one pixel above the work area down to its bottom, never over the taskbar's clock and icons.
+struct SettingsPlaceCase {
+    const char* name;
+    std::vector<Monitor> monitors;
+    int side;
+    PointPx pointer;  // where the notification icon is clicked: the bar opens on that monitor
+    PointPx rest;     // on the open bar
+    RectPx window;
+};
+
+class SettingsPlaceTest : public MonitorTest, public ::testing::WithParamInterface<SettingsPlaceCase> {};
+
+TEST_P(SettingsPlaceTest, TheSettingsWindowEndsAtTheWorkAreasBottom) {
+    const SettingsPlaceCase& c = GetParam();
+    UseMonitors(c.monitors);
+    LoadBar(c.side, ClickMode);
+    OpenByIcon(c.pointer, c.rest);
+    ASSERT_TRUE(IsOpen());
+    OpenSettings(c.rest);
+    ASSERT_NE(app.Settings(), nullptr);
+    EXPECT_EQ(os.windows.FindByTitle(SettingsWindow::Title)->Bounds(), c.window);
+}
+
+const std::vector<Monitor> TaskbarLeft{WithWork(Primary, {60, 0, 1220, 800})};
+const std::vector<Monitor> TaskbarOnTheRightMonitor{Whole(Primary, true),
+                                                    {{1280, 0, 1280, 800}, {1280, 0, 1280, 770}, DefaultDpi, false}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Taskbars, SettingsPlaceTest,
+    ::testing::Values(
+        SettingsPlaceCase{"Below", TaskbarBelow, RightBar, {640, 400}, {1230, 400}, {935, -1, 345, 761}},
+        SettingsPlaceCase{"Right", TaskbarRight, RightBar, {640, 400}, {1150, 400}, {855, -1, 345, 801}},
+        SettingsPlaceCase{"Above", TaskbarAbove, LeftBar, {640, 400}, {50, 400}, {0, 39, 345, 761}},
+        SettingsPlaceCase{"Left", TaskbarLeft, LeftBar, {640, 400}, {110, 400}, {60, -1, 345, 801}},
+        SettingsPlaceCase{"BelowOnTheSecondMonitor", TaskbarOnTheRightMonitor, RightBar, {1900, 400}, {2500, 400},
+                          {2215, -1, 345, 771}},
+        SettingsPlaceCase{"NoneOnTheLeftMonitor", LeftOfPrimary, LeftBar, {-500, 400}, {-1000, 400},
+                          {-1024, -1, 345, 769}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonitorTest, AClickOnAnotherMonitorClosesTheSettingsWindow) {
     UseMonitors(LeftOfPrimary);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 
@@ -14,6 +15,9 @@ namespace {
 using fake::FakePlatform;
 
 const char* const ProgramFile = "C:\\Tavolin\\Tavolin3.txt";
+// Where the settings go when the program's folder refuses them.
+const char* const UserFolder = "C:\\Users\\ana\\AppData\\Roaming\\Tavolin";
+const char* const UserFile = "C:\\Users\\ana\\AppData\\Roaming\\Tavolin\\Tavolin3.txt";
 // What a save of the process 0x1F4 writes first.
 const char* const TemporaryFile = "C:\\Tavolin\\Tavolin3.txt.1f4-1.tmp";
 
@@ -328,7 +332,18 @@ TEST_F(SettingsFileTest, TheOldProgramFilesCopyIsTakenOnceWithCrLfLineEnds) {
 TEST_F(SettingsFileTest, AFailedCopyLeavesNoPartialFile) {
     fp.files.WriteFile(OldSettingsPath, "Old\r\n");
     fp.files.DenyWrites("C:\\Tavolin");
+    fp.files.DenyWrites("C:\\Users");
     EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+    EXPECT_FALSE(fp.files.Exists(UserFolder));
+}
+
+TEST_F(SettingsFileTest, TheOldFileComesIntoTheUsersFolderWhereTheProgramsRefusesIt) {
+    fp.files.WriteFile(OldSettingsPath, "Old\nline\r\nCaption");
+    fp.files.DenyWrites("C:\\Tavolin");
+    ASSERT_NE(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::NoFile);
+    EXPECT_EQ(BarSettings.TileName[0], "Old\nline");
+    EXPECT_EQ(fp.files.ReadFile(UserFile), "Old\nline\r\nCaption\r\n");
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
 
@@ -340,14 +355,19 @@ struct FailedSaveCase {
 };
 
 const char* const WriteProtected = "Unable to save configuration, make sure 'C:\\Tavolin' is not write-protected.";
+
+// The program's folder refuses the save, and the system tells no folder of the user's to take it.
+void RefusedWithNoUserFolder(fake::FakeFiles& files) {
+    files.DenyWrites("C:\\Tavolin");
+    files.SetUserAppDataFolder(std::nullopt);
+}
 const char* const DiskFull = "Unable to save configuration, the disk of 'C:\\Tavolin' is full.";
 
 // A save longer than the file it replaces, which a write in place would cut at the file's size.
 TEST_F(SettingsFileTest, AFailedSaveSaysWhyInTheLanguageAndKeepsTheOldFileWhole) {
     const FailedSaveCase cases[] = {
-        {"a write-protected folder", "ENGLISH", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); },
-         WriteProtected},
-        {"a write-protected folder", "SPANISH", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); },
+        {"a write-protected folder, and no folder of the user's", "ENGLISH", RefusedWithNoUserFolder, WriteProtected},
+        {"a write-protected folder, and no folder of the user's", "SPANISH", RefusedWithNoUserFolder,
          "No se puede guardar la configuración, revise que 'C:\\Tavolin' no esté protegido contra escritura."},
         {"a full disk", "ENGLISH", [](fake::FakeFiles& f) { f.FillDisk(); }, DiskFull},
         {"a folder that ransomware protection guards", "ENGLISH",
@@ -464,11 +484,115 @@ TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesTheWritableFileIsSavedInPla
     EXPECT_TRUE(fp.files.TemporaryFiles(ProgramFile).empty());
 }
 
-TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesAMissingFileCannotBeMade) {
+TEST_F(SettingsFileTest, InAFolderThatTakesNoNewFilesAMissingFileGoesToTheUsersFolder) {
     fp.files.DenyNewFiles("C:\\Tavolin");
     BarSettings = Defaults();
     SaveSettings(fp.platform(), state);
-    EXPECT_EQ(fp.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+    EXPECT_FALSE(fp.files.Exists(ProgramFile));
+    EXPECT_EQ(fp.files.ReadFile(UserFile), SettingsText(BarSettings, fp.locale));
+}
+
+// Where the program's folder refuses the settings for want of rights, they live in the user's own
+// folder from then on, silently; any other failure is told as it is, and a folder the user may write
+// keeps the file beside the program.
+TEST_F(SettingsFileTest, SettingsTheProgramsFolderRefusesLiveInTheUsersFolder) {
+    struct Case {
+        const char* what;
+        void (*arrange)(fake::FakeFiles&);
+        const char* savedIn;  // where the save is; none when it failed
+        const char* message;  // none when the save says nothing
+    };
+    const Case cases[] = {
+        {"a folder the user may write", [](fake::FakeFiles&) {}, ProgramFile, nullptr},
+        {"a folder the user may not write", [](fake::FakeFiles& f) { f.DenyWrites("C:\\Tavolin"); }, UserFile,
+         nullptr},
+        {"the user's folder made already", [](fake::FakeFiles& f) {
+             f.DenyWrites("C:\\Tavolin");
+             f.MakeFolder(UserFolder);
+         }, UserFile, nullptr},
+        {"a folder that takes no new file, the file read-only", [](fake::FakeFiles& f) {
+             f.WriteFile(ProgramFile, "old contents\r\n");
+             f.SetReadOnly(ProgramFile);
+             f.DenyNewFiles("C:\\Tavolin");
+         }, UserFile, nullptr},
+        {"a full disk", [](fake::FakeFiles& f) { f.FillDisk(); }, nullptr, DiskFull},
+        {"ransomware protection", [](fake::FakeFiles& f) { f.ProtectFolder("C:\\Tavolin"); }, nullptr,
+         "Unable to save configuration: Windows refused to write to 'C:\\Tavolin'. Ransomware protection (Controlled "
+         "folder access) may be blocking Tavolin there: allow Tavolin through it, or move the Tavolin folder to "
+         "another place."},
+        {"a read-only file in a folder the user may write", [](fake::FakeFiles& f) {
+             f.WriteFile(ProgramFile, "old contents\r\n");
+             f.SetReadOnly(ProgramFile);
+         }, nullptr, WriteProtected},
+        {"the user's folder refused too", [](fake::FakeFiles& f) {
+             f.DenyWrites("C:\\Tavolin");
+             f.DenyWrites("C:\\Users\\ana\\AppData");
+         }, nullptr,
+         "Unable to save configuration, make sure 'C:\\Users\\ana\\AppData\\Roaming\\Tavolin' is not "
+         "write-protected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform os;
+        c.arrange(os.files);
+        BarSettings = Defaults();
+        BarSettings.TileName[0] = "Saved";
+        SaveSettings(os.platform(), state);
+        if (c.message) {
+            ASSERT_EQ(os.dialogs.messages.size(), 1u);
+            EXPECT_EQ(os.dialogs.messages[0].text, c.message);
+        } else {
+            EXPECT_TRUE(os.dialogs.messages.empty());
+        }
+        for (const char* path : {ProgramFile, UserFile}) {
+            const bool saved = c.savedIn && std::string(c.savedIn) == path;
+            EXPECT_EQ(os.files.ReadFile(path) == SettingsText(BarSettings, os.locale), saved) << path;
+        }
+        if (c.savedIn) {
+            EXPECT_EQ(SettingsFilePath(os.files), c.savedIn);
+        }
+    }
+}
+
+// Once in the user's folder, the settings are read from there and saved there: the program's folder
+// is not tried again, and what it holds stays as it was, until the file is moved back beside the program.
+TEST_F(SettingsFileTest, TheUsersFileIsReadAndSavedFromThenOnUntilMovedBack) {
+    fp.files.WriteFile(ProgramFile, Joined(ExampleLines()));
+    fp.files.DenyWrites("C:\\Tavolin");
+    ASSERT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
+    BarSettings.TileName[0] = "First";
+    SaveSettings(fp.platform(), state);
+    BarSettings.TileName[0] = "Second";
+    SaveSettings(fp.platform(), state);
+    EXPECT_TRUE(fp.dialogs.messages.empty());
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), Joined(ExampleLines()));
+    const auto triedInProgramFolder = std::count_if(fp.files.Writes().begin(), fp.files.Writes().end(),
+                                                    [](const auto& w) { return w.path == ProgramFile; });
+    EXPECT_EQ(triedInProgramFolder, 1);
+
+    BarSettings = Defaults();
+    ASSERT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], "Second");
+
+    // Moved back into a folder the user may now write: portable again.
+    FakePlatform moved;
+    moved.files.WriteFile(ProgramFile, *fp.files.ReadFile(UserFile));
+    ASSERT_EQ(ReadSettingsFile(moved.files, moved.locale, state), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], "Second");
+    BarSettings.TileName[0] = "Third";
+    SaveSettings(moved.platform(), state);
+    EXPECT_EQ(SplitLines(*moved.files.ReadFile(ProgramFile))[0], "Third");
+    EXPECT_FALSE(moved.files.Exists(UserFolder));
+}
+
+// A save killed in the user's folder, before its first file there took its name, is settled as beside the program.
+TEST_F(SettingsFileTest, AKilledFirstSaveInTheUsersFolderIsSettled) {
+    const std::string temporary = std::string(UserFile) + ".1f4-1.tmp";
+    fp.files.WriteFile(temporary, NumberedFile(39, "1"));
+    SettleKilledSave(fp.files);
+    EXPECT_EQ(fp.files.ReadFile(UserFile), NumberedFile(39, "1"));
+    EXPECT_EQ(SettingsFilePath(fp.files), UserFile);
     EXPECT_FALSE(fp.files.Exists(ProgramFile));
 }
 

@@ -35,7 +35,7 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     EXPECT_EQ(w.window.Left(), c.left);
     EXPECT_EQ(w.window.Width(), 4000);
     EXPECT_EQ(w.window.Top(), -15);
-    EXPECT_EQ(w.window.Height(), ScreenHeightTw + 600);
+    EXPECT_EQ(w.window.Top() + w.window.Height(), ScreenHeightTw);
     EXPECT_TRUE(w.window.Visible());
     EXPECT_EQ(w.rowsFrame.Left(), c.frame1Left);
     EXPECT_EQ(w.optionsFrame.Left(), c.frame2Left);
@@ -228,16 +228,33 @@ TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChan
     EXPECT_EQ(SplitLines(File())[36], "100");
 }
 
-TEST_F(ConfigTest, AnUnwritableFileIsReportedOncePerSave) {
+TEST_F(ConfigTest, AnUnwritableFileIsReportedOncePerWindow) {
     os.files.DenyWrites("C:\\Tavolin");
+    os.files.SetUserAppDataFolder(std::nullopt);
     SettingsWindowProbe w = Open(RightBar);
     Settle();
-    EXPECT_EQ(os.dialogs.messages.size(), 1u);
+    ASSERT_EQ(os.dialogs.messages.size(), 1u);
+    EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
+    EXPECT_EQ(os.dialogs.messages[0].icon, MessageIcon::Error);
     ClickOn(w.optionButtons[ClockOption]);
     ClickOn(w.optionButtons[OpenModeOption]);
-    ASSERT_EQ(os.dialogs.messages.size(), 3u);
-    EXPECT_EQ(os.dialogs.messages[2].title, "Tavolin");
-    EXPECT_EQ(os.dialogs.messages[2].icon, MessageIcon::Error);
+    EXPECT_EQ(os.dialogs.messages.size(), 1u);
+}
+
+// A program folder the user may not write: the window's saves go to the user's own folder, silently.
+TEST_F(ConfigTest, AProgramFolderTheUserMayNotWriteSavesInTheUsersFolderSilently) {
+    os.files.DenyWrites("C:\\Tavolin");
+    SettingsWindowProbe w = Open(RightBar);
+    const std::string programFile = File();
+    Settle();
+    ChildOf(w.nameBoxes[2]).Click();
+    ChildOf(w.nameBoxes[2]).Type("Fotos");
+    ClickOn(w.optionButtons[ClockOption]);
+    EXPECT_TRUE(os.dialogs.messages.empty());
+    EXPECT_EQ(w.nameBoxes[2].Text(), "Fotos");
+    const std::string userFile = "C:\\Users\\ana\\AppData\\Roaming\\Tavolin\\Tavolin3.txt";
+    EXPECT_EQ(SplitLines(os.files.ReadFile(userFile).value_or(""))[2], "Fotos");
+    EXPECT_EQ(File(), programFile);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwctype>
 #include <stdexcept>
 #include <string_view>
 
@@ -509,6 +510,34 @@ BOOL WINAPI DeleteFileW(LPCWSTR name) {
     if (!s.Shares(key, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)) return Fail(ERROR_SHARING_VIOLATION);
     s.entries.erase(key);
     return TRUE;
+}
+
+BOOL WINAPI CreateDirectoryW(LPCWSTR name, SECURITY_ATTRIBUTES*) {
+    System& s = TheSystem();
+    const std::wstring key = System::Key(name);
+    const System::Entry* parent = s.Find(System::ParentKey(key));
+    if (!parent || !parent->folder) return Fail(ERROR_PATH_NOT_FOUND);
+    if (s.Find(key)) return Fail(ERROR_ALREADY_EXISTS);
+    if (s.RefusalFor(key) != System::Refusal::None) return Fail(ERROR_ACCESS_DENIED);
+    const std::wstring wide = name;
+    s.entries[key] = FolderEntry(wide.substr(wide.find_last_of(L'\\') + 1));
+    return TRUE;
+}
+
+// As Windows answers: the length without the terminator when it fits, else the size it needs.
+DWORD WINAPI GetEnvironmentVariableW(LPCWSTR name, LPWSTR buffer, DWORD size) {
+    std::wstring upper = name;
+    for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
+    const auto found = TheSystem().environment.find(upper);
+    if (found == TheSystem().environment.end()) {
+        SetLastError(ERROR_ENVVAR_NOT_FOUND);
+        return 0;
+    }
+    const std::wstring& value = found->second;
+    if (value.size() + 1 > size) return static_cast<DWORD>(value.size() + 1);
+    std::copy(value.begin(), value.end(), buffer);
+    buffer[value.size()] = L'\0';
+    return static_cast<DWORD>(value.size());
 }
 
 namespace {

@@ -69,6 +69,8 @@ public:
     // The letters of drives that are network shares; the others are the computer's own disks.
     std::wstring networkDrives;
     std::wstring modulePath = L"C:\\Tavolin\\Tavolin.exe";
+    // The process's environment variables, by their names in upper case.
+    std::map<std::wstring, std::wstring> environment{{L"APPDATA", L"C:\\Users\\ana\\AppData\\Roaming"}};
 
     // What the program did: the milliseconds of each Sleep, and how often each call was made.
     std::vector<DWORD> sleeps;

@@ -202,7 +202,8 @@ TEST_F(Win32FilesTest, EitherFullDiskErrorFailsTheSaveAsAFullDisk) {
 }
 
 // Ransomware protection refuses a new file in a folder it guards as a missing folder would, or as a
-// denied write; the permissions would allow it. A folder whose permissions refuse it fails plainly.
+// denied write; the permissions would allow it. A folder whose permissions refuse it is Refused, but a
+// file held open there fails plainly: a later save may go through.
 TEST_F(Win32FilesTest, ARefusalInAFolderWhosePermissionsAllowTheWriteIsBlocked) {
     const struct {
         const char* what;
@@ -217,13 +218,13 @@ TEST_F(Win32FilesTest, ARefusalInAFolderWhosePermissionsAllowTheWriteIsBlocked) 
         {"guarded, the first save", [](stand_in::System& s) { s.Protect("C:\\Tavolin", ERROR_ACCESS_DENIED); },
          false, WriteResult::Blocked},
         {"no new files by its permissions, the first save", [](stand_in::System& s) { s.DenyNewFiles("C:\\Tavolin"); },
-         false, WriteResult::Failed},
+         false, WriteResult::Refused},
         {"no new files by its permissions, a read-only file",
          [](stand_in::System& s) {
              s.DenyNewFiles("C:\\Tavolin");
              s.SetReadOnly(Path);
          },
-         true, WriteResult::Failed},
+         true, WriteResult::Refused},
         {"no new files by its permissions, a file held", [](stand_in::System& s) {
              s.DenyNewFiles("C:\\Tavolin");
              s.Hold(Path, 0, 10'000);
@@ -244,14 +245,14 @@ TEST_F(Win32FilesTest, ARefusalInAFolderWhosePermissionsAllowTheWriteIsBlocked) 
 
 // On a network share the share's own permissions may refuse what the folder's allow: that is no sign of
 // security software.
-TEST_F(Win32FilesTest, ARefusalOnANetworkShareFailsPlainly) {
+TEST_F(Win32FilesTest, ARefusalOnANetworkShareIsNoBlock) {
     system.networkDrives = L"Z";
     for (const std::string folder : {"Z:\\Tavolin", "\\\\server\\share\\Tavolin", "D:\\Tavolin"}) {
         SCOPED_TRACE(folder);
         const std::string path = folder + "\\Tavolin3.txt";
         system.WriteFile(path, "old");
         system.Protect(folder, ERROR_ACCESS_DENIED);
-        EXPECT_EQ(files.WriteReplacing(path, "new"), folder[0] == 'D' ? WriteResult::Blocked : WriteResult::Failed);
+        EXPECT_EQ(files.WriteReplacing(path, "new"), folder[0] == 'D' ? WriteResult::Blocked : WriteResult::Refused);
         EXPECT_EQ(system.ReadFile(path), "old");
     }
 }

@@ -63,7 +63,8 @@ unsigned long long TimeOf(const FILETIME& time) {
 
 // What a failed call's error says of the write.
 WriteResult FailureOf(DWORD error) {
-    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? WriteResult::DiskFull : WriteResult::Failed;
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return WriteResult::DiskFull;
+    return error == ERROR_WRITE_PROTECT ? WriteResult::Refused : WriteResult::Failed;
 }
 
 // The folder's rights forbid a new file, which leaves the file itself to be written.
@@ -94,7 +95,7 @@ bool IsOnLocalDrive(std::wstring_view path) {
 // A write into the folder refused: by its permissions, or, where they allow it, by something that
 // overrides them, such as the ransomware protection of Windows' security.
 WriteResult Refusal(const std::wstring& folder) {
-    return IsOnLocalDrive(folder) && RightsAllowNewFiles(folder) ? WriteResult::Blocked : WriteResult::Failed;
+    return IsOnLocalDrive(folder) && RightsAllowNewFiles(folder) ? WriteResult::Blocked : WriteResult::Refused;
 }
 
 // The bytes from the file's start, and its end after them, flushed.
@@ -106,11 +107,15 @@ bool Rewrite(HANDLE file, const std::string& bytes) {
 // Where no temporary file can be made beside a file (the user may change the file but not add one
 // to its folder), writing the file itself is the only way to save it. Not in one step: a write that
 // fails half-way puts the old bytes back, which fit where they were, since the file only shrinks
-// once the new bytes are all written. The file keeps its attributes and permissions.
+// once the new bytes are all written. The file keeps its attributes and permissions. Refused when the
+// file is not there or may not be written either; a file held open by another program fails plainly.
 WriteResult WriteInPlace(const std::wstring& path, const std::string& bytes) {
     const KernelHandle file = OwnFileHandle(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return FailureOf(::GetLastError());
+    if (!file) {
+        const DWORD error = ::GetLastError();
+        return IsRefusedForRights(error) || error == ERROR_FILE_NOT_FOUND ? WriteResult::Refused : FailureOf(error);
+    }
     const std::optional<std::string> old = ReadAll(file.get());
     if (!old) return FailureOf(::GetLastError());
     if (Rewrite(file.get(), bytes)) return WriteResult::Written;
@@ -142,7 +147,7 @@ WriteResult Win32Files::WriteReplacing(const std::string& path, const std::strin
         const std::wstring wide = Widen(path);
         if (IsRefusedForRights(error)) {
             const WriteResult inPlace = WriteInPlace(wide, bytes);
-            return inPlace == WriteResult::Failed ? Refusal(FolderOf(wide)) : inPlace;
+            return inPlace == WriteResult::Refused ? Refusal(FolderOf(wide)) : inPlace;
         }
         // Ransomware protection refuses a new file in a folder it guards as though the folder were not there.
         if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && IsFolder(FolderOf(wide))) {
@@ -179,6 +184,11 @@ std::vector<TemporaryFile> Win32Files::TemporaryFiles(const std::string& path) {
 
 bool Win32Files::Remove(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != FALSE; }
 
+bool Win32Files::CreateFolder(const std::string& path) {
+    const std::wstring wide = Widen(path);
+    return ::CreateDirectoryW(wide.c_str(), nullptr) || (::GetLastError() == ERROR_ALREADY_EXISTS && IsFolder(wide));
+}
+
 std::string Win32Files::ProgramFolder() {
     std::wstring path = ModulePath();
     const size_t slash = path.find_last_of(L'\\');
@@ -199,6 +209,20 @@ std::string Win32Files::ExecutableName() {
         name.resize(name.size() - extension.size());
     }
     return Narrow(name);
+}
+
+// The system sets APPDATA at sign-in to the user's roaming application data, where it has been moved to also.
+std::optional<std::string> Win32Files::UserAppDataFolder() {
+    std::wstring value(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0) return std::nullopt;
+        if (length < value.size()) {
+            value.resize(length);
+            return Narrow(value);
+        }
+        value.resize(length);  // the size it needs, with the terminator
+    }
 }
 
 }  // namespace tav

@@ -15,8 +15,10 @@ public:
     WriteResult WriteReplacing(const std::string& path, const std::string& bytes) override;
     std::vector<TemporaryFile> TemporaryFiles(const std::string& path) override;
     bool Remove(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
     std::string ProgramFolder() override;
     std::string ExecutableName() override;
+    std::optional<std::string> UserAppDataFolder() override;
 };
 
 }  // namespace tav

@@ -90,7 +90,8 @@ int wmain(int argc, wchar_t** argv) {
         case tav::WriteResult::Written: return 0;
         case tav::WriteResult::DiskFull: return 3;
         case tav::WriteResult::Blocked: return 4;
-        case tav::WriteResult::Failed: return 1;
+        case tav::WriteResult::Failed:
+        case tav::WriteResult::Refused: return 1;
         }
         return 1;
     }
