@@ -145,7 +145,7 @@ session() {
 }
 
 tav_log "== Tavolin.exe and the yardstick under Wine, side by side (about $(( IDLE_SECONDS + STILL_SECONDS + 40 )) s)"
-( session tavolin Tavolin.exe Tavolin "Tavolin - Inicio" ) >"$WORK/tavolin.log" 2>&1 &
+( session tavolin Tavolin.exe Tavolin "Tavolin - Start" ) >"$WORK/tavolin.log" 2>&1 &
 tavolin_job=$!
 ( session yardstick bench_yardstick.exe "Tavolin yardstick" ) >"$WORK/yardstick.log" 2>&1 &
 yardstick_job=$!

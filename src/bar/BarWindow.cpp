@@ -378,6 +378,9 @@ void BarWindow::TimeCornerRest() {
 void BarWindow::ApplyUserDefaults() {
     userName_.SetCaption(Services().system.UserName().value_or(""));
     State().UserName = userName_.Caption();
+    for (int i = 0; i < UserFolderCount; ++i) {
+        State().FolderNames[i] = Services().system.FolderDisplayName(static_cast<UserFolder>(i)).value_or("");
+    }
     ApplyTileAndColorDefaults(State());
 }
 

@@ -1,8 +1,6 @@
 #include "clock/ClockPanel.h"
 
 #include <cstdio>
-#include <optional>
-#include <vector>
 
 #include "settings/BarSettings.h"
 
@@ -20,20 +18,6 @@ constexpr int RightMargin = 580;
 // battery, so that picture and the rest of the battery indicator never show and are not built.
 constexpr int TimeLeft = 660;
 constexpr Color TextColor = Rgb(240, 240, 240);
-
-// Split at every occurrence of `separator`: an empty text has no parts, and neighbouring
-// separators give empty parts.
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    std::string::size_type start = 0;
-    for (;;) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
 
 // The texts show minutes: the timer wakes when the next one begins, not in between.
 unsigned MsToNextMinute(const DateTime& now) {
@@ -107,11 +91,11 @@ void ClockPanel::RefreshTexts() {
     } else if (State().BarSettings.ClockFormat >= 1) {
         ShowTime(TwoDigits(now.hour, now.minute));
     }
-    const std::string longDate = os.locale.LongDate(now);
-    const std::vector<std::string> beforeComma = Split(longDate, ',');
-    if (beforeComma.empty()) return;
-    weekday_.SetCaption(beforeComma[0]);
-    if (!ShowDate(longDate)) return;
+    // The names of the day and the month are the user's locale's, whatever language the interface has.
+    const std::string weekday = os.locale.Weekday(now);
+    if (weekday.empty()) return;
+    weekday_.SetCaption(weekday);
+    if (!ShowDate(os.locale.MonthDay(now))) return;
     if (time_.Caption() != lastTimeText_) return;
     const int width = date_.Width() + date_.Left() + RightMargin;
     // One move for the width and, on the right of the screen, the left edge that keeps the gap.
@@ -153,11 +137,10 @@ void ClockPanel::ShowTime(const std::string& text) {
     PlaceWeekdayAndDate();
 }
 
-// False when the long date lacks a word the language's rule needs; the date text then stays.
-bool ClockPanel::ShowDate(const std::string& longDate) {
-    const std::optional<std::string> date = State().InterfaceTexts().ShortDate(Split(longDate, ' '));
-    if (!date) return false;
-    date_.SetCaption(*date);
+// False when the locale gave no date; the date text then stays.
+bool ClockPanel::ShowDate(const std::string& monthDay) {
+    if (monthDay.empty()) return false;
+    date_.SetCaption(monthDay);
     return true;
 }
 

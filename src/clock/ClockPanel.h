@@ -50,7 +50,7 @@ private:
     void RefreshNow();
     void AimAtNextMinute();
     void ShowTime(const std::string& text);
-    bool ShowDate(const std::string& longDate);
+    bool ShowDate(const std::string& monthDay);
     int LeftFor(int width, int screenWidth) const;
 
     SharedState& State() const { return app_.State(); }

@@ -22,11 +22,15 @@ public:
 class Locale {
 public:
     virtual ~Locale() = default;
-    // LOCALE_SENGLANGUAGE, e.g. "English"; nothing when the call fails.
+    // The English name of the user's interface language, the one Windows shows its own texts in, e.g.
+    // "German"; nothing when the call fails.
     virtual std::optional<std::string> EnglishLanguageName() = 0;
     virtual std::string DecimalSeparator() = 0;
-    // The system's long date format, e.g. "Monday, December 21, 2026".
-    virtual std::string LongDate(const DateTime& when) = 0;
+    // The name of the day as the user's locale writes it, e.g. "Monday"; empty when the call fails.
+    virtual std::string Weekday(const DateTime& when) = 0;
+    // The day and month as the user's locale writes them without the year, e.g. "December 21" or
+    // "21. Dezember"; empty when the call fails.
+    virtual std::string MonthDay(const DateTime& when) = 0;
     // The AM or PM designator, e.g. "PM".
     virtual std::string TimeMarker(bool pm) = 0;
     // UTF-8 and the system's ANSI code page; characters the code page lacks become "?".

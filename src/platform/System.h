@@ -23,6 +23,10 @@ struct ProgramVersion {
 
 enum class MessageIcon { Information, Error, Warning };
 
+// The user's own folders that the default tiles open.
+enum class UserFolder { Documents, Pictures, Music, Videos, Favorites };
+inline constexpr int UserFolderCount = 5;
+
 // A picture of the screen: rows from the top, three bytes a pixel (blue, green, red), each row padded
 // to a multiple of four bytes, as a 24-bit Windows bitmap lays them out.
 struct ScreenImage {
@@ -51,6 +55,9 @@ public:
     virtual std::optional<std::string> PicturesFolder() = 0;
     // The user's Startup folder as the system reports it.
     virtual std::optional<std::string> StartupFolder() = 0;
+    // The name the shell shows for one of the user's folders, in the user's language ("Dokumente");
+    // nothing when the system cannot tell it.
+    virtual std::optional<std::string> FolderDisplayName(UserFolder folder) = 0;
     // The version resource of the running executable.
     virtual std::optional<ProgramVersion> OwnVersion() = 0;
 };

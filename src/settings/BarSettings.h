@@ -6,6 +6,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
+#include "platform/System.h"
 #include "texts/Texts.h"
 
 namespace tav {
@@ -47,6 +48,9 @@ struct SharedState {
     std::string UiLanguage;
     double WindowsVersion = 0;
     std::string UserName;
+    // By UserFolder: the names the shell shows for the user's folders, in the user's language; empty
+    // where the system gave none.
+    std::array<std::string, UserFolderCount> FolderNames;
     Color BarBackColor = 0;
     int SmallScreen = 0;
     // The work area of the monitor the bar stands on, in twips at its scale; the clock panel and the

@@ -1,4 +1,4 @@
-// The English texts, for a system whose language is English.
+// The English texts, for a system whose interface language is English or one the program has no table for.
 #include "texts/Texts.h"
 
 namespace tav {
@@ -7,9 +7,17 @@ namespace {
 
 const char* EnglishText(TextId id) {
     switch (id) {
+        case TextId::StartupTitle: return "Tavolin - Start";
+        case TextId::FontSample: return "Sample";
+        case TextId::StartupCloseTip: return " Close ";
+        case TextId::FontMissing: return "The font \"Pictaro IT\" is not installed...";
+        case TextId::DownloadFontButton: return "DOWNLOAD";
+        case TextId::RestartProgramButton: return "RESTART";
+        case TextId::NoInternet: return "An Internet connection is needed to download, try again later.";
         case TextId::RestartFailed: return "Tavolin could not start again and keeps running.";
         case TextId::EndedUnexpectedly: return "Tavolin ended unexpectedly the last time. There is a record of it in '{}'.";
 
+        case TextId::TrayTip: return "Open/Restore";
         case TextId::HotKeyTaken: return "Win+Shift+B is in use by another program.";
         case TextId::SearchCharm: return "Search";
         case TextId::ShareCharm: return "Share";
@@ -42,7 +50,9 @@ const char* EnglishText(TextId id) {
         case TextId::FavoritesFolder: return "Favorites";
 
         case TextId::SettingsTitle: return "Configuration";
+        case TextId::GlyphBoxTip: return " Symbol {}. ";
         case TextId::BackupButton: return "R";
+        case TextId::BackupTip: return " Back up the settings here. ";
         case TextId::AllColourButton: return "All";
         case TextId::OnlyColourButton: return "Only";
         case TextId::WindowColourButton: return "Fond";
@@ -61,6 +71,10 @@ const char* EnglishText(TextId id) {
         case TextId::RightSide: return "Right";
         case TextId::Yes: return "Yes";
         case TextId::No: return "No";
+        case TextId::OneSecond: return " sec";
+        case TextId::Seconds: return " secs";
+        case TextId::DescriptionLine: return "Description";
+        case TextId::ClosePopupTip: return " Close the list. ";
         case TextId::FontNotAvailable: return "This font is not available on your computer, try another.";
 
         case TextId::IconsMeaning: return "Collection of icons";
@@ -90,36 +104,12 @@ const char* EnglishText(TextId id) {
         case TextId::AboutText: return "{}\r\n{}: Version {}.{}.{}";
 
         case TextId::KeyboardRefused: return "Win+Shift+B could not take the keyboard: click the bar to use its keys.";
-
-        // Not in English yet: the start-up screen, the icon's tip, the tips of the glyph boxes, the backup
-        // buttons and the pop-ups' close button, the rest time's unit and the description line's first
-        // word show in Spanish.
-        case TextId::StartupTitle:
-        case TextId::FontSample:
-        case TextId::StartupCloseTip:
-        case TextId::FontMissing:
-        case TextId::DownloadFontButton:
-        case TextId::RestartProgramButton:
-        case TextId::NoInternet:
-        case TextId::TrayTip:
-        case TextId::GlyphBoxTip:
-        case TextId::BackupTip:
-        case TextId::ClosePopupTip:
-        case TextId::OneSecond:
-        case TextId::Seconds:
-        case TextId::DescriptionLine: return nullptr;
     }
-    return nullptr;
-}
-
-// "Monday, December 21, 2026" gives "December 21": the month, then the day without its comma.
-std::optional<std::string> EnglishDate(const std::vector<std::string>& w) {
-    if (w.size() < 3 || w[2].empty()) return std::nullopt;
-    return w[1] + " " + NumberAtStart(std::string_view(w[2]).substr(0, w[2].size() - 1));
+    return "";
 }
 
 }  // namespace
 
-extern const Language English{EnglishText, EnglishDate};
+extern const Language English{EnglishText};
 
 }  // namespace tav

@@ -1,5 +1,4 @@
-// The Spanish texts: the program's first language, complete, and the one any other language falls
-// back on.
+// The Spanish texts, for a system whose interface language is Spanish.
 #include "texts/Texts.h"
 
 namespace tav {
@@ -76,7 +75,7 @@ const char* SpanishText(TextId id) {
         case TextId::OneSecond: return " seg";
         case TextId::Seconds: return " segs";
         case TextId::DescriptionLine: return "Descripción";
-        case TextId::ClosePopupTip: return " Abrir iconos para seleccionar. ";
+        case TextId::ClosePopupTip: return " Cerrar la lista. ";
         case TextId::FontNotAvailable: return "Esta fuente no está disponible en su equipo, intente otra.";
 
         case TextId::IconsMeaning: return "Colección de iconos";
@@ -110,14 +109,8 @@ const char* SpanishText(TextId id) {
     return "";
 }
 
-// "lunes, 21 de diciembre de 2026" gives "21 de diciembre".
-std::optional<std::string> SpanishDate(const std::vector<std::string>& w) {
-    if (w.size() < 4) return std::nullopt;
-    return NumberAtStart(w[1]) + " " + w[2] + " " + w[3];
-}
-
 }  // namespace
 
-extern const Language Spanish{SpanishText, SpanishDate};
+extern const Language Spanish{SpanishText};
 
 }  // namespace tav

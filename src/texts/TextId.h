@@ -2,8 +2,9 @@
 
 namespace tav {
 
-// Every text the user sees, by what it is. Each language's table gives its own form of each one
-// (texts/English.cpp, texts/Spanish.cpp). A pattern's "{}" are filled in order (Texts::Format).
+// Every text the user sees, by what it is. Each language's table (texts/English.cpp, texts/Spanish.cpp,
+// texts/German.cpp, ...) gives its own form of every one. A pattern's "{}" are filled in order
+// (Texts::Format).
 enum class TextId {
     // The start-up screen.
     StartupTitle,

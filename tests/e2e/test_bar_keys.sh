@@ -91,7 +91,7 @@ e2e_start_app
 e2e_wait_started || e2e_fail "the bar did not come up beside the program holding its keys"
 read -r tray_x tray_y <<<"$(e2e_tray_icon_pos)"
 e2e_mouse_move "$tray_x" "$tray_y"
-# Wine shows the tip below the icon from x = 12: one line of "Abrir/Restaurar" is some 90 pixels wide and
+# Wine shows the tip below the icon from x = 12: one line of "Open/Restore" is some 70 pixels wide and
 # 16 high, the line that tells of the keys makes it wider and taller.
 e2e_wait_for 10 e2e_shot_shows taken_tip 255,255,255 230,55 230,78 ||
   e2e_fail "the icon's tip does not tell of the keys another program holds"

@@ -26,7 +26,10 @@ e2e_wait_started || e2e_fail "the start-up screen stayed"
 [[ "$(e2e_shot_pixel closed 1279,400)" == "0,0,0" ]] || e2e_fail "the closed bar shows on the screen"
 e2e_click "$ix" "$iy"
 e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the icon did not open the bar"
-[[ "$(e2e_bar_side opened_right)" == right ]] || e2e_fail "the opened bar is not on the right edge alone"
+# The icon's tip, which the pointer left on the icon would show, lies over the bare left edge.
+e2e_mouse_move 640 400
+on_right_alone() { [[ "$(e2e_bar_side opened_right)" == right ]]; }
+e2e_wait_for 10 on_right_alone || e2e_fail "the opened bar is not on the right edge alone"
 [[ "$(e2e_pixel "$E2E_OUT/opened_right.png" 1220,390)" == "$LOGO" ]] || e2e_fail "no Start logo on the right bar"
 [[ ! -e "$E2E_APPDIR/Tavolin3.txt" ]] || e2e_fail "starting wrote a settings file"
 

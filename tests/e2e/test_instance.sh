@@ -5,7 +5,7 @@
 #  1. with the bar running, a second start of Tavolin.exe ends at once and opens the bar to stay; a press on
 #     Wine's notification-area window, which is no window of the program, closes it again (five times);
 #  2. with the start-up screen waiting (no font), a second start ends as fast and brings the screen to the
-#     front over another program's window (three times); REINICIAR then restarts into one new process;
+#     front over another program's window (three times); RESTART then restarts into one new process;
 #  3. each Restart in the notification icon's menu restarts the program into exactly one process with one icon.
 set -euo pipefail
 # shellcheck source=lib.sh
@@ -17,8 +17,8 @@ e2e_begin instance
 # copy; it needs no more than such a start, measured beside it on the machine as loaded as it is.
 SECOND_START_MARGIN_MS=1500
 SCREEN_BACK=$(( E2E_STARTUP_X + 20 )),$(( E2E_STARTUP_Y + 150 ))
-ARROW=$(( E2E_STARTUP_X + 372 )),$(( E2E_STARTUP_Y + 256 ))  # the arrow's shaft, over DESCARGAR
-REBOOT_X=$(( E2E_STARTUP_X + 464 )) REBOOT_Y=$(( E2E_STARTUP_Y + 280 ))  # the middle of REINICIAR
+ARROW=$(( E2E_STARTUP_X + 372 )),$(( E2E_STARTUP_Y + 256 ))  # the arrow's shaft, over DOWNLOAD
+REBOOT_X=$(( E2E_STARTUP_X + 464 )) REBOOT_Y=$(( E2E_STARTUP_Y + 280 ))  # the middle of RESTART
 FONT_FILE="$E2E_APPDIR/Pictaro IT.ttf"
 
 screen_in_front() { [[ "$(e2e_shot_pixel screen "$SCREEN_BACK" "$ARROW" | paste -sd ' ')" == "17,17,17 255,255,255" ]]; }
@@ -95,10 +95,10 @@ start=$(date +%s%N)
 e2e_click "$REBOOT_X" "$REBOOT_Y"
 # The old process ends, a few seconds after it has started the new one on a busy machine.
 replaced() { local now; now="$(e2e_app_pids)"; [[ $(wc -l <<<"$now") == 1 && -n "$now" && "$now" != "$before" ]]; }
-e2e_wait_for 30 replaced || e2e_fail "REINICIAR left not one new process in place of the old one: $(e2e_app_pids | paste -sd ' ')"
-tav_log "REINICIAR: one new process in place of the old one after $(( ($(date +%s%N) - start) / 1000000 )) ms"
-e2e_wait_for 20 screen_in_front || e2e_fail "no start-up screen after REINICIAR"
-e2e_stays 1 one_process || e2e_fail "not one process after REINICIAR"
+e2e_wait_for 30 replaced || e2e_fail "RESTART left not one new process in place of the old one: $(e2e_app_pids | paste -sd ' ')"
+tav_log "RESTART: one new process in place of the old one after $(( ($(date +%s%N) - start) / 1000000 )) ms"
+e2e_wait_for 20 screen_in_front || e2e_fail "no start-up screen after RESTART"
+e2e_stays 1 one_process || e2e_fail "not one process after RESTART"
 e2e_restart_wine
 
 # --- 3. The notification icon's restart -------------------------------------------------------------------

@@ -3,10 +3,10 @@
 # shellcheck disable=SC2119,SC2317
 # The start-up screen's download from the keyboard under Wine, with the font missing so that the screen waits
 # on its information line (the browser the download would open is disabled for the prefix):
-#  1. Alt+D, which comes to the window as a system key, does what D does: DESCARGAR asks whether the network
-#     is up and, as Wine says it is, opens the download, and the arrow moves over REINICIAR;
+#  1. Alt+D, which comes to the window as a system key, does what D does: DOWNLOAD asks whether the network
+#     is up and, as Wine says it is, opens the download, and the arrow moves over RESTART;
 #  2. with sensapi.dll missing, the network check is not available: D does nothing at all, no message about
-#     the connection and the arrow stays over DESCARGAR.
+#     the connection and the arrow stays over DOWNLOAD.
 set -euo pipefail
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -14,8 +14,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin startup_download
 
 WX=$E2E_STARTUP_X WY=$E2E_STARTUP_Y
-OVER_DOWNLOAD=$(( WX + 372 )),$(( WY + 256 ))  # the arrow's shaft over DESCARGAR
-OVER_RESTART=$(( WX + 468 )),$(( WY + 256 ))   # and over REINICIAR, once the download has started
+OVER_DOWNLOAD=$(( WX + 372 )),$(( WY + 256 ))  # the arrow's shaft over DOWNLOAD
+OVER_RESTART=$(( WX + 468 )),$(( WY + 256 ))   # and over RESTART, once the download has started
 rm -f "$E2E_APPDIR/Pictaro IT.ttf"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winebrowser.exe=d"
 
@@ -27,7 +27,7 @@ send_keys() { (cd "$E2E_APPDIR" && "$WINE" "$E2E_BUILD/send_keys.exe" "$@") 2>>"
 # The screen waits on its information line, with the keyboard.
 start_waiting() {
   e2e_start_app
-  e2e_wait_for 60 arrow_over_download || e2e_fail "$1: the start-up screen did not wait with the arrow over DESCARGAR"
+  e2e_wait_for 60 arrow_over_download || e2e_fail "$1: the start-up screen did not wait with the arrow over DOWNLOAD"
 }
 
 # --- 1. Alt+D ---------------------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "fake/FakeFiles.h"
 #include "fake/TextCoding.h"
@@ -12,6 +14,30 @@ namespace {
 
 constexpr std::string_view PrivateFontFile = "Pictaro IT.ttf";
 constexpr const char* PrivateFontFace = "Pictaro IT";
+
+// Arial's advances in thousandths of the em, by ASCII character from the space; a letter with an
+// accent takes its base letter's, and any other character the width of "n".
+constexpr int AsciiAdvances[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   //  !"#$%&'()*+,-./
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0-9:;<=>?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @A-O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P-Z[\]^_
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // `a-o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};       // p-z{|}~
+constexpr int DefaultAdvance = 556;
+
+char32_t BaseLetter(char32_t c) {
+    static constexpr std::u32string_view accented = U"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäåçèéêëìíîïñòóôõöùúûü";
+    static constexpr std::string_view bases = "AAAAAACEEEEIIIINOOOOOUUUUaaaaaaceeeeiiiinooooouuuu";
+    const auto at = accented.find(c);
+    return at == std::u32string_view::npos ? c : static_cast<char32_t>(bases[at]);
+}
+
+int Advance(char32_t c) {
+    c = BaseLetter(c);
+    if (c == U'ß') return 611;
+    return c >= U' ' && c <= U'~' ? AsciiAdvances[c - U' '] : DefaultAdvance;
+}
 
 }  // namespace
 
@@ -29,8 +55,14 @@ std::string FakeFonts::ResolvedFace(const FontSpec& font) {
 
 SizePx FakeFonts::MeasureText(const FontSpec& font, std::string_view utf8, int dpi) {
     const double px = font.points * dpi / 72.0;
-    const auto codePoints = static_cast<double>(DecodeUtf8(utf8).size());
-    return {static_cast<int>(std::lround(0.55 * px * codePoints)), static_cast<int>(std::lround(1.2 * px))};
+    const std::u32string text = DecodeUtf8(utf8);
+    const int height = static_cast<int>(std::lround(1.2 * px));
+    if (!proportional) return {static_cast<int>(std::lround(0.55 * px * static_cast<double>(text.size()))), height};
+    // GDI lays each glyph at a whole pixel's advance.
+    const double scale = px / 1000.0 * (font.bold ? 1.1 : 1.0);
+    long width = 0;
+    for (const char32_t c : text) width += std::lround(Advance(c) * scale);
+    return {static_cast<int>(width), height};
 }
 
 bool FakeFonts::AddPrivateFont(const std::string& path) {

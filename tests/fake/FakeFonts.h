@@ -11,7 +11,9 @@ class FakeFiles;
 
 // The installed fonts. Faces match without regard to case, as GDI matches them; a face that is not
 // installed is replaced by "Arial". Text is measured by a fixed rule of the point size:
-// width = round(0.55 * px * code points), height = round(1.2 * px), px = points * dpi / 72.
+// width = round(0.55 * px * code points), height = round(1.2 * px), px = points * dpi / 72; with
+// `proportional`, each character takes its own advance as Arial has it, in whole pixels, as GDI
+// measures a proportional face (a bold face a tenth wider), so a long word of wide letters measures long.
 class FakeFonts final : public Fonts {
 public:
     explicit FakeFonts(FakeFiles& files);
@@ -25,6 +27,8 @@ public:
     void Install(const std::string& face);
     void Uninstall(const std::string& face);
     const std::vector<std::string>& PrivateFontPaths() const { return privateFontPaths_; }
+
+    bool proportional = false;
 
 private:
     std::set<std::string>::const_iterator Find(std::string_view face) const;

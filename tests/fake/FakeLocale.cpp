@@ -19,15 +19,22 @@ DateTime MakeDateTime(int year, int month, int day, int hour, int minute, int se
     return {year, month, day, hour, minute, second, DayOfWeek(year, month, day)};
 }
 
-std::string EnglishLongDate(const DateTime& when) {
+namespace {
+
+bool Exists(const DateTime& when) { return when.month >= 1 && when.month <= 12 && when.day >= 1 && when.day <= 31; }
+
+}  // namespace
+
+std::string EnglishWeekday(const DateTime& when) {
     static constexpr const char* days[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
+    return Exists(when) ? days[DayOfWeek(when.year, when.month, when.day)] : "";
+}
+
+std::string EnglishMonthDay(const DateTime& when) {
     static constexpr const char* months[12] = {"January", "February", "March",     "April",   "May",      "June",
                                                "July",    "August",   "September", "October", "November", "December"};
-    // GetDateFormat fails on a date that does not exist.
-    if (when.month < 1 || when.month > 12 || when.day < 1 || when.day > 31) return {};
-    return std::string(days[DayOfWeek(when.year, when.month, when.day)]) + ", " + months[when.month - 1] +
-           " " + std::to_string(when.day) + ", " + std::to_string(when.year);
+    return Exists(when) ? std::string(months[when.month - 1]) + " " + std::to_string(when.day) : "";
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,6 +22,9 @@ public:
     std::optional<bool> IsNetworkAlive() override { return networkAlive; }
     std::optional<std::string> PicturesFolder() override { return picturesFolder; }
     std::optional<std::string> StartupFolder() override { return startupFolder; }
+    std::optional<std::string> FolderDisplayName(UserFolder folder) override {
+        return folderNames[static_cast<int>(folder)];
+    }
     std::optional<ProgramVersion> OwnVersion() override { return ownVersion; }
 
     std::optional<OsVersion> version = OsVersion{10, 0};
@@ -29,6 +33,10 @@ public:
     std::optional<std::string> picturesFolder = "C:\\Users\\ana\\Pictures";
     std::optional<std::string> startupFolder =
         "C:\\Users\\ana\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup";
+    // As an English Windows 10 names them; a test sets another language's names, or none where the
+    // system cannot tell them (before Windows 7).
+    std::array<std::optional<std::string>, UserFolderCount> folderNames{"Documents", "Pictures", "Music", "Videos",
+                                                                        "Favorites"};
     std::optional<ProgramVersion> ownVersion =
         ProgramVersion{"Orvano", "Tavolin", TAVOLIN_VERSION_MAJOR, TAVOLIN_VERSION_MINOR, TAVOLIN_VERSION_PATCH};
 };

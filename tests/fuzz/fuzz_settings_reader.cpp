@@ -19,7 +19,8 @@ class ByteLocale final : public tav::Locale {
 public:
     std::optional<std::string> EnglishLanguageName() override { return "English"; }
     std::string DecimalSeparator() override { return "."; }
-    std::string LongDate(const tav::DateTime&) override { return {}; }
+    std::string Weekday(const tav::DateTime&) override { return {}; }
+    std::string MonthDay(const tav::DateTime&) override { return {}; }
     std::string TimeMarker(bool pm) override { return pm ? "PM" : "AM"; }
     std::string ToAnsi(std::string_view text) override { return std::string(text); }
     std::string FromAnsi(std::string_view text) override { return std::string(text); }

@@ -36,8 +36,8 @@ TEST_F(AccessibleConfigTest, TheRowsButtonsTheOptionGridThenThePowerButtonsAreBu
     const std::string backup = "R: Back up the settings here";
     EXPECT_THAT(names, ElementsAre(backup, backup, backup, backup, backup, "Icons", "Font", "Opening mode: Click",
                                    "Clock format: /12", "Number of elements: 5, -", "Number of elements: 5, +",
-                                   "Side of the bar: Right", "Opening speed: 0.3 segs, -",
-                                   "Opening speed: 0.3 segs, +", "Start with Windows: No",
+                                   "Side of the bar: Right", "Opening speed: 0.3 secs, -",
+                                   "Opening speed: 0.3 secs, +", "Start with Windows: No",
                                    "Shut down: Turn off computer", "Restart: Restart computer"));
     EXPECT_EQ(Tree().elements.front().automationId, "element0");
     EXPECT_EQ(Tree().elements.back().automationId, "element16");

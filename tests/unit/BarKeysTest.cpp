@@ -58,7 +58,7 @@ TEST_F(BarKeysTest, TheBarRegistersWinShiftBWithoutRepeatsAndTheIconsTipIsThePla
     EXPECT_EQ(call.windowHandle, BarNative().Handle());
     EXPECT_EQ(call.keys, (HotKey{HotKeyWin | HotKeyShift, 0x42}));
     EXPECT_TRUE(call.succeeded);
-    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Open/Restore");
 }
 
 struct TakenCase {
@@ -89,7 +89,7 @@ TEST_P(TakenKeyTest, KeysAnotherProgramHoldsAreToldOnceInTheIconsTipAndTheBarWor
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, TakenKeyTest,
-    ::testing::Values(TakenCase{"ENGLISH", "Abrir/Restaurar\nWin+Shift+B is in use by another program."},
+    ::testing::Values(TakenCase{"ENGLISH", "Open/Restore\nWin+Shift+B is in use by another program."},
                       TakenCase{"SPANISH", "Abrir/Restaurar\nWin+Shift+B está en uso por otro programa."}),
     [](const auto& info) { return std::string(info.param.language); });
 
@@ -186,7 +186,7 @@ TEST_F(BarKeysTest, TheHotKeyTakesTheKeyboardWhileItsMessageIsHandled) {
         os.timers.Advance(400);
         EXPECT_TRUE(IsOpen());
         EXPECT_EQ(Bar().FocusedElement(), 0);
-        EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+        EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Open/Restore");
         PressOpenKey();
         os.timers.Advance(400);
         ASSERT_TRUE(IsClosed());
@@ -209,7 +209,7 @@ protected:
         UiLanguage = "ENGLISH";
     }
     static constexpr const char* RefusedTip =
-        "Abrir/Restaurar\nWin+Shift+B could not take the keyboard: click the bar to use its keys.";
+        "Open/Restore\nWin+Shift+B could not take the keyboard: click the bar to use its keys.";
 };
 
 // Another program keeps the foreground (it is in a menu, or holds the mouse): the bar opens to stay on its
@@ -235,7 +235,7 @@ TEST_P(RefusedKeyboardTest, TheMarkWaitsForTheFirstKeyTheBarGets) {
     EXPECT_EQ(Bar().FocusedElement(), c.focused);
     EXPECT_EQ(os.shell.opens, c.opened);
     EXPECT_GT(FocusEvents(BarNative()), focusEvents);
-    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Open/Restore");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,11 +261,11 @@ TEST_F(BarKeysTest, AWaitingFocusFollowsThePointerAndTheBarsCloseEndsTheWait) {
     // Closed without a key, the bar waits no more, and the tip is the plain one again.
     PressOpenKey();
     os.timers.Advance(400);
-    ASSERT_NE(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+    ASSERT_NE(os.tray.TipOf(BarNative(), 1), "Open/Restore");
     PressOpenKey();
     os.timers.Advance(400);
     ASSERT_TRUE(IsClosed());
-    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Abrir/Restaurar");
+    EXPECT_EQ(os.tray.TipOf(BarNative(), 1), "Open/Restore");
     os.windows.foregroundRule = Rule::Always;
     OpenByKey();
     EXPECT_THAT(Marked(), ElementsAre(0));

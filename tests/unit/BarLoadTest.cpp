@@ -82,11 +82,22 @@ TEST_F(BarLoadTest, WithoutASettingsFileTheClosedBarSitsOnTheRightEdgeWithFiveTi
     EXPECT_FALSE(fp.files.Exists(SettingsFilePath(fp.files)));  // loading never writes the file
 }
 
+// On a first start the tiles are named as the shell names their folders, also in a language the
+// interface has no table for; a name the system does not give is the interface's word.
+TEST_F(BarLoadTest, AFirstStartNamesTheTilesAsTheShellNamesTheirFolders) {
+    fp.system.folderNames = {"ドキュメント", "ピクチャ", "ミュージック", std::nullopt, "お気に入り"};
+    app.State().UiLanguage = "JAPANESE";
+    BarWindow& bar = app.LoadBar();
+    const char* names[] = {"ana", "ドキュメント", "ピクチャ", "ミュージック", "Videos", "Empty", "Empty"};
+    for (int i = 0; i < TileCount; ++i) EXPECT_EQ(Inside(bar).captions[i].Caption(), names[i]) << i;
+}
+
 TEST_F(BarLoadTest, CharmCaptionsFollowTheLanguage) {
     const std::pair<const char*, std::array<const char*, 5>> cases[] = {
         {"ENGLISH", {"Search", "Share", "Start", "Devices", "Settings"}},
         {"SPANISH", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
-        {"english", {"Buscar", "Compartir", "Inicio", "Dispositivos", "Configuración"}},
+        {"GERMAN", {"Suchen", "Teilen", "Start", "Geräte", "Einstellungen"}},
+        {"english", {"Search", "Share", "Start", "Devices", "Settings"}},  // no table's name: English
     };
     for (const auto& [language, captions] : cases) {
         Application other(fp.platform());
@@ -207,7 +218,7 @@ TEST_F(BarLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemoved
         BarWindow& bar = other.LoadBar();
         auto& window = BarNative();
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
-        EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
+        EXPECT_EQ(fp.tray.TipOf(window, 1), "Open/Restore");
         fp.tray.Clear();  // Explorer restarted: its icons are gone
         window.TrayRecreated();
         EXPECT_TRUE(fp.tray.HasIcon(window, 1));
@@ -228,7 +239,7 @@ TEST_F(BarLoadTest, ABroadcastOfANewNotificationAreaThatFindsTheIconStillThereAd
     EXPECT_EQ(fp.tray.calls[2].kind, fake::FakeTray::Call::Kind::Add);
     EXPECT_TRUE(fp.tray.calls[2].succeeded);
     EXPECT_EQ(fp.tray.IconCount(), 1);
-    EXPECT_EQ(fp.tray.TipOf(window, 1), "Abrir/Restaurar");
+    EXPECT_EQ(fp.tray.TipOf(window, 1), "Open/Restore");
 }
 
 // Not through the shell, whose zone check may stop the new copy at a prompt.

@@ -23,6 +23,7 @@ enum Side : int { RightBar = 0, LeftBar = 1 };
 inline BarSettingsRecord Windows10Defaults() {
     SharedState fresh;
     fresh.WindowsVersion = 10.0;
+    fresh.UiLanguage = "SPANISH";
     ApplyEarlyDefaults(fresh);
     ApplyTileAndColorDefaults(fresh);
     return fresh.BarSettings;

@@ -267,7 +267,7 @@ TEST_P(TileLineTest, OpensOnlyAFullPathThatIsThereAndSaysSoOfAnyOther) {
     } else {
         EXPECT_THAT(os.shell.opens, IsEmpty());
         ASSERT_EQ(os.dialogs.messages.size(), 1u);
-        EXPECT_EQ(os.dialogs.messages[0].text, "No se encuentra la carpeta '" + c.line + "'.");
+        EXPECT_EQ(os.dialogs.messages[0].text, "The folder '" + c.line + "' cannot be found.");
         EXPECT_EQ(os.dialogs.messages[0].title, "Tavolin");
         EXPECT_EQ(os.dialogs.messages[0].owner, &BarNative());
     }

@@ -38,8 +38,10 @@ protected:
     }
 
     void At(int hour, int minute) { fp.clock.now = fake::MakeDateTime(2026, 12, 21, hour, minute); }
-    void LongDateIs(const std::string& text) {
-        fp.locale.longDate = [text](const DateTime&) { return text; };
+    // What the user's locale writes for the day's name and for its day and month.
+    void LocaleWrites(const std::string& weekday, const std::string& monthDay) {
+        fp.locale.weekday = [weekday](const DateTime&) { return weekday; };
+        fp.locale.monthDay = [monthDay](const DateTime&) { return monthDay; };
     }
     fake::FakeWindow& Window() { return *fp.windows.FindByTitle(ClockPanel::Title); }
     // The clock reads `then` from now on; the panel shows `time` after `ms` and not a millisecond before.
@@ -126,57 +128,49 @@ TEST_F(ClockPanelTest, TimeText) {
     }
 }
 
-TEST_F(ClockPanelTest, WeekdayAndDateFromTheLongDate) {
-    struct Case {
+// The names of the day and month are the locale's, whatever language the interface has: a German
+// interface with English formats shows the English date, an English one with German formats the German.
+TEST_F(ClockPanelTest, WeekdayAndDateAreTheLocalesInAnyInterfaceLanguage) {
+    const struct {
         const char* language;
-        const char* longDate;
         const char* weekday;
-        const char* date;
-    };
-    const Case cases[] = {
-        {"ENGLISH", "Monday, December 21, 2026", "Monday", "December 21"},
-        {"ENGLISH", "Saturday, May 02, 2026", "Saturday", "May 2"},
-        {"ENGLISH", "Tuesday, 1 December 2026", "Tuesday", "1 0"},  // day first: no digits in the third word
-        {"SPANISH", "lunes, 21 de diciembre de 2026", "lunes", "21 de diciembre"},
-        {"SPANISH", "martes, 01 de diciembre de 2026", "martes", "1 de diciembre"},
-        {"SPANISH", "martes, 1 de diciembre de 2026", "martes", "1 de diciembre"},
-        {"", "Tuesday, December 1, 2026", "Tuesday", "0 1, 2026"},  // not English: the Spanish rule
+        const char* monthDay;
+    } cases[] = {
+        {"ENGLISH", "Monday", "December 21"},      {"ENGLISH", "Montag", "21. Dezember"},
+        {"GERMAN", "Monday", "December 21"},       {"GERMAN", "Montag", "21. Dezember"},
+        {"SPANISH", "lunes", "21 de diciembre"},   {"FRENCH", "lundi", "21 décembre"},
+        {"JAPANESE", "月曜日", "12月21日"},
     };
     ClockPanel& panel = app.Clock();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.longDate);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.monthDay);
         UiLanguage = c.language;
-        LongDateIs(c.longDate);
+        LocaleWrites(c.weekday, c.monthDay);
         panel.RefreshTexts();
         EXPECT_EQ(Inside(panel).weekday.Caption(), c.weekday);
-        EXPECT_EQ(Inside(panel).date.Caption(), c.date);
+        EXPECT_EQ(Inside(panel).date.Caption(), c.monthDay);
     }
 }
 
-TEST_F(ClockPanelTest, LongDateTooShortForTheRuleKeepsTheDate) {
-    struct Case {
-        const char* language;
-        const char* longDate;
-        const char* weekday;  // what the refresh shows after the earlier full one
+TEST_F(ClockPanelTest, NoDateFromTheLocaleKeepsTheTextsShown) {
+    const struct {
+        const char* what;
+        const char* weekday;  // what the locale writes on the second refresh
+        const char* monthDay;
+        const char* weekdayShown;
+    } cases[] = {
+        {"no day and month", "Friday", "", "Friday"},
+        {"nothing at all", "", "", "Monday"},  // the weekday stays too
     };
-    const Case cases[] = {
-        {"ENGLISH", "Friday, May", "Friday"},
-        {"ENGLISH", "Friday, May  1, 2026", "Friday"},  // an empty third word has no last character
-        {"SPANISH", "viernes, 1 de", "viernes"},
-        {"ENGLISH", "", "Monday"},  // nothing at all: the weekday stays too
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.longDate);
-        UiLanguage = c.language;
-        LongDateIs(c.language == std::string("ENGLISH") ? "Monday, December 21, 2026"
-                                                         : "lunes, 21 de diciembre de 2026");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocaleWrites("Monday", "December 21");
         ClockPanel& panel = app.Clock();
         panel.RefreshTexts();
-        const std::string before = Inside(panel).date.Caption();
-        LongDateIs(c.longDate);
+        LocaleWrites(c.weekday, c.monthDay);
         panel.RefreshTexts();
-        EXPECT_EQ(Inside(panel).weekday.Caption(), c.weekday);
-        EXPECT_EQ(Inside(panel).date.Caption(), before);
+        EXPECT_EQ(Inside(panel).weekday.Caption(), c.weekdayShown);
+        EXPECT_EQ(Inside(panel).date.Caption(), "December 21");
         app.UnloadClock();
     }
 }
@@ -201,7 +195,7 @@ TEST_F(ClockPanelTest, WidthFollowsTheDateInTheRefreshAfterTheTimeChanged) {
     EXPECT_EQ(panel.Width(), shortDateWidth);
 
     At(15, 46);
-    LongDateIs("Wednesday, September 30, 2026");
+    LocaleWrites("Wednesday", "September 30");
     panel.RefreshTexts();
     EXPECT_EQ(panel.Width(), shortDateWidth);
     panel.RefreshTexts();

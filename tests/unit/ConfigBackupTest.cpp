@@ -180,7 +180,7 @@ TEST_F(ConfigBackupTest, TheButtonLooksPressedWhileHeldAndHasItsToolTip) {
     SettingsWindowProbe w = OpenWithFolder("D:\\Backup");
     tav::Label& button = w.backupButtons[Row];
     EXPECT_EQ(button.Caption(), "R");
-    EXPECT_EQ(button.ToolTipText(), " Crear un respaldo aquí. ");
+    EXPECT_EQ(button.ToolTipText(), " Back up the settings here. ");
     EXPECT_EQ(button.Style(), BackStyle::Transparent);
     EXPECT_EQ(button.ForeColor(), 0x00FFFFFFu);
     EXPECT_EQ(button.BackColor(), 0x00FFFFFFu);

@@ -94,8 +94,8 @@ public:
             }
         }
         for (const char* stop : {"Icons", "Font", "Opening mode: Click", "Clock format: /12", "Number of elements: 5, -",
-                                 "Number of elements: 5, +", "Side of the bar: Right", "Opening speed: 0.3 segs, -",
-                                 "Opening speed: 0.3 segs, +", "Start with Windows: No", "Shut down: Turn off computer",
+                                 "Number of elements: 5, +", "Side of the bar: Right", "Opening speed: 0.3 secs, -",
+                                 "Opening speed: 0.3 secs, +", "Start with Windows: No", "Shut down: Turn off computer",
                                  "Restart: Restart computer"}) {
             order.emplace_back(stop);
         }

@@ -79,15 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"NoFewerThanOne", 0, CountDown, Count, 0, "1", true},
                       OptionCase{"MoreElements", {}, CountUp, Count, 5, "6", true},
                       OptionCase{"NoMoreThanSeven", 6, CountUp, Count, 6, "7", true},
-                      OptionCase{"Faster", {}, SpeedDown, Speed, 200, "0.2 segs", true},
-                      OptionCase{"NoFasterThanATenth", 100, SpeedDown, Speed, 100, "0.1 segs", true},
-                      OptionCase{"FasterStopsAtATenth", 150, SpeedDown, Speed, 100, "0.1 segs", true},
-                      OptionCase{"Slower", {}, SpeedUp, Speed, 400, "0.4 segs", true},
-                      OptionCase{"SlowerToOneSecond", 900, SpeedUp, Speed, 1000, "1 seg", true},
-                      OptionCase{"SlowerStopsAtOneSecond", 950, SpeedUp, Speed, 1000, "1 seg", true},
-                      OptionCase{"NoSlowerThanOneSecond", 1000, SpeedUp, Speed, 1000, "1 seg", true},
+                      OptionCase{"Faster", {}, SpeedDown, Speed, 200, "0.2 secs", true},
+                      OptionCase{"NoFasterThanATenth", 100, SpeedDown, Speed, 100, "0.1 secs", true},
+                      OptionCase{"FasterStopsAtATenth", 150, SpeedDown, Speed, 100, "0.1 secs", true},
+                      OptionCase{"Slower", {}, SpeedUp, Speed, 400, "0.4 secs", true},
+                      OptionCase{"SlowerToOneSecond", 900, SpeedUp, Speed, 1000, "1 sec", true},
+                      OptionCase{"SlowerStopsAtOneSecond", 950, SpeedUp, Speed, 1000, "1 sec", true},
+                      OptionCase{"NoSlowerThanOneSecond", 1000, SpeedUp, Speed, 1000, "1 sec", true},
                       OptionCase{"TheCountItselfDoesNothing", {}, CountOption, Count, 4, "5", false},
-                      OptionCase{"TheSpeedItselfDoesNothing", {}, SpeedOption, Speed, 300, "0.3 segs", false}),
+                      OptionCase{"TheSpeedItselfDoesNothing", {}, SpeedOption, Speed, 300, "0.3 secs", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The list shows the codes of the symbol font as Windows-1252 has them on every system: with "Use

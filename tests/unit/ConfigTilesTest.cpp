@@ -331,7 +331,7 @@ TEST_F(ConfigTest, TheGlyphBoxesShowTheGlyphInItsColourOnDarkGrey) {
 TEST_F(ConfigTest, TheRowsTakeDropsAndShowTheirTips) {
     SettingsWindowProbe w = Open(RightBar);
     for (int i = 0; i < TileCount; ++i) {
-        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).ToolTip(), " Figura " + std::to_string(i + 1) + ". ");
+        EXPECT_EQ(ChildOf(w.glyphBoxes[i]).ToolTip(), " Symbol " + std::to_string(i + 1) + ". ");
         EXPECT_TRUE(ChildOf(w.nameBoxes[i]).AcceptsFiles());
         EXPECT_TRUE(ChildOf(w.folderBoxes[i]).AcceptsFiles());
         EXPECT_FALSE(ChildOf(w.glyphBoxes[i]).AcceptsFiles());
@@ -339,7 +339,7 @@ TEST_F(ConfigTest, TheRowsTakeDropsAndShowTheirTips) {
         EXPECT_EQ(ChildOf(w.glyphBoxes[i]).Limit(), 1);
         EXPECT_EQ(ChildOf(w.folderBoxes[i]).Limit(), 0);
     }
-    EXPECT_EQ(w.closeButton.ToolTipText(), " Abrir iconos para seleccionar. ");
+    EXPECT_EQ(w.closeButton.ToolTipText(), " Close the list. ");
 }
 
 }  // namespace

@@ -580,11 +580,15 @@ TEST(FakeFontsTest, MeasuresByPointSizeAndCodePoints) {
     EXPECT_EQ(fp.fonts.MeasureText({"Arial", 12}, "abcde", 144), (SizePx{66, 29}));
 }
 
-TEST(FakeLocaleTest, DefaultLongDateIsEnglishWithTheWeekdayOfTheDate) {
+TEST(FakeLocaleTest, DefaultDatesAreEnglishWithTheWeekdayOfTheDate) {
     FakeLocale locale;
-    EXPECT_EQ(locale.LongDate(MakeDateTime(2026, 12, 22)), "Tuesday, December 22, 2026");
-    EXPECT_EQ(locale.LongDate(MakeDateTime(2024, 2, 29)), "Thursday, February 29, 2024");
-    EXPECT_EQ(locale.LongDate(MakeDateTime(2000, 1, 1)), "Saturday, January 1, 2000");
+    EXPECT_EQ(locale.Weekday(MakeDateTime(2026, 12, 22)), "Tuesday");
+    EXPECT_EQ(locale.MonthDay(MakeDateTime(2026, 12, 22)), "December 22");
+    EXPECT_EQ(locale.Weekday(MakeDateTime(2024, 2, 29)), "Thursday");
+    EXPECT_EQ(locale.MonthDay(MakeDateTime(2024, 2, 29)), "February 29");
+    EXPECT_EQ(locale.Weekday(MakeDateTime(2000, 1, 1)), "Saturday");
+    EXPECT_EQ(locale.MonthDay(MakeDateTime(2000, 1, 1)), "January 1");
+    EXPECT_EQ(locale.MonthDay(DateTime{2026, 13, 1}), "");  // no such date
 }
 
 TEST(FakeProcessTest, ExitThrowsSoThatNothingAfterItRuns) {

@@ -448,7 +448,7 @@ TEST(StartupScreenMonitorTest, TheStartupScreenOpensOnThePrimaryMonitor) {
     os.desktop.monitors = {Left, Main};
     Application app{os.platform()};
     app.Start();
-    const RectPx at = os.windows.FindByTitle("Tavolin - Inicio")->Bounds();
+    const RectPx at = os.windows.FindByTitle("Tavolin - Start")->Bounds();
     EXPECT_EQ(at, (RectPx{379, 251, 521, 297}));
 }
 

@@ -15,7 +15,7 @@ using Call = fake::FakeProcess::Call;
 using Wait = fake::FakeProcess::Wait;
 
 constexpr unsigned ReplacedProcessWaitMs = 10000;
-// The middle of the start-up screen's REINICIAR, in client pixels.
+// The middle of the start-up screen's RESTART, in client pixels.
 constexpr PointPx RestartButton{(120 + 6240 + 667) / 15, (4080 + 127) / 15};
 
 class ProgramTest : public ::testing::Test {
@@ -129,12 +129,12 @@ TEST_F(ProgramTest, ARestartWhoseOldProcessStillRunsHandsOverToIt) {
     EXPECT_TRUE(fp.windows.Windows().empty());
 }
 
-// What the bar's restart and the start-up screen's REINICIAR pass, read by the process they start.
+// What the bar's restart and the start-up screen's RESTART pass, read by the process they start.
 TEST_F(ProgramTest, TheNewProcessOfARestartWaitsForTheOneThatStartedIt) {
     fp.process.id = 8088;
     const auto application = RunTavolin(fp.platform());
-    fp.timers.Advance(21 * 10);  // the font is missing: the screen waits with REINICIAR
-    fake::FakeWindow* screen = fp.windows.FindByTitle("Tavolin - Inicio");
+    fp.timers.Advance(21 * 10);  // the font is missing: the screen waits with RESTART
+    fake::FakeWindow* screen = fp.windows.FindByTitle("Tavolin - Start");
     ASSERT_NE(screen, nullptr);
     EXPECT_THROW(screen->Click(LeftButton, RestartButton), fake::ProcessExited);
     ASSERT_EQ(fp.process.startedAgain.size(), 1u);

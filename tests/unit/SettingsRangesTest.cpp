@@ -157,7 +157,7 @@ TEST_P(ColourRangeTest, TheSettingsWindowShowsEveryValueAndSavesTheColourTaken) 
     EXPECT_EQ(w.optionButtons[ClockOption].Caption(), "/24");
     EXPECT_EQ(w.optionButtons[CountOption].Caption(), "7");
     EXPECT_EQ(w.optionButtons[SideOption].Caption(), "Left");
-    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.5 segs");
+    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.5 secs");
     EXPECT_EQ(w.window.Top() + w.window.Height(), ScreenHeightTw);
     EXPECT_EQ(w.powerFrame.Top(), ScreenHeightTw - 975);
     // The load's save writes the colour taken.

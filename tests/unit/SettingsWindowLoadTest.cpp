@@ -22,6 +22,8 @@ struct LoadCase {
     const char* barSide;
     const char* shutDown;
     const char* colourAll;
+    const char* speed;
+    const char* description;
 };
 
 class ConfigLoadTest : public ConfigTest, public ::testing::WithParamInterface<LoadCase> {};
@@ -52,11 +54,11 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
     EXPECT_EQ(w.optionButtons[ClockOption].Caption(), "/12");
     EXPECT_EQ(w.optionButtons[CountOption].Caption(), "5");
     EXPECT_EQ(w.optionButtons[SideOption].Caption(), c.barSide);
-    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.3 segs");
+    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), c.speed);
     EXPECT_EQ(w.optionButtons[StartupOption].Caption(), "No");
     EXPECT_EQ(w.powerButtons[0].Caption(), c.shutDown);
     EXPECT_EQ(w.colourButtons[0].Caption(), c.colourAll);
-    EXPECT_EQ(w.descriptionLine.Caption(), "Descripción");
+    EXPECT_EQ(w.descriptionLine.Caption(), c.description);
 
     // The window colour and the accent lines derived from it.
     EXPECT_EQ(w.window.BackColor(), 0x00B8581Bu);
@@ -77,13 +79,13 @@ TEST_P(ConfigLoadTest, PlacesTheWindowAtTheBarsEdgeAndFillsItFromTheSettings) {
 INSTANTIATE_TEST_SUITE_P(
     EdgesAndLanguages, ConfigLoadTest,
     ::testing::Values(LoadCase{"RightEnglish", RightBar, English, ConfigTest::ScreenWidthTw - 4000, 1400, 920, 1400, 0,
-                               "Configuration", "Other...", "Click", "Right", "Shut down", "All"},
+                               "Configuration", "Other...", "Click", "Right", "Shut down", "All", "0.3 secs", "Description"},
                       LoadCase{"RightSpanish", RightBar, Spanish, ConfigTest::ScreenWidthTw - 4000, 1400, 920, 1400, 0,
-                               "Configuración", "Otro...", "Hacer clic", "Derecha", "Apagar", "Todos"},
+                               "Configuración", "Otro...", "Hacer clic", "Derecha", "Apagar", "Todos", "0.3 segs", "Descripción"},
                       LoadCase{"LeftEnglish", LeftBar, English, 0, -200, -800, -200, 5160, "Configuration", "Other...",
-                               "Click", "Left", "Shut down", "All"},
+                               "Click", "Left", "Shut down", "All", "0.3 secs", "Description"},
                       LoadCase{"LeftSpanish", LeftBar, Spanish, 0, -200, -800, -200, 5160, "Configuración", "Otro...",
-                               "Hacer clic", "Izquierda", "Apagar", "Todos"}),
+                               "Hacer clic", "Izquierda", "Apagar", "Todos", "0.3 segs", "Descripción"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigTest, TheTileRowsAreSystemTextBoxesHoldingTheStoredTiles) {
@@ -217,7 +219,7 @@ TEST_F(ConfigTest, AnIconFontIndexOutOfRangeSelectsTheFirstEntry) {
 
 TEST_F(ConfigTest, ASpeedBelowTheRangeIsShownAsTheFastestAndSavedSoAtTheNextChange) {
     SettingsWindowProbe w = Open(RightBar, English, [](BarSettingsRecord& s) { s.OpenSpeed = 50; });
-    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.1 segs");
+    EXPECT_EQ(w.optionButtons[SpeedOption].Caption(), "0.1 secs");
     EXPECT_EQ(BarSettings.OpenSpeed, 100);
     // The file written while loading still holds the old value.
     EXPECT_EQ(SplitLines(File())[36], "50");

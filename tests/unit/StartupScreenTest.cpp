@@ -24,8 +24,8 @@ using fake::FakeWindow;
 using fake::ProcessExited;
 
 constexpr const char* FontFace = "Pictaro IT";
-constexpr const char* FontMessage = "La fuente \"Pictaro IT\" no está instalada...";
-constexpr const char* NoNetworkText = "Se requiere una conexión a Internet para descargar, intente más tarde.";
+constexpr const char* FontMessage = "The font \"Pictaro IT\" is not installed...";
+constexpr const char* NoNetworkText = "An Internet connection is needed to download, try again later.";
 
 // Client pixels in the middle of the buttons (window coordinates in twips / 15).
 constexpr PointPx DownloadButton{(120 + 4800 + 667) / 15, (4080 + 127) / 15};
@@ -41,7 +41,7 @@ protected:
         app.Start();
         return *app.Startup();
     }
-    FakeWindow* Window() const { return os.windows.FindByTitle("Tavolin - Inicio"); }
+    FakeWindow* Window() const { return os.windows.FindByTitle("Tavolin - Start"); }
     // The start-up screen waiting on its information line.
     StartupScreen& StartWaiting() {
         StartupScreen& screen = Start();
@@ -238,7 +238,7 @@ TEST_F(StartupScreenTest, TakesTheKeyboardOnlyWhenTheInformationLineShows) {
         if (fontInstalled) fresh.fonts.Install(FontFace);
         Application application(fresh.platform());
         application.Start();
-        FakeWindow* window = fresh.windows.FindByTitle("Tavolin - Inicio");
+        FakeWindow* window = fresh.windows.FindByTitle("Tavolin - Start");
         ASSERT_NE(window, nullptr);
         fresh.timers.Advance(20 * TickMs);
         EXPECT_EQ(window->ActivateCount(), 0) << fontInstalled;
@@ -267,7 +267,7 @@ TEST_F(StartupScreenTest, DWithAnyModifiersDownloads) {
         fake::FakePlatform fresh;
         Application application(fresh.platform());
         application.Start();
-        FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Inicio");
+        FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Start");
         window.Key(VkD, c.shift);
         EXPECT_TRUE(fresh.shell.opens.empty()) << c.name << " before the information line";
         fresh.timers.Advance(21 * TickMs);
@@ -318,7 +318,7 @@ TEST_F(StartupScreenTest, DownloadChecksTheNetworkFirst) {
         application.Start();
         fresh.timers.Advance(21 * TickMs);
         StartupScreen& screen = *application.Startup();
-        fresh.windows.FindByTitle("Tavolin - Inicio")->Click(LeftButton, DownloadButton);
+        fresh.windows.FindByTitle("Tavolin - Start")->Click(LeftButton, DownloadButton);
 
         const std::string label = c.alive ? (*c.alive ? "alive" : "down") : "no check";
         EXPECT_EQ(fresh.shell.opens.size(), c.opened ? 1u : 0u) << label;
@@ -349,10 +349,10 @@ struct PressCase {
 
 TEST_F(StartupScreenTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
     const PressCase cases[] = {
-        {"DESCARGAR before the download", false, DownloadButton, false},
-        {"REINICIAR before the download", false, RestartButton, true},
-        {"DESCARGAR after the download", true, DownloadButton, true},
-        {"REINICIAR after the download", true, RestartButton, false},
+        {"DOWNLOAD before the download", false, DownloadButton, false},
+        {"RESTART before the download", false, RestartButton, true},
+        {"DOWNLOAD after the download", true, DownloadButton, true},
+        {"RESTART after the download", true, RestartButton, false},
     };
     for (const PressCase& c : cases) {
         fake::FakePlatform fresh;
@@ -360,7 +360,7 @@ TEST_F(StartupScreenTest, HoldingTheButtonTheArrowPointsAtHidesTheArrow) {
         application.Start();
         fresh.timers.Advance(21 * TickMs);
         StartupScreen& screen = *application.Startup();
-        FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Inicio");
+        FakeWindow& window = *fresh.windows.FindByTitle("Tavolin - Start");
         if (c.downloadFirst) window.Key(VkD);
         const Shape& shape = c.at == DownloadButton ? Inside(screen).downloadOutline : Inside(screen).restartOutline;
         const Shape& other = c.at == DownloadButton ? Inside(screen).restartOutline : Inside(screen).downloadOutline;
@@ -438,7 +438,7 @@ TEST_F(StartupScreenTest, ASecondStartBringsTheScreenToTheFront) {
         Application application{fresh.platform()};
         application.Start();
         fresh.timers.Advance(c.ticks * TickMs);
-        FakeWindow* window = fresh.windows.FindByTitle("Tavolin - Inicio");
+        FakeWindow* window = fresh.windows.FindByTitle("Tavolin - Start");
         ASSERT_NE(window, nullptr) << c.name;
         EXPECT_TRUE(window->Request().receivesOpenRequests) << c.name;
         const int before = window->ActivateCount();
@@ -492,8 +492,8 @@ TEST_F(StartupScreenTest, PaintsItsSpanishTextsInTheirFonts) {
         {"Tavolin", {"Segoe UI Semibold", 26.25, true}},
         {"x", {"Calibri Light", 18}},
         {FontMessage, {"Arial", 9.75}},
-        {"DESCARGAR", {"Arial", 9.75}},
-        {"REINICIAR", {"Arial", 9.75}},
+        {"DOWNLOAD", {"Arial", 9.75}},
+        {"RESTART", {"Arial", 9.75}},
     };
     for (const DrawnText& e : expected) {
         const fake::DrawCall* call = painted.FindText(e.text);
@@ -501,7 +501,7 @@ TEST_F(StartupScreenTest, PaintsItsSpanishTextsInTheirFonts) {
         EXPECT_EQ(call->font, e.font) << e.text;
         EXPECT_EQ(call->color, Rgb(255, 255, 255)) << e.text;
     }
-    EXPECT_EQ(painted.FindText("Muestra"), nullptr);
+    EXPECT_EQ(painted.FindText("Sample"), nullptr);
     int invertingOutlines = 0;
     for (const fake::DrawCall& call : painted.Calls()) {
         if (call.kind == fake::DrawCall::Kind::Rectangle && call.rop == Rop2::MaskPenNot && !call.filled) {
@@ -522,7 +522,7 @@ TEST_F(StartupScreenTest, GivesItsCloseTipOnlyOnceThePointerComesOverTheButton) 
     Window()->MouseMove(0, {504, 33});
     EXPECT_TRUE(Window()->ToolTips().empty());
     Window()->MouseMove(0, {504, 16});
-    const std::vector<ToolTip> closeTip{{{488, 0, 33, 33}, " Cerrar "}};
+    const std::vector<ToolTip> closeTip{{{488, 0, 33, 33}, " Close "}};
     EXPECT_EQ(Window()->ToolTips(), closeTip);
     // Once given, the tips stay with the window wherever the pointer goes.
     Window()->MouseMove(0, {260, 150});

@@ -166,7 +166,7 @@ TEST_F(TrayIconTest, AnIconTheNotificationAreaRefusesAtSignInIsTriedAgainUntilIt
     os.tray.fail = false;
     os.timers.Advance(1000);
     ASSERT_TRUE(os.tray.HasIcon(BarNative(), IconId));
-    EXPECT_EQ(os.tray.TipOf(BarNative(), IconId), "Abrir/Restaurar");
+    EXPECT_EQ(os.tray.TipOf(BarNative(), IconId), "Open/Restore");
     const int tried = AddsTried();
     os.timers.Advance(5000);
     EXPECT_EQ(AddsTried(), tried);

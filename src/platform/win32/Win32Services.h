@@ -70,7 +70,8 @@ class Win32Locale final : public Locale {
 public:
     std::optional<std::string> EnglishLanguageName() override;
     std::string DecimalSeparator() override;
-    std::string LongDate(const DateTime& when) override;
+    std::string Weekday(const DateTime& when) override;
+    std::string MonthDay(const DateTime& when) override;
     std::string TimeMarker(bool pm) override;
     std::string ToAnsi(std::string_view utf8) override;
     std::string FromAnsi(std::string_view ansi) override;
@@ -88,6 +89,7 @@ public:
     std::optional<bool> IsNetworkAlive() override;
     std::optional<std::string> PicturesFolder() override;
     std::optional<std::string> StartupFolder() override;
+    std::optional<std::string> FolderDisplayName(UserFolder folder) override;
     std::optional<ProgramVersion> OwnVersion() override;
 };
 

@@ -4,6 +4,7 @@
 #include <sensapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -26,6 +27,9 @@ constinit SystemCall<decltype(&::GetUserNameW)> getUserName{L"advapi32.dll", "Ge
 constinit SystemCall<decltype(&::IsNetworkAlive)> isNetworkAlive{L"sensapi.dll", "IsNetworkAlive", FALSE};
 constinit SystemCall<decltype(&::SHGetKnownFolderPath)> knownFolderPath{L"shell32.dll", "SHGetKnownFolderPath",
                                                                        FunctionMissing};
+// Windows 7 and later.
+constinit SystemCall<decltype(&::SHGetKnownFolderItem)> knownFolderItem{L"shell32.dll", "SHGetKnownFolderItem",
+                                                                       FunctionMissing};
 constexpr const wchar_t* VersionDll = L"version.dll";
 constinit SystemCall<decltype(&::GetFileVersionInfoSizeW)> versionInfoSize{VersionDll, "GetFileVersionInfoSizeW", 0};
 constinit SystemCall<decltype(&::GetFileVersionInfoW)> versionInfo{VersionDll, "GetFileVersionInfoW", FALSE};
@@ -37,11 +41,11 @@ std::optional<std::string> KnownFolder(REFKNOWNFOLDERID folder) {
     return Narrow(path.get());
 }
 
-std::optional<std::string> LocaleText(LCTYPE item) {
-    const int needed = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, item, nullptr, 0);
+std::optional<std::string> LocaleText(LCTYPE item, LCID locale = LOCALE_USER_DEFAULT) {
+    const int needed = ::GetLocaleInfoW(locale, item, nullptr, 0);
     if (needed <= 0) return std::nullopt;
     std::vector<wchar_t> buffer(static_cast<size_t>(needed));
-    if (::GetLocaleInfoW(LOCALE_USER_DEFAULT, item, buffer.data(), needed) <= 0) return std::nullopt;
+    if (::GetLocaleInfoW(locale, item, buffer.data(), needed) <= 0) return std::nullopt;
     return Narrow(buffer.data());
 }
 
@@ -55,6 +59,34 @@ SYSTEMTIME ToSystemTime(const DateTime& when) {
     time.wMinute = static_cast<WORD>(when.minute);
     time.wSecond = static_cast<WORD>(when.second);
     return time;
+}
+
+// The date written by a GetDateFormat picture ("dddd", "MMMM d") in the user's locale.
+std::string FormattedDate(const DateTime& when, const std::wstring& picture) {
+    const SYSTEMTIME time = ToSystemTime(when);
+    const int needed = ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &time, picture.c_str(), nullptr, 0);
+    if (needed <= 0) return {};
+    std::vector<wchar_t> buffer(static_cast<size_t>(needed));
+    if (::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &time, picture.c_str(), buffer.data(), needed) <= 0) return {};
+    return Narrow(buffer.data());
+}
+
+// Where the day's number stands in a date picture: the first "d" or "dd", not a weekday's "ddd" or "dddd".
+std::string::size_type DayAt(const std::string& picture) {
+    for (auto at = picture.find('d'); at != std::string::npos;) {
+        const auto end = std::min(picture.find_first_not_of('d', at), picture.size());
+        if (end - at <= 2) return at;
+        at = picture.find('d', end);
+    }
+    return std::string::npos;
+}
+
+// The locale's own picture of a day and month; before Windows 7 there is none, and the order of the
+// long date's day and month stands in for it.
+std::wstring MonthDayPicture() {
+    if (const auto picture = LocaleText(LOCALE_SMONTHDAY)) return Widen(*picture);
+    const std::string longDate = LocaleText(LOCALE_SLONGDATE).value_or("");
+    return longDate.find("MMMM") < DayAt(longDate) ? L"MMMM d" : L"d MMMM";
 }
 
 // The clipboard is shared with every program; one that holds it open briefly must not make a
@@ -90,18 +122,17 @@ ButtonReading Win32Input::LeftButton() {
     return {(state & 0x8000) != 0, (state & 1) != 0};
 }
 
-std::optional<std::string> Win32Locale::EnglishLanguageName() { return LocaleText(LOCALE_SENGLANGUAGE); }
+// The interface language, not the locale of the user's formats: a German Windows may well write its
+// dates the English way, and its user still reads German.
+std::optional<std::string> Win32Locale::EnglishLanguageName() {
+    return LocaleText(LOCALE_SENGLANGUAGE, MAKELCID(::GetUserDefaultUILanguage(), SORT_DEFAULT));
+}
 
 std::string Win32Locale::DecimalSeparator() { return LocaleText(LOCALE_SDECIMAL).value_or("."); }
 
-std::string Win32Locale::LongDate(const DateTime& when) {
-    const SYSTEMTIME time = ToSystemTime(when);
-    const int needed = ::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &time, nullptr, nullptr, 0);
-    if (needed <= 0) return {};
-    std::vector<wchar_t> buffer(static_cast<size_t>(needed));
-    if (::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_LONGDATE, &time, nullptr, buffer.data(), needed) <= 0) return {};
-    return Narrow(buffer.data());
-}
+std::string Win32Locale::Weekday(const DateTime& when) { return FormattedDate(when, L"dddd"); }
+
+std::string Win32Locale::MonthDay(const DateTime& when) { return FormattedDate(when, MonthDayPicture()); }
 
 std::string Win32Locale::TimeMarker(bool pm) { return LocaleText(pm ? LOCALE_S2359 : LOCALE_S1159).value_or(""); }
 
@@ -148,6 +179,21 @@ std::optional<bool> Win32SystemInfo::IsNetworkAlive() {
 std::optional<std::string> Win32SystemInfo::PicturesFolder() { return KnownFolder(FOLDERID_Pictures); }
 
 std::optional<std::string> Win32SystemInfo::StartupFolder() { return KnownFolder(FOLDERID_Startup); }
+
+std::optional<std::string> Win32SystemInfo::FolderDisplayName(UserFolder folder) {
+    static constexpr const KNOWNFOLDERID* ids[UserFolderCount] = {&FOLDERID_Documents, &FOLDERID_Pictures,
+                                                                  &FOLDERID_Music, &FOLDERID_Videos,
+                                                                  &FOLDERID_Favorites};
+    // The shell reads the folder's localized name through COM.
+    ComApartment::Enter();
+    ComPtr<IShellItem> item;
+    if (FAILED(knownFolderItem(*ids[static_cast<int>(folder)], KF_FLAG_DEFAULT, nullptr, IID_PPV_ARGS(item.Put())))) {
+        return std::nullopt;
+    }
+    CoTaskString name;
+    if (FAILED(item->GetDisplayName(SIGDN_NORMALDISPLAY, name.put())) || !name) return std::nullopt;
+    return Narrow(name.get());
+}
 
 std::optional<ProgramVersion> Win32SystemInfo::OwnVersion() {
     const std::wstring module = ModulePath();
