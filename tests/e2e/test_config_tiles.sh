@@ -89,7 +89,14 @@ e2e_shot typed_name >/dev/null
 # The tip control is made when the pointer first comes over the box; it shows below the pointer, white under Wine.
 e2e_mouse_move "$GLYPH_X" "$(name_y 0)"
 xdotool mousemove_relative 1 0
-tip_shown() { e2e_shot_shows glyph_tip 255,255,255 "$(( GLYPH_X + 13 )),$(( $(name_y 0) + 29 ))" "$(( GLYPH_X + 53 )),$(( $(name_y 0) + 27 ))"; }
+# Most of a strip across the tip's text is the tip's white, whatever letters the language gives it; the
+# folder box's white text there without a tip is far less.
+tip_shown() {
+  local white
+  white="$(convert "$(e2e_shot glyph_tip)" -crop "40x12+$(( GLYPH_X + 13 ))+$(( $(name_y 0) + 22 ))" +repage \
+    -alpha off -fx "r == 1 && g == 1 && b == 1 ? 1 : 0" -format '%[fx:mean]' info:)"
+  awk -v w="$white" 'BEGIN { exit !(w >= 0.6) }'
+}
 e2e_wait_for 10 tip_shown || e2e_fail "no tip showed while the pointer rested on the first glyph box"
 
 # --- 2. A drag from another program does not close the window; a dropped folder fills the row -------------

@@ -73,10 +73,11 @@ int Drop(int x, int y, int count, wchar_t** paths) {
     return ::PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0) ? 0 : 2;
 }
 
-// Another program (Tavolin, or this helper run by the test to read the text) may hold the clipboard
-// for a moment: try for a second, as a person's program would.
+// Another program (Tavolin, Wine's explorer passing the clipboard to X, or this helper run by the test
+// to read the text) may hold the clipboard for a moment, which on a loaded machine has lasted over a
+// second: try for five.
 bool OpenClipboardPatiently() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 250; ++attempt) {
         if (::OpenClipboard(nullptr)) return true;
         ::Sleep(20);
     }
