@@ -102,10 +102,14 @@ tav_screen_size() {
 # along the bottom holds the notification area. Wine shows a desktop as large as the screen full-screen,
 # without a frame. Unlike the prefix's registry setting, this holds for this run only, whatever else runs
 # in the prefix; programs the program starts open in the same desktop, which closes when the last one ends.
+# The program runs under desktop_keeper.exe (tests/e2e/tools, built with Tavolin.exe; TAV_DESKTOP_KEEPER
+# names another), which stays in the desktop while the program or a copy it restarted into runs: without
+# it Wine closes the desktop under a lone program a few seconds after a folder window it opened has gone.
 tav_wine_in_desktop() {
-  local size="$1"
+  local size="$1" keeper="${TAV_DESKTOP_KEEPER:-$TAV_ROOT/build/windows/desktop_keeper.exe}"
   shift
-  "$WINE" explorer.exe "/desktop=Tavolin,$size" "$@"
+  [[ -f "$keeper" ]] || { tav_log "$keeper not found: build the windows preset first"; return 1; }
+  "$WINE" explorer.exe "/desktop=Tavolin,$size" "$keeper" "$@"
 }
 
 # Starts Xvfb (1280x800x24, or TAV_XVFB_SCREEN) on a display it chooses itself; sets TAV_XVFB_PID and TAV_XVFB_DISPLAY.

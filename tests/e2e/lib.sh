@@ -19,6 +19,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 E2E_ROOT="$TAV_ROOT/build/e2e"
 E2E_BUILD="${E2E_BUILD:-$TAV_ROOT/build/windows}"
+export TAV_DESKTOP_KEEPER="$E2E_BUILD/desktop_keeper.exe"  # tav_wine_in_desktop's, of the same build
 E2E_TEMPLATE="$E2E_ROOT/template-prefix"
 E2E_TEMPLATE_HOME="$E2E_ROOT/template-home"
 E2E_NAME=""
