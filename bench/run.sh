@@ -13,6 +13,9 @@
 #   designed 20 ticks of 10 ms; the yardstick: its window made);
 # - bench_config.exe: the right click on the bar to the settings window's first frame, beside a plain
 #   window with the same child windows made and drawn in the same process;
+# - bench_latency.exe: Win+Shift+B and a click on the edge, each to the bar's first pixel and to the bar
+#   at rest, watched on the screen every millisecond, beside bench_bar_yardstick.exe (a bare layered
+#   window that opens alike), each in a Wine desktop session of its own (BENCH_LATENCY_ROUNDS, 10);
 # - bench_settings: a settings load and save beside reading and writing the same bytes alone, and
 #   bench_watcher: the closed bar's tick;
 # - the size of Tavolin.exe beside the yardstick's, linked the same way.
@@ -26,6 +29,8 @@ source "$(dirname "$0")/lib.sh"
 # The notification icon's place and a person's click, as the end-to-end tests find and make them.
 # shellcheck source=../tests/e2e/lib.sh
 source "$TAV_ROOT/tests/e2e/lib.sh"
+# shellcheck source=latency.sh
+source "$(dirname "$0")/latency.sh"
 
 IDLE_SECONDS="${BENCH_IDLE_SECONDS:-60}"
 STILL_SECONDS="${BENCH_STILL_SECONDS:-20}"
@@ -178,6 +183,15 @@ tav_log "== The settings window under Wine"
   fi
 )
 
+# --- The bar's latencies, Tavolin and its yardstick side by side ------------------------------------------
+tav_log "== The bar's latencies under Wine, side by side"
+( latency_session latency-tavolin Tavolin.exe Tavolin "Tavolin - Start" ) >"$WORK/latency-tavolin.log" 2>&1 &
+latency_job=$!
+( latency_session latency-yardstick bench_bar_yardstick.exe "Tavolin bar yardstick" ) >"$WORK/latency-yardstick.log" 2>&1 &
+latency_yardstick_job=$!
+wait "$latency_job" || tav_log "the bar's latencies: Tavolin's session failed"
+wait "$latency_yardstick_job" || tav_log "the bar's latencies: the yardstick's session failed"
+
 # --- The table -------------------------------------------------------------------------------------------
 figure() { awk -v k="$2" '$1 == k { print $2 }' "$WORK/$1/figures"; }
 phase_seconds() { if [[ "$1" == idle ]]; then echo "$IDLE_SECONDS"; else echo "$STILL_SECONDS"; fi; }
@@ -216,6 +230,7 @@ row "  the process's wake-ups per second" "$(wakeups tavolin still)" "$(wakeups 
 row "Peak memory, VmHWM (KiB)" "$(figure tavolin peak_kib)" "$(figure yardstick peak_kib)" "the same program"
 row "Start to ready beyond the ${ANIMATION_MS} ms start-up animation (ms)" "$start_beyond" \
   "$(figure yardstick start_ms)" "its start to its first window"
+latency_rows
 row "Right click to the settings window's first frame (ms)" "$(median_of 'settings window')" \
   "$(median_of 'plain window')" "plain window, same child windows"
 row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings real_time)" \

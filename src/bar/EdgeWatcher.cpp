@@ -235,15 +235,16 @@ void BarWindow::Slide() {
 }
 
 // Without animations the first tick takes the level to its end and ends the fade: the bar and the panel
-// appear as they stay.
+// appear as they stay. The bar is widened and placed before it shows, so that the first tick's frame is
+// already the bar in its place.
 void BarWindow::FadeIn() {
-    SetVisible(true);
+    const bool fading = level_ < FadeInDoneLevel;
+    if (fading) SetWidth(OpenWidth);
     StandOnEdge();
-    if (level_ < FadeInDoneLevel) {
-        SetWidth(OpenWidth);
+    SetVisible(true);
+    if (fading) {
         SetOpacityLevel(State().Animations ? level_ + FadeInStep : FadeInDoneLevel);
         if (State().Animations) return;
-        StandOnEdge();
     }
     // The bar goes fully opaque; the level, and with it the panel, stays where it is.
     edgePressed_ = false;

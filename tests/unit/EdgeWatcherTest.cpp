@@ -373,6 +373,48 @@ INSTANTIATE_TEST_SUITE_P(Openings, AnimationsOffTest,
                                            AnimationCase{"TheIconOnTheLeft", LeftBar, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct FirstFrameCase {
+    const char* name;
+    int side;
+    bool animations;
+    bool byKey;  // Win+Shift+B, else a click on the edge
+};
+
+class FirstFrameTest : public BarTest, public ::testing::WithParamInterface<FirstFrameCase> {};
+
+// Every frame of the bar on the screen is the open bar in its place, the first one included, which the
+// hot key shows with its own handling.
+TEST_P(FirstFrameTest, TheBarShowsOnlyInItsOpenPlace) {
+    const FirstFrameCase& c = GetParam();
+    os.desktop.animations = c.animations;
+    LoadBar(c.side, ClickMode);
+    std::vector<RectPx> shown;
+    BarNative().whilePlacing = [&] {
+        if (BarNative().Visible()) shown.push_back(BarNative().Bounds());
+    };
+    if (c.byKey) {
+        ASSERT_TRUE(os.windows.PressHotKey(HotKey{HotKeyWin | HotKeyShift, 'B'}));
+        EXPECT_TRUE(BarNative().Visible());  // with the key's own handling
+    } else {
+        Hold(FromEdge(0, Hpx / 2), false, 200);
+        Hold(FromEdge(0, Hpx / 2), true, 100);
+    }
+    os.timers.Advance(400);
+    ASSERT_TRUE(IsOpen());
+    const RectPx open{c.side == LeftBar ? 0 : Wpx - 106, -1, 106, Hpx + 1};
+    ASSERT_FALSE(shown.empty());
+    EXPECT_THAT(shown, ::testing::Each(open));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, FirstFrameTest,
+                         ::testing::Values(FirstFrameCase{"EdgeClickRight", RightBar, true, false},
+                                           FirstFrameCase{"EdgeClickLeft", LeftBar, true, false},
+                                           FirstFrameCase{"HotKeyRight", RightBar, true, true},
+                                           FirstFrameCase{"HotKeyLeft", LeftBar, true, true},
+                                           FirstFrameCase{"HotKeyWithoutAnimations", RightBar, false, true},
+                                           FirstFrameCase{"EdgeClickWithoutAnimations", LeftBar, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Read again at the next setting change: the slide and the fades take their steps once more.
 TEST_F(AnimationsOffTest, AnimationsTurnedOnAgainSlideAndFadeOnceMore) {
     LoadBar(RightBar, ClickMode);
