@@ -443,6 +443,14 @@ e2e_windows_of_app() {
   done
 }
 
+# e2e_uia_walk: the open bar's UI Automation tree as a screen reader reads it (uia_tree.exe), one
+# "name|type|id|focusable" line per element, the window's own first, into $E2E_C/tree.txt; fails when the walk
+# does, its output in $E2E_OUT/uia_tree.log.
+e2e_uia_walk() {
+  rm -f "$E2E_C/tree.txt"
+  timeout 60 "$WINE" "$E2E_BUILD/uia_tree.exe" 'C:\tree.txt' >>"$E2E_OUT/uia_tree.log" 2>&1 && [[ -s "$E2E_C/tree.txt" ]]
+}
+
 # e2e_tray_menu_window <icon x> <icon y>: prints the geometry (WxH+X+Y) of the notification icon's menu, a small
 # window of the program's beside the icon (above it on a taskbar along the bottom; where the shell cannot say
 # where the icon is, as Wine's own notification area at the top, over it); fails while there is none.

@@ -32,11 +32,7 @@ open_bar() {
 # walk <name>: the open bar's tree as a screen reader reads it, one "name|type|id|focusable" line per element,
 # the window's own first, into $E2E_OUT/<name>.txt.
 walk() {
-  rm -f "$E2E_C/tree.txt"
-  if ! timeout 60 "$WINE" "$E2E_BUILD/uia_tree.exe" 'C:\tree.txt' >>"$E2E_OUT/uia_tree.log" 2>&1 ||
-    [[ ! -s "$E2E_C/tree.txt" ]]; then
-    e2e_fail "$1: uia_tree.exe could not walk the bar ($(tail -n 3 "$E2E_OUT/uia_tree.log"))"
-  fi
+  e2e_uia_walk || e2e_fail "$1: uia_tree.exe could not walk the bar ($(tail -n 3 "$E2E_OUT/uia_tree.log"))"
   cp "$E2E_C/tree.txt" "$E2E_OUT/$1.txt"
 }
 

@@ -16,12 +16,6 @@ read -r x y <<<"$(e2e_tray_icon_pos)"
 e2e_click "$x" "$y"
 e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the icon did not open the bar"
 
-walk() {
-  rm -f "$E2E_C/tree.txt"
-  timeout 60 "$WINE" "$E2E_BUILD/uia_tree.exe" 'C:\tree.txt' >>"$E2E_OUT/uia_tree.log" 2>&1 &&
-    [[ -s "$E2E_C/tree.txt" ]]
-}
-
 expected_children() {
   local names=("$@")
   printf '%s\n' "Alpha|50000|tile0|1" "R&D|50000|tile1|1" "Gamma|50000|tile2|1" \
@@ -30,12 +24,11 @@ expected_children() {
 }
 
 for round in 1 2; do
-  walk || e2e_fail "round $round: uia_tree.exe could not walk the bar's tree ($(tail -n 3 "$E2E_OUT/uia_tree.log"))"
+  e2e_uia_walk || e2e_fail "round $round: uia_tree.exe could not walk the bar's tree ($(tail -n 3 "$E2E_OUT/uia_tree.log"))"
   cp "$E2E_C/tree.txt" "$E2E_OUT/tree_$round.txt"
   children="$(tail -n +2 "$E2E_C/tree.txt")"
-  english="$(expected_children Search Share Start Devices Settings)"
-  spanish="$(expected_children Buscar Compartir Inicio Dispositivos Configuración)"
-  [[ "$children" == "$english" || "$children" == "$spanish" ]] ||
+  # The test's system is English, so is every name.
+  [[ "$children" == "$(expected_children Search Share Start Devices Settings)" ]] ||
     e2e_fail "round $round: the tree's buttons are not the shown tiles and the charms: $(tr '\n' ';' <"$E2E_C/tree.txt")"
   ! grep -q Hidden "$E2E_C/tree.txt" || e2e_fail "round $round: the hidden tile is in the tree"
 done
