@@ -16,8 +16,9 @@
 # - bench_latency.exe: Win+Shift+B and a click on the edge, each to the bar's first pixel and to the bar
 #   at rest, watched on the screen every millisecond, beside bench_bar_yardstick.exe (a bare layered
 #   window that opens alike), each in a Wine desktop session of its own (BENCH_LATENCY_ROUNDS, 10);
-# - bench_settings: a settings load and save beside reading and writing the same bytes alone, and
-#   bench_watcher: the closed bar's tick;
+# - bench_settings: a settings load and save beside reading and writing the same bytes alone,
+#   bench_watcher: the closed bar's tick, and bench_readers: a paint of the settings window with no
+#   screen reader and with one, and a mouse move over it;
 # - the size of Tavolin.exe beside the yardstick's, linked the same way.
 # It prints figures and asserts nothing. BENCH_IDLE_SECONDS (60) and BENCH_STILL_SECONDS (20) set the
 # measuring times, BENCH_STARTS (5) the timed starts; the work folders are kept in build/bench-run.
@@ -59,7 +60,7 @@ fi
 tav_log "== Native benchmarks"
 # Saves wait for the disk, which other work on the machine shares: each benchmark is repeated, the
 # repetitions of all of them interleaved, and the median kept.
-for name in settings watcher; do
+for name in settings watcher readers; do
   "$NATIVE/bench_$name" --benchmark_min_time=0.2 --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null >"$WORK/$name.json"
 done
@@ -252,5 +253,9 @@ printf 'Native, on the fake platform: the closed bar'"'"'s tick %s ns (%s alloca
 printf '  100 ms of the open, still bar %s us (%s timer ticks, %s repaints, %s moves, %s allocations)\n' \
   "$(watcher BM_OpenStill100ms real_time)" "$(watcher BM_OpenStill100ms timer_ticks)" \
   "$(watcher BM_OpenStill100ms repaints)" "$(watcher BM_OpenStill100ms moves)" "$(watcher BM_OpenStill100ms allocs)"
+readers() { bench_value "$WORK/readers.json" "$@"; }
+printf '  a paint of the settings window %s us with no screen reader, %s us once one has asked;\n' \
+  "$(readers BM_SettingsPaint/0 real_time)" "$(readers BM_SettingsPaint/1 real_time)"
+printf '  a mouse move over the settings window %s us\n' "$(readers BM_SettingsMouseMove real_time)"
 [[ -f "$WORK/config.txt" ]] && cat "$WORK/config.txt"
 printf '\nThe run took %d s.\n' "$SECONDS"

@@ -58,8 +58,7 @@ bool TabOrder::TakesFocus(const TabStop& stop) const {
     if (stop.box) return stop.box->Shown() && stop.box->Enabled();
     const Label& label = *stop.drawn;
     if (!label.Visible() || !label.Enabled() || window_.PartlyCovered(label)) return false;
-    for (const auto* frame = dynamic_cast<const Frame*>(&label.Parent()); frame;
-         frame = dynamic_cast<const Frame*>(&frame->Parent())) {
+    for (const Frame* frame = label.Parent().AsFrame(); frame; frame = frame->Parent().AsFrame()) {
         if (!frame->Visible()) return false;
     }
     return true;

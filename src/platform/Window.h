@@ -79,6 +79,10 @@ public:
     // The size in pixels the window takes at `dpi` (WM_GETDPISCALEDSIZE, just before a WM_DPICHANGED),
     // from which the system works out its suggestion; nothing lets the system scale the present size.
     virtual std::optional<SizePx> OnScaledSize(int dpi) { (void)dpi; return std::nullopt; }
+    // A UI Automation client asks for the window, as each one does when it first meets the window. The
+    // window describes its drawn elements (SetAccessibleTree) before the client gets an answer, and from
+    // then on keeps them current; until the first ask it need not describe them at all.
+    virtual void OnAccessibleClient() {}
     // A UI Automation client asks to invoke drawn element `id`, or to give it the keyboard focus. Both
     // arrive on the window's thread, after the client's call has returned.
     virtual void OnAccessibleInvoke(int id) { (void)id; }
@@ -132,7 +136,7 @@ public:
     // session service is still starting at sign-in. The window gives it back when it is destroyed.
     [[nodiscard]] virtual bool WatchSessionLock() = 0;
     // The drawn elements UI Automation's clients find in the window from now on.
-    virtual void SetAccessibleTree(const AccessibleTree& tree) = 0;
+    virtual void SetAccessibleTree(AccessibleTree tree) = 0;
     // Tells the clients listening that element `id` of the tree took the focus or was invoked.
     virtual void RaiseAccessibleEvent(AccessibleEvent event, int id) = 0;
     // A system control inside the window; it is destroyed before the window.

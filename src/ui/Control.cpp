@@ -5,13 +5,16 @@
 
 namespace tav {
 
-Control::Control(Container& parent) : parent_(parent) { parent_.children_.push_back(this); }
+// Made without a size, a control covers nothing: the layout changes once it is placed.
+Control::Control(Container& parent, ControlKind kind) : parent_(parent), kind_(kind) {
+    parent_.children_.push_back(this);
+}
 
 Form& Control::Owner() const { return parent_.Owner(); }
 
 PointTw Control::FormPosition() const {
     PointTw p{left_, top_};
-    if (const auto* frame = dynamic_cast<const Frame*>(&parent_)) {
+    if (const Frame* frame = parent_.AsFrame()) {
         const PointTw origin = frame->FormPosition();
         p.x += origin.x;
         p.y += origin.y;
@@ -25,6 +28,11 @@ void Control::Move(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
+    Relaid();
+}
+
+void Control::Relaid() {
+    Owner().LayoutChanged();
     Invalidate();
     Placed();
 }
@@ -48,7 +56,7 @@ Control* Container::HitTest(PointTw p) const {
         const bool inside = p.x >= child->Left() && p.x < child->Left() + child->Width() && p.y >= child->Top() &&
                             p.y < child->Top() + child->Height();
         if (!inside) continue;
-        if (auto* frame = dynamic_cast<Frame*>(child)) {
+        if (auto* frame = As<Frame>(child)) {
             Control* inner = frame->HitTest({p.x - frame->Left(), p.y - frame->Top()});
             return inner ? inner : frame;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,13 @@ namespace tav {
 
 class Container;
 class Form;
+class Frame;
+class Label;
+class NativeControl;
+
+// What a control is, as far as its window's searches through the controls ask: a frame, a label, a
+// system control, or any other. Each class names its own; telling them apart is one comparison.
+enum class ControlKind { Other, Frame, Label, Native };
 
 // Mouse event arguments: the button code (1 left, 2 right, 4 middle; for moves, the buttons held),
 // the shift state and the position in twips relative to the control.
@@ -28,7 +36,7 @@ struct PointTw {
 // is z-order (later ones lie on top).
 class Control {
 public:
-    explicit Control(Container& parent);
+    explicit Control(Container& parent, ControlKind kind = ControlKind::Other);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -45,6 +53,7 @@ public:
     void Move(int left, int top, int width, int height);
     void SetVisible(bool visible) { Place(visible_, visible); }
 
+    ControlKind Kind() const { return kind_; }
     Container& Parent() const { return parent_; }
     Form& Owner() const;
     // The control's top-left corner in its window's client area.
@@ -77,23 +86,47 @@ protected:
     void Place(T& field, const T& value) {
         if (field == value) return;
         field = value;
-        Invalidate();
-        Placed();
+        Relaid();
     }
     void Invalidate() const;
     RectPx PixelRect(PointTw origin) const;
 
 private:
+    friend class Form;
+    // The place or the visibility changed: the window's layout is another, painted again.
+    void Relaid();
+
     Container& parent_;
+    const ControlKind kind_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
+    // The window's last answer to whether something covers the control (Form::PartlyCovered), good
+    // while the window's layout is still the one with that number.
+    mutable unsigned long long coverLayout_ = 0;
+    mutable bool covered_ = false;
 };
+
+// The classes that name a kind of their own; a class derived from one has that one's kind.
+template <class T>
+concept KindOfControl = std::same_as<T, Frame> || std::same_as<T, Label> || std::same_as<T, NativeControl>;
+
+// The control as the class of its kind, or nullptr when it is of another kind.
+template <KindOfControl T>
+const T* As(const Control* control) {
+    return control && control->Kind() == T::ClassKind ? static_cast<const T*>(control) : nullptr;
+}
+template <KindOfControl T>
+T* As(Control* control) {
+    return control && control->Kind() == T::ClassKind ? static_cast<T*>(control) : nullptr;
+}
 
 // Holds controls: a window or a frame.
 class Container {
 public:
     virtual ~Container() = default;
     virtual Form& Owner() = 0;
+    // The container as a frame, or nullptr for a window.
+    virtual const Frame* AsFrame() const { return nullptr; }
     const std::vector<Control*>& Children() const { return children_; }
 
 protected:

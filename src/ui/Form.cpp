@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/Frame.h"
 #include "ui/Label.h"
@@ -41,10 +42,10 @@ struct CoverSearch {
             // Only frames and, above the target, system controls cover; the other controls are passed
             // over without working out their places.
             if (passed) {
-                const auto* native = dynamic_cast<const NativeControl*>(child);
+                const NativeControl* native = As<NativeControl>(child);
                 if (native && native->Shown() && Overlap(native->ShownRect(), area)) return true;
             }
-            const auto* frame = dynamic_cast<const Frame*>(child);
+            const Frame* frame = As<Frame>(child);
             if (!frame) continue;
             const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
             const RectPx rect = Intersection(scale.PxRect(at.x, at.y, child->Width(), child->Height()), clip);
@@ -58,9 +59,12 @@ struct CoverSearch {
 }  // namespace
 
 bool Form::PartlyCovered(const Control& control) const {
+    if (control.coverLayout_ == layout_) return control.covered_;
     const PointTw at = control.FormPosition();
     CoverSearch search{control, scale_, scale_.PxRect(at.x, at.y, control.Width(), control.Height())};
-    return search.In(*this, {0, 0}, {0, 0, scale_.Px(width_), scale_.Px(height_)});
+    control.covered_ = search.In(*this, {0, 0}, {0, 0, scale_.Px(width_), scale_.Px(height_)});
+    control.coverLayout_ = layout_;
+    return control.covered_;
 }
 
 namespace {
@@ -69,10 +73,10 @@ void CollectToolTips(const Container& container, const Scale& scale, PointTw ori
     for (const Control* child : container.Children()) {
         if (!child->Visible()) continue;
         const PointTw at{origin.x + child->Left(), origin.y + child->Top()};
-        if (const auto* label = dynamic_cast<const Label*>(child); label && !label->ToolTipText().empty()) {
+        if (const Label* label = As<Label>(child); label && !label->ToolTipText().empty()) {
             tips.push_back({scale.PxRect(at.x, at.y, child->Width(), child->Height()), label->ToolTipText()});
         }
-        if (const auto* inner = dynamic_cast<const Container*>(child)) CollectToolTips(*inner, scale, at, tips);
+        if (const Frame* inner = As<Frame>(child)) CollectToolTips(*inner, scale, at, tips);
     }
 }
 
@@ -122,6 +126,8 @@ void Form::Move(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
+    // The window's edges clip what covers its controls.
+    if (resized) LayoutChanged();
     PlaceNative();
     if (resized) Resize();
 }
@@ -136,6 +142,7 @@ void Form::StandOn(const Monitor& monitor) {
 void Form::SetScale(Scale scale) {
     if (scale == scale_) return;
     scale_ = scale;
+    LayoutChanged();
     native_->SetDpi(scale_.dpi);
     for (Control* child : Children()) child->Rescaled();
     InvalidateWindow();
@@ -184,7 +191,17 @@ void Form::PlaceNative() {
     if (!accessible_.empty() && PointPx{bounds.left, bounds.top} != accessibleOrigin_) PublishAccessibleTree();
 }
 
+// The first client finds every element in place, as one there from the start does; no event tells of
+// what was already so.
+void Form::OnAccessibleClient() {
+    if (accessibleClient_) return;
+    accessibleClient_ = true;
+    accessible_ = AccessibleElements();
+    PublishAccessibleTree();
+}
+
 void Form::UpdateAccessibleTree() {
+    if (!accessibleClient_) return;
     std::vector<AccessibleElement> elements = AccessibleElements();
     const auto focusOf = [](const std::vector<AccessibleElement>& list) -> std::optional<int> {
         for (const AccessibleElement& e : list) {
@@ -209,7 +226,7 @@ void Form::PublishAccessibleTree() {
         e.bounds.left += bounds.left;
         e.bounds.top += bounds.top;
     }
-    native_->SetAccessibleTree(tree);
+    native_->SetAccessibleTree(std::move(tree));
 }
 
 // The event first: the action may unload the window.

@@ -57,8 +57,10 @@ public:
     // Whether something laid above the control covers a part of it beyond the one-pixel border that
     // neighbours share: a visible frame that comes after it, or a system control shown after it (the
     // system draws those over the window's own painting). Such a control, no button the user sees
-    // whole, takes no mouse.
+    // whole, takes no mouse. The answer is worked out once for each layout.
     bool PartlyCovered(const Control& control) const;
+    // A control moved, changed its size, or showed or hid: what lies above what may be another.
+    void LayoutChanged() { ++layout_; }
 
 protected:
     // The window's size changed.
@@ -93,8 +95,9 @@ protected:
     virtual void DpiChanged() {}
 
     // What UI Automation shows of the window's drawn elements: buttons in navigation order, with their
-    // bounds in client pixels, what is hidden left out. The window describes them again after every
-    // paint, since names, places and visibility change only with one, and when the focus moves.
+    // bounds in client pixels, what is hidden left out. Nothing is described until a client first asks
+    // for the window; from then on the window describes them again after every paint, since names,
+    // places and visibility change only with one, and when the focus moves.
     virtual std::vector<AccessibleElement> AccessibleElements() const { return {}; }
     // A UI Automation client invokes element `id` (as a click would), or gives it the keyboard focus.
     virtual void InvokeAccessible(int id) { (void)id; }
@@ -119,6 +122,7 @@ private:
     void OnSystemColoursChanged() override { SystemColoursChanged(); }
     void OnDpiChanged(int dpi, RectPx suggested) override;
     std::optional<SizePx> OnScaledSize(int dpi) override;
+    void OnAccessibleClient() override;
     void OnAccessibleInvoke(int id) override;
     void OnAccessibleFocus(int id) override;
 
@@ -128,8 +132,8 @@ private:
     void PlaceNative();
     // Where the window stands on the screen, in pixels.
     RectPx ScreenBounds() const;
-    // Describes the drawn elements again and tells the native window what changed; a focus that moved
-    // is announced.
+    // Once a client has asked, describes the drawn elements again and tells the native window what
+    // changed; a focus that moved is announced.
     void UpdateAccessibleTree();
     void PublishAccessibleTree();
     // Lays the window out at another DPI: its native window and every control follow.
@@ -154,6 +158,10 @@ private:
     std::vector<ToolTip> toolTips_;
     // The native window has the tips: the pointer has come over one.
     bool toolTipsWanted_ = false;
+    // Counts the changes of the controls' layout (LayoutChanged); starts above the controls' own 0.
+    unsigned long long layout_ = 1;
+    // A UI Automation client has asked for the window: its drawn elements are kept described.
+    bool accessibleClient_ = false;
     // The drawn elements in client pixels as last described, and where the window stood then.
     std::vector<AccessibleElement> accessible_;
     PointPx accessibleOrigin_;

@@ -9,7 +9,8 @@ enum class BackStyle { Transparent, Opaque };
 
 class Label final : public Control {
 public:
-    explicit Label(Container& parent) : Control(parent) {}
+    static constexpr ControlKind ClassKind = ControlKind::Label;
+    explicit Label(Container& parent) : Control(parent, ClassKind) {}
 
     const std::string& Caption() const { return caption_; }
     const FontSpec& Font() const { return font_; }

@@ -44,7 +44,7 @@ void CutByFramesAbove(const Container& container, const Control& inner, Area& ar
     auto above = std::find(children.begin(), children.end(), &inner);
     if (above == children.end()) return;
     for (++above; above != children.end() && !area.Empty(); ++above) {
-        const auto* frame = dynamic_cast<const Frame*>(*above);
+        const Frame* frame = As<Frame>(*above);
         if (frame && frame->Visible()) {
             Cut(area, {frame->Left(), frame->Top(), frame->Left() + frame->Width(), frame->Top() + frame->Height()});
         }
@@ -53,7 +53,7 @@ void CutByFramesAbove(const Container& container, const Control& inner, Area& ar
 
 }  // namespace
 
-NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align) : Control(parent) {
+NativeControl::NativeControl(Container& parent, ChildKind kind, TextAlign align) : Control(parent, ClassKind) {
     ChildSpec request;
     request.kind = kind;
     request.align = align;
@@ -75,7 +75,7 @@ void NativeControl::Placed() {
     const Control* inner = this;
     while (shown && !area.Empty()) {
         CutByFramesAbove(*container, *inner, area);
-        const auto* frame = dynamic_cast<const Frame*>(container);
+        const Frame* frame = container->AsFrame();
         if (!frame) break;
         shown = frame->Visible();
         area = {std::max(area.left, 0) + frame->Left(), std::max(area.top, 0) + frame->Top(),

@@ -15,6 +15,7 @@ namespace tav {
 // mouse and click events are the child's.
 class NativeControl : public Control, protected ChildEvents {
 public:
+    static constexpr ControlKind ClassKind = ControlKind::Native;
     NativeControl(Container& parent, ChildKind kind, TextAlign align = TextAlign::Left);
     ~NativeControl() override;
 

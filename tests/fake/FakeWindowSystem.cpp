@@ -143,11 +143,17 @@ void FakeWindow::SessionLockChange(bool locked) {
     Deliver([locked](WindowEvents& e) { e.OnSessionLockChanged(locked); });
 }
 
+void FakeWindow::AccessibleClientAsks() {
+    Deliver([](WindowEvents& e) { e.OnAccessibleClient(); });
+}
+
 void FakeWindow::AccessibleInvoke(int id) {
+    AccessibleClientAsks();
     Deliver([id](WindowEvents& e) { e.OnAccessibleInvoke(id); });
 }
 
 void FakeWindow::AccessibleFocus(int id) {
+    AccessibleClientAsks();
     Deliver([id](WindowEvents& e) { e.OnAccessibleFocus(id); });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake/FakeChild.h"
@@ -51,7 +52,10 @@ public:
     bool RegisterHotKey(int id, HotKey keys) override;
     // Fails while the window system's sessionServiceStarting is set.
     bool WatchSessionLock() override;
-    void SetAccessibleTree(const AccessibleTree& tree) override { accessibleTree_ = tree; }
+    void SetAccessibleTree(AccessibleTree tree) override {
+        accessibleTree_ = std::move(tree);
+        ++accessibleTreeSets_;
+    }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessibleEvents_.push_back({event, id}); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
     void BeginChildMoves() override { ++childMoves_.open; }
@@ -81,8 +85,10 @@ public:
     int InvalidateCount() const { return invalidateCount_; }
     bool Captured() const { return captured_; }
     const std::vector<ToolTip>& ToolTips() const { return toolTips_; }
-    // The drawn elements UI Automation would see, as last set.
+    // The drawn elements UI Automation would see, as last set; none before a client has asked.
     const AccessibleTree& Accessible() const { return accessibleTree_; }
+    // How many times the program has set them.
+    int AccessibleTreeSets() const { return accessibleTreeSets_; }
     struct RaisedEvent {
         AccessibleEvent event;
         int id;
@@ -118,7 +124,11 @@ public:
     void HotKeyPressed(int id);
     // The session was locked or unlocked (see also FakeWindowSystem::LockSession).
     void SessionLockChange(bool locked);
-    // A UI Automation client invokes drawn element `id`, or gives it the focus.
+    // A UI Automation client asks for the window (WM_GETOBJECT), as a screen reader does when it first
+    // meets it; Accessible() then holds what the client finds.
+    void AccessibleClientAsks();
+    // A UI Automation client invokes drawn element `id`, or gives it the focus; it has asked for the
+    // window first.
     void AccessibleInvoke(int id);
     void AccessibleFocus(int id);
     // The system reports a change of the monitors (WM_DISPLAYCHANGE, or the work area's WM_SETTINGCHANGE).
@@ -167,6 +177,7 @@ private:
     bool captured_ = false;
     std::vector<ToolTip> toolTips_;
     AccessibleTree accessibleTree_;
+    int accessibleTreeSets_ = 0;
     std::vector<RaisedEvent> accessibleEvents_;
     std::vector<int> systemKeysLeft_;
     ChildMoveLog childMoves_;

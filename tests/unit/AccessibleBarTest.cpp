@@ -17,10 +17,13 @@ using ::testing::IsEmpty;
 using Raised = fake::FakeWindow::RaisedEvent;
 using OpenCall = fake::FakeShell::OpenCall;
 
+constexpr HotKey WinShiftB{HotKeyWin | HotKeyShift, 'B'};
+
 class AccessibleBarTest : public BarTest {
 protected:
-    // A right bar in click mode with `count` tiles shown (as ElementCount counts them, 0-6).
-    void Load(int count, const std::string& language = "SPANISH") {
+    // A right bar in click mode with `count` tiles shown (as ElementCount counts them, 0-6), and a screen
+    // reader that runs from the start unless told there is none yet.
+    void Load(int count, const std::string& language = "SPANISH", bool screenReader = true) {
         BarSettingsRecord record = Windows10Defaults();
         record.ElementCount = count;
         record.OpenMode = ClickMode;
@@ -35,6 +38,7 @@ protected:
         UiLanguage = language;
         os.input.SetCursor({Wpx / 2, Hpx / 2});
         app.LoadBar();
+        if (screenReader) BarNative().AccessibleClientAsks();
         os.timers.Advance(250);
     }
     void OpenAndPaint() {
@@ -75,6 +79,38 @@ TEST_F(AccessibleBarTest, TheShownTilesComeFirstThenTheFiveCharms) {
         EXPECT_TRUE(e.focusable) << e.automationId;
     }
     EXPECT_THAT(ids, ElementsAre(0, 1, 2, 3, 4, SearchCharm, ShareCharm, StartCharm, DevicesCharm, SettingsCharm));
+}
+
+// Until a client asks, the bar describes nothing, whatever happens; the first client to ask finds it as
+// it is, with no event for what was so before, and what changes from then on is described at once.
+TEST_F(AccessibleBarTest, AScreenReaderThatComesLateFindsEverythingAndIsKeptUpToDate) {
+    Load(2, "ENGLISH", false);
+    ASSERT_TRUE(os.windows.PressHotKey(WinShiftB));  // the bar opens on its tiles, the focus on the first
+    os.timers.Advance(400);
+    BarNative().Key(VkDown);
+    BarNative().Paint();
+    ASSERT_EQ(CurrentBar().FocusedElement(), 1);
+    EXPECT_EQ(BarNative().AccessibleTreeSets(), 0);
+    EXPECT_THAT(Tree().elements, IsEmpty());
+
+    BarNative().AccessibleClientAsks();
+    EXPECT_THAT(Ids(), ElementsAre("tile0", "tile1", "tile2", "search", "share", "start", "devices", "settings"));
+    EXPECT_THAT(Names(), ElementsAre("T0", "R&D", "T2", "Search", "Share", "Start", "Devices", "Settings"));
+    ASSERT_NE(Tree().Focused(), nullptr);
+    EXPECT_EQ(Tree().Focused()->automationId, "tile1");
+    EXPECT_FALSE(Tree().Find(0)->offscreen);
+    EXPECT_TRUE(Tree().Find(SearchCharm)->offscreen);
+    const RectPx tile0 = Tree().Find(0)->bounds, tile1 = Tree().Find(1)->bounds;
+    EXPECT_EQ(tile0.left, Wpx - 106);
+    EXPECT_EQ(tile1, (RectPx{Wpx - 106, tile0.top + 100, 106, 100}));
+    EXPECT_THAT(BarNative().AccessibleEvents(), IsEmpty());
+
+    BarNative().Key(VkDown);
+    EXPECT_EQ(Tree().Focused()->automationId, "tile2");
+    EXPECT_THAT(BarNative().AccessibleEvents(), ElementsAre(Raised{AccessibleEvent::FocusChanged, 2}));
+    SwitchPage();
+    EXPECT_TRUE(Tree().Find(0)->offscreen);
+    EXPECT_FALSE(Tree().Find(SearchCharm)->offscreen);
 }
 
 TEST_F(AccessibleBarTest, CharmsReadInEnglishWhereTheBarIsEnglish) {

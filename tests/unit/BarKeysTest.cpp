@@ -218,6 +218,7 @@ protected:
 TEST_P(RefusedKeyboardTest, TheMarkWaitsForTheFirstKeyTheBarGets) {
     const AwaitedKeyCase& c = GetParam();
     LoadBar(RightBar, ClickMode);
+    BarNative().AccessibleClientAsks();  // a screen reader listens
     const int focusEvents = FocusEvents(BarNative());
     PressOpenKey();
     os.timers.Advance(400);

@@ -120,6 +120,16 @@ TEST_F(FrameCoverTest, AControlPartlyUnderALaterFrameTakesNoClick) {
     EXPECT_EQ(ClicksOnTheButton(), 0);
 }
 
+// As the window grows, what lies beyond its edge covers nothing yet.
+TEST_F(FrameCoverTest, AFrameCoversOnlyWithThePartInsideTheWindow) {
+    w.marker.Move(2400, 1500, 1000, 600);  // over the button's right end, which ends at 2520
+    ASSERT_EQ(ClicksOnTheButton(), 0);
+    w.Move(0, 0, 2415, 6000);  // a pixel of the frame left inside
+    EXPECT_EQ(ClicksOnTheButton(), 1);
+    w.Move(0, 0, 6000, 6000);
+    EXPECT_EQ(ClicksOnTheButton(), 0);
+}
+
 TEST_F(FrameCoverTest, AControlPartlyUnderASystemControlLaidAboveItTakesNoClick) {
     w.over.Move(600 + 1500, 600 + 1100, 1000, 345);
     w.over.SetVisible(true);

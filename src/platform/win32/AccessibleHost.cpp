@@ -8,9 +8,10 @@
 
 namespace tav {
 
-void AccessibleHost::SetTree(const AccessibleTree& tree) {
+// The old snapshot goes once the lock is given back.
+void AccessibleHost::SetTree(AccessibleTree tree) {
     const ExclusiveLock lock = LockExclusive(mutex_);
-    tree_ = tree;
+    std::swap(tree_, tree);
 }
 
 bool AccessibleHost::Answer(WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -28,7 +28,7 @@ public:
     AccessibleHost& operator=(const AccessibleHost&) = delete;
 
     // On the window thread.
-    void SetTree(const AccessibleTree& tree);
+    void SetTree(AccessibleTree tree);
     // The answer to WM_GETOBJECT for the root provider; false once the window has gone.
     bool Answer(WPARAM wParam, LPARAM lParam, LRESULT& result);
     void Raise(AccessibleEvent event, int id);

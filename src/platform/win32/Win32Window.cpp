@@ -318,7 +318,9 @@ bool Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         case WM_CLOSE: return true;
         case TrayCallbackMessage: events_.OnTrayMessage(LOWORD(lParam)); return true;
         case WM_GETOBJECT:
-            return static_cast<LONG>(lParam) == uia::RootObjectId && accessible_->Answer(wParam, lParam, result);
+            if (static_cast<LONG>(lParam) != uia::RootObjectId) return false;
+            events_.OnAccessibleClient();
+            return accessible_->Answer(wParam, lParam, result);
         case AccessibleRequestMessage:
             if (static_cast<AccessibleRequest>(wParam) == AccessibleRequest::Invoke) {
                 events_.OnAccessibleInvoke(static_cast<int>(lParam));

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Window.h"
@@ -65,7 +66,7 @@ public:
     void EndChildMoves() override { childMoves_.End(window_); }
     bool RegisterHotKey(int id, HotKey keys) override;
     bool WatchSessionLock() override;
-    void SetAccessibleTree(const AccessibleTree& tree) override { accessible_->SetTree(tree); }
+    void SetAccessibleTree(AccessibleTree tree) override { accessible_->SetTree(std::move(tree)); }
     void RaiseAccessibleEvent(AccessibleEvent event, int id) override { accessible_->Raise(event, id); }
     std::unique_ptr<NativeChild> CreateChild(const ChildSpec& request, ChildEvents& events) override;
 
