@@ -12,7 +12,9 @@
 #   being ready (Tavolin: the bar and its icon in place and the start-up screen gone, less the screen's
 #   designed 20 ticks of 10 ms; the yardstick: its window made);
 # - bench_config.exe: the right click on the bar to the settings window's first frame, beside a plain
-#   window with the same child windows made and drawn in the same process;
+#   window with the same child windows made and drawn in the same process; and the right click to the
+#   window at rest, beside a plain copy of it at rest doing the same opening with its child windows moved
+#   at every step;
 # - bench_settings: a settings load and save beside reading and writing the same bytes alone, and
 #   bench_watcher: the closed bar's tick;
 # - the size of Tavolin.exe beside the yardstick's, linked the same way.
@@ -216,8 +218,10 @@ row "  the process's wake-ups per second" "$(wakeups tavolin still)" "$(wakeups 
 row "Peak memory, VmHWM (KiB)" "$(figure tavolin peak_kib)" "$(figure yardstick peak_kib)" "the same program"
 row "Start to ready beyond the ${ANIMATION_MS} ms start-up animation (ms)" "$start_beyond" \
   "$(figure yardstick start_ms)" "its start to its first window"
-row "Right click to the settings window's first frame (ms)" "$(median_of 'settings window')" \
+row "Right click to the settings window's first frame (ms)" "$(median_of 'settings window, right click to first')" \
   "$(median_of 'plain window')" "plain window, same child windows"
+row "Right click to the settings window at rest (ms)" "$(median_of 'settings window, right click to at rest')" \
+  "$(median_of 'plain copy at rest')" "plain copy, same opening, windows moved"
 row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings real_time)" \
   "$(bench_value "$WORK/settings.json" BM_ReadSameBytes real_time)" "reading the same bytes"
 row "Settings save (us)" "$(bench_value "$WORK/settings.json" BM_SaveSettings real_time)" \
