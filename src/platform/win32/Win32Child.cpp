@@ -181,7 +181,14 @@ void Win32Child::PaintPicture(HDC dc, HDC pictures) {
         // (WM_CTLCOLOR* from the window) and its content.
         picture_.reset(::CreateCompatibleBitmap(dc, width, height));
         if (!picture_) return;
+        // The hidden window takes the size first (its move waits for the drawing's end), since it lays its
+        // content out for it.
+        ::SetWindowPos(window_.get(), nullptr, 0, 0, width, WindowHeight(spec_.kind, bounds_),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
         const SelectGuard select = Select(pictures, picture_.get());
+        // A control clips the context it paints into to itself and leaves it so: every picture starts
+        // from the context as it was, or it would be cut to the controls painted before it.
+        const SavedDcState state = SaveDcState(pictures);
         ::SendMessageW(window_.get(), WM_PRINT, reinterpret_cast<WPARAM>(pictures),
                        PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CLIENT | PRF_CHILDREN);
     }
