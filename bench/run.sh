@@ -12,7 +12,9 @@
 #   being ready (Tavolin: the bar and its icon in place and the start-up screen gone, less the screen's
 #   designed 20 ticks of 10 ms; the yardstick: its window made);
 # - bench_config.exe: the right click on the bar to the settings window's first frame, beside a plain
-#   window with the same child windows made and drawn in the same process;
+#   window with the same child windows made and drawn in the same process; and the right click to the
+#   window at rest, beside a plain copy of it at rest doing the same opening with its child windows moved
+#   at every step;
 # - bench_latency.exe: Win+Shift+B and a click on the edge, each to the bar's first pixel and to the bar
 #   at rest, watched on the screen every millisecond, beside bench_bar_yardstick.exe (a bare layered
 #   window that opens alike), each in a Wine desktop session of its own (BENCH_LATENCY_ROUNDS, 10);
@@ -232,8 +234,10 @@ row "Peak memory, VmHWM (KiB)" "$(figure tavolin peak_kib)" "$(figure yardstick 
 row "Start to ready beyond the ${ANIMATION_MS} ms start-up animation (ms)" "$start_beyond" \
   "$(figure yardstick start_ms)" "its start to its first window"
 latency_rows
-row "Right click to the settings window's first frame (ms)" "$(median_of 'settings window')" \
+row "Right click to the settings window's first frame (ms)" "$(median_of 'settings window, right click to first')" \
   "$(median_of 'plain window')" "plain window, same child windows"
+row "Right click to the settings window at rest (ms)" "$(median_of 'settings window, right click to at rest')" \
+  "$(median_of 'plain copy at rest')" "plain copy, same opening, windows moved"
 row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings real_time)" \
   "$(bench_value "$WORK/settings.json" BM_ReadSameBytes real_time)" "reading the same bytes"
 row "Settings save (us)" "$(bench_value "$WORK/settings.json" BM_SaveSettings real_time)" \

@@ -24,4 +24,10 @@ std::vector<WindowCopy> CopyWindowTree(HWND window);
 // Makes the copied tree, hidden, draws it at once and destroys it; returns the milliseconds taken.
 double TimePlainCopy(const std::vector<WindowCopy>& tree, HINSTANCE instance);
 
+// The same copy of the window at rest, opened as the settings window's opening did before it drew its
+// controls itself: made narrow with its child windows a slide's distance towards the screen edge,
+// shown, then grown and its child windows moved together in one batch at each 10 ms tick, the window
+// drawn after each; returns the milliseconds from the start to the tick that ends the slide.
+double TimePlainOpening(const std::vector<WindowCopy>& atRest, HINSTANCE instance, int dpi);
+
 }  // namespace tav::bench

@@ -21,6 +21,9 @@ constexpr int RowsFrameLeft = 600;
 constexpr int OptionsFrameLeft = 120;
 constexpr int PowerFrameLeft = 600;
 constexpr int SlideDistance = 800;
+// The opening's steps, one a tick of 10 ms: the width's, and the frames' slide.
+constexpr int WidthStep = 200;
+constexpr int SlideStep = 50;
 
 constexpr int RowPitch = 840;
 constexpr int RowHeight = 735;

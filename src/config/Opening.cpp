@@ -9,8 +9,6 @@ namespace {
 
 using namespace config;
 
-constexpr int WidthStep = 200;
-constexpr int SlideStep = 50;
 constexpr int LeftEdgeFinalStep = 120;
 
 }  // namespace
@@ -24,7 +22,8 @@ void SettingsWindow::GrowWidth() {
     if (done) growTimer_.SetEnabled(false);
 }
 
-// The rows' and the option grid's system controls move with their frames in one go.
+// The rows' and the option grid's system controls move with their frames in one go (as the window's
+// pictures of them until the last step).
 void SettingsWindow::SlideIn() {
     const ChildMoveBatch together(*this);
     Frame* frames[] = {&rowsFrame_, &optionsFrame_, &powerFrame_};
@@ -35,6 +34,8 @@ void SettingsWindow::SlideIn() {
     if (leftEdge_ && optionsFrame_.Left() != OptionsFrameLeft) {
         optionsFrame_.SetLeft(optionsFrame_.Left() + LeftEdgeFinalStep);
     }
+    // In place: the system controls show, all at once, with this step's moves.
+    Native().DrawChildren(false);
     slideTimer_.SetEnabled(false);
     boxes_.CameIn();
 }

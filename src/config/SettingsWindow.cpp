@@ -76,6 +76,8 @@ void SettingsWindow::Load() {
 
 // Narrow, with the frames beside their places on the bar's side, for the opening to grow and slide in;
 // on the left the option grid starts a step further out and makes it up at the end of the slide.
+// Until the slide ends the window draws its system controls itself: moving a picture costs a fraction
+// of moving the controls, and none takes the keyboard or the mouse before it stands in its place.
 // Without animations everything stands at its end at once, and the opening's first ticks end it.
 void SettingsWindow::PlaceForOpening() {
     if (!State().Animations) {
@@ -83,6 +85,7 @@ void SettingsWindow::PlaceForOpening() {
         return;
     }
     SetWidth(StartWidth);
+    Native().DrawChildren(true);
     rowsFrame_.SetLeft(leftEdge_ ? RowsFrameLeft - SlideDistance : RowsFrameLeft + SlideDistance);
     optionsFrame_.SetLeft(leftEdge_ ? -SlideDistance : OptionsFrameLeft + SlideDistance);
     powerFrame_.SetLeft(leftEdge_ ? PowerFrameLeft - SlideDistance : PowerFrameLeft + SlideDistance);

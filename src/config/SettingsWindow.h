@@ -33,6 +33,8 @@ public:
     void Load();
     // Whether the window opened on the left edge; it keeps that side while it lives.
     bool OnLeftEdge() const { return leftEdge_; }
+    // Whether the window is still growing or sliding in.
+    bool Opening() const { return growTimer_.Enabled() || slideTimer_.Enabled(); }
     // Paints the window and its boxes in the user's window colour, or in high contrast's colours while
     // SharedState holds them, and its lines in the accent colour.
     void PaintWindowColour();

@@ -145,6 +145,12 @@ public:
     // the window painted around them then. Pairs nest; the outermost End makes the moves.
     virtual void BeginChildMoves() = 0;
     virtual void EndChildMoves() = 0;
+    // While on, the window's system controls stand hidden and the window paints a picture of each
+    // where it stands now, taken once (again only after a change of its content), so that moving them
+    // costs no more than the window's own painting; a control given the keyboard focus meanwhile takes
+    // it only when it shows, and none takes the mouse. Off, they show together in place, in one move
+    // (with the moves of a batch open then, at its End), the window painted around them.
+    virtual void DrawChildren(bool drawn) = 0;
 };
 
 class WindowSystem {

@@ -35,9 +35,14 @@ FakeChild::FakeChild(FakeWindowSystem& system, const ChildSpec& request, ChildEv
 FakeChild::~FakeChild() {
     *alive_ = false;
     std::erase(siblings_, this);
+    if (moves_.focusWhenShown == this) moves_.focusWhenShown = nullptr;
 }
 
 void FakeChild::Focus() {
+    if (moves_.drawn) {
+        moves_.focusWhenShown = this;
+        return;
+    }
     for (FakeChild* other : siblings_) {
         if (other != this) other->LoseFocus();
     }

@@ -9,6 +9,7 @@
 namespace tav::fake {
 
 class FakeWindowSystem;
+class FakeChild;
 
 // How the program moved a window's system controls: together between BeginChildMoves and
 // EndChildMoves, or one at a time.
@@ -17,6 +18,10 @@ struct ChildMoveLog {
     int batches = 0;         // outermost batches ended
     int movedTogether = 0;   // SetBounds calls inside a batch
     int movedAlone = 0;      // SetBounds calls outside any
+    // The window draws its controls (NativeWindow::DrawChildren): none is on the screen.
+    bool drawn = false;
+    // The control given the focus while the window drew them, which takes it when they show.
+    FakeChild* focusWhenShown = nullptr;
 };
 
 // A system control that records what the program set on it and lets the test act on it as a user
@@ -70,6 +75,8 @@ public:
     ChildKind Kind() const { return spec_.kind; }
     RectPx Bounds() const { return bounds_; }
     bool Visible() const { return visible_; }
+    // Shown and not drawn by its window: where a user sees the control itself and can reach it.
+    bool OnScreen() const { return visible_ && !moves_.drawn; }
     bool Enabled() const { return enabled_; }
     const FontSpec& Font() const { return font_; }
     // The DPI the font's points were turned into pixels at.

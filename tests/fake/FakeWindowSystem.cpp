@@ -1,6 +1,7 @@
 #include "fake/FakeWindowSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "fake/ScopedFlag.h"
 
@@ -181,6 +182,11 @@ std::optional<SizePx> FakeWindow::ScaledSize(int dpi) { return events_.OnScaledS
 
 std::unique_ptr<NativeChild> FakeWindow::CreateChild(const ChildSpec& request, ChildEvents& events) {
     return std::make_unique<FakeChild>(*system_, request, events, children_, childMoves_);
+}
+
+void FakeWindow::DrawChildren(bool drawn) {
+    childMoves_.drawn = drawn;
+    if (FakeChild* focus = drawn ? nullptr : std::exchange(childMoves_.focusWhenShown, nullptr)) focus->Focus();
 }
 
 RecordingCanvas FakeWindow::Paint() {

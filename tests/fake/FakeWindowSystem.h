@@ -62,6 +62,7 @@ public:
     void EndChildMoves() override {
         if (childMoves_.open > 0 && --childMoves_.open == 0) ++childMoves_.batches;
     }
+    void DrawChildren(bool drawn) override;
 
     // Stands for the HWND: unique among all windows of the system, also destroyed ones.
     unsigned Handle() const { return handle_; }

@@ -64,6 +64,68 @@ TEST_P(ConfigSlideTest, EachStepMovesEveryShownSystemControlWithTheOthersInOneGo
     }
 }
 
+// While the window grows and slides it draws its system controls itself: none stands on the screen, where
+// it could take a click or a key before it is in place, until the tick that ends the slide shows them all,
+// at their places, in that tick's one batch of moves.
+TEST_P(ConfigSlideTest, TheSystemControlsShowOnlyInPlaceAllAtOnceWhenTheSlideEnds) {
+    SettingsWindowProbe w = Open(GetParam());
+    os.input.SetCursor(InsidePoint());
+    const auto& children = SettingsNative().Children();
+    const auto onScreen = [&] {
+        return std::count_if(children.begin(), children.end(), [](const fake::FakeChild* c) { return c->OnScreen(); });
+    };
+    const auto visible = [&] {
+        return std::count_if(children.begin(), children.end(), [](const fake::FakeChild* c) { return c->Visible(); });
+    };
+    ASSERT_EQ(visible(), 20);  // the five rows' glyph, name, check and folder boxes
+    for (int tick = 0; tick < 16; ++tick) {
+        EXPECT_EQ(onScreen(), 0) << tick;
+        os.timers.Advance(10);
+    }
+    EXPECT_EQ(onScreen(), 0);
+    const fake::ChildMoveLog before = SettingsNative().ChildMoves();
+    os.timers.Advance(10);
+    ASSERT_FALSE(w.slideTimer.Enabled());
+    EXPECT_EQ(onScreen(), visible());
+    EXPECT_EQ(SettingsNative().ChildMoves().batches - before.batches, 1);
+    EXPECT_EQ(SettingsNative().ChildMoves().movedAlone, before.movedAlone);
+    // In place: where the same window opened without the slide has them.
+    std::vector<RectPx> slid;
+    for (const fake::FakeChild* c : children) {
+        if (c->Visible()) slid.push_back(c->Bounds());
+    }
+    os.desktop.animations = false;
+    ReadSystemFacts(os.platform(), app.State());
+    Open(GetParam());
+    std::vector<RectPx> still;
+    for (const fake::FakeChild* c : SettingsNative().Children()) {
+        if (c->Visible()) still.push_back(c->Bounds());
+    }
+    EXPECT_EQ(slid, still);
+}
+
+// A Tab pressed during the slide gives no control the keyboard there: the box it reaches takes it once it
+// stands in its place.
+TEST_P(ConfigSlideTest, ATabDuringTheSlideFocusesTheBoxOnlyOnceItIsInPlace) {
+    SettingsWindowProbe w = Open(GetParam());
+    os.input.SetCursor(InsidePoint());
+    os.timers.Advance(50);
+    SettingsNative().Key(VkTab);
+    const auto focused = [&] {
+        const auto& children = SettingsNative().Children();
+        return std::count_if(children.begin(), children.end(), [](const fake::FakeChild* c) { return c->Focused(); });
+    };
+    EXPECT_EQ(focused(), 0);
+    EXPECT_EQ(w.window.FocusedControl(), nullptr);
+    os.timers.Advance(100);
+    EXPECT_EQ(focused(), 0);
+    os.timers.Advance(30);
+    ASSERT_FALSE(w.slideTimer.Enabled());
+    EXPECT_TRUE(ChildOf(w.glyphBoxes[0]).Focused());
+    EXPECT_EQ(focused(), 1);
+    EXPECT_EQ(w.window.FocusedControl(), &w.glyphBoxes[0]);
+}
+
 // With "Show animations in Windows" off when the program starts, the window opens at its full width with
 // every block in place, on its outer edge, and the opening's first tick ends the opening.
 TEST_P(ConfigSlideTest, WithoutAnimationsTheWindowOpensInItsEndStateAtOnce) {
@@ -79,6 +141,8 @@ TEST_P(ConfigSlideTest, WithoutAnimationsTheWindowOpensInItsEndStateAtOnce) {
         EXPECT_EQ(w.powerFrame.Left(), 600);
     };
     endState();
+    // Its system controls are on the screen from the first frame.
+    for (const fake::FakeChild* c : SettingsNative().Children()) EXPECT_EQ(c->OnScreen(), c->Visible());
     os.input.SetCursor(InsidePoint());
     os.timers.Advance(10);
     endState();

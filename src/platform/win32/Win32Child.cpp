@@ -72,6 +72,7 @@ Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fo
                        UINT id, const ChildSpec& request, ChildEvents& events)
     : instance_(instance), dispatcher_(dispatcher), fonts_(fonts), moves_(moves), owner_(owner), id_(id),
       spec_(request), events_(events), bounds_(request.bounds), visible_(request.visible) {
+    moves_.Add(*this);
     if (::IsWindowVisible(owner)) {
         Make();
     } else {
@@ -81,9 +82,11 @@ Win32Child::Win32Child(HINSTANCE instance, Dispatcher& dispatcher, FontCache& fo
 
 void Win32Child::Make() {
     if (window_) return;
-    moves_.Release(*this);
+    moves_.Made(*this);
     const RectPx& b = bounds_;
-    const DWORD style = StyleOf(spec_) | (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED);
+    // A control the window draws shows when the drawing ends.
+    const bool showNow = visible_ && !moves_.Drawn();
+    const DWORD style = StyleOf(spec_) | (showNow ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED);
     window_.reset(::CreateWindowExW(acceptsFiles_ ? WS_EX_ACCEPTFILES : 0, ClassOf(spec_.kind), text_.c_str(), style,
                                     b.left, b.top, std::max(0, b.width), WindowHeight(spec_.kind, b), owner_,
                                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id_)), instance_, nullptr));
@@ -99,6 +102,7 @@ void Win32Child::Make() {
     if (checked_) SetChecked(true);
     if (limit_ >= 0) SetLimit(limit_);
     ApplyColumns();
+    if (visible_ && !showNow) moves_.Show(window_.get(), true);
 }
 
 HWND Win32Child::Made() {
@@ -157,6 +161,7 @@ HBRUSH Win32Child::ColorFor(HDC dc) {
 
 void Win32Child::SetBounds(RectPx client) {
     if (client == bounds_) return;
+    if (client.width != bounds_.width || client.height != bounds_.height) ForgetPicture();
     bounds_ = client;
     if (!window_) return;
     moves_.Place(window_.get(), client.left, client.top, std::max(0, client.width), WindowHeight(spec_.kind, client));
@@ -168,9 +173,39 @@ void Win32Child::SetVisible(bool visible) {
     if (window_) moves_.Show(window_.get(), visible);
 }
 
+void Win32Child::PaintPicture(HDC dc, HDC pictures) {
+    if (!window_ || !visible_) return;
+    const int width = std::max(0, bounds_.width), height = std::max(0, bounds_.height);
+    if (!picture_) {
+        // What the control paints of itself, as it would on the screen: its frame, its background
+        // (WM_CTLCOLOR* from the window) and its content.
+        picture_.reset(::CreateCompatibleBitmap(dc, width, height));
+        if (!picture_) return;
+        // The hidden window takes the size first (its move waits for the drawing's end), since it lays its
+        // content out for it.
+        ::SetWindowPos(window_.get(), nullptr, 0, 0, width, WindowHeight(spec_.kind, bounds_),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        const SelectGuard select = Select(pictures, picture_.get());
+        // A control clips the context it paints into to itself and leaves it so: every picture starts
+        // from the context as it was, or it would be cut to the controls painted before it.
+        const SavedDcState state = SaveDcState(pictures);
+        ::SendMessageW(window_.get(), WM_PRINT, reinterpret_cast<WPARAM>(pictures),
+                       PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CLIENT | PRF_CHILDREN);
+    }
+    const SelectGuard select = Select(pictures, picture_.get());
+    ::BitBlt(dc, bounds_.left, bounds_.top, width, height, pictures, 0, 0, SRCCOPY);
+}
+
+void Win32Child::ForgetPicture() noexcept {
+    if (!picture_) return;
+    picture_.reset();
+    moves_.Redraw();
+}
+
 void Win32Child::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (window_) ::EnableWindow(window_.get(), enabled ? TRUE : FALSE);
+    ForgetPicture();
 }
 
 void Win32Child::SetFont(const FontSpec& font, int dpi) {
@@ -191,6 +226,7 @@ void Win32Child::ApplyFont() {
     // A control out of sight is drawn whole when it shows.
     ::SendMessageW(window_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->get()),
                    ::IsWindowVisible(window_.get()));
+    ForgetPicture();
     if (spec_.kind == ChildKind::ListBox) {
         // Entries are one line of the new font high.
         const ScreenDc screen = GetScreenDc();
@@ -208,6 +244,7 @@ void Win32Child::SetColors(Color fore, Color back) {
     back_ = back;
     // A control out of sight is painted whole when it shows.
     if (window_ && ::IsWindowVisible(window_.get())) ::InvalidateRect(window_.get(), nullptr, TRUE);
+    ForgetPicture();
 }
 
 std::wstring Win32Child::ToControl(const std::string& utf8) const { return symbol_ ? SymbolText(utf8) : Widen(utf8); }
@@ -233,6 +270,7 @@ void Win32Child::SetText(const std::string& utf8) {
     settingText_ = true;
     ::SetWindowTextW(window_.get(), ToControl(utf8).c_str());
     settingText_ = false;
+    ForgetPicture();
 }
 
 void Win32Child::SetLimit(int characters) {
@@ -249,7 +287,14 @@ void Win32Child::AcceptFiles(bool accept) {
     if (window_) dragAcceptFiles(window_.get(), accept ? TRUE : FALSE);
 }
 
-void Win32Child::Focus() { ::SetFocus(Made()); }
+void Win32Child::Focus() {
+    const HWND window = Made();
+    if (moves_.Drawn()) {
+        moves_.FocusWhenShown(window);
+        return;
+    }
+    ::SetFocus(window);
+}
 
 void Win32Child::SetToolTip(const std::string& utf8) {
     toolTipText_ = Widen(utf8);
@@ -291,6 +336,7 @@ void Win32Child::SetItems(const std::vector<std::string>& utf8) {
     }
     ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
     if (::IsWindowVisible(window)) ::InvalidateRect(window, nullptr, TRUE);
+    ForgetPicture();
 }
 
 int Win32Child::SelectedIndex() {
@@ -305,6 +351,7 @@ void Win32Child::SetSelectedIndex(int index) {
     if (!window_) return;
     ::SendMessageW(window_.get(), spec_.kind == ChildKind::ListBox ? LB_SETCURSEL : CB_SETCURSEL,
                    static_cast<WPARAM>(index), 0);
+    ForgetPicture();
 }
 
 void Win32Child::SetColumns(int count) {
@@ -325,6 +372,7 @@ void Win32Child::SetChecked(bool checked) {
     checked_ = checked;
     if (!window_) return;
     ::SendMessageW(window_.get(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    ForgetPicture();
 }
 
 bool Win32Child::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

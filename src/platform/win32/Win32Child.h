@@ -39,6 +39,12 @@ public:
     HBRUSH ColorFor(HDC dc);
     // Makes the control's window, unless it is made already.
     void Make();
+    HWND Window() const noexcept { return window_.get(); }
+    // While its window draws it (ChildMoves::Drawn): paints the control's picture where it stands into
+    // `dc`, taking the picture first when it has none, through `pictures`, a memory context.
+    void PaintPicture(HDC dc, HDC pictures);
+    // The content changed: the next paint takes a new picture.
+    void ForgetPicture() noexcept;
 
     void SetBounds(RectPx client) override;
     void SetVisible(bool visible) override;
@@ -92,6 +98,8 @@ private:
     std::wstring toolTipText_;
     WindowHandle toolTip_;
     GdiObject<HBRUSH> brush_;
+    // What the control looks like, while its window draws it.
+    GdiObject<HBITMAP> picture_;
     Color fore_ = 0, back_ = 0x00FFFFFF;
     bool symbol_ = false;
     bool settingText_ = false;

@@ -270,6 +270,8 @@ void Win32Window::Paint() {
         canvas.FillRect({area.left, area.top, width, height}, backColor_);
         events_.OnPaint(canvas);
     }
+    // Above everything the window paints, as the controls themselves would stand.
+    childMoves_.PaintPictures(buffer);
     ::BitBlt(paint.hdc, area.left, area.top, width, height, buffer, area.left, area.top, SRCCOPY);
 }
 

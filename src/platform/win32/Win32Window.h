@@ -64,6 +64,7 @@ public:
     void SetToolTips(const std::vector<ToolTip>& tips) override;
     void BeginChildMoves() override { childMoves_.Begin(); }
     void EndChildMoves() override { childMoves_.End(window_); }
+    void DrawChildren(bool drawn) override { childMoves_.Draw(drawn, window_); }
     bool RegisterHotKey(int id, HotKey keys) override;
     bool WatchSessionLock() override;
     void SetAccessibleTree(AccessibleTree tree) override { accessible_->SetTree(std::move(tree)); }
