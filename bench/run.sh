@@ -13,7 +13,8 @@
 #   designed 20 ticks of 10 ms; the yardstick: its window made);
 # - bench_config.exe: the right click on the bar to the settings window's first frame, beside a plain
 #   window with the same child windows made and drawn in the same process;
-# - bench_settings: a settings load and save beside reading and writing the same bytes alone, and
+# - bench_settings: a settings load and save beside reading and writing the same bytes alone (the saved
+#   file, and one run on to 10 000 lines; the default texts, and 14 texts of 1 MiB), and
 #   bench_watcher: the closed bar's tick;
 # - the size of Tavolin.exe beside the yardstick's, linked the same way.
 # It prints figures and asserts nothing. BENCH_IDLE_SECONDS (60) and BENCH_STILL_SECONDS (20) set the
@@ -218,10 +219,15 @@ row "Start to ready beyond the ${ANIMATION_MS} ms start-up animation (ms)" "$sta
   "$(figure yardstick start_ms)" "its start to its first window"
 row "Right click to the settings window's first frame (ms)" "$(median_of 'settings window')" \
   "$(median_of 'plain window')" "plain window, same child windows"
-row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings real_time)" \
-  "$(bench_value "$WORK/settings.json" BM_ReadSameBytes real_time)" "reading the same bytes"
-row "Settings save (us)" "$(bench_value "$WORK/settings.json" BM_SaveSettings real_time)" \
-  "$(bench_value "$WORK/settings.json" BM_WriteSameBytes real_time)" "writing the same bytes"
+row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings/39 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_ReadSameBytes/39 real_time)" "reading the same bytes"
+row "  a file of 10 000 lines (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings/10000 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_ReadSameBytes/10000 real_time)" ""
+row "Settings save (us)" "$(bench_value "$WORK/settings.json" BM_SaveSettings/0 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_WriteSameBytes/0 real_time)" "writing the same bytes"
+row "  14 tile names and folders of 1 MiB each (us)" \
+  "$(bench_value "$WORK/settings.json" BM_SaveSettings/1048576 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_WriteSameBytes/1048576 real_time)" ""
 row "Executable size (KiB)" "$(( $(stat -c %s "$WINDOWS/Tavolin.exe") / 1024 ))" \
   "$(( $(stat -c %s "$WINDOWS/bench_yardstick.exe") / 1024 ))" "the yardstick, linked alike"
 
