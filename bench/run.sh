@@ -18,9 +18,10 @@
 # - bench_latency.exe: Win+Shift+B and a click on the edge, each to the bar's first pixel and to the bar
 #   at rest, watched on the screen every millisecond, beside bench_bar_yardstick.exe (a bare layered
 #   window that opens alike), each in a Wine desktop session of its own (BENCH_LATENCY_ROUNDS, 10);
-# - bench_settings: a settings load and save beside reading and writing the same bytes alone,
-#   bench_watcher: the closed bar's tick, and bench_readers: a paint of the settings window with no
-#   screen reader and with one, and a mouse move over it;
+# - bench_settings: a settings load and save beside reading and writing the same bytes alone (the saved
+#   file, and one run on to 10 000 lines; the default texts, and 14 texts of 1 MiB), bench_watcher: the
+#   closed bar's tick, and bench_readers: a paint of the settings window with no screen reader and with
+#   one, and a mouse move over it;
 # - the size of Tavolin.exe beside the yardstick's, linked the same way.
 # It prints figures and asserts nothing. BENCH_IDLE_SECONDS (60) and BENCH_STILL_SECONDS (20) set the
 # measuring times, BENCH_STARTS (5) the timed starts; the work folders are kept in build/bench-run.
@@ -238,10 +239,15 @@ row "Right click to the settings window's first frame (ms)" "$(median_of 'settin
   "$(median_of 'plain window')" "plain window, same child windows"
 row "Right click to the settings window at rest (ms)" "$(median_of 'settings window, right click to at rest')" \
   "$(median_of 'plain copy at rest')" "plain copy, same opening, windows moved"
-row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings real_time)" \
-  "$(bench_value "$WORK/settings.json" BM_ReadSameBytes real_time)" "reading the same bytes"
-row "Settings save (us)" "$(bench_value "$WORK/settings.json" BM_SaveSettings real_time)" \
-  "$(bench_value "$WORK/settings.json" BM_WriteSameBytes real_time)" "writing the same bytes"
+row "Settings load (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings/39 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_ReadSameBytes/39 real_time)" "reading the same bytes"
+row "  a file of 10 000 lines (us)" "$(bench_value "$WORK/settings.json" BM_LoadSettings/10000 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_ReadSameBytes/10000 real_time)" ""
+row "Settings save (us)" "$(bench_value "$WORK/settings.json" BM_SaveSettings/0 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_WriteSameBytes/0 real_time)" "writing the same bytes"
+row "  14 tile names and folders of 1 MiB each (us)" \
+  "$(bench_value "$WORK/settings.json" BM_SaveSettings/1048576 real_time)" \
+  "$(bench_value "$WORK/settings.json" BM_WriteSameBytes/1048576 real_time)" ""
 row "Executable size (KiB)" "$(( $(stat -c %s "$WINDOWS/Tavolin.exe") / 1024 ))" \
   "$(( $(stat -c %s "$WINDOWS/bench_yardstick.exe") / 1024 ))" "the yardstick, linked alike"
 

@@ -158,12 +158,12 @@ void BarWindow::Load() {
     Start();
 }
 
-// The settings file is read twice, both times from the bytes found once. The first reading gives the
-// tile count and the rest time that the layout and the rest timer take; the defaults that name the
-// user come after them, and the second reading lets every value the file holds win over those
-// defaults while the layout keeps what the first reading gave. The bar then closes on the second
-// reading's side. The bar loads on the monitor under the pointer and moves to another one when it
-// opens there; the clock panel loads when the bar opens.
+// The settings file is read once and its values set twice. The first time gives the tile count and
+// the rest time that the layout and the rest timer take; the defaults that name the user come after
+// them, and the second time lets every value the file holds win over those defaults while the layout
+// keeps what the first time gave. The bar then closes on the side the second time set. The bar loads
+// on the monitor under the pointer and moves to another one when it opens there; the clock panel
+// loads when the bar opens.
 bool BarWindow::LoadStep() {
     switch (loadStep_++) {
         case 0:
@@ -173,7 +173,9 @@ bool BarWindow::LoadStep() {
             StandOn(HomeMonitor());
             monitorsSeen_ = app_.Monitors().Changes();
             ApplyEarlyDefaults(State());
-            settingsFile_ = FindSettingsFile(Services().files);
+            if (const auto bytes = FindSettingsFile(Services().files)) {
+                settingsFile_ = ReadSettingsContent(*bytes, Services().locale);
+            }
             ReadSettingsFile();
             MarkSmallScreen();
             return true;
@@ -243,7 +245,7 @@ void BarWindow::ShowTrayTip() { (void)Services().tray.SetTip(Native(), TrayIconI
 void BarWindow::ReadSettingsFile() {
     ShowLogoFont();
     if (!settingsFile_) return;
-    (void)ParseSettings(*settingsFile_, Services().locale, State().WindowsVersion, State().BarSettings);
+    (void)TakeSettings(*settingsFile_, State().WindowsVersion, State().BarSettings);
     ApplySettings();
 }
 

@@ -8,6 +8,7 @@
 #include "bar/BarLook.h"
 #include "bar/Charms.h"
 #include "bar/ScreenShots.h"
+#include "settings/SettingsFile.h"
 #include "startup/Application.h"
 #include "ui/ControlArray.h"
 #include "ui/Form.h"
@@ -235,7 +236,7 @@ private:
     Application& app_;
     ScreenShots shots_;
     int loadStep_ = 0;                          // the next step of the load
-    std::optional<std::string> settingsFile_;   // the bytes both readings of the load take, until the second
+    std::optional<SettingsFileContent> settingsFile_;  // the file's values, which the load sets twice
     bool started_ = false;
     int level_ = 1;
     std::uint32_t monitorsSeen_ = 0;  // the monitor list's changes the bar has followed

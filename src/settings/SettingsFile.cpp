@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -12,7 +13,7 @@ namespace tav {
 
 namespace {
 
-constexpr const char* LineEnd = "\r\n";
+constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t LineCount = 39;
 // Up to here a double holds every whole number.
 constexpr std::int64_t LargestExactWhole = std::int64_t{1} << 53;
@@ -20,14 +21,6 @@ constexpr std::int64_t LargestExactWhole = std::int64_t{1} << 53;
 // A colour is 0x00BBGGRR; any other number stands for the colour of its slot in a new installation.
 std::int32_t ColorOr(std::int64_t value, std::int32_t design) {
     return value >= 0 && value <= 0x00FFFFFF ? static_cast<std::int32_t>(value) : design;
-}
-
-// A line break inside a text field would shift every later line of the file.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    return text;
 }
 
 // A save writes exactly LineCount lines, each ended by CR LF, and no other CR, so a file cut short
@@ -54,19 +47,30 @@ bool IsUtf8File(std::string_view bytes) {
     return check.wellFormed && check.beyondAscii;
 }
 
+// Takes the first line off `rest`: up to a CR, which goes with the LF right after it.
+std::string_view TakeLine(std::string_view& rest) {
+    const std::size_t end = rest.find('\r');
+    const std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos) {
+        rest = {};
+        return line;
+    }
+    rest.remove_prefix(end + 1);
+    if (rest.starts_with('\n')) rest.remove_prefix(1);
+    return line;
+}
+
+// The lines the settings take, as views into the file's bytes: a file may run on far beyond them.
 class LineReader {
 public:
     LineReader(std::string_view bytes, Locale& locale) : utf8_(IsUtf8File(bytes)), locale_(locale) {
-        if (utf8_ && bytes.substr(0, Utf8Mark.size()) == Utf8Mark) bytes.remove_prefix(Utf8Mark.size());
-        lines_ = SplitLines(utf8_ ? WellFormedUtf8(bytes) : bytes);
+        if (utf8_ && bytes.starts_with(Utf8Mark)) bytes.remove_prefix(Utf8Mark.size());
+        for (std::size_t n = 0; n < LineCount && !bytes.empty(); ++n) lines_[n] = TakeLine(bytes);
     }
 
-    // Line n counts from 1; lines beyond the end of a shorter file are empty.
-    const std::string& Raw(std::size_t n) const {
-        static const std::string empty;
-        return n <= lines_.size() ? lines_[n - 1] : empty;
-    }
-    std::string Text(std::size_t n) const { return utf8_ ? Raw(n) : locale_.FromAnsi(Raw(n)); }
+    // Line n counts from 1, up to LineCount; lines beyond the end of a shorter file are empty.
+    std::string_view Raw(std::size_t n) const { return lines_[n - 1]; }
+    std::string Text(std::size_t n) const { return utf8_ ? WellFormedUtf8(Raw(n)) : locale_.FromAnsi(Raw(n)); }
     std::int32_t Leading(std::size_t n) const { return ToInt32(LeadingNumber(Raw(n))); }
     std::optional<std::int64_t> Strict(std::size_t n, std::int64_t min, std::int64_t max) const {
         return StrictInteger(Raw(n), locale_.DecimalSeparator(), min, max);
@@ -74,7 +78,7 @@ public:
 
 private:
     bool utf8_;
-    std::vector<std::string> lines_;
+    std::array<std::string_view, LineCount> lines_{};
     Locale& locale_;
 };
 
@@ -95,17 +99,7 @@ std::string SettingsFilePath(Files& files) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            line += text[i];
-            continue;
-        }
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        lines.push_back(std::move(line));
-        line.clear();
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
+    while (!text.empty()) lines.emplace_back(TakeLine(text));
     return lines;
 }
 
@@ -137,7 +131,7 @@ void CopyOldSettingsFile(Files& files) {
     const auto old = files.Read(OldSettingsPath);
     if (!old) return;
     std::string copy;
-    for (const std::string& line : SplitLines(*old)) copy += line + LineEnd;
+    for (const std::string& line : SplitLines(*old)) (copy += line) += LineEnd;
     // Replaced in one step, so a failed copy leaves no half-written file behind.
     (void)WriteWhereAllowed(files, copy);
 }
@@ -185,6 +179,7 @@ void SettleKilledSave(Files& files) {
 }
 
 std::optional<std::string> FindSettingsFile(Files& files) {
+    if (auto bytes = files.Read(SettingsFilePath(files))) return bytes;
     CopyOldSettingsFile(files);
     return files.Read(SettingsFilePath(files));
 }
@@ -195,8 +190,10 @@ ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state) {
     return ParseSettings(*bytes, locale, state.WindowsVersion, state.BarSettings);
 }
 
-ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windowsVersion, BarSettingsRecord& s) {
+SettingsFileContent ReadSettingsContent(std::string_view bytes, Locale& locale) {
     const LineReader file(bytes, locale);
+    SettingsFileContent content;
+    BarSettingsRecord& s = content.values;
     for (int i = 0; i < TileCount; ++i) s.TileName[i] = file.Text(1 + i);
     for (int i = 0; i < TileCount; ++i) s.TileFolder[i] = file.Text(8 + i);
     for (int i = 0; i < TileCount; ++i) s.TileColor[i] = ColorOr(file.Leading(15 + i), DefaultTileColor);
@@ -214,22 +211,22 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windows
     if (const auto speed = file.Strict(37, std::numeric_limits<std::int32_t>::min(),
                                        std::numeric_limits<std::int32_t>::max())) {
         s.OpenSpeed = static_cast<std::int32_t>(*speed);
+        content.hasOpenSpeed = true;
     }
 
-    // From here on an unreadable line ends the reading; the opening mode then takes the default of
-    // this Windows version, since an incomplete file may come from another one.
+    // From here on an unreadable line ends the reading.
     const auto startWithWindows = file.Strict(38, std::numeric_limits<std::int16_t>::min(),
                                               std::numeric_limits<std::int16_t>::max());
     if (!startWithWindows) {
-        s.OpenMode = DefaultOpenMode(windowsVersion);
-        return ReadOutcome::StoppedAtLine38;
+        content.outcome = ReadOutcome::StoppedAtLine38;
+        return content;
     }
     s.StartWithWindows = static_cast<std::int16_t>(*startWithWindows);
     // A whole number is a colour, if perhaps one out of range; only a line that holds none ends the reading.
     const auto logoColor = file.Strict(39, -LargestExactWhole, LargestExactWhole);
     if (!logoColor) {
-        s.OpenMode = DefaultOpenMode(windowsVersion);
-        return ReadOutcome::StoppedAtLine39;
+        content.outcome = ReadOutcome::StoppedAtLine39;
+        return content;
     }
     s.LogoColor = ColorOr(*logoColor, DefaultLogoColor);
 
@@ -237,14 +234,68 @@ ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windows
     for (std::string& glyph : s.TileGlyph) {
         if (glyph == "&") glyph = "&&";
     }
-    return ReadOutcome::Complete;
+    content.outcome = ReadOutcome::Complete;
+    return content;
 }
 
-std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
-    std::vector<std::string> lines;
-    lines.reserve(LineCount);
-    auto text = [&](const std::string& value) { lines.push_back(OneLine(value)); };
-    auto number = [&](double value) { lines.push_back(FormatNumber(value)); };
+ReadOutcome TakeSettings(const SettingsFileContent& file, double windowsVersion, BarSettingsRecord& s) {
+    const BarSettingsRecord& read = file.values;
+    s.TileName = read.TileName;
+    s.TileFolder = read.TileFolder;
+    s.TileColor = read.TileColor;
+    s.ConfigBackColor = read.ConfigBackColor;
+    s.BarSide = read.BarSide;
+    s.TileGlyph = read.TileGlyph;
+    s.ElementCount = read.ElementCount;
+    s.IconFontIndex = read.IconFontIndex;
+    s.ClockFormat = read.ClockFormat;
+    s.ReservedSetting = read.ReservedSetting;
+    s.IconFontName = read.IconFontName;
+    if (file.hasOpenSpeed) s.OpenSpeed = read.OpenSpeed;
+    // An incomplete file may come from another Windows version: the opening mode takes this one's default.
+    s.OpenMode = file.outcome == ReadOutcome::Complete ? read.OpenMode : DefaultOpenMode(windowsVersion);
+    if (file.outcome != ReadOutcome::StoppedAtLine38) s.StartWithWindows = read.StartWithWindows;
+    if (file.outcome == ReadOutcome::Complete) s.LogoColor = read.LogoColor;
+    return file.outcome;
+}
+
+ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windowsVersion, BarSettingsRecord& settings) {
+    return TakeSettings(ReadSettingsContent(bytes, locale), windowsVersion, settings);
+}
+
+namespace {
+
+std::size_t TextBytes(const BarSettingsRecord& s) {
+    std::size_t bytes = s.IconFontName.size();
+    for (const auto* texts : {&s.TileName, &s.TileFolder, &s.TileGlyph}) {
+        for (const std::string& text : *texts) bytes += text.size();
+    }
+    return bytes;
+}
+
+// A line break inside a text field would shift every later line of the file.
+void AppendOneLine(std::string& file, std::string_view text) {
+    const std::size_t start = file.size();
+    file += text;
+    for (const char lineBreak : {'\r', '\n'}) {
+        for (std::size_t at = file.find(lineBreak, start); at != std::string::npos; at = file.find(lineBreak, at + 1)) {
+            file[at] = ' ';
+        }
+    }
+}
+
+// The file's lines, each ended by CR LF, onto `file`, with every text field as `form` writes it;
+// false when `form` refuses one.
+template <typename Form>
+bool WriteLines(const BarSettingsRecord& s, std::string& file, Form& form) {
+    constexpr std::size_t LongestNumber = 24;
+    file.reserve(file.size() + TextBytes(s) + LineCount * (LongestNumber + LineEnd.size()));
+    bool written = true;
+    auto text = [&](const std::string& value) {
+        written = written && form(file, value);
+        file += LineEnd;
+    };
+    auto number = [&](double value) { (file += FormatNumber(value)) += LineEnd; };
     for (const auto& name : s.TileName) text(name);
     for (const auto& folder : s.TileFolder) text(folder);
     for (auto color : s.TileColor) number(color);
@@ -260,16 +311,65 @@ std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
     number(s.OpenSpeed);
     number(s.StartWithWindows);
     number(s.LogoColor);
-    std::string all;
-    for (const std::string& line : lines) all += line + LineEnd;
-    // The code page's form only when it holds every character as it is (a character it lacks, or has
-    // only without its accent, would change at the next reading) and the reader takes it for ANSI:
-    // code-page bytes can happen to be UTF-8 ("É" and a no-break space are C9 A0, which is "ɠ" in UTF-8)
-    // or begin with the bytes of the mark. Where the ANSI code page is UTF-8 itself, any text beyond
-    // ASCII goes out with the mark this way.
-    std::string ansi = locale.ToAnsi(all);
-    if (locale.FromAnsi(ansi) == all && !IsUtf8File(ansi)) return ansi;
-    return std::string(Utf8Mark) + all;
+    return written;
+}
+
+// Writes each text field in the ANSI code page where it holds every character as it is (a character
+// the code page lacks, or has only without its accent, would change at the next reading), and tells
+// whether the whole would read as UTF-8. ASCII is the same in every code page, and never UTF-8 alone.
+class AnsiForm {
+public:
+    explicit AnsiForm(Locale& locale) : locale_(locale) {}
+
+    bool operator()(std::string& file, const std::string& text) {
+        // Checked where it was just copied, while a long text is still in the cache.
+        const std::size_t start = file.size();
+        AppendOneLine(file, text);
+        if (IsAscii(std::string_view(file).substr(start))) return true;
+        const std::string line = file.substr(start);
+        file.resize(start);
+        const std::string ansi = locale_.ToAnsi(line);
+        if (locale_.FromAnsi(ansi) != line) return false;
+        const Utf8Check check = CheckUtf8(ansi);
+        wellFormedUtf8_ = wellFormedUtf8_ && check.wellFormed;
+        beyondAscii_ = beyondAscii_ || check.beyondAscii;
+        file += ansi;
+        return true;
+    }
+
+    // What IsUtf8File would tell of `file`, which this form wrote, without reading it all again.
+    bool ReadsAsUtf8(std::string_view file) const {
+        return file.starts_with(Utf8Mark) || (wellFormedUtf8_ && beyondAscii_);
+    }
+
+private:
+    Locale& locale_;
+    bool wellFormedUtf8_ = true;  // every field beyond ASCII is well-formed UTF-8 in the code page too
+    bool beyondAscii_ = false;    // and one at least holds a sequence of several bytes
+};
+
+// Writes each text field as it is, in UTF-8.
+struct Utf8Form {
+    bool operator()(std::string& file, const std::string& text) const {
+        AppendOneLine(file, text);
+        return true;
+    }
+};
+
+}  // namespace
+
+// The code page's form only when it holds every character and the reader takes it for ANSI:
+// code-page bytes can happen to be UTF-8 ("É" and a no-break space are C9 A0, which is "ɠ" in UTF-8)
+// or begin with the bytes of the mark. Where the ANSI code page is UTF-8 itself, any text beyond
+// ASCII goes out with the mark this way.
+std::string SettingsText(const BarSettingsRecord& s, Locale& locale) {
+    std::string ansi;
+    AnsiForm ansiForm(locale);
+    if (WriteLines(s, ansi, ansiForm) && !ansiForm.ReadsAsUtf8(ansi)) return ansi;
+    std::string utf8(Utf8Mark);
+    Utf8Form utf8Form;
+    (void)WriteLines(s, utf8, utf8Form);
+    return utf8;
 }
 
 WriteResult WriteSettingsFile(Files& files, Locale& locale, const BarSettingsRecord& settings) {

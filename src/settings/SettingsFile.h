@@ -55,6 +55,16 @@ ReadOutcome ReadSettingsFile(Files& files, Locale& locale, SharedState& state);
 // may be. A file cut short takes the opening mode of `windowsVersion`.
 ReadOutcome ParseSettings(std::string_view bytes, Locale& locale, double windowsVersion, BarSettingsRecord& settings);
 
+// A settings file read once, for a load that takes it more than once.
+struct SettingsFileContent {
+    BarSettingsRecord values;  // the values of the lines read; the others as a new record has them
+    ReadOutcome outcome = ReadOutcome::Complete;
+    bool hasOpenSpeed = false;  // whether the file gives the opening delay, which an older one lacks
+};
+// ParseSettings in two steps: the file's lines read into values, and the values set in `settings`.
+SettingsFileContent ReadSettingsContent(std::string_view bytes, Locale& locale);
+ReadOutcome TakeSettings(const SettingsFileContent& file, double windowsVersion, BarSettingsRecord& settings);
+
 // The whole file for `settings`: 39 lines, each ended by CR LF, in the ANSI code page; or, when
 // some text has no exact form there, in UTF-8 after the byte-order mark.
 std::string SettingsText(const BarSettingsRecord& settings, Locale& locale);

@@ -1,8 +1,32 @@
 #include "settings/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tav {
 
 namespace {
+
+// Where the first byte from 0x80 on lies at or after `from`, or the text's size when none does. A
+// settings file is mostly ASCII, and may be long: 32 bytes are tried at a time, then 8, then one.
+std::size_t AsciiUpTo(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    constexpr std::size_t Word = sizeof HighBits;
+    const auto highBitsOf = [&](std::size_t at, std::size_t words) {
+        std::uint64_t any = 0;
+        for (std::size_t i = 0; i < words; ++i) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at + i * Word, Word);
+            any |= word;
+        }
+        return any & HighBits;
+    };
+    std::size_t at = from;
+    while (text.size() - at >= 4 * Word && !highBitsOf(at, 4)) at += 4 * Word;
+    while (text.size() - at >= Word && !highBitsOf(at, 1)) at += Word;
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+    return at;
+}
 
 // The length of the well-formed sequence at `at`, or 0 when none starts there.
 std::size_t SequenceLength(std::string_view text, std::size_t at) {
@@ -35,12 +59,15 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) { return AsciiUpTo(text, 0) == text.size(); }
+
 Utf8Check CheckUtf8(std::string_view text) {
     Utf8Check check;
-    for (std::size_t i = 0; i < text.size();) {
+    // Between the runs of ASCII, each byte from 0x80 on must start a sequence of two bytes or more.
+    for (std::size_t i = AsciiUpTo(text, 0); i < text.size(); i = AsciiUpTo(text, i)) {
         const std::size_t length = SequenceLength(text, i);
         if (length == 0) return {false, check.beyondAscii};
-        check.beyondAscii = check.beyondAscii || length > 1;
+        check.beyondAscii = true;
         i += length;
     }
     return check;

@@ -9,6 +9,9 @@ struct Utf8Check {
     bool beyondAscii = false; // of well-formed text: at least one sequence is longer than one byte
 };
 
+// No byte from 0x80 on.
+bool IsAscii(std::string_view text);
+
 // Well-formed as Unicode defines it: no stray continuation byte, no overlong form, no surrogate,
 // nothing past U+10FFFF, no sequence cut short.
 Utf8Check CheckUtf8(std::string_view text);

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "BarProbe.h"
 #include "bar/BarWindow.h"
 #include "fake/FakePlatform.h"
 #include "settings/BarSettings.h"
+#include "settings/Defaults.h"
 #include "settings/SettingsFile.h"
 #include "startup/Restart.h"
 
@@ -209,6 +211,41 @@ TEST_F(BarLoadTest, AGlyphAmpersandFromTheFileShowsAsOneAmpersand) {
     Inside(bar).tilesPage.SetVisible(true);
     const auto canvas = BarNative().Paint();
     EXPECT_NE(canvas.FindText("&"), nullptr);
+}
+
+// The load sets the file's values twice, around the defaults that name the user: what a file cut short
+// lacks keeps those defaults, and what it holds wins over them.
+TEST_F(BarLoadTest, AFileCutShortKeepsTheDefaultsOfWhatItLacksAndTheFilesOwnValuesOfTheRest) {
+    struct Case {
+        std::size_t lines;  // of the saved file's 39
+        std::int32_t openSpeed;
+        std::int16_t startWithWindows;
+    };
+    // 38 lines: no logo colour; 36: an older file, without the opening delay and what follows it.
+    for (const Case c : {Case{38, 450, 1}, Case{36, 300, 0}}) {
+        SCOPED_TRACE(c.lines);
+        WriteSettings([](BarSettingsRecord& s) {
+            s.TileName[0] = "From the file";
+            s.OpenMode = 1 - DefaultOpenMode(10.0);
+            s.OpenSpeed = 450;
+            s.StartWithWindows = 1;
+            s.LogoColor = 0x123456;
+        });
+        const std::vector<std::string> lines = SplitLines(*fp.files.ReadFile("C:\\Tavolin\\Tavolin3.txt"));
+        std::string cut;
+        for (std::size_t n = 0; n < c.lines; ++n) cut += lines[n] + "\r\n";
+        fp.files.WriteFile("C:\\Tavolin\\Tavolin3.txt", cut);
+
+        Application other(fp.platform());
+        FreshProcess(other.State());
+        (void)other.LoadBar();
+        const BarSettingsRecord& loaded = other.State().BarSettings;
+        EXPECT_EQ(loaded.TileName[0], "From the file");
+        EXPECT_EQ(loaded.OpenMode, DefaultOpenMode(10.0));
+        EXPECT_EQ(loaded.OpenSpeed, c.openSpeed);
+        EXPECT_EQ(loaded.StartWithWindows, c.startWithWindows);
+        EXPECT_EQ(loaded.LogoColor, DefaultLogoColor);
+    }
 }
 
 TEST_F(BarLoadTest, TheTrayIconIsAddedOnLoadAgainAfterExplorerRestartsAndRemovedOnUnload) {

@@ -240,6 +240,56 @@ TEST_F(SettingsFileTest, LineBreaksInsideTextFieldsBecomeSpacesSoTheFileKeepsIts
     EXPECT_EQ(lines[38], "15759390");
 }
 
+// Each text is written line by line whatever its length: in the code page where it is ASCII or holds
+// only characters the code page has, its line breaks anywhere made spaces.
+TEST_F(SettingsFileTest, LongTextsAreWrittenWholeInTheCodePageWithTheirLineBreaksMadeSpaces) {
+    const std::string middle(100000, 'x');
+    BarSettings = Defaults();
+    BarSettings.TileName[0] = "\r" + middle + "\n" + middle + "\r\n";
+    BarSettings.TileFolder[0] = "C:\\M\xC3\xBAsica\\" + middle;  // "Música"
+    const BarSettingsRecord saved = BarSettings;
+    SaveSettings(fp.platform(), state);
+    std::vector<std::string> lines = ExampleLines();
+    lines[0] = " " + middle + " " + middle + "  ";
+    lines[7] = "C:\\M\xFAsica\\" + middle;
+    EXPECT_EQ(fp.files.ReadFile(ProgramFile), Joined(lines));
+    BarSettings = {};
+    EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
+    EXPECT_EQ(BarSettings.TileName[0], " " + middle + " " + middle + "  ");
+    EXPECT_EQ(BarSettings.TileFolder[0], saved.TileFolder[0]);
+}
+
+// Only the file's first 39 lines are settings; the lines after them are not taken, though the file as
+// a whole still decides between ANSI and UTF-8.
+TEST_F(SettingsFileTest, AFileThatRunsOnReadsAsItsFirstLinesAndIsTakenForAnsiOrUtf8Whole) {
+    struct Case {
+        const char* what;
+        std::string firstLine;
+        std::string after;  // the lines after the 39th
+        const char* name;   // TileName(0) as read
+    };
+    std::string manyLines;
+    for (int n = 0; n < 10000; ++n) manyLines += "C:\\Users\\ana\\Letters " + std::to_string(n) + "\r\n";
+    const Case cases[] = {
+        {"ten thousand lines more", "Music", manyLines, "Music"},
+        {"a line break of its own kind after them", "Music", "\r\r\n\n7\r", "Music"},
+        {"UTF-8 after UTF-8", "M\xC3\xBAsica", manyLines + "Caf\xC3\xA9\r\n", "M\xC3\xBAsica"},
+        // one byte that cannot be UTF-8, even far past the settings, makes the whole file ANSI
+        {"an ANSI byte after UTF-8", "M\xC3\xBAsica", manyLines + "Caf\xE9\r\n", "M\xC3\x83\xC2\xBAsica"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = ExampleLines("A");
+        lines[0] = c.firstLine;
+        fp.files.WriteFile(ProgramFile, Joined(lines) + c.after);
+        BarSettings = {};
+        EXPECT_EQ(ReadSettingsFile(fp.files, fp.locale, state), ReadOutcome::Complete);
+        EXPECT_EQ(BarSettings.TileName[0], c.name);
+        EXPECT_EQ(BarSettings.TileFolder[6], "C:\\");
+        EXPECT_EQ(BarSettings.LogoColor, 15759390);
+    }
+}
+
 TEST_F(SettingsFileTest, SplitsAtCrLfAndCrAloneButKeepsALoneLf) {
     EXPECT_EQ(SplitLines("a\r\nb\rc\nd\r\n"), (std::vector<std::string>{"a", "b", "c\nd"}));
     EXPECT_EQ(SplitLines("last"), (std::vector<std::string>{"last"}));

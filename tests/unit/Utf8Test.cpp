@@ -40,5 +40,25 @@ TEST(Utf8, TellsWellFormedTextAndReplacesEachByteThatStartsNoSequence) {
     }
 }
 
+// Runs of ASCII are passed over several bytes at a time: a byte beyond ASCII counts wherever it stands
+// in a long text, at the start, inside a run, at a run's edge or in the last few bytes.
+TEST(Utf8, FindsTheFirstByteBeyondAsciiAtEveryPlaceOfALongText) {
+    const std::string ascii(20, 'a');
+    EXPECT_TRUE(IsAscii(ascii));
+    EXPECT_TRUE(IsAscii(""));
+    for (std::size_t at = 0; at < ascii.size(); ++at) {
+        std::string ansi = ascii;
+        ansi[at] = '\xFA';
+        EXPECT_FALSE(IsAscii(ansi)) << at;
+        EXPECT_FALSE(CheckUtf8(ansi).wellFormed) << at;
+
+        const std::string utf8 = ascii.substr(0, at) + "\xC3\xBA" + ascii.substr(at);
+        EXPECT_FALSE(IsAscii(utf8)) << at;
+        const Utf8Check check = CheckUtf8(utf8);
+        EXPECT_TRUE(check.wellFormed) << at;
+        EXPECT_TRUE(check.beyondAscii) << at;
+    }
+}
+
 }  // namespace
 }  // namespace tav
