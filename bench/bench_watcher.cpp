@@ -112,7 +112,7 @@ BENCHMARK(BM_ClosedWatcherTick)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 void BM_OpenStill100ms(benchmark::State& state) {
     ClosedBar bar(0);
-    bar.window->TrayMessage(TrayLeftUp);
+    bar.window->TrayMessage(TraySelect);  // a left click, as a shell of the icon's version 4 reports it
     for (int i = 0; i < 30; ++i) bar.HundredMs();  // the slide-in and the fade-in end
     fake::FakeWindow* panel = bar.fp.windows.FindByTitle("Tavolin clock");
     if (!bar.bar->Visible() || panel == nullptr) state.SkipWithError("the bar did not open");

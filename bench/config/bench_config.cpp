@@ -19,6 +19,7 @@
 #include "bar/BarWindow.h"
 #include "config/SettingsWindow.h"
 #include "platform/win32/GuiObjects.h"
+#include "platform/win32/KnownPaths.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Window.h"
 #include "startup/Application.h"
@@ -130,7 +131,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                   plainOpening.back(), first.gdi, first.user, first.ownedGdi,
                   first.ownedWindows, Cycles, last.gdi, last.user, last.ownedGdi, last.ownedWindows);
     std::fputs(report, stdout);
-    if (FILE* out = std::fopen("bench_config.txt", "w")) {
+    // Beside the exe: the program makes the system folder its current one from the start.
+    std::wstring path = tav::ModulePath();
+    path.replace(path.find_last_of(L'\\') + 1, std::wstring::npos, L"bench_config.txt");
+    if (FILE* out = _wfopen(path.c_str(), L"w")) {
         std::fputs(report, out);
         std::fclose(out);
     }
