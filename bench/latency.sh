@@ -19,12 +19,7 @@ latency_session() {
   "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
   "$WINE" reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f >/dev/null 2>&1
   dir="$WINEPREFIX/drive_c/$name"
-  rm -rf "$dir"
-  if [[ "$exe" == Tavolin.exe ]]; then
-    tav_install_app "$WINDOWS" "$dir"
-  else
-    mkdir -p "$dir" && cp -f "$WINDOWS/$exe" "$dir/"
-  fi
+  bench_install "$exe" "$dir"
   cp -f "$WINDOWS/bench_latency.exe" "$dir/"
   (cd "$dir" && exec "$WINE" "$dir/$exe") >"$WORK/$name/latency-program.log" 2>&1 &
   # The bar's column above the desktop's taskbar: the bar's 106 pixels at 96 DPI.

@@ -37,6 +37,17 @@ bench_end_session() {
   tav_stop_xvfb
 }
 
+# bench_install <exe> <folder>: a fresh folder holding that program of the windows build: Tavolin.exe with
+# the symbol font built beside it, any other exe alone.
+bench_install() {
+  rm -rf "$2"
+  if [[ "$1" == Tavolin.exe ]]; then
+    tav_install_app "$WINDOWS" "$2"
+  else
+    mkdir -p "$2" && cp -f "$WINDOWS/$1" "$2/"
+  fi
+}
+
 # bench_cpu_ns <pid...>: the time on a CPU of all the processes' threads together, in nanoseconds (the
 # threads' schedstat, finer than the clock ticks of /proc/<pid>/stat). A process that has ended adds 0.
 bench_cpu_ns() {

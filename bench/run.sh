@@ -109,12 +109,7 @@ session() {
   bench_wine_session "$WORK/$NAME"
   : >"$OUT"
   dir="$WINEPREFIX/drive_c/$NAME"
-  rm -rf "$dir"
-  if [[ "$exe" == Tavolin.exe ]]; then
-    tav_install_app "$WINDOWS" "$dir"
-  else
-    mkdir -p "$dir" && cp -f "$WINDOWS/$exe" "$dir/"
-  fi
+  bench_install "$exe" "$dir"
   cp -f "$WINDOWS/bench_start.exe" "$dir/"
 
   # One untimed start to warm the caches, then the timed ones; each in a session whose Wine processes
