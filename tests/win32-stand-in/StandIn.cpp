@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "fake/TextCoding.h"
 #include "platform/SymbolCodes.h"
 
 namespace tav::stand_in {
@@ -21,27 +22,7 @@ System theSystem;
 // UTF-8 as MultiByteToWideChar reads it: a byte that starts no well-formed sequence is U+FFFD.
 std::wstring Utf8ToUtf16(std::string_view utf8) {
     std::wstring out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                                       : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                                                     : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        constexpr char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && c >= minimum[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-        if (!valid) {
-            out.push_back(Replacement);
-            ++i;
-            continue;
-        }
-        i += length;
+    for (const char32_t c : fake::DecodeUtf8(utf8)) {
         if (c >= 0x10000) {
             out.push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
             out.push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
@@ -62,21 +43,7 @@ std::string Utf16ToUtf8(std::wstring_view wide) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = Replacement;
         }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        fake::AppendUtf8(out, c);
     }
     return out;
 }
