@@ -81,14 +81,17 @@ e2e_start_app() {
   E2E_APP_DESKTOP=""
 }
 
+# _e2e_reg_add <key> <reg add arguments...>: sets a value of the prefix's registry; tried again for a while,
+# since the first one in a fresh prefix has been seen to fail while its Wine session comes up.
+_e2e_reg_add() { e2e_wait_for 30 "$WINE" reg add "$@" /f >/dev/null; }
+
 # The same inside a Wine desktop window as large as the screen, for tests that press outside the program's
 # own windows: on the bare screen such a press never reaches Wine. The desktop is painted black like the bare
 # screen. E2E_APP_PID is then the desktop's, which ends about a second after the last program in it.
 e2e_start_app_in_desktop() {
   local size
   size="$(tav_screen_size)" || e2e_fail "could not read the screen size"
-  "$WINE" reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f >/dev/null 2>&1 ||
-    e2e_fail "could not set the desktop colour"
+  _e2e_reg_add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' || e2e_fail "could not set the desktop colour"
   (cd "$E2E_APPDIR" && tav_wine_in_desktop "$size" "$E2E_APPDIR/Tavolin.exe" "$@") >>"$E2E_OUT/app.log" 2>&1 &
   E2E_APP_PID=$!
   E2E_APP_DESKTOP=1
@@ -100,9 +103,9 @@ e2e_start_app_in_desktop() {
 e2e_use_one_desktop() {
   local size
   size="$(tav_screen_size)" || e2e_fail "could not read the screen size"
-  if ! { "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f &&
-         "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f &&
-         "$WINE" reg add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0' /f; } >/dev/null 2>&1; then
+  if ! { _e2e_reg_add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default &&
+         _e2e_reg_add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" &&
+         _e2e_reg_add 'HKCU\Control Panel\Colors' /v Background /d '0 0 0'; }; then
     e2e_fail "could not set up the desktop window"
   fi
   "$WINESERVER" -w
