@@ -446,6 +446,15 @@ e2e_windows_of_app() {
   done
 }
 
+# e2e_open_bar_from_icon: a left click on the first notification icon opens the bar to stay, its charms in
+# place; fails the test when they do not come.
+e2e_open_bar_from_icon() {
+  local x y
+  read -r x y <<<"$(e2e_tray_icon_pos)"
+  e2e_click "$x" "$y"
+  e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the notification icon did not open the bar"
+}
+
 # e2e_uia_walk: the open bar's UI Automation tree as a screen reader reads it (uia_tree.exe), one
 # "name|type|id|focusable" line per element, the window's own first, into $E2E_C/tree.txt; fails when the walk
 # does, its output in $E2E_OUT/uia_tree.log.

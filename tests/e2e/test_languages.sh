@@ -24,9 +24,7 @@ use_locale() {
 open_bar() {
   e2e_start_app
   e2e_wait_started || e2e_fail "the program did not come up"
-  read -r x y <<<"$(e2e_tray_icon_pos)"
-  e2e_click "$x" "$y"
-  e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the icon did not open the bar"
+  e2e_open_bar_from_icon
 }
 
 # walk <name>: the open bar's tree as a screen reader reads it, one "name|type|id|focusable" line per element,

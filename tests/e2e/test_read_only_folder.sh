@@ -37,9 +37,7 @@ start_restricted() {
   E2E_APP_DESKTOP=""
   e2e_mouse_move 640 400
   e2e_wait_started || e2e_fail "the program did not come up in the read-only folder"
-  read -r x y <<<"$(e2e_tray_icon_pos)"
-  e2e_click "$x" "$y"
-  e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the notification icon did not open the bar"
+  e2e_open_bar_from_icon
   e2e_open_settings
 }
 

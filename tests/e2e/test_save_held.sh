@@ -28,9 +28,7 @@ e2e_use_one_desktop
 e2e_mouse_move 640 400
 e2e_start_app
 e2e_wait_started || e2e_fail "the program did not come up"
-read -r x y <<<"$(e2e_tray_icon_pos)"
-e2e_click "$x" "$y"
-e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the notification icon did not open the bar"
+e2e_open_bar_from_icon
 e2e_open_settings
 e2e_wait_for 10 e2e_setting_is TileName1 Held || e2e_fail "opening the settings window did not save"
 e2e_click "$NAME_X" "$NAME_Y"

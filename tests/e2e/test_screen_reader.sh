@@ -12,9 +12,7 @@ e2e_begin screen_reader
 e2e_write_settings "$E2E_SETTINGS" ElementCount=2 TileName0=Alpha TileName1='R&&D' TileName2=Gamma TileName3=Hidden
 e2e_start_app
 e2e_wait_started || e2e_fail "the program did not come up"
-read -r x y <<<"$(e2e_tray_icon_pos)"
-e2e_click "$x" "$y"
-e2e_wait_for 10 e2e_charms_in_place || e2e_fail "the icon did not open the bar"
+e2e_open_bar_from_icon
 
 expected_children() {
   local names=("$@")
